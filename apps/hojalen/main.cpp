@@ -1,0 +1,2 @@
+// hojalen: host "Excel", program code "002".
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// textalen: host "Word", program code "001".
+int main() { return 0; }
