@@ -93,6 +93,12 @@ std::string TextoDeNumero(double x, const Regional& r) {
     return out;
 }
 
+std::string Str(double x) {
+    static const Regional punto = Regional::EsMX();
+    std::string t = TextoDeNumero(x, punto);
+    return t[0] == '-' ? t : " " + t;
+}
+
 std::string TextoDeFecha(double serial, const Regional& r) {
     auto p = Descompone(serial);
     std::string fecha;

@@ -20,6 +20,10 @@ namespace tervoxa {
 // 15 significant digits, the regional decimal separator, no thousands
 // separator, "1E+15" / "1E-05" beyond that range.
 std::string TextoDeNumero(double x, const Regional& r = RegionalActual());
+// The language's Str: "." as decimal point whatever the region, and a
+// leading blank where a minus sign would stand: Str(5) = " 5", Str(-2.5) = "-2.5".
+std::string Str(double x);
+
 // General date form: short date, then the long time unless the time is
 // exactly midnight; a serial with no date part (0 <= x < 1) gives the time only.
 std::string TextoDeFecha(double serial, const Regional& r = RegionalActual());

@@ -58,6 +58,8 @@ TEST(Conversion, CStrDeNumerosYFechas) {
         EXPECT_EQ(CStr(c.v, kMX), c.mx);
         EXPECT_EQ(CStr(c.v, kES), c.es);
     }
+    EXPECT_EQ(Str(5), " 5");
+    EXPECT_EQ(Str(-2.5), "-2.5");
     EXPECT_EQ(CStr(Variant::Fecha(fechaHora), Regional::EnUS()), "11/6/2013 10:15:33 AM");
     EXPECT_EQ(NumeroDeError([] { CStr(Variant::Nulo()); }), 94);
 }
