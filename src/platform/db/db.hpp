@@ -99,6 +99,7 @@ inline constexpr long ElementoNoEncontrado = -2146825023;    // 3265: no field o
 inline constexpr long NoAdmiteActualizacion = -2146825037;   // 3251: recordset is read-only
 inline constexpr long OperacionNoPermitida = -2146825069;    // 3219: not allowed in this context
 inline constexpr long ErrorEnComando = -2147217900;          // 0x80040E14: SQL text refused
+inline constexpr long FaltanParametros = -2147217904;        // 0x80040E10: parameter count differs
 inline constexpr long FilaNoEncontrada = -2147217864;        // 0x80040E38: row to update is gone
 }  // namespace ado
 
