@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <system_error>
+#include <utility>
 
 namespace tervoxa::db {
 
@@ -426,8 +427,29 @@ void CreaBaseDatos(const std::filesystem::path& ruta, std::string_view clave, st
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
-Recordset::Recordset(Recordset&&) noexcept = default;
-Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::Recordset(Recordset&& o) noexcept { *this = std::move(o); }
+
+Recordset& Recordset::operator=(Recordset&& o) noexcept {
+    if (this == &o) return *this;
+    conexion_ = std::move(o.conexion_);
+    abierto_ = std::exchange(o.abierto_, false);
+    cursor_ = o.cursor_;
+    bloqueo_ = o.bloqueo_;
+    edicion_ = std::exchange(o.edicion_, adEditNone);
+    tabla_ = std::move(o.tabla_);
+    columnas_ = std::move(o.columnas_);
+    filas_ = std::move(o.filas_);
+    rowids_ = std::move(o.rowids_);
+    buffer_ = std::move(o.buffer_);
+    cambiado_ = std::move(o.cambiado_);
+    posicion_ = std::exchange(o.posicion_, 0);
+    posicionAntesDeNueva_ = o.posicionAntesDeNueva_;
+    o.tabla_.clear();
+    o.columnas_.clear();
+    o.filas_.clear();
+    o.rowids_.clear();
+    return *this;
+}
 
 int Recordset::State() const noexcept { return abierto_ ? adStateOpen : adStateClosed; }
 

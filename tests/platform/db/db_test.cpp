@@ -189,6 +189,14 @@ TEST_F(Banco, ArchivosQueNoAbren) {
     };
     fs::path plano = dir_ / "plano.mdb";
     db::CreaBaseDatos(plano, "", Esquema());
+    // A bank whose schema pages are intact but whose last data page is cut.
+    std::string muchas;
+    for (int i = 100; i < 600; ++i) {
+        muchas += "INSERT INTO Preg (ID, QUEST) VALUES (" + std::to_string(i) + ", '" + std::string(200, 'q') + "');";
+    }
+    fs::path grande = dir_ / "grande.accdb";
+    db::CreaBaseDatos(grande, kClave, Esquema() + muchas);
+    const std::string bytesGrande = LeeArchivo(grande);
     struct Caso {
         const char* que;
         fs::path ruta;
@@ -200,6 +208,7 @@ TEST_F(Banco, ArchivosQueNoAbren) {
         {"basura", escribe("basura.accdb", std::string(4096, 'x') + "no soy una base"), kClaveCadena},
         {"truncado a la mitad", escribe("mitad.accdb", bytes.substr(0, bytes.size() / 2)), kClaveCadena},
         {"truncado a mitad de página", escribe("corte.accdb", bytes.substr(0, bytes.size() - 100)), kClaveCadena},
+        {"datos truncados", escribe("datos.accdb", bytesGrande.substr(0, bytesGrande.size() - 100)), kClaveCadena},
         {"cifrado abierto sin contraseña", ruta_, ""},
         {"contraseña equivocada", ruta_, "QTRZ8204116K9"},
         {"archivo sin cifrar abierto con contraseña", plano, kClaveCadena},
