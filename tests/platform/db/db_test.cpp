@@ -592,4 +592,52 @@ TEST(BancosConstruidos, CifradosYCompletos) {
     }
 }
 
+// The statements the programs send run as written, on every built bank, with
+// the columns their readers look for.
+TEST(BancosConstruidos, ConsultasDeLosProgramas) {
+    struct Consulta {
+        const char* sql;
+        std::vector<Variant> parametros;
+        const char* campo;  // a column the reader takes by name
+        bool actualizable;
+    };
+    const Consulta consultas[] = {
+        {"SELECT SUM(TDF.Apariciones) AS TOTAL FROM TDF;", {}, "Total", false},
+        {"SELECT * FROM TDF;", {}, "Apariciones", true},
+        {"SELECT Preg.* FROM Preg;", {}, "Ini", true},
+        {"SELECT Preg.* FROM Preg ORDER BY Preg.[NO];", {}, "categoria", true},
+        {"SELECT Preg.* FROM Preg WHERE Ini=1 ORDER BY Preg.[NO];", {}, "QUEST", true},
+        {"SELECT * From preg WHERE Cont=0 And Ini=1 ORDER BY preg.No;", {}, "Archivo", true},
+        {"SELECT * From preg WHERE Cont=2 And Ini=1 ORDER BY preg.No;", {}, "Incisos", true},
+        {"SELECT * From preg WHERE (Cont=0 OR Cont=2) And Ini=1;", {}, "Id", true},
+        {"SELECT * FROM Res;", {}, "Status", true},
+        {"SELECT * From res;", {}, "status", true},
+        {"SELECT * FROM DET  where  IdPregunta=? and Inciso=?;", {Variant(1), Variant(1)}, "Tema", true},
+        {"SELECT count(Cont) as Total From preg WHERE (Cont=0 or Cont=2) And Ini=1;", {}, "TOTAL", false},
+        {"SELECT count(Cont) as Total From preg WHERE Cont=1 And Ini=1;", {}, "Total", false},
+        {"SELECT count(Cont) as Total From preg WHERE Cont=2 And Ini=1;", {}, "Total", false},
+        {"SELECT count(*) as Total From Res;", {}, "Total", false},
+        {"SELECT Preg.No, Res.Resultado, Res.Status FROM Preg INNER JOIN Res ON Preg.Id = Res.IdPregunta "
+         "ORDER BY Preg.No;", {}, "Resultado", false},
+        {"SELECT * FROM Cat where IdExamen=?", {Variant("1234-5678-9012-3456")}, "Incorrecto", false},
+    };
+    for (const char* host : {"Excel", "Word", "PowerPoint"}) {
+        const fs::path ruta = fs::path(TVX_BANCOS_DIR) / (std::string("MSODB") + host + ".bank");
+        db::Connection cn;
+        cn.Open(Cadena(db::kProveedorJet351, ruta, std::string(db::kContrasenaPredeterminada)));
+        for (const Consulta& c : consultas) {
+            SCOPED_TRACE(std::string(host) + ": " + c.sql);
+            db::Recordset rs;
+            ASSERT_NO_THROW(rs.Open(c.sql, c.parametros, cn, db::adOpenDynamic, db::adLockOptimistic));
+            EXPECT_TRUE(rs.HasField(c.campo));
+            if (!rs.Eof()) {
+                const long n = Numero([&] { rs.Fields(c.campo) = rs.Fields(c.campo).Value(); });
+                EXPECT_EQ(n, c.actualizable ? 0 : db::ado::NoAdmiteActualizacion);
+                if (n == 0) rs.CancelUpdate();
+            }
+            rs.Close();
+        }
+    }
+}
+
 }  // namespace
