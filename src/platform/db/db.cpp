@@ -382,19 +382,6 @@ long long Connection::Execute(std::string_view sql, std::initializer_list<Varian
     return Execute(sql, std::span<const Variant>(parametros.begin(), parametros.size()));
 }
 
-void Connection::ExecuteScript(std::string_view script) {
-    sqlite3* db = Abierta(estado_, kOrigenConexion);
-    const std::string texto(script);
-    EjecutaTexto(db, "SAVEPOINT tvx_guion;", kOrigenConexion);
-    try {
-        EjecutaTexto(db, texto.c_str(), kOrigenConexion);
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK TO tvx_guion; RELEASE tvx_guion;", nullptr, nullptr, nullptr);
-        throw;
-    }
-    EjecutaTexto(db, "RELEASE tvx_guion;", kOrigenConexion);
-}
-
 void Connection::BeginTrans() { EjecutaTexto(Abierta(estado_, kOrigenConexion), "BEGIN;", kOrigenConexion); }
 void Connection::CommitTrans() { EjecutaTexto(Abierta(estado_, kOrigenConexion), "COMMIT;", kOrigenConexion); }
 void Connection::RollbackTrans() { EjecutaTexto(Abierta(estado_, kOrigenConexion), "ROLLBACK;", kOrigenConexion); }
@@ -754,7 +741,10 @@ void Recordset::EscribePendiente() {
 
 // --------------------------------------------------------------------- Field
 
-const std::string& Field::Name() const { return rs_->columnas_[static_cast<std::size_t>(indice_)].nombre; }
+const std::string& Field::Name() const {
+    rs_->Requiere(true);
+    return rs_->columnas_[static_cast<std::size_t>(indice_)].nombre;
+}
 
 Variant Field::Value() const {
     rs_->Requiere(true);

@@ -141,23 +141,8 @@ public:
     long long Execute(std::string_view sql, std::span<const Variant> parametros = {});
     long long Execute(std::string_view sql, std::initializer_list<Variant> parametros);
 
-    // Runs a trusted script of several statements in one transaction (schema and
-    // rows of a bank built by the program itself). Not for text from outside.
-    void ExecuteScript(std::string_view script);
-
-    // Runs fn inside one transaction: committed when fn returns, rolled back
-    // when it throws (the exception goes on).
-    template <typename F>
-    void EnTransaccion(F&& fn) {
-        BeginTrans();
-        try {
-            fn();
-        } catch (...) {
-            RollbackTrans();
-            throw;
-        }
-        CommitTrans();
-    }
+    // Transactions of the connection, as ADO has them: changes between BeginTrans
+    // and CommitTrans are stored together; RollbackTrans drops them.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();

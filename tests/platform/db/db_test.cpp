@@ -304,6 +304,27 @@ TEST_F(Banco, CambiosEnSitio) {
     EXPECT_EQ(l["QUEST"].Value().Texto(), "nuevo");
 }
 
+// Rows written between BeginTrans and RollbackTrans are dropped together; a
+// commit keeps them.
+TEST_F(Banco, Transacciones) {
+    Abre();
+    cn_.BeginTrans();
+    cn_.Execute("INSERT INTO Res (IdExamen) VALUES ('A');");
+    db::Recordset rs;
+    rs.Open("SELECT * FROM Res;", cn_, db::adOpenDynamic, db::adLockOptimistic);
+    rs.AddNew();
+    rs["IdExamen"] = Variant("B");
+    rs.Update();
+    rs.Close();
+    cn_.RollbackTrans();
+    EXPECT_EQ(Columna("SELECT count(*) AS n FROM Res;", "n"), (std::vector<long long>{0}));
+    cn_.BeginTrans();
+    cn_.Execute("INSERT INTO Res (IdExamen) VALUES ('C');");
+    cn_.CommitTrans();
+    EXPECT_EQ(Columna("SELECT count(*) AS n FROM Res;", "n"), (std::vector<long long>{1}));
+    EXPECT_EQ(Numero([&] { cn_.CommitTrans(); }), db::ado::ErrorNoEspecificado);
+}
+
 // What cannot be changed says so: a read-only lock, a join, an aggregate, a view.
 TEST_F(Banco, ConjuntosDeSoloLectura) {
     Abre();
