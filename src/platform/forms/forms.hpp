@@ -241,6 +241,7 @@ public:
 
 private:
     friend class Forms;
+    friend class Timer;
     struct Manejador {
         std::string control;
         std::function<void(int)> h;
@@ -350,9 +351,11 @@ public:
     void AlTerminar(std::function<void()> f) { alTerminar_.push_back(std::move(f)); }
 
     // ---- entry points for backends (and headless test drivers)
-    void Clic(Form& f, std::string_view control, int indice = -1);  // "" = the form itself
-    void Escribe(Form& f, std::string_view control, std::string texto, int indice = -1);
-    void Elige(Form& f, std::string_view control, int listIndex, int indice = -1);
+    // Each returns whether the event was delivered: a hidden or disabled
+    // control (or a hidden window) takes no click and no typing.
+    bool Clic(Form& f, std::string_view control, int indice = -1);  // "" = the form itself
+    bool Escribe(Form& f, std::string_view control, std::string texto, int indice = -1);
+    bool Elige(Form& f, std::string_view control, int listIndex, int indice = -1);
     void Redimensionado(Form& f);
     void Movido(Form& f, int left, int top);
     // The user or the desktop closes the window (reason 0, 2, 3).

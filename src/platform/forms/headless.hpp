@@ -39,7 +39,7 @@ public:
 
     // ---- message boxes
     // Answers given to the next boxes, in order; without a scripted answer a
-    // box gets its first button (vbOK, vbAbort, vbYes or vbRetry).
+    // box gets its default button (the first one unless vbDefaultButton2/3).
     void Responde(int respuesta) { respuestas_.push_back(respuesta); }
     // Runs while each box is open (before its answer), e.g. to advance time
     // so that timers tick inside the box.
@@ -51,7 +51,8 @@ public:
     void MientrasModal(std::function<void(Form&)> f) { mientrasModal_ = std::move(f); }
 
     // ---- playing the user (by window name; a window not loaded throws
-    // ErrorDeEjecucion 91). Each returns false once the program has ended.
+    // ErrorDeEjecucion 91). Each returns whether the event was delivered
+    // (false for a hidden or disabled control, or once the program ended).
     bool Clic(std::string_view ventana, std::string_view control, int indice = -1);
     bool Escribe(std::string_view ventana, std::string_view control, std::string texto);
     bool Elige(std::string_view ventana, std::string_view control, int listIndex);
