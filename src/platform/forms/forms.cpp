@@ -93,6 +93,69 @@ std::string FechaHora::Iso() const {
 
 FechaHora FechaHora::Mas(long long ms) const { return DesdeMs(MsDesdeEpoca(*this) + ms); }
 
+// ------------------------------------------------------------- controls ---
+namespace {
+Control Base(std::string nombre, TipoControl tipo, int left, int top, int width, int height) {
+    Control c;
+    c.Name = std::move(nombre);
+    c.Kind = tipo;
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+    return c;
+}
+}  // namespace
+
+Control Etiqueta(std::string nombre, int left, int top, int width, int height, std::string caption) {
+    Control c = Base(std::move(nombre), TipoControl::Label, left, top, width, height);
+    c.Caption = std::move(caption);
+    return c;
+}
+
+Control Imagen(std::string nombre, int left, int top, int width, int height, std::string picture) {
+    Control c = Base(std::move(nombre), TipoControl::Image, left, top, width, height);
+    c.Picture = std::move(picture);
+    return c;
+}
+
+Control BotonImagen(std::string nombre, int left, int top, int width, int height, std::string picture,
+                    std::string toolTip) {
+    Control c = Base(std::move(nombre), TipoControl::ImageButton, left, top, width, height);
+    c.Picture = std::move(picture);
+    c.ToolTipText = std::move(toolTip);
+    return c;
+}
+
+Control Boton(std::string nombre, int left, int top, int width, int height, std::string caption) {
+    Control c = Base(std::move(nombre), TipoControl::CommandButton, left, top, width, height);
+    c.Caption = std::move(caption);
+    return c;
+}
+
+Control CajaTexto(std::string nombre, int left, int top, int width, int height, std::string texto) {
+    Control c = Base(std::move(nombre), TipoControl::TextBox, left, top, width, height);
+    c.Text = std::move(texto);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
+Control Combo(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items,
+              std::string texto) {
+    Control c = Base(std::move(nombre), TipoControl::ComboBox, left, top, width, height);
+    c.Items = std::move(items);
+    c.Text = std::move(texto);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
+Control Lista(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items) {
+    Control c = Base(std::move(nombre), TipoControl::ListBox, left, top, width, height);
+    c.Items = std::move(items);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
 // ---------------------------------------------------------------- Timer ---
 Timer::Timer(Form& dueno, std::string nombre, int intervalo, bool habilitado, std::function<void()> alTick)
     : dueno_(dueno), nombre_(std::move(nombre)), intervalo_(intervalo), habilitado_(habilitado),

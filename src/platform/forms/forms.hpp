@@ -139,6 +139,19 @@ struct Control {
     bool Drag = false;               // pressing it drags the window (like its background)
 };
 
+// Builders for the usual kinds; adjust the returned control further as needed:
+//   auto& l = AddControl(Etiqueta("LblPreguntas", 272, 200, 41, 25));
+//   l.FontSize = 15.75; l.Alignment = Alineacion::Centro;
+Control Etiqueta(std::string nombre, int left, int top, int width, int height, std::string caption = {});
+Control Imagen(std::string nombre, int left, int top, int width, int height, std::string picture = {});
+Control BotonImagen(std::string nombre, int left, int top, int width, int height, std::string picture,
+                    std::string toolTip);
+Control Boton(std::string nombre, int left, int top, int width, int height, std::string caption);
+Control CajaTexto(std::string nombre, int left, int top, int width, int height, std::string texto = {});
+Control Combo(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items,
+              std::string texto = {});
+Control Lista(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items);
+
 class Form;
 class Forms;
 
