@@ -160,6 +160,8 @@ struct CasoSalida {
     bool cierraBase;
 };
 
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << "reason " << c.razon; }
+
 class RegistraSalidaTest : public BitacoraTest, public ::testing::WithParamInterface<CasoSalida> {};
 
 TEST_P(RegistraSalidaTest, LogsReasonAndClosesTheBankExceptForCode) {
