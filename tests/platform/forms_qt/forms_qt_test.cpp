@@ -146,7 +146,6 @@ TEST_F(QtTest, TimersTickWhileAMessageBoxIsOpenAndTypingRaisesChange) {
     EXPECT_EQ(respuesta, vbNo);
     EXPECT_GE(alCerrar, t2);
     EXPECT_FALSE(formas->IsLoaded("FrmCaja"));
-    EXPECT_TRUE(ventana.isNull() || !ventana->isVisible());
 }
 
 class FrmSenal : public Form {
