@@ -316,9 +316,14 @@ void Forms::Show(Form& f, int modal, Form* owner) {
     const bool antes = f.visible_;
     f.visible_ = true;
     f.modal_ = modal != vbModeless;
+    if (!antes) {
+        Despacha([&] {
+            if (f.Width != f.anchoVisto_ || f.Height != f.altoVisto_) Redimensiona(f);
+            if (!f.descargado_) f.Form_Activate();
+        });
+    }
     Sincroniza();
-    if (!antes) Despacha([&] { f.Form_Activate(); });
-    if (f.descargado_ || terminado_) return;
+    if (f.descargado_ || terminado_ || !f.visible_) return;
     backend_->Muestra(f, f.modal_);
 }
 
@@ -435,7 +440,30 @@ void Forms::Recolecta() {
     }
 }
 
+void Forms::Redimensiona(Form& f) {
+    f.anchoVisto_ = f.Width;
+    f.altoVisto_ = f.Height;
+    f.Form_Resize();
+}
+
 void Forms::Sincroniza() {
+    if (terminado_) return;
+    // Windows resized by the code that just ran hear of it first.
+    if (profundidad_ == 0 && !redimensionando_) {
+        redimensionando_ = true;
+        for (Form* f : Loaded()) {
+            if (terminado_) break;
+            if (!f->descargado_ && f->visible_ && (f->Width != f->anchoVisto_ || f->Height != f->altoVisto_)) {
+                try {
+                    Despacha([&] { Redimensiona(*f); });
+                } catch (...) {
+                    redimensionando_ = false;
+                    throw;
+                }
+            }
+        }
+        redimensionando_ = false;
+    }
     if (terminado_) return;
     for (auto& f : cargados_)
         if (!f->descargado_) backend_->Sincroniza(*f);
@@ -482,7 +510,7 @@ bool Forms::Elige(Form& f, std::string_view control, int listIndex, int indice) 
 
 void Forms::Redimensionado(Form& f) {
     if (terminado_ || f.descargado_) return;
-    Despacha([&] { f.Form_Resize(); });
+    Despacha([&] { Redimensiona(f); });
 }
 
 void Forms::Movido(Form& f, int left, int top) {

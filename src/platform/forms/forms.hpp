@@ -245,6 +245,9 @@ public:
     std::vector<std::unique_ptr<Timer>>& Timers() { return timers_; }
 
     // ---- events (override as needed)
+    // Form_Resize runs when the window is first shown and whenever its
+    // Width/Height have changed by the end of an event; Form_Activate when it
+    // goes from hidden to shown.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(int& cancel, int reason) { (void)cancel; (void)reason; }
@@ -267,6 +270,8 @@ private:
     bool descargado_ = false;
     bool enQueryUnload_ = false;
     bool modal_ = false;
+    int anchoVisto_ = -1;  // size the last Form_Resize saw
+    int altoVisto_ = -1;
     std::vector<Control> controles_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<Manejador> clics_;
@@ -395,7 +400,7 @@ private:
     void Carga(std::unique_ptr<Form> f, std::string_view nombre);
     void Sincroniza();
     void Recolecta();
-    void Descarta();
+    void Redimensiona(Form& f);
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Form>> cargados_;
@@ -403,6 +408,7 @@ private:
     std::vector<std::function<void()>> alTerminar_;
     int profundidad_ = 0;
     bool terminado_ = false;
+    bool redimensionando_ = false;
 };
 
 // Case-insensitive comparison of ASCII names.

@@ -315,3 +315,33 @@ TEST(FechaHora, SerialAndTextRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrmEventos : public Form {
+public:
+    FrmEventos() {
+        Width = 100;
+        Height = 100;
+        AddControl(Boton("CmdCrece", 0, 0, 50, 20, "Crece"));
+        OnClick("CmdCrece", [this] { Width = 500; });
+    }
+    void Form_Load() override { eventos.push_back("Load"); }
+    void Form_Resize() override { eventos.push_back("Resize " + std::to_string(Width)); }
+    void Form_Activate() override { eventos.push_back("Activate"); }
+    std::vector<std::string> eventos;
+};
+
+TEST(FormsEventos, ResizeOnFirstShowAndAfterCodeChangesTheSize) {
+    auto b = std::make_unique<Headless>();
+    Headless& h = *b;
+    Forms forms(std::move(b));
+    auto& f = forms.Get<FrmEventos>("FrmEventos");
+    f.Show();
+    h.Clic("FrmEventos", "CmdCrece");
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.eventos, (std::vector<std::string>{"Load", "Resize 100", "Activate", "Resize 500", "Activate"}));
+}
+
+}  // namespace
