@@ -468,10 +468,10 @@ BackendQt::BackendQt(int& argc, char** argv) : impl_(std::make_unique<Impl>(*thi
     if (QCoreApplication::instance() == nullptr) impl_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     impl_->reloj.setInterval(10);
-    QObject::connect(&impl_->reloj, &QTimer::timeout, [this] {
+    QObject::connect(&impl_->reloj, &QTimer::timeout, &impl_->reloj, [this] {
         impl_->Entrega([this] { forms_->DisparaTimers(); });
     });
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager& m) {
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &impl_->reloj, [this](QSessionManager& m) {
         bool todos = true;
         impl_->Entrega([&] { todos = forms_->CierraTodo(vbAppWindows); });
         if (!todos) m.cancel();
@@ -505,7 +505,7 @@ void BackendQt::InstalaSenales() {
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
     impl_->notificador = std::make_unique<QSocketNotifier>(g_tuberia[0], QSocketNotifier::Read);
-    QObject::connect(impl_->notificador.get(), &QSocketNotifier::activated, [this] {
+    QObject::connect(impl_->notificador.get(), &QSocketNotifier::activated, impl_->notificador.get(), [this] {
         unsigned char b = 0;
         while (::read(g_tuberia[0], &b, 1) == 1) {
             const int razon = b == SIGHUP ? vbAppWindows : vbAppTaskManager;
@@ -558,7 +558,7 @@ void BackendQt::Destruida(Form& f) {
         impl_->ventanas.erase(it);
     }
     if (auto m = impl_->modales.find(&f); m != impl_->modales.end()) m->second->quit();
-    QTimer::singleShot(0, [impl = impl_.get()] { impl->RevisaFin(); });
+    QTimer::singleShot(0, &impl_->reloj, [impl = impl_.get()] { impl->RevisaFin(); });
 }
 
 void BackendQt::Muestra(Form& f, bool modal) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -186,6 +187,61 @@ TEST_F(QtTest, KeyColourShapesTheWindowFromItsPicture) {
     EXPECT_FALSE(m.isEmpty());
     EXPECT_TRUE(m.contains(QPoint(20, 20)));
     EXPECT_FALSE(m.contains(QPoint(80, 70)));
+    formas->Unload(f);
+}
+
+}  // namespace
+
+namespace {
+
+class FrmArrastre : public Form {
+public:
+    FrmArrastre() {
+        Left = 100;
+        Top = 100;
+        Width = 200;
+        Height = 100;
+        auto& img = AddControl(Imagen("ImgDigito", 150, 10, 33, 45));
+        img.Drag = true;
+        AddControl(Imagen("ImgFijo", 100, 10, 33, 45));
+    }
+    void Form_Click() override { ++clics; }
+    int clics = 0;
+};
+
+void Raton(QWidget* w, QEvent::Type tipo, QPoint local, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(QtTest, DragByBackgroundOrByADragControlAndClickWithoutMoving) {
+    auto& f = formas->Get<FrmArrastre>("FrmArrastre");
+    f.Show();
+    QWidget* w = qt->Ventana(f);
+    ASSERT_NE(w, nullptr);
+
+    Raton(w, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Raton(w, QEvent::MouseMove, {35, 25}, Qt::LeftButton);
+    Raton(w, QEvent::MouseButtonRelease, {35, 25}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 130);
+    EXPECT_EQ(f.Top, 120);
+    EXPECT_EQ(f.clics, 0);
+
+    Raton(w, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Raton(w, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    EXPECT_EQ(f.clics, 1);
+
+    QWidget* digito = qt->ControlWidget(f, "ImgDigito");
+    Raton(digito, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    Raton(digito, QEvent::MouseMove, {12, 2}, Qt::LeftButton);
+    Raton(digito, QEvent::MouseButtonRelease, {12, 2}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 140);
+
+    QWidget* fijo = qt->ControlWidget(f, "ImgFijo");
+    Raton(fijo, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    Raton(fijo, QEvent::MouseMove, {22, 2}, Qt::LeftButton);
+    Raton(fijo, QEvent::MouseButtonRelease, {22, 2}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 140);  // a picture without Drag does not move the window
     formas->Unload(f);
 }
 
