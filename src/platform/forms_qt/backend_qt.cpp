@@ -86,7 +86,7 @@ QPixmap Imagen(const std::string& nombre, int ancho, int alto) {
     } else if (!b.isEmpty()) {
         px.loadFromData(b);
         if (!px.isNull() && ancho > 0 && alto > 0 && px.size() != QSize(ancho, alto))
-            px = px.scaled(ancho, alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            px = px.scaled(QSize(ancho, alto), {}, Qt::SmoothTransformation);  // stretched to the control
     }
     cache[clave] = px;
     return px;
