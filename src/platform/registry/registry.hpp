@@ -82,6 +82,8 @@ inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 // Full name of a predefined root ("HKEY_CURRENT_USER"); empty for other values.
 std::string_view NombreDeRaiz(HKEY raiz);
 bool EsRaizPredefinida(HKEY h);
+// Upper-case form of a Windows-1252 name, as the store compares names.
+std::string Plegar(std::string_view nombre);
 
 // Receives one line per problem the store meets (a hive it cannot read or
 // write). The default writes to standard error.
