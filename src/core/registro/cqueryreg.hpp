@@ -35,8 +35,11 @@ public:
     ValorReg(Variant v) : escalar_(std::move(v)) {}
     ValorReg(const char* s) : escalar_(s) {}
     ValorReg(std::string s) : escalar_(std::move(s)) {}
+    ValorReg(bool v) : escalar_(v) {}
     ValorReg(int v) : escalar_(v) {}
     ValorReg(long v) : escalar_(v) {}
+    ValorReg(long long v) : escalar_(v) {}
+    ValorReg(double v) : escalar_(v) {}
     ValorReg(ArregloBytes a) : arreglo_(true), bytes_(std::move(a)) {}
     ValorReg(std::vector<std::uint8_t> bytes) : arreglo_(true), bytes_{0, std::move(bytes)} {}
 

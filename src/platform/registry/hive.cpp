@@ -73,13 +73,14 @@ std::vector<std::uint8_t> AnsiAUtf16(const std::vector<std::uint8_t>& ansi) {
     return r;
 }
 
-// UTF-16LE bytes → Windows-1252 bytes (a character the code page lacks becomes '?').
-std::vector<std::uint8_t> Utf16AAnsi(const std::vector<std::uint8_t>& u16) {
+// UTF-16LE bytes → UTF-8.
+std::string Utf16AUtf8(std::string_view u16) {
     std::string utf8;
     for (std::size_t i = 0; i + 1 < u16.size(); i += 2) {
-        char32_t u = static_cast<char32_t>(u16[i] | (u16[i + 1] << 8));
+        auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(u16[k])); };
+        char32_t u = at(i) | (at(i + 1) << 8);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < u16.size()) {
-            char32_t v = static_cast<char32_t>(u16[i + 2] | (u16[i + 3] << 8));
+            char32_t v = at(i + 2) | (at(i + 3) << 8);
             if (v >= 0xDC00 && v < 0xE000) {
                 PonUtf8(utf8, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
                 i += 2;
@@ -88,7 +89,12 @@ std::vector<std::uint8_t> Utf16AAnsi(const std::vector<std::uint8_t>& u16) {
         }
         PonUtf8(utf8, u);
     }
-    std::string ansi = AAnsi(utf8);
+    return utf8;
+}
+
+// UTF-16LE bytes → Windows-1252 bytes (a character the code page lacks becomes '?').
+std::vector<std::uint8_t> Utf16AAnsi(const std::vector<std::uint8_t>& u16) {
+    std::string ansi = AAnsi(Utf16AUtf8(std::string_view(reinterpret_cast<const char*>(u16.data()), u16.size())));
     return {ansi.begin(), ansi.end()};
 }
 
@@ -362,6 +368,11 @@ std::unique_ptr<Clave> LeerHive(std::string_view texto, std::string_view nombreR
         if (error) *error = {linea, std::move(motivo)};
         return nullptr;
     };
+    std::string convertido;
+    if (texto.substr(0, 2) == "\xFF\xFE") {  // the editor's own files are UTF-16LE
+        convertido = Utf16AUtf8(texto.substr(2));
+        texto = convertido;
+    }
     if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
     Lector lec{texto};
     std::string l;

@@ -228,9 +228,19 @@ struct Registro::Impl {
     HKEY siguiente = 0x1000;
     std::size_t escrituras = 0;
 
+    std::vector<std::string> fallosDeEscritura;  // already logged
+
     void Log(const std::string& s) {
         if (bitacora) bitacora(s);
         else std::cerr << s << '\n';
+    }
+
+    // A failure to write is logged the first time only: every release of a
+    // registry class instance tries again.
+    void LogEscritura(const std::string& s) {
+        if (std::find(fallosDeEscritura.begin(), fallosDeEscritura.end(), s) != fallosDeEscritura.end()) return;
+        fallosDeEscritura.push_back(s);
+        Log(s);
     }
 
     std::filesystem::path Archivo(const Hive& h) const { return carpeta / (h.nombre + ".reg"); }
@@ -316,7 +326,7 @@ struct Registro::Impl {
     bool LeerDelDisco(Hive& h, std::optional<std::string>& texto) {
         int e = 0;
         texto = LeerArchivo(Archivo(h), &e);
-        if (e == ENOENT && !texto) return true;
+        if ((e == ENOENT || e == ENOTDIR) && !texto) return true;  // no hive yet
         if (e != 0) {
             h.corrupto = true;
             NotificarMalo(h, "\x01" + std::to_string(e), std::string(": ") + std::strerror(e));
@@ -474,13 +484,13 @@ struct Registro::Impl {
         std::error_code ec;
         std::filesystem::create_directories(carpeta, ec);
         if (ec) {
-            Log("registro: no se puede crear la carpeta " + carpeta.string() + ": " + ec.message());
+            LogEscritura("registro: no se puede crear la carpeta " + carpeta.string() + ": " + ec.message());
             return false;
         }
         auto bloqueo = carpeta / (h.nombre + ".reg.lock");
         int fd = ::open(bloqueo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) {
-            Log("registro: no se puede abrir " + bloqueo.string() + ": " + std::strerror(errno));
+            LogEscritura("registro: no se puede abrir " + bloqueo.string() + ": " + std::strerror(errno));
             return false;
         }
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
@@ -490,7 +500,7 @@ struct Registro::Impl {
         if (LeerDelDisco(h, enDisco) && (enDisco == h.contenido || Adoptar(h, enDisco))) {
             std::string texto = SerializarHive(*h.arbol, h.nombre);
             if (int e = EscribirAtomico(Archivo(h), texto)) {
-                Log("registro: no se puede escribir " + Archivo(h).string() + ": " + std::strerror(e));
+                LogEscritura("registro: no se puede escribir " + Archivo(h).string() + ": " + std::strerror(e));
             } else {
                 h.contenido = std::move(texto);
                 h.cambios.clear();

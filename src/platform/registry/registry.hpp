@@ -21,6 +21,8 @@
 // process wrote to the same file since it was read. A hive file that cannot
 // be parsed is never written; every call that touches its root answers
 // ERROR_BADDB and the problem is logged once.
+//
+// One store is used by one thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -144,8 +146,8 @@ public:
     // --- store management --------------------------------------------------
     // Writes every root with pending changes. True when nothing was left unwritten.
     bool Guardar();
-    // Reloads the roots that have no pending changes and whose file changed on
-    // disk since they were read (a change made by another process).
+    // Reloads the roots whose file changed on disk since they were read (a
+    // change made by another process); pending changes are laid over again.
     void Refrescar();
     // Values that are computed at start-up rather than kept (folders of the
     // desktop, where the office editor is installed). They are laid over the

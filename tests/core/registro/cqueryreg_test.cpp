@@ -222,6 +222,8 @@ TEST_F(QueryRegTest, SetRegWritesThePlatformsBytes) {
         {"dword neg", -1, 4, REG_DWORD, {255, 255, 255, 255}},
         {"dword hex", "&H1A", 4, REG_DWORD, {26, 0, 0, 0}},
         {"dword real", "2.5", 4, REG_DWORD, {2, 0, 0, 0}},
+        {"dword cierto", true, 4, REG_DWORD, {255, 255, 255, 255}},
+        {"dword doble", 3.5, 4, REG_DWORD, {4, 0, 0, 0}},
         {"bin", Bytes{1, 2, 3}, 3, REG_BINARY, {1, 2}},
         {"bin nul", "\0\0"s, 3, REG_BINARY, {0, 0, 0}},
         {"bin base -1", ArregloBytes{-1, {9, 1, 2, 3}}, 3, REG_BINARY, {1, 2}},

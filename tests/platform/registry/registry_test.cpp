@@ -396,6 +396,38 @@ TEST_F(RegistroTest, HexValuesMayContinueOnTheNextLine) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(RegistroTest, TheEditorsOwnUtf16FilesAreRead) {
+    std::string utf8 = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Año]\r\n\"v\"=\"ñ\"\r\n";
+    std::string u16 = "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        unsigned cp = b;
+        if (b >= 0xC0) {  // two-byte sequences only in this text
+            cp = ((b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            i += 2;
+        } else {
+            ++i;
+        }
+        u16 += static_cast<char>(cp & 0xFF);
+        u16 += static_cast<char>(cp >> 8);
+    }
+    Escribir(tmp.Ruta() / "HKEY_CURRENT_USER.reg", u16);
+    Registro r(tmp.Ruta(), Captura());
+    EXPECT_EQ(Leer(r, HKEY_CURRENT_USER, "A\xD1O", "v").datos, Sz("\xF1"));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RegistroTest, AFolderThatCannotBeWrittenKeepsTheChangesAndLogsOnce) {
+    Escribir(tmp.Ruta() / "archivo", "x");
+    Registro r(tmp.Ruta() / "archivo" / "registry", Captura());
+    ASSERT_EQ(Poner(r, HKEY_CURRENT_USER, "Software\\A", "v", REG_SZ, Sz("1")), 0);
+    EXPECT_FALSE(r.Guardar());
+    EXPECT_FALSE(r.Guardar());
+    EXPECT_TRUE(r.HayCambiosPendientes());
+    EXPECT_EQ(Leer(r, HKEY_CURRENT_USER, "Software\\A", "v").datos, Sz("1"));
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(RegistroTest, DerivedValuesAreSeenButAreNoChange) {
     Registro r(tmp.Ruta(), Captura());
     r.FijarDerivado(HKEY_LOCAL_MACHINE, "Software\\Office\\InstallRoot", "Path", REG_SZ, Sz("/usr/lib/office"));
