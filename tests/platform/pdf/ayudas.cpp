@@ -17,7 +17,8 @@ namespace tervoxa::pdf::prueba {
 
 std::filesystem::path CarpetaDePrueba(const std::string& nombre) {
     const char* build = std::getenv("TERVOXA_BUILD_DIR");
-    std::filesystem::path base = build ? std::filesystem::path(build) : std::filesystem::temp_directory_path();
+    // CTest runs the tests in their build folder.
+    std::filesystem::path base = build ? std::filesystem::path(build) : std::filesystem::current_path();
     auto carpeta = base / "salida-pruebas" / "pdf" / nombre;
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);

@@ -200,9 +200,18 @@ TEST_F(EscritorPdf, ImagenConSuBordeInferiorEnTop) {
     const double w = pdf->PageWidth();
     pdf->WImage(130, w / 2 - 128, 394 * 0.25, 1024 * 0.25, "LOGO", 0);
     pdf->WImage(700, 20, 50, 40, "foto");
+    pdf->WTextBox(Caja(140, 0, w, "Prueba de Entrenamiento Tervoxa Nalvora", 24, hCenter));
+    pdf->WTextBox(Caja(230, 40, w, "Nombre: María Núñez", 14, hLeft));
+    pdf->WTextBox(Caja(230, 0, w - 40, "Fecha: 05/11/2026", 14, hRight));
     pdf->WTextBox(Caja(255, 40, w - 95, "Resultado: NO APROBADO", 13, hLeft, kRojo));
     pdf->WTextBox(Caja(275, 40, w - 95, "Resultado: APROBADO", 13, hLeft, kAzul));
+    pdf->WTextBox(Caja(290, 0, w, "RESULTADOS POR CATEGORIA", 14, hCenter));
+    pdf->WTextBox(Caja(820, 80, w - 160, "Página 1", 10, hCenter));
+    pdf->WTextBox(Caja(3, 3, w - 20, "Versión 1.0.0    (06-11-2013)", 5, hLeft, kGris));
     pdf->PDFClose();
+    // For a look by eye: the page as a picture beside the file.
+    Ejecuta("pdftoppm -r 100 -png -singlefile " + Entrecomillado(archivo_) + " " +
+            Entrecomillado(carpeta_ / "vista"));
 
     const auto img = Renderiza(archivo_, 1, carpeta_ / "imagen-pagina1");
     ASSERT_EQ(img.ancho, 595);
@@ -279,6 +288,9 @@ TEST_F(EscritorPdf, LlamadasNoValidas) {
         {"imagen rota", [&] { pdf->LoadImage(std::vector<unsigned char>{'G', 'I', 'F', '8'}, "X"); }, ImagenNoValida},
         {"PNG truncado",
          [&] { pdf->LoadImage(std::span(png).first(png.size() / 2), "X"); },
+         ImagenNoValida},
+        {"JPEG truncado",
+         [&] { pdf->LoadImage(std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0xE0, 0, 16}, "X"); },
          ImagenNoValida},
         {"GrayScale", [&] { pdf->LoadImage(png, "X", true); }, err::LlamadaNoValida},
         {"nueva página", [&] { pdf->NewPage(); }, 0},
