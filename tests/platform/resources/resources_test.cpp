@@ -1,0 +1,26 @@
+#include "platform/resources/resources.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tervoxa::recursos;
+
+TEST(Resources, EmbeddedBytesReadBackByTypeAndId) {
+    auto r = Busca("escenarios", 1013);  // type compared without regard to case
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r->data()), r->size()), std::string("hola\0\xff", 6));
+    EXPECT_FALSE(Busca("ESCENARIOS", 1014).has_value());
+    EXPECT_FALSE(Busca("AUXILIARES", 1013).has_value());
+    ASSERT_EQ(Lista("CUSTOM").size(), 1u);
+}
+
+TEST(Resources, LaterRegistrationReplacesEarlier) {
+    static const unsigned char datos[] = {1, 2, 3};
+    static const Recurso tabla[] = {{"AUXILIARES", 302, datos, 3}, {"AUXILIARES", 302, datos, 2}};
+    Registra(tabla, 2);
+    auto r = Busca("AUXILIARES", 302);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->size(), 2u);
+    EXPECT_EQ(Lista("AUXILIARES").size(), 1u);
+}
