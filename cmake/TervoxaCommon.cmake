@@ -49,5 +49,9 @@ function(tervoxa_test NAME)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "TERVOXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};TERVOXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+               ENVIRONMENT "TERVOXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The discovered tests' properties cannot carry a list, so the folders also
+  # reach the tests as compile definitions.
+  target_compile_definitions(${NAME} PRIVATE
+    TERVOXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TERVOXA_BUILD_DIR="${PROJECT_BINARY_DIR}")
 endfunction()

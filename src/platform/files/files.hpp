@@ -1,0 +1,93 @@
+#pragma once
+// The file system as the programs see it: Windows paths ("C:\RespaldosTQS",
+// program folder + "\Personales\Mis Documentos") mapped onto folders of ours,
+// names found without regard to case, text files in Windows-1252 with CR LF.
+//
+// Mapping: a drive root "X:\" is the folder <raiz>/x; "\\server\share" is
+// <raiz>/unc/server/share; a Linux absolute path stays where it is; a relative
+// path is taken from the working folder. Backslashes and slashes both
+// separate; "." and ".." are resolved. Each name is looked up in its folder
+// exactly and, failing that, without regard to case (UTF-8 aware: "MIS
+// DOCUMENTOS" finds "Mis Documentos"); a name not found is kept as written,
+// so new files and folders get the caller's spelling.
+//
+// Failures are ErrorDeEjecucion: 53 file not found, 75 path/file access error,
+// 76 path not found.
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervoxa::archivos {
+
+class Rutas {
+public:
+    explicit Rutas(std::filesystem::path raiz);
+
+    // Root from TERVOXA_DRIVE_DIR, else $XDG_DATA_HOME/tervoxa-nalvora/drives
+    // (~/.local/share when XDG_DATA_HOME is unset).
+    static Rutas DelEntorno();
+
+    const std::filesystem::path& Raiz() const noexcept { return raiz_; }
+
+    // The local path of a Windows or Linux path text.
+    std::filesystem::path Mapea(std::string_view ruta) const;
+
+    // The Windows folder and the system folder, as Windows paths (the first
+    // character is the drive letter); both lie under the C drive's folder.
+    static std::string CarpetaWindows() { return "C:\\WINDOWS"; }
+    static std::string CarpetaSistema() { return "C:\\WINDOWS\\system32"; }
+
+private:
+    std::filesystem::path raiz_;
+};
+
+// The mapping the functions below use: Rutas::DelEntorno() on first use, or
+// what EstableceRutas set last (tests point it at a temporary folder).
+const Rutas& RutasActuales();
+void EstableceRutas(const Rutas& r);
+inline std::filesystem::path Mapea(std::string_view ruta) { return RutasActuales().Mapea(ruta); }
+
+bool Existe(std::string_view ruta);         // a file or a folder
+bool ExisteArchivo(std::string_view ruta);
+bool ExisteCarpeta(std::string_view ruta);
+
+// Creates the folder and any missing folder above it; an existing folder is
+// no failure, an existing file in the way is 75.
+void CreaCarpeta(std::string_view ruta);
+// Deletes a file: 53 when there is none (or it is a folder). A read-only file
+// is deleted when `forzar`, else it is a failure 75.
+void BorraArchivo(std::string_view ruta, bool forzar = true);
+// Deletes a folder with everything in it: 76 when there is none.
+void BorraCarpeta(std::string_view ruta);
+
+// Read-only mark (no write permission for anyone).
+bool EsSoloLectura(std::string_view ruta);
+void FijaSoloLectura(std::string_view ruta, bool soloLectura);
+
+// Names (not paths) of the files / sub-folders in a folder whose name matches
+// `patron` ("*" any run, "?" one character, case ignored; "*.*" every name),
+// sorted. A missing folder is 76.
+std::vector<std::string> ListaArchivos(std::string_view carpeta, std::string_view patron = "*");
+std::vector<std::string> ListaCarpetas(std::string_view carpeta);
+// Deletes the files of a folder matching `patron`; returns how many. Read-only
+// files are left when !forzar. A missing folder is 76.
+int BorraArchivos(std::string_view carpeta, std::string_view patron, bool forzar = true);
+
+// Text files: UTF-8 text in, Windows-1252 bytes on disk.
+// Appends `linea` + CR LF, creating the file when missing (its folder must exist: 76).
+void AgregaLinea(std::string_view ruta, std::string_view linea);
+// Writes each line followed by CR LF, replacing the file.
+void EscribeLineas(std::string_view ruta, const std::vector<std::string>& lineas);
+// Writes the text as it is (no line ends added or changed), replacing the file.
+void EscribeTexto(std::string_view ruta, std::string_view texto);
+// The file's lines without their ends (CR LF, LF or CR); 53 when missing.
+std::vector<std::string> LeeLineas(std::string_view ruta);
+std::string LeeTexto(std::string_view ruta);
+
+// Whole files as bytes.
+std::vector<unsigned char> LeeBytes(std::string_view ruta);
+void EscribeBytes(std::string_view ruta, std::span<const unsigned char> datos);
+
+}  // namespace tervoxa::archivos

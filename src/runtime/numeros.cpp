@@ -1,0 +1,146 @@
+#include "runtime/numeros.hpp"
+
+#include "runtime/error.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tervoxa {
+namespace {
+
+[[noreturn]] void Desborde(const char* origen) {
+    throw ErrorDeEjecucion(err::Desbordamiento, "Desbordamiento", origen);
+}
+
+// Half to even regardless of the current rounding mode.
+double PareEntero(double x) {
+    double f = std::floor(x);
+    double d = x - f;
+    if (d > 0.5) return f + 1;
+    if (d < 0.5) return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1;
+}
+
+}  // namespace
+
+double Round(double x, int decimales) {
+    if (decimales < 0) throw ErrorDeEjecucion(err::LlamadaNoValida, "Llamada a procedimiento o argumento no válido", "Round");
+    if (!std::isfinite(x)) return x;
+    if (decimales == 0) return PareEntero(x);
+    if (decimales > 22) return x;
+    double escala = std::pow(10.0, decimales);
+    double y = x * escala;
+    if (!std::isfinite(y) || std::fabs(y) >= 4503599627370496.0) return x;  // already exact
+    return PareEntero(y) / escala;
+}
+
+std::int16_t CIntDe(double x) {
+    if (std::isnan(x)) Desborde("CInt");
+    double r = PareEntero(x);
+    if (r < -32768.0 || r > 32767.0) Desborde("CInt");
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t CLngDe(double x) {
+    if (std::isnan(x)) Desborde("CLng");
+    double r = PareEntero(x);
+    if (r < -2147483648.0 || r > 2147483647.0) Desborde("CLng");
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t Entero16(long long x) {
+    if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max())
+        Desborde("Integer");
+    return static_cast<std::int16_t>(x);
+}
+
+std::int32_t Entero32(long long x) {
+    if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max())
+        Desborde("Long");
+    return static_cast<std::int32_t>(x);
+}
+
+double Int(double x) { return std::floor(x); }
+double Fix(double x) { return std::trunc(x); }
+double Abs(double x) { return std::fabs(x); }
+int Sgn(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+
+double Val(std::string_view s) {
+    // Blanks, tabs and line feeds are dropped wherever they stand.
+    std::string t;
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t += c;
+    std::size_t i = 0;
+    if (t.size() >= 2 && t[0] == '&') {
+        char k = static_cast<char>(t[1] | 0x20);
+        int base = k == 'h' ? 16 : k == 'o' ? 8 : 0;
+        if (base) {
+            i = 2;
+            unsigned long long v = 0;
+            int digitos = 0;
+            for (; i < t.size(); ++i) {
+                char c = t[i];
+                int d = (c >= '0' && c <= '9') ? c - '0'
+                      : (base == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') ? (c | 0x20) - 'a' + 10
+                      : -1;
+                if (d < 0 || d >= base) break;
+                v = v * base + d;
+                ++digitos;
+                if (v > 0xFFFFFFFFull) Desborde("Val");
+            }
+            if (digitos == 0) return 0;
+            if (v <= 0xFFFF && (base == 16 ? digitos <= 4 : digitos <= 6)) return static_cast<std::int16_t>(v);
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        }
+    }
+    std::string num;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    bool digitos = false, punto = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') { num += c; digitos = true; }
+        else if (c == '.' && !punto) { num += c; punto = true; }
+        else break;
+    }
+    if (!digitos) return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) exp += t[j++];
+        bool hay = false;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9') { exp += t[j++]; hay = true; }
+        if (hay) num += exp;
+    }
+    // from_chars: the same in every C locale the process may have set.
+    double v = 0;
+    auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        bool grande = false;
+        auto e = num.find('e');
+        if (e != std::string::npos) grande = num.size() > e + 1 && num[e + 1] != '-';
+        if (grande) Desborde("Val");
+        v = 0;
+    }
+    return negativo ? -v : v;
+}
+
+std::string Hex(long long x) {
+    unsigned long long v = x < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(x)) : static_cast<unsigned long long>(x);
+    if (x < std::numeric_limits<std::int32_t>::min()) Desborde("Hex");
+    const char* d = "0123456789ABCDEF";
+    std::string r;
+    do { r.insert(r.begin(), d[v % 16]); v /= 16; } while (v);
+    return r;
+}
+
+std::string Oct(long long x) {
+    unsigned long long v = x < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(x)) : static_cast<unsigned long long>(x);
+    if (x < std::numeric_limits<std::int32_t>::min()) Desborde("Oct");
+    std::string r;
+    do { r.insert(r.begin(), static_cast<char>('0' + v % 8)); v /= 8; } while (v);
+    return r;
+}
+
+}  // namespace tervoxa

@@ -1,0 +1,153 @@
+#include "platform/files/files.hpp"
+#include "runtime/error.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace tervoxa::archivos;
+
+namespace {
+
+long NumeroDeError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const tervoxa::ErrorDeEjecucion& e) {
+        return e.Numero();
+    }
+    return 0;
+}
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary drive root with C:\Programa\Personales\Mis Documentos in it.
+class Archivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        raiz_ = fs::temp_directory_path() / ("tervoxa-files-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(raiz_);
+        fs::create_directories(raiz_ / "c" / "Programa" / "Personales" / "Mis Documentos");
+        EstableceRutas(Rutas(raiz_));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(raiz_, ec);
+    }
+    fs::path raiz_;
+};
+
+}  // namespace
+
+TEST_F(Archivos, MapeaRutasDeWindowsSinDistinguirMayusculas) {
+    const fs::path docs = raiz_ / "c" / "Programa" / "Personales" / "Mis Documentos";
+    struct { std::string ruta; fs::path esperado; } casos[] = {
+        {"C:\\Programa\\Personales\\Mis Documentos", docs},
+        {"c:\\PROGRAMA\\personales\\mis documentos\\", docs},
+        {"C:/programa/Personales/./x/../MIS DOCUMENTOS", docs},
+        {"C:\\RespaldosTQS", raiz_ / "c" / "RespaldosTQS"},
+        {"C:\\..\\..\\etc", raiz_ / "c" / "etc"},  // ".." never leaves the drive
+        {"D:\\datos\\a.txt", raiz_ / "d" / "datos" / "a.txt"},
+        {"\\\\servidor\\recurso\\a", raiz_ / "unc" / "servidor" / "recurso" / "a"},
+        // A Linux absolute path (the program folder) with Windows names appended.
+        {(raiz_ / "c" / "programa").string() + "\\PERSONALES\\Mis documentos\\Nuevo.docx", docs / "Nuevo.docx"},
+    };
+    for (auto& c : casos) EXPECT_EQ(Mapea(c.ruta), c.esperado) << c.ruta;
+    EXPECT_EQ(Mapea(Rutas::CarpetaSistema()), raiz_ / "c" / "WINDOWS" / "system32");
+    EXPECT_EQ(Rutas::CarpetaWindows()[0], 'C');
+
+    // Names with accents are matched without regard to case too.
+    fs::create_directories(docs / "Mis imágenes");
+    EXPECT_EQ(Mapea("C:\\Programa\\Personales\\Mis Documentos\\MIS IMÁGENES"), docs / "Mis imágenes");
+    EXPECT_TRUE(ExisteCarpeta("c:\\programa\\personales\\mis documentos\\mis imágenes"));
+    EXPECT_FALSE(ExisteArchivo("c:\\programa\\personales\\mis documentos\\mis imágenes"));
+}
+
+TEST_F(Archivos, CarpetasSeCreanYSeBorran) {
+    CreaCarpeta("C:\\RespaldosTQS\\a\\b");
+    EXPECT_TRUE(fs::is_directory(raiz_ / "c" / "RespaldosTQS" / "a" / "b"));
+    CreaCarpeta("c:\\respaldostqs\\A");  // exists already under another case: nothing new
+    EXPECT_EQ(std::distance(fs::directory_iterator(raiz_ / "c" / "RespaldosTQS"), {}), 1);
+    EscribeTexto("C:\\RespaldosTQS\\a\\b\\x.txt", "x");
+    FijaSoloLectura("C:\\RespaldosTQS\\a\\b\\x.txt", true);
+    BorraCarpeta("c:\\RESPALDOSTQS");
+    EXPECT_FALSE(Existe("C:\\RespaldosTQS"));
+
+    EXPECT_EQ(NumeroDeError([] { BorraCarpeta("C:\\RespaldosTQS"); }), 76);
+    EXPECT_EQ(NumeroDeError([] { BorraArchivo("C:\\Programa\\falta.txt"); }), 53);
+    EXPECT_EQ(NumeroDeError([] { BorraArchivo("C:\\NoHay\\falta.txt"); }), 76);
+    EscribeTexto("C:\\Programa\\archivo", "");
+    EXPECT_EQ(NumeroDeError([] { CreaCarpeta("C:\\Programa\\archivo\\sub"); }), 75);
+}
+
+TEST_F(Archivos, SoloLecturaYComodines) {
+    const std::string docs = "C:\\Programa\\Personales\\Mis Documentos";
+    for (const char* n : {"a.rtf", "B.RTF", "c.jpg", "sinpunto"}) EscribeTexto(docs + "\\" + n, n);
+    CreaCarpeta(docs + "\\sub.rtf");
+    EXPECT_EQ(ListaArchivos(docs, "*.rtf"), (std::vector<std::string>{"B.RTF", "a.rtf"}));
+    EXPECT_EQ(ListaArchivos(docs, "*.*").size(), 4u);
+    EXPECT_EQ(ListaArchivos(docs, "?.jpg"), (std::vector<std::string>{"c.jpg"}));
+    EXPECT_EQ(ListaCarpetas(docs), (std::vector<std::string>{"sub.rtf"}));
+
+    FijaSoloLectura(docs + "\\a.rtf", true);
+    EXPECT_TRUE(EsSoloLectura(docs + "\\A.RTF"));
+    EXPECT_EQ(NumeroDeError([&] { BorraArchivo(docs + "\\a.rtf", false); }), 75);
+    EXPECT_EQ(BorraArchivos(docs, "*.rtf", false), 1);  // the read-only one stays
+    EXPECT_TRUE(ExisteArchivo(docs + "\\a.rtf"));
+    EXPECT_EQ(BorraArchivos(docs, "*.*"), 3);
+    EXPECT_TRUE(ListaArchivos(docs).empty());
+    EXPECT_TRUE(ExisteCarpeta(docs + "\\sub.rtf"));
+    EXPECT_EQ(NumeroDeError([] { ListaArchivos("C:\\NoHay"); }), 76);
+}
+
+TEST_F(Archivos, TextoEnWindows1252ConCRLF) {
+    const std::string log = "C:\\Programa\\Bitacora de hojalen.TXT";
+    AgregaLinea(log, "2013-11-06 10:15:33; 10100; Inicio de la aplicación; FrmInicio");
+    AgregaLinea(log, "Cerró €");
+    EXPECT_EQ(Bytes(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"),
+              "2013-11-06 10:15:33; 10100; Inicio de la aplicaci\xF3n; FrmInicio\r\nCerr\xF3 \x80\r\n");
+    EXPECT_EQ(LeeLineas("c:\\programa\\BITACORA DE HOJALEN.txt"),
+              (std::vector<std::string>{"2013-11-06 10:15:33; 10100; Inicio de la aplicación; FrmInicio", "Cerró €"}));
+
+    EscribeLineas(log, {"uno", "", "tres"});
+    EXPECT_EQ(Bytes(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"), "uno\r\n\r\ntres\r\n");
+    EXPECT_EQ(LeeLineas(log), (std::vector<std::string>{"uno", "", "tres"}));
+    EscribeLineas(log, {});
+    EXPECT_TRUE(LeeLineas(log).empty());
+
+    // Lines ended by LF or CR alone, and a last line without an end.
+    EscribeTexto(log, "a\nb\rc\r\nd");
+    EXPECT_EQ(LeeLineas(log), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(LeeTexto(log), "a\nb\rc\r\nd");
+
+    EXPECT_EQ(NumeroDeError([] { LeeLineas("C:\\Programa\\falta.txt"); }), 53);
+    EXPECT_EQ(NumeroDeError([] { LeeLineas("C:\\NoHay\\falta.txt"); }), 76);
+    EXPECT_EQ(NumeroDeError([] { AgregaLinea("C:\\NoHay\\x.txt", "x"); }), 76);
+    EXPECT_EQ(NumeroDeError([] { AgregaLinea("C:\\Programa", "x"); }), 75);
+}
+
+TEST_F(Archivos, BytesSinCambios) {
+    std::vector<unsigned char> datos;
+    for (int i = 0; i < 256; ++i) datos.push_back(static_cast<unsigned char>(i));
+    datos.insert(datos.end(), {'\r', '\n', 0, '\n'});
+    EscribeBytes("C:\\WINDOWS\\..\\Programa\\oPdf.dll", datos);
+    EXPECT_EQ(LeeBytes("c:\\programa\\OPDF.DLL"), datos);
+    EscribeBytes("C:\\Programa\\oPdf.dll", {});
+    EXPECT_TRUE(LeeBytes("C:\\Programa\\oPdf.dll").empty());
+    EXPECT_EQ(NumeroDeError([] { LeeBytes("C:\\Programa\\Personales"); }), 75);
+}
+
+TEST(Rutas, RaizDelEntorno) {
+    ::setenv("TERVOXA_DRIVE_DIR", "/tmp/unidades", 1);
+    EXPECT_EQ(Rutas::DelEntorno().Raiz(), fs::path("/tmp/unidades"));
+    ::unsetenv("TERVOXA_DRIVE_DIR");
+    ::setenv("XDG_DATA_HOME", "/tmp/datos", 1);
+    EXPECT_EQ(Rutas::DelEntorno().Raiz(), fs::path("/tmp/datos/tervoxa-nalvora/drives"));
+}
