@@ -16,9 +16,11 @@
 namespace tervoxa::pdf::prueba {
 
 std::filesystem::path CarpetaDePrueba(const std::string& nombre) {
-    const char* build = std::getenv("TERVOXA_BUILD_DIR");
-    // CTest runs the tests in their build folder.
-    std::filesystem::path base = build ? std::filesystem::path(build) : std::filesystem::current_path();
+#ifdef TERVOXA_BUILD_DIR
+    const std::filesystem::path base = TERVOXA_BUILD_DIR;
+#else
+    const std::filesystem::path base = std::filesystem::current_path();
+#endif
     auto carpeta = base / "salida-pruebas" / "pdf" / nombre;
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
