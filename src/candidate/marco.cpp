@@ -35,7 +35,7 @@ std::string LineaAplicacion(const Contexto& ctx) { return "Microsoft " + ctx.csN
 
 std::string Imagen(std::string_view nombre) {
     for (const auto& e : kImagenes)
-        if (nombre == e.nombre) return "IMAGEN:" + std::to_string(e.id);
+        if (nombre == e.nombre) return std::string(kTipoRecursoImagen) + ":" + std::to_string(e.id);
     throw std::out_of_range("No hay imagen " + std::string(nombre));
 }
 

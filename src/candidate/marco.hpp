@@ -31,9 +31,11 @@ std::string LineaVersionLarga(const Contexto& ctx);
 std::string LineaAplicacion(const Contexto& ctx);
 
 // ------------------------------------------------------------ pictures ---
+// Resource type of the windows' pictures (ids in imagenes.def).
+inline constexpr std::string_view kTipoRecursoImagen = "CANDIDATO";
 // The picture a control or window shows, by its file name under
 // resources/pictures without ".svg" ("usuario_fondo"): the embedded resource
-// "IMAGEN:<id>" of imagenes.def. Throws std::out_of_range for a name the
+// "CANDIDATO:<id>" of imagenes.def. Throws std::out_of_range for a name the
 // table lacks.
 std::string Imagen(std::string_view nombre);
 // Digit d (0..9) of the clock's style (reloj) or of the counters' style.
