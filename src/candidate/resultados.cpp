@@ -158,7 +158,9 @@ void FrmResultados::CmdGen_Click() {
     datos.iTotalRes = iTotalRes_;
     datos.giPuntaje = ctx_.giPuntaje;
     datos.logo = Ctl("LOGO").Picture;
+#ifdef TERVOXA_CON_CONSTANCIA
     constancia::GeneraConstancia(ctx_, datos, servicios);
+#endif
 }
 
 void MuestraResultados(Contexto& ctx) { ctx.forms.Get<FrmResultados>(kFrmResultados, ctx).Show(); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archivos_programa.hpp"
 #include "core/banco.hpp"
 #include "core/bitacora.hpp"
 #include "core/contexto.hpp"
@@ -76,6 +77,9 @@ public:
         ctx->gsRutaBaseDatos = banco.string();
         tervoxa::InstalaServiciosBanco(*ctx);
         ctx->MuestraMotor = [this] { ++motorMostrado; };
+        // The working folders as the start-up leaves them.
+        ctx->gsMisDocumentos = tervoxa::AppPath(*ctx) + "\\Personales\\Mis Documentos";
+        tervoxa::Charge(*ctx);
     }
 
     std::vector<LineaLog> Log() const {
