@@ -741,6 +741,114 @@ def barra(codigo):
     d.guarda()
 
 
+# What each picture serves: (window, control, notes). Written to INDEX.md.
+USOS = {
+    "inicio_fondo_001": ("frmInicio", "`Fondos`(1), textalen", "Key colour cyan around the card. Blue accent. "
+                         "Plain white areas for `LblApl` (264, 206, 340 x 22), `LblVersion` (264, 304, 340 x 16) "
+                         "and `LblDR` (264, 324, 340 x 16)."),
+    "inicio_fondo_002": ("frmInicio", "`Fondos`(2), hojalen", "As 001, green accent."),
+    "inicio_fondo_003": ("frmInicio", "`Fondos`(3), diapolen", "As 001, orange accent."),
+    "logo_tervoxa": ("FrmSponsorScreen; FrmResultados", "`ImgLogo`; `LOGO` (certificate)",
+                     "White background, no key colour. The certificate needs it as a raster image "
+                     "(render at 682 x 248 to PNG or JPEG)."),
+    "icono_tervoxa": ("FrmUsuario, FrmBienvenida and other windows with an icon", "window icon",
+                      "Transparent background; scales to any icon size."),
+    "usuario_fondo": ("FrmUsuario", "background", "Key colour cyan. The form column (x 340-719) is white "
+                      "under `LblApl`, `Label1`, `Label2`, the text boxes, `CmbTipo` and `CmdIniciar`; "
+                      "footer #F2F4F7 under `LblDR` and `LblVersion` (top 440)."),
+    "bienvenida_entrenamiento_fondo": ("FrmBienvenidaST", "background",
+                                       "Key colour cyan. `LblNombre` on white; `LblPreguntas` on a #F2F4F7 "
+                                       "tile; the time tile says \"Sin límite\" (no `LblTiempo` here)."),
+    "bienvenida_simulacion_fondo": ("FrmBienvenida", "background", "Key colour cyan. `LblPreguntas` and "
+                                    "`LblTiempo` each on a #F2F4F7 tile captioned \"ejercicios\" and "
+                                    "\"minutos\"."),
+    "instrucciones_fondo": ("FrmInstrucciones", "background", "Key colour RED (#FF0000). Page 1 text."),
+    "controles_fondo": ("FrmControles", "background", "Key colour cyan. Page 2: the exercise bar's "
+                        "controls with their captions and tool tips."),
+    "sugerencias_fondo": ("FrmSugerencias", "background", "Key colour RED (#FF0000). Page 3 text."),
+    "importante_fondo": ("FrmImportante", "background", "Key colour cyan. Page 4 text."),
+    "boton_continuar": ("FrmUsuario", "`CmdIniciar` (\"Continuar\")", "Transparent corners."),
+    "boton_siguiente": ("welcome and information pages", "`CmdIniciar` (\"Continuar...\")",
+                        "Transparent around the circle."),
+    "boton_regresar": ("welcome and information pages", "`CmdRegresar` (\"Regresar...\")",
+                       "Transparent around the circle."),
+    "boton_cerrar": ("all pages; FrmResultados", "`CmdCancelar` (\"Cerrar\"); `CmdEnd` (\"Cerrar\")",
+                     "Light square with a dark cross."),
+    "boton_generar_pdf": ("FrmResultados", "`CmdGen` (\"Generar informe en PDF\")", "Transparent corners."),
+    "resultados_fondo": ("FrmResultados", "background", "Key colour cyan. Labels sit on a #F2F4F7 panel "
+                         "(356-666 x 100-372); `LblVersion` (light grey text) on the dark footer #1F2A37."),
+    "revision_fondo": ("FrmRevision", "background", "Key colour cyan. Labels on white; the navigation "
+                       "buttons on a #F2F4F7 band (y 192-250)."),
+    "revision_actualizar": ("FrmRevision", "`CmdRef` (\"Actualizar\")", ""),
+    "revision_primero": ("FrmRevision", "`CmdBottom` (\"Primero\")", ""),
+    "revision_atras": ("FrmRevision", "`CmdBack` (\"Atras...\")", ""),
+    "revision_adelante": ("FrmRevision", "`CmdNext` (\"Adelante...\")", ""),
+    "revision_ultimo": ("FrmRevision", "`CmdTop` (\"ültimo\")", ""),
+    "revision_cerrar": ("FrmRevision", "`CmdCancelar` (\"Cerrar\")", ""),
+    "reloj_fondo": ("FrmReloj", "background", "Key colour cyan. Dark card; the digit slots lie on the "
+                    "display panel (34-228 x 13-70)."),
+    "reloj_puntos": ("FrmReloj", "`ImgPuntos`", "Transparent; light dots for the dark panel."),
+    "ejercicios_fondo": ("FrmEjercicios", "background", "Key colour cyan. Captions \"Resueltos\", "
+                         "\"Restantes\", \"Para después\" above three digit panels (top 88-126)."),
+    "barra_fondo_001": ("FrmMotordeReactivos", "background, textalen", "Stretch to the screen's width "
+                        "(it has only full-width bands). #EEF1F5 under the labels; blue top line."),
+    "barra_fondo_002": ("FrmMotordeReactivos", "background, hojalen", "As 001, green top line."),
+    "barra_fondo_003": ("FrmMotordeReactivos", "background, diapolen", "As 001, orange top line."),
+    "barra_evaluar": ("FrmMotordeReactivos", "`CmdNext` (\"Evaluar\")", "2400 x 540 twips."),
+    "barra_dejar_para_despues": ("FrmMotordeReactivos", "`CmdSkip` (\"Dejar para después\")",
+                                 "2400 x 540 twips."),
+    "barra_reiniciar": ("FrmMotordeReactivos", "`CmdReset` (\"Reiniciar\")", "2400 x 540 twips."),
+    "barra_cancelar": ("FrmMotordeReactivos", "`CmdEnd` (\"Cancelar\")", "2400 x 540 twips."),
+    "barra_reloj": ("FrmMotordeReactivos", "`ImgReloj` (\"Mostrar/Ocultar reloj\")", "540 x 540 twips."),
+    "barra_ejercicios": ("FrmMotordeReactivos", "`ImgEjercicios` (\"Mostrar/Ocultar Ejercicios\")",
+                         "540 x 540 twips."),
+    "barra_revisar": ("FrmMotordeReactivos", "`ImgReporte` (\"Revisar resultados...\")", "540 x 540 twips."),
+}
+for _n in range(10):
+    USOS[f"reloj_digito_{_n}"] = ("FrmReloj", f"`ImgDigitos`({_n})",
+                                  "Transparent; light digit for the dark display panel.")
+    USOS[f"ejercicios_digito_{_n}"] = ("FrmEjercicios", f"`ImgDigitos`({_n})",
+                                       "Transparent; light digit for the dark digit panels.")
+
+
+INDICE_CABEZA = """# Pictures
+
+Every picture the three programs show, as SVG drawn for this product. The files
+are written by `dibujos.py` (run `python3 resources/pictures/dibujos.py`); change
+the drawing there, not in the SVG files. This table is written by the same script.
+
+- Sizes are pixels (twips / 15). Render each picture at exactly this size.
+- Key colours: where a window is cut to its shape, the see-through area is
+  painted in exactly the key colour (cyan #00FFFF, or red #FF0000 where the
+  window's key colour is red), and that colour appears nowhere else. The card
+  outlines lie on whole pixels, so no smoothed edge mixes the key colour in.
+- Buttons, digits and the colon have transparent backgrounds: draw them over
+  the window's picture.
+- Text in the pictures uses Liberation Sans (Debian package fonts-liberation2).
+- Accent colours: textalen blue #2F6DB5, hojalen green #2E8555, diapolen
+  orange #C8642A; shared frame in greys (#1F2A37 ink, #475467 text, #F2F4F7
+  panels, #D0D5DD lines).
+- The exercise bar's command buttons are 160 x 36 and its side-window buttons
+  36 x 36; with the bar's layout rules both button rows fit the 120-pixel bar
+  at either top margin (360 or 480 twips).
+- CMake: `resources/pictures/CMakeLists.txt` puts the absolute paths of all SVG
+  files in the global property `TERVOXA_PICTURES` (sorted by name) and the
+  folder in `TERVOXA_PICTURES_DIR`.
+
+| file | window | control | size (px) | notes |
+|---|---|---|---|---|
+"""
+
+
+def escribe_indice():
+    filas = []
+    for nombre, ancho, alto in sorted(escritos):
+        ventana, control, notas = USOS[nombre]
+        filas.append(f"| {nombre}.svg | {ventana} | {control} | {ancho} x {alto} | {notas} |")
+    with open(os.path.join(CARPETA, "INDEX.md"), "w", encoding="utf-8") as f:
+        f.write(INDICE_CABEZA + "\n".join(filas) + "\n")
+
+
 def main():
     for c in ACENTOS:
         inicio(c)
@@ -763,6 +871,7 @@ def main():
     ejercicios()
     revision()
     resultados()
+    escribe_indice()
     print(f"{len(escritos)} pictures written")
 
 
