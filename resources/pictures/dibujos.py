@@ -329,7 +329,7 @@ BARRA_ICONO = (36, 36)
 def botones_barra():
     w, h = BARRA_BOTON
     boton_texto("barra_evaluar", w, h, "Evaluar", "Evaluar", 14, "check", "primario", "#7CD4A0")
-    boton_texto("barra_dejar_para_despues", w, h, "Dejar para después", "Dejar para después", 13,
+    boton_texto("barra_dejar_para_despues", w, h, "Dejar para después", "Dejar para después", 12,
                 "despues", "claro", AMBAR)
     boton_texto("barra_reiniciar", w, h, "Reiniciar", "Reiniciar", 14, "reiniciar", "claro", PIZARRA)
     boton_texto("barra_cancelar", w, h, "Cancelar", "Cancelar", 14, "cancelar", "claro", ROJO_SUAVE)

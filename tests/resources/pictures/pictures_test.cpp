@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+// Fontconfig keeps its font cache for the life of the process; the leak
+// checker of the sanitizer build must not count that as a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,6 +41,9 @@ QGuiApplication& Aplicacion() {
 
 fs::path Carpeta() {
   const char* raiz = std::getenv("TERVOXA_SOURCE_DIR");
+#ifdef TERVOXA_SOURCE_DIR
+  if (raiz == nullptr) raiz = TERVOXA_SOURCE_DIR;
+#endif
   return fs::path(raiz ? raiz : ".") / "resources" / "pictures";
 }
 
