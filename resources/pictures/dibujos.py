@@ -557,10 +557,8 @@ INSTRUCCIONES = [
     "Haz los cambios en el documento abierto; no necesitas guardarlo antes de pulsar «Evaluar».",
     "«Evaluar» califica el ejercicio y abre el siguiente; «Dejar para después» lo envía al final "
     "de la prueba y «Reiniciar» lo abre de nuevo desde el documento original.",
-    "Entrenamiento: el reloj avanza desde 000:00. Simulación: tienes 50 minutos y el reloj "
-    "cuenta hacia atrás.",
-    "La prueba se califica sobre 1000 puntos y se aprueba con 700; al final puedes generar tu "
-    "constancia en PDF.",
+    "Entrenamiento: el reloj avanza desde 000:00. Simulación: 50 minutos, el reloj cuenta hacia atrás.",
+    "Se califica sobre 1000 puntos y se aprueba con 700; al final puedes generar tu constancia en PDF.",
 ]
 
 SUGERENCIAS = [
@@ -581,8 +579,7 @@ IMPORTANTE = [
     "En la simulación, cuando el reloj llega a cero la prueba termina; los ejercicios que falten "
     "cuentan como no resueltos, igual que si cancelas la prueba.",
     "Mientras dura la prueba no abras otros programas; la barra de tareas permanece oculta.",
-    "Al terminar verás tu puntuación (de 0 a 1000; se aprueba con 700) y podrás generar tu "
-    "constancia en PDF.",
+    "Al terminar verás tu puntuación (de 0 a 1000; se aprueba con 700) y podrás obtener tu constancia.",
 ]
 
 
