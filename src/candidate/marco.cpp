@@ -112,8 +112,7 @@ forms::Control& AgregaBoton(forms::Form& f, std::string nombre, int left, int to
 
 void AgregaControlesDePagina(forms::Form& f) {
     AgregaEtiqueta(f, "LblApp", 160, 431, 438, 23, "Microsoft Office 2010", 12, forms::Alineacion::Centro);
-    auto& v = AgregaEtiqueta(f, "LblVersion", 72, 384, 608, 15, "Versión", 7.5);
-    v.FontName = std::string(kFuenteAngosta);
+    AgregaEtiqueta(f, "LblVersion", 72, 384, 608, 15, "Versión", 7.5);
     AgregaBoton(f, "CmdRegresar", 112, 420, 45, 45, "boton_regresar", "Regresar...");
     AgregaBoton(f, "CmdIniciar", 600, 420, 44, 45, "boton_siguiente", "Continuar...");
     AgregaBoton(f, "CmdCancelar", 640, 56, 13, 13, "boton_cerrar", "Cerrar");

@@ -45,8 +45,7 @@ std::vector<std::pair<int, std::string>> TablaImagenes();
 
 // --------------------------------------------------------------- fonts ---
 // The faces the windows use (free fonts the system ships).
-inline constexpr std::string_view kFuente = "DejaVu Sans";
-inline constexpr std::string_view kFuenteAngosta = "Liberation Sans";
+inline constexpr std::string_view kFuente = "Liberation Sans";
 inline constexpr std::uint32_t kGrisTexto = forms::RGB(0x40, 0x40, 0x40);  // &H404040
 
 // ------------------------------------------------------------ the frame ---

@@ -78,7 +78,6 @@ FrmResultados::FrmResultados(Contexto& ctx)
     msg.WordWrap = true;
     msg.Visible = false;
     auto& ver = AgregaEtiqueta(*this, "LblVersion", 40, 389, 664, 15, "Versión", 8);
-    ver.FontName = std::string(kFuenteAngosta);
     ver.ForeColor = kGrisClaro;
     auto& logo = AddControl(forms::Imagen("LOGO", 0, 0, 682, 248, std::string(constancia::kLogoConstancia)));
     logo.Visible = false;

@@ -57,10 +57,15 @@ class Escenario {
 public:
     // filasSql: statements run into the bank after the schema (TDF, Preg,
     // Res rows).
-    explicit Escenario(const std::string& filasSql = "", tervoxa::Host host = tervoxa::HostHojalen()) {
-        auto b = std::make_unique<tervoxa::forms::Headless>();
-        h = b.get();
-        formas = std::make_unique<tervoxa::forms::Forms>(std::move(b));
+    // pantalla: a backend of its own (the Qt one); none: the headless one (h).
+    explicit Escenario(const std::string& filasSql = "", tervoxa::Host host = tervoxa::HostHojalen(),
+                       std::unique_ptr<tervoxa::forms::Backend> pantalla = nullptr) {
+        if (!pantalla) {
+            auto b = std::make_unique<tervoxa::forms::Headless>();
+            h = b.get();
+            pantalla = std::move(b);
+        }
+        formas = std::make_unique<tervoxa::forms::Forms>(std::move(pantalla));
         tervoxa::Configuracion c;
         c.dirPrograma = dir.Ruta();
         c.dirRegistro = dir.Ruta() / "registro";
@@ -103,13 +108,21 @@ public:
         return r;
     }
     bool Cargada(std::string_view ventana) const { return formas->IsLoaded(ventana); }
-    bool Visible(std::string_view ventana) const { return h->Visible(ventana); }
+    bool Visible(std::string_view ventana) const {
+        const tervoxa::forms::Form* f = formas->Find(ventana);
+        return f != nullptr && f->Visible();
+    }
     // The windows on screen, in load order.
     std::vector<std::string> EnPantalla() const {
         std::vector<std::string> r;
         for (auto* f : formas->Loaded())
             if (f->Visible()) r.push_back(f->Name());
         return r;
+    }
+
+    ~Escenario() {
+        ctx.reset();
+        formas.reset();
     }
 
     Carpeta dir;
