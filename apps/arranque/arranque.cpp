@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "candidate/candidato.hpp"
 #include "core/inicio.hpp"
 #include "platform/forms_qt/backend_qt.hpp"
 
@@ -12,6 +13,7 @@ int EjecutaPrograma(Host host, int argc, char** argv) {
     forms::BackendQt& pantalla = *qt;
     forms::Forms formas(std::move(qt));
     Contexto ctx(std::move(host), Configuracion::DesdeEntorno(), formas);
+    candidato::InstalaVentanasCandidato(ctx);
     formas.Despacha([&] { IniciaPrograma(ctx); });
     return pantalla.Ejecuta();
 }

@@ -71,9 +71,11 @@ void VentanaCandidato::Form_QueryUnload(int&, int reason) {
     if (!registraSalida_) return;
     AntesDeRegistrarSalida(reason);
     RegistraSalida(ctx_, Name(), static_cast<std::int16_t>(reason));
-    if (reason == forms::vbFormCode) return;
-    // Closed by the candidate or the desktop: with nothing else on screen
-    // (a page hidden behind this one is still loaded) the run is over.
+    // Closed by the candidate: with nothing else on screen (the last
+    // information page may still be loaded, hidden) the run is over. The
+    // desktop's own closings (session end, task manager) reach every window
+    // and end the program by themselves.
+    if (reason != forms::vbFormControlMenu) return;
     for (forms::Form* f : App().Loaded())
         if (f != this && f->Visible()) return;
     App().End();

@@ -70,9 +70,9 @@ public:
     // Stores "Form_Resize" and makes the key colour transparent.
     void Form_Resize() override;
     // Pages and the results window: RegistraSalida(name, reason). A window
-    // closed other than by the program's own unload ends the program when no
-    // other window is left on screen (a page hidden behind it does not
-    // count). Side windows log nothing.
+    // the candidate closes (reason 0) ends the program when no other window
+    // is left on screen (a page hidden behind it does not count). Side
+    // windows log nothing.
     void Form_QueryUnload(int& cancel, int reason) override;
 
 protected:

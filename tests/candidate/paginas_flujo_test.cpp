@@ -347,7 +347,7 @@ TEST_F(Paginas, LastPageClosedByTheDesktopShowsNoExerciseWindow) {
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].objeto, "FrmImportante");
     EXPECT_FALSE(prueba::fs::exists(e.banco));
-    EXPECT_TRUE(H().Terminado());
+    EXPECT_TRUE(e.formas->Loaded().empty());
 }
 
 TEST(PaginasHost, ApplicationLinesNameTheHost) {
