@@ -284,22 +284,28 @@ public:
 
 private:
     Val Area(Referencia r) const;
+    void CortaAlUso(Referencia& r) const;
     Val Nombre(const Nodo& n);
     Val Tabla(const Nodo& n);
     Val Binario(const Nodo& n);
     Val Funcion(const Nodo& n);
 };
 
+// Whole rows/columns, and areas too big to walk, end at the sheet's last used
+// row/column: the cells past it are empty.
+void Evaluador::CortaAlUso(Referencia& r) const {
+    constexpr long long kMaxCeldas = 1000000;
+    bool grande = static_cast<long long>(r.Filas()) * r.Columnas() > kMaxCeldas;
+    if (!(r.columnasEnteras || r.filasEnteras || grande)) return;
+    auto [uf, uc] = c_.fuente.UltimaCelda(r.hoja);
+    if (r.columnasEnteras || grande) r.fila2 = std::max(r.fila1, std::min(r.fila2, uf));
+    if (r.filasEnteras || grande) r.col2 = std::max(r.col1, std::min(r.col2, uc));
+}
+
 Val Evaluador::Area(Referencia r) const {
     if (r.hoja.empty()) r.hoja = c_.hoja;
     else if (!c_.fuente.ExisteHoja(r.hoja)) return Val::De(Err(codigo::Ref));
-    if (r.columnasEnteras || r.filasEnteras) {
-        auto [uf, uc] = c_.fuente.UltimaCelda(r.hoja);
-        if (r.columnasEnteras) r.fila2 = std::max(1, std::min(r.fila2, uf));
-        if (r.filasEnteras) r.col2 = std::max(1, std::min(r.col2, uc));
-        if (r.fila1 > r.fila2) r.fila2 = r.fila1;
-        if (r.col1 > r.col2) r.col2 = r.col1;
-    }
+    CortaAlUso(r);
     Val v;
     v.k = Val::K::Areas;
     v.areas.push_back(std::move(r));
@@ -405,6 +411,7 @@ Val Evaluador::Binario(const Nodo& n) {
             if (r.fila1 > r.fila2 || r.col1 > r.col2) return Val::De(Err(codigo::Nulo));
         }
         r.columnasEnteras = r.filasEnteras = false;
+        CortaAlUso(r);
         Val v;
         v.k = Val::K::Areas;
         v.areas = {r};
@@ -965,7 +972,8 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             if (t.EsError()) return t;
             int f, c;
             std::vector<Variant> m;
-            if (!ev.Matriz(t, f, c, m)) return Val::De(Err(codigo::Valor));
+            if (t.k == Val::K::Areas && t.areas.size() == 1) f = t.areas[0].Filas(), c = t.areas[0].Columnas();
+            else if (!ev.Matriz(t, f, c, m)) return Val::De(Err(codigo::Valor));
             double df = 0, dc = 0;
             ERR_SI(Num1(ev, a[1], df));
             if (a.size() == 3) ERR_SI(Num1(ev, a[2], dc));
@@ -1302,6 +1310,7 @@ bool CumpleCriterio(const Variant& valor0, const Variant& criterio) {
 }
 
 Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& hoja, int fila, int col) {
+    if (!f.Raiz()) return Variant();
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     Variant v = ev.EvalEscalar(f.Raiz());
     if (v.EsVacio()) return Variant(0.0);
@@ -1310,6 +1319,7 @@ Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& h
 
 std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDatos& fuente, const std::string& hoja,
                                                int fila, int col) {
+    if (!f.Raiz()) return {};
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     ev.c_.matriz = true;
     Val v = ev.Eval(f.Raiz());
@@ -1326,7 +1336,7 @@ std::vector<Referencia> Formula::Precedentes(const FuenteDatos& fuente, const st
                                              int col) const {
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     std::vector<Referencia> v;
-    Precede(raiz_, ev, v);
+    if (raiz_) Precede(raiz_, ev, v);
     return v;
 }
 

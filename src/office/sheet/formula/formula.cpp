@@ -141,6 +141,14 @@ size_t LeeFilaA1(std::string_view s, int& fila, bool& abs) {
     return (fila >= 1 && fila <= MaxFilas) ? i : 0;
 }
 
+// Two corners as typed -> top-left / bottom-right, each "$" staying with its row or column.
+void Ordena(Referencia& r, int f1, bool fa1, int c1, bool ca1, int f2, bool fa2, int c2, bool ca2) {
+    if (f1 > f2) std::swap(f1, f2), std::swap(fa1, fa2);
+    if (c1 > c2) std::swap(c1, c2), std::swap(ca1, ca2);
+    r.fila1 = f1, r.filaAbs1 = fa1, r.fila2 = f2, r.filaAbs2 = fa2;
+    r.col1 = c1, r.colAbs1 = ca1, r.col2 = c2, r.colAbs2 = ca2;
+}
+
 bool SigueLetraNombre(std::string_view s, size_t i) {
     return i < s.size() && (EsLetraNombre(static_cast<unsigned char>(s[i])) || s[i] == '$' || s[i] == '(');
 }
@@ -161,10 +169,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
             bool fa2, ca2;
             size_t m = LeeCeldaA1(s.substr(n + 1), f2, c2, fa2, ca2);
             if (m && !SigueLetraNombre(s, n + 1 + m)) {
-                r.fila1 = std::min(f, f2), r.fila2 = std::max(f, f2);
-                r.col1 = std::min(c, c2), r.col2 = std::max(c, c2);
-                r.filaAbs2 = fa2;
-                r.colAbs2 = ca2;
+                Ordena(r, f, fa, c, ca, f2, fa2, c2, ca2);
                 return n + 1 + m;
             }
         }
@@ -176,8 +181,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
         bool ca2;
         size_t m = LeeColumnaA1(s.substr(n + 1), c2, ca2);
         if (m && !SigueLetraNombre(s, n + 1 + m)) {
-            r = Referencia::Area(1, std::min(c, c2), MaxFilas, std::max(c, c2));
-            r.colAbs1 = ca, r.colAbs2 = ca2;
+            Ordena(r, 1, false, c, ca, MaxFilas, false, c2, ca2);
             r.columnasEnteras = true;
             return n + 1 + m;
         }
@@ -188,8 +192,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
         bool fa2;
         size_t m = LeeFilaA1(s.substr(n + 1), f2, fa2);
         if (m && !SigueLetraNombre(s, n + 1 + m)) {
-            r = Referencia::Area(std::min(f, f2), 1, std::max(f, f2), MaxColumnas);
-            r.filaAbs1 = fa, r.filaAbs2 = fa2;
+            Ordena(r, f, fa, 1, false, f2, fa2, MaxColumnas, false);
             r.filasEnteras = true;
             return n + 1 + m;
         }
@@ -265,11 +268,20 @@ size_t LeeReferenciaR1C1(std::string_view s, int fila, int col, Referencia& r) {
         if (m && tipo2 == tipo) total = n + 1 + m;
         else f2 = f, c2 = c, fa2 = fa, ca2 = ca;
     }
-    r = Referencia::Area(std::min(f, f2), std::min(c, c2), std::max(f, f2), std::max(c, c2));
-    r.filaAbs1 = fa, r.colAbs1 = ca, r.filaAbs2 = fa2, r.colAbs2 = ca2;
+    Ordena(r, f, fa, c, ca, f2, fa2, c2, ca2);
     if (tipo == 1) r.col1 = 1, r.col2 = MaxColumnas, r.filasEnteras = true;
     if (tipo == 2) r.fila1 = 1, r.fila2 = MaxFilas, r.columnasEnteras = true;
     return total;
+}
+
+// A name may not read as a cell in either notation (A1, XFD10, R1C1, RC[1], R, C).
+bool PareceReferencia(std::string_view w) {
+    int f, c, tipo;
+    bool fa, ca;
+    if (LeeCeldaA1(w, f, c, fa, ca) == w.size()) return true;
+    std::string u = Mayusculas(w);
+    if (u == "R" || u == "C") return true;
+    return LeeEsquinaR1C1(u, 1, 1, f, c, fa, ca, tipo) == w.size();
 }
 
 // ---------------------------------------------------------------- tokens
@@ -426,7 +438,8 @@ private:
                 t.numero = (u == "TRUE" || u == "VERDADERO") ? 1 : 0;
                 return t;
             }
-            if (palabra.find('$') != std::string::npos) Falla("referencia no válida: " + palabra);
+            if (palabra.find('$') != std::string::npos || PareceReferencia(palabra))
+                Falla("referencia no válida: " + palabra);
             t.tipo = Tok::Nombre;
             t.texto = palabra;
             return t;
@@ -482,7 +495,7 @@ private:
         }
         size_t a = i_;
         while (i_ < s_.size() && EsLetraNombre(static_cast<unsigned char>(s_[i_]))) ++i_;
-        if (a == i_) Falla("referencia no válida tras '!'");
+        if (a == i_ || PareceReferencia(s_.substr(a, i_ - a))) Falla("referencia no válida tras '!'");
         t.tipo = Tok::Nombre;
         t.texto = std::string(s_.substr(a, i_ - a));
         t.hoja = hoja;
@@ -658,6 +671,7 @@ private:
                (n->tipo == TipoNodo::Binario && (n->texto == ":" || n->texto == " ")) ||
                (n->tipo == TipoNodo::Parentesis && EsReferencial(n->hijos[0]));
     }
+    static bool PuedeSerReferencia(const PNodo& n) { return EsReferencial(n) || n->tipo == TipoNodo::Funcion; }
     bool EmpiezaReferencia() const {
         Tok k = Ve().tipo;
         return k == Tok::Ref || k == Tok::Nombre || k == Tok::Tabla;
@@ -674,14 +688,10 @@ private:
                     auto n = std::make_shared<Nodo>(*a);
                     const Referencia& x = a->ref;
                     const Referencia& y = b->ref;
-                    n->ref.fila1 = std::min(x.fila1, y.fila1);
-                    n->ref.fila2 = std::max(x.fila1, y.fila1);
-                    n->ref.col1 = std::min(x.col1, y.col1);
-                    n->ref.col2 = std::max(x.col1, y.col1);
-                    n->ref.filaAbs2 = y.filaAbs1;
-                    n->ref.colAbs2 = y.colAbs1;
+                    Ordena(n->ref, x.fila1, x.filaAbs1, x.col1, x.colAbs1, y.fila1, y.filaAbs1, y.col1, y.colAbs1);
                     a = n;
                 } else {
+                    if (!PuedeSerReferencia(a) || !PuedeSerReferencia(b)) Falla("':' une dos referencias");
                     a = Hace(TipoNodo::Binario, ":", {a, b});
                 }
             } else if (Ve().espacioAntes && EmpiezaReferencia() && EsReferencial(a)) {
@@ -999,15 +1009,20 @@ Formula Formula::Analiza(std::string_view texto, Notacion notacion, int fila, in
     return f;
 }
 
-std::string Formula::ImprimeA1() const { return "=" + Impresora{Notacion::A1, 1, 1}.Imprime(raiz_); }
-std::string Formula::ImprimeLocal() const { return "=" + Impresora{Notacion::Local, 1, 1}.Imprime(raiz_); }
+std::string Formula::ImprimeA1() const {
+    if (!raiz_) return {};
+    return "=" + Impresora{Notacion::A1, 1, 1}.Imprime(raiz_); }
+std::string Formula::ImprimeLocal() const {
+    if (!raiz_) return {};
+    return "=" + Impresora{Notacion::Local, 1, 1}.Imprime(raiz_); }
 std::string Formula::ImprimeR1C1(int fila, int col) const {
+    if (!raiz_) return {};
     return "=" + Impresora{Notacion::R1C1, fila, col}.Imprime(raiz_);
 }
 
 std::vector<std::string> Formula::FuncionesDesconocidas() const {
     std::vector<std::string> v;
-    Desconocidas(raiz_, v);
+    if (raiz_) Desconocidas(raiz_, v);
     return v;
 }
 

@@ -64,7 +64,7 @@ std::string DireccionA1(const Referencia& r, bool conHoja = true);
 // Parses "E2", "$A$1:$B$3", "Hoja1!B9", "'Hoja 1'!A1", "A:A", "1:1"; nullopt when it is not one.
 std::optional<Referencia> LeeDireccionA1(std::string_view texto);
 
-// Special items of a table reference.
+// The row part of a table reference ([#All], [#Totals] ...).
 enum class ElementoTabla {
     Ninguno,      // Tabla1[Col]: the data rows of the column
     Todo,         // [#All]

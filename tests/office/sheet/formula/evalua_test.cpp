@@ -353,6 +353,10 @@ TEST_F(EvaluaTest, LasColumnasEnterasNoRecorrenLaHojaEntera) {
     f.lecturas = 0;
     EXPECT_TRUE(Igual(Ev("=COUNTA(A:C)+SUM(1:1)"), 12.0 + 83190.0));
     EXPECT_LT(f.lecturas, 1000);
+    f.lecturas = 0;
+    EXPECT_TRUE(Igual(Ev("=COUNTA(A1:XFD1048576)"), 18.0));
+    EXPECT_TRUE(Igual(Ev("=SUM(A1:XFD1048576)"), E(codigo::NoDisp)));
+    EXPECT_LT(f.lecturas, 1000);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST(FormulaTexto, R1C1AbsolutoRelativoYEnvolvente) {
         {"=SUM(R1:R[1])", 5, 2, "=SUM($1:6)"},
         {"=R[-1]C", 1, 1, "=A1048576"},  // above row 1 wraps to the last row
         {"=rc[1]", 3, 3, "=D3"},
+        {"=R[2]C[1]:R[-1]C2", 3, 3, "=$B2:D5"},  // corners put in order, "$" kept with its row/column
     };
     for (auto& c : casos) {
         SCOPED_TRACE(c.r1c1);
@@ -104,7 +105,9 @@ TEST(FormulaTexto, R1C1AbsolutoRelativoYEnvolvente) {
 }
 
 TEST(FormulaTexto, TextosQueLaAplicacionRechaza) {
-    const char* malos[] = {"=SUM(A1", "=1+", "=\"abc", "=", "A1", "=SUM(A1))", "=#FOO!", "=A1 +* 2",
+    EXPECT_EQ(NormalizaA1("=$B3:A$1"), "=A$1:$B3");
+    EXPECT_EQ(NormalizaA1("=SUM($C:A)"), "=SUM(A:$C)");
+    const char* malos[] = {"=RC", "=R1C1+1", "=1:A1", "=2:\"x\"", "=SUM(A1", "=1+", "=\"abc", "=", "A1", "=SUM(A1))", "=#FOO!", "=A1 +* 2",
                            "='Hoja 1A1", "={1,A1}", "=Tabla1[[#Nada],[X]]", "=1A"};
     for (const char* t : malos) {
         SCOPED_TRACE(t);
