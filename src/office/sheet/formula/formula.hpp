@@ -9,10 +9,14 @@
 // to case (the data source decides). Values are tervoxa::Variant: numbers are
 // Double, text String, logicals Boolean, a cell error value Error with the
 // codes in `codigo` below, an empty cell Empty.
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -180,6 +184,47 @@ Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& h
 // sources such as "=$J$3:$J$4"; a single value gives a 1x1 matrix.
 std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDatos& fuente, const std::string& hoja,
                                                int fila, int col);
+
+// On-demand evaluation of formula cells for the workbook model: wraps a data
+// source whose `Valor` gives each cell's stored value (for a formula cell its
+// cached result) and a function giving a cell's parsed formula (nullptr for a
+// constant). Each formula cell is computed once (until `Olvida`); a cell met
+// again while it is being computed (a circular reference) gives 0, as the
+// application shows it; a formula with an unknown function, and a chain of
+// formulas deeper than `MaxProfundidad`, keep the cached value.
+class Recalculo : public FuenteDatos {
+public:
+    using FormulaDe = std::function<const Formula*(const std::string& hoja, int fila, int col)>;
+    static constexpr int MaxProfundidad = 400;
+
+    Recalculo(const FuenteDatos& base, FormulaDe formulaDe);
+
+    Variant Valor(const std::string& hoja, int fila, int col) const override;
+    bool ExisteHoja(const std::string& hoja) const override { return base_.ExisteHoja(hoja); }
+    std::pair<int, int> UltimaCelda(const std::string& hoja) const override { return base_.UltimaCelda(hoja); }
+    std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
+        return base_.Nombre(nombre, hoja);
+    }
+    std::optional<Referencia> Tabla(const ReferenciaTabla& t, const std::string& hoja, int fila,
+                                    int col) const override {
+        return base_.Tabla(t, hoja, fila, col);
+    }
+    // Forget computed values (after a cell changed).
+    void Olvida() { calculados_.clear(); }
+
+private:
+    struct Clave {
+        std::string hoja;
+        int fila, col;
+        bool operator<(const Clave& o) const {
+            return std::tie(hoja, fila, col) < std::tie(o.hoja, o.fila, o.col);
+        }
+    };
+    const FuenteDatos& base_;
+    FormulaDe formulaDe_;
+    mutable std::map<Clave, Variant> calculados_;
+    mutable std::set<Clave> enCurso_;
+};
 
 // Text conversions (parse + print). Throw like `Formula::Analiza`.
 std::string NormalizaA1(std::string_view texto);                  // "=CountA(g1:g2)" -> "=COUNTA(G1:G2)"

@@ -361,3 +361,48 @@ TEST_F(EvaluaTest, LasColumnasEnterasNoRecorrenLaHojaEntera) {
 
 }  // namespace
 }  // namespace tervoxa::formula
+
+namespace tervoxa::formula {
+namespace {
+
+// The model's view: cached values in a FuenteFalsa, formulas alongside.
+TEST(Recalculo, CalculaEnCadenaUnaVezConGuardiaDeCiclos) {
+    prueba::FuenteFalsa base;
+    std::map<std::string, Formula> formulas;
+    auto pon = [&](const std::string& dir, const std::string& texto, Variant cache) {
+        formulas.emplace(dir, Formula::Analiza(texto));
+        base.Pon("Hoja1", dir, std::move(cache));
+    };
+    base.Pon("Hoja1", "A1", 10);
+    pon("A2", "=A1*2", 999);            // stale cache: recomputed
+    pon("A3", "=A2+A1", 999);
+    pon("B1", "=B2+1", 5);              // B1 and B2 refer to each other
+    pon("B2", "=B1+1", 5);
+    pon("C1", "=MIFUNCION(A1)", "cache");  // unknown function: cached value stays
+    pon("C2", "=C1&\"!\"", "");
+    Recalculo r(base, [&](const std::string& hoja, int fila, int col) -> const Formula* {
+        if (hoja != "Hoja1") return nullptr;
+        auto it = formulas.find(LetraColumna(col) + std::to_string(fila));
+        return it == formulas.end() ? nullptr : &it->second;
+    });
+    EXPECT_TRUE(Igual(Evalua(Formula::Analiza("=A3"), r, "Hoja1", 9, 9), 30.0));
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 2, 1), 20.0));
+    Variant b1 = r.Valor("Hoja1", 1, 2);
+    EXPECT_EQ(b1.Tipo(), TipoVariant::Double);  // a cycle ends, with a number
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 2, 3), "cache!"));
+    // Computed once: later reads come from the memo.
+    base.lecturas = 0;
+    r.Valor("Hoja1", 3, 1);
+    EXPECT_EQ(base.lecturas, 0);
+    base.Pon("Hoja1", "A1", 1);
+    r.Olvida();
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 3, 1), 3.0));
+    // A long chain stays within the depth bound and falls back to the cache.
+    for (int i = 2; i <= 1000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
+    base.Pon("Hoja1", "D1", 0);
+    Variant d = r.Valor("Hoja1", 1000, 4);
+    EXPECT_EQ(d.Tipo(), TipoVariant::Double);
+}
+
+}  // namespace
+}  // namespace tervoxa::formula
