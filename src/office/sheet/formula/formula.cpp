@@ -295,7 +295,7 @@ struct Token {
     Referencia ref;
     ReferenciaTabla tabla;
     std::string hoja;
-    bool espacioAntes = false;
+    std::string espacio;  // blanks before the token
 };
 
 class Lexico {
@@ -322,7 +322,7 @@ private:
         Token t;
         while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t')) {
             ++i_;
-            t.espacioAntes = true;
+            t.espacio += s_[i_ - 1];
         }
         if (i_ >= s_.size()) return t;
         char c = s_[i_];
@@ -609,60 +609,78 @@ private:
     bool EsOp(const char* op) const { return Ve().tipo == Tok::Op && Ve().texto == op; }
     Tok SepArgumentos() const { return n_ == Notacion::Local ? Tok::PuntoComa : Tok::Coma; }
 
+    static PNodo Binario(const Token& op, PNodo a, PNodo b) {
+        auto n = std::make_shared<Nodo>();
+        n->tipo = TipoNodo::Binario;
+        n->texto = op.texto;
+        n->espacioOp = op.espacio;
+        n->hijos = {std::move(a), std::move(b)};
+        return n;
+    }
+
     PNodo Comparacion() {
         PNodo a = Concatena();
         while (Ve().tipo == Tok::Op &&
                (Ve().texto == "=" || Ve().texto == "<>" || Ve().texto == "<" || Ve().texto == ">" ||
                 Ve().texto == "<=" || Ve().texto == ">=")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Concatena()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Concatena());
         }
         return a;
     }
     PNodo Concatena() {
         PNodo a = Suma();
         while (EsOp("&")) {
-            ++i_;
-            a = Hace(TipoNodo::Binario, "&", {a, Suma()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Suma());
         }
         return a;
     }
     PNodo Suma() {
         PNodo a = Producto();
         while (EsOp("+") || EsOp("-")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Producto()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Producto());
         }
         return a;
     }
     PNodo Producto() {
         PNodo a = Potencia();
         while (EsOp("*") || EsOp("/")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Potencia()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Potencia());
         }
         return a;
     }
     PNodo Potencia() {
         PNodo a = Porcentaje();
         while (EsOp("^")) {
-            ++i_;
-            a = Hace(TipoNodo::Binario, "^", {a, Porcentaje()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Porcentaje());
         }
         return a;
     }
     PNodo Porcentaje() {
         PNodo a = Unario();
         while (EsOp("%")) {
-            ++i_;
-            a = Hace(TipoNodo::Porcentaje, "%", {a});
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Porcentaje;
+            n->texto = "%";
+            n->hijos = {a};
+            n->espacioOp = t_[i_++].espacio;
+            a = n;
         }
         return a;
     }
     PNodo Unario() {
         if (EsOp("-") || EsOp("+")) {
-            std::string op = t_[i_++].texto;
-            return Hace(TipoNodo::Unario, op, {Unario()});
+            const Token& t = t_[i_++];
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Unario;
+            n->texto = t.texto;
+            n->espacio = t.espacio;
+            n->hijos = {Unario()};
+            return n;
         }
         return Rango();
     }
@@ -680,7 +698,7 @@ private:
         PNodo a = Primario();
         for (;;) {
             if (EsOp(":")) {
-                ++i_;
+                const Token& op = t_[i_++];
                 PNodo b = Primario();
                 // A1:B3 written with a sheet only before the first corner forms one area.
                 if (a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia && b->ref.hoja.empty() &&
@@ -692,10 +710,13 @@ private:
                     a = n;
                 } else {
                     if (!PuedeSerReferencia(a) || !PuedeSerReferencia(b)) Falla("':' une dos referencias");
-                    a = Hace(TipoNodo::Binario, ":", {a, b});
+                    a = Binario(op, a, b);
                 }
-            } else if (Ve().espacioAntes && EmpiezaReferencia() && EsReferencial(a)) {
-                a = Hace(TipoNodo::Binario, " ", {a, Primario()});
+            } else if (!Ve().espacio.empty() && EmpiezaReferencia() && EsReferencial(a)) {
+                // The first blank is the intersection operator; any more stay with the operand.
+                auto b = std::make_shared<Nodo>(*Primario());
+                b->espacio.erase(0, 1);
+                a = Hace(TipoNodo::Binario, " ", {a, b});
             } else {
                 return a;
             }
@@ -703,6 +724,15 @@ private:
     }
 
     PNodo Primario() {
+        std::string espacio = Ve().espacio;
+        PNodo p = PrimarioSinEspacio();
+        if (espacio.empty()) return p;
+        auto n = std::make_shared<Nodo>(*p);
+        n->espacio = espacio;
+        return n;
+    }
+
+    PNodo PrimarioSinEspacio() {
         const Token& t = Ve();
         switch (t.tipo) {
         case Tok::Numero: {
@@ -753,12 +783,16 @@ private:
             // (A1,B2): a union of references.
             Tok unionSep = SepArgumentos();
             while (Ve().tipo == unionSep) {
-                ++i_;
-                e = Hace(TipoNodo::Binario, ",", {e, Comparacion()});
+                Token op = t_[i_++];
+                op.texto = ",";
+                e = Binario(op, e, Comparacion());
             }
             if (Ve().tipo != Tok::CierraP) Falla("falta ')'");
-            ++i_;
-            return Hace(TipoNodo::Parentesis, "", {e});
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Parentesis;
+            n->hijos = {e};
+            n->espacioOp = t_[i_++].espacio;
+            return n;
         }
         case Tok::AbreL: return Matriz();
         default: Falla("falta un operando");
@@ -771,24 +805,28 @@ private:
         if (n_ == Notacion::Local) nombre = NombreIngles(nombre);
         i_ += 2;  // name and "("
         std::vector<PNodo> args;
+        auto n = std::make_shared<Nodo>();
+        n->tipo = TipoNodo::Funcion;
+        n->texto = nombre;
         if (Ve().tipo == Tok::CierraP) {
-            ++i_;
-            return Hace(TipoNodo::Funcion, nombre, {});
+            n->espacioOp = t_[i_++].espacio;
+            return n;
         }
         for (;;) {
             if (Ve().tipo == SepArgumentos() || Ve().tipo == Tok::CierraP) args.push_back(Hace(TipoNodo::Omitido));
             else args.push_back(Comparacion());
             if (Ve().tipo == SepArgumentos()) {
-                ++i_;
+                n->espaciosSep.push_back(t_[i_++].espacio);
                 continue;
             }
             if (Ve().tipo == Tok::CierraP) {
-                ++i_;
+                n->espacioOp = t_[i_++].espacio;
                 break;
             }
             Falla("falta ')' en la función " + nombre);
         }
-        return Hace(TipoNodo::Funcion, nombre, std::move(args));
+        n->hijos = std::move(args);
+        return n;
     }
 
     PNodo Matriz() {
@@ -920,7 +958,9 @@ struct Impresora {
         return t.tabla + dentro;
     }
 
-    std::string Imprime(const PNodo& p) const {
+    std::string Imprime(const PNodo& p) const { return p->espacio + ImprimeNodo(p); }
+
+    std::string ImprimeNodo(const PNodo& p) const {
         const Nodo& x = *p;
         bool local = n == Notacion::Local;
         switch (x.tipo) {
@@ -944,19 +984,19 @@ struct Impresora {
         case TipoNodo::Funcion: {
             std::string s = (local ? NombreLocal(x.texto) : x.texto) + "(";
             for (size_t i = 0; i < x.hijos.size(); ++i) {
-                if (i) s += local ? ";" : ",";
+                if (i) s += (i - 1 < x.espaciosSep.size() ? x.espaciosSep[i - 1] : "") + (local ? ";" : ",");
                 s += Imprime(x.hijos[i]);
             }
-            return s + ")";
+            return s + x.espacioOp + ")";
         }
         case TipoNodo::Unario: return x.texto + Imprime(x.hijos[0]);
-        case TipoNodo::Porcentaje: return Imprime(x.hijos[0]) + "%";
+        case TipoNodo::Porcentaje: return Imprime(x.hijos[0]) + x.espacioOp + "%";
         case TipoNodo::Binario: {
             std::string op = x.texto;
             if (op == "," && local) op = ";";
-            return Imprime(x.hijos[0]) + op + Imprime(x.hijos[1]);
+            return Imprime(x.hijos[0]) + x.espacioOp + op + Imprime(x.hijos[1]);
         }
-        case TipoNodo::Parentesis: return "(" + Imprime(x.hijos[0]) + ")";
+        case TipoNodo::Parentesis: return "(" + Imprime(x.hijos[0]) + x.espacioOp + ")";
         case TipoNodo::Omitido: return {};
         case TipoNodo::Matriz: {
             std::string s = "{";

@@ -142,6 +142,11 @@ struct Nodo {
     ReferenciaTabla tabla;
     int filas = 0, columnas = 0;  // Matriz
     std::vector<PNodo> hijos;
+    // Blanks as typed, kept so the formula prints back as written: before the
+    // node's first token; before the operator of a Binario/Porcentaje, or
+    // before the ")" of a Funcion/Parentesis.
+    std::string espacio, espacioOp;
+    std::vector<std::string> espaciosSep;  // Funcion: blanks before each argument separator
 };
 
 enum class Notacion { A1, Local, R1C1 };

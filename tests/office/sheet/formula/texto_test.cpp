@@ -64,6 +64,11 @@ const CasoTexto kCasos[] = {
     {"=IF(A1,,2)", "=IF(A1,,2)", "=SI(A1;;2)", 1, 2, "=IF(RC[-1],,2)"},
     {"=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*HOY()", 1, 1, "=Hoja1!PRECIO*TODAY()"},
     {"=MIFUNCION(A1)", "=MIFUNCION(A1)", "=MIFUNCION(A1)", 1, 2, "=MIFUNCION(RC[-1])"},
+    // Blanks stay where they were typed.
+    {"= D2 * 100/ B2", "= D2 * 100/ B2", "= D2 * 100/ B2", 2, 5, "= RC[-1] * 100/ RC[-3]"},
+    {"=if( A1 ,1 , 2 )+ (3) %", "=IF( A1 ,1 , 2 )+ (3) %", "=SI( A1 ;1 ; 2 )+ (3) %", 1, 2,
+     "=IF( RC[-1] ,1 , 2 )+ (3) %"},
+    {"=SUM(A1:C3  B2)", "=SUM(A1:C3  B2)", "=SUMA(A1:C3  B2)", 1, 1, "=SUM(RC:R[2]C[2]  R[1]C[1])"},
 };
 
 TEST(FormulaTexto, ImprimeEnLasTresNotacionesYVuelve) {
