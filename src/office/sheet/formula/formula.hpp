@@ -152,8 +152,12 @@ struct Nodo {
 enum class Notacion { A1, Local, R1C1 };
 
 // A parsed formula. `Analiza` throws ErrorDeEjecucion(err::DefinidoPorAplicacion)
-// on a text the application would refuse. A text without a leading "=" (or
-// "+"/"-") is not a formula: callers store it as a constant.
+// on a text the application would refuse. The text starts with "=" (a text
+// starting with "+" or "-" is read as if "=" preceded it); a formula stored in
+// a workbook file has no "=" — put one in front before parsing. Function names
+// are taken in any case; "_xlfn." prefixes are dropped. Blanks typed between
+// tokens are kept for printing. A default-constructed Formula is empty: it
+// prints as "" and evaluates to Empty.
 class Formula {
 public:
     // (fila, col) is the formula's cell, needed to read relative R1C1 references.
@@ -161,7 +165,8 @@ public:
 
     const PNodo& Raiz() const noexcept { return raiz_; }
 
-    // "=SUM(F3:F19)": upper-case names and references, "," separators, "_xlfn." dropped.
+    // "=SUM(F3:F19)": upper-case function names and references, "," separators,
+    // defined names, table and sheet names as written.
     std::string ImprimeA1() const;
     // "=SUMA(F3:F19)", "=SI(A1>0;1;2)".
     std::string ImprimeLocal() const;
