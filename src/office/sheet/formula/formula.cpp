@@ -418,6 +418,8 @@ private:
             while (i_ < s_.size() && (EsLetraNombre(static_cast<unsigned char>(s_[i_])) || s_[i_] == '$')) ++i_;
             std::string palabra(s_.substr(a, i_ - a));
             if (palabra.empty()) Falla("carácter inesperado");
+            if (palabra.find('$') != std::string::npos)
+                Falla("referencia no válida: " + palabra);
             if (i_ < s_.size() && s_[i_] == '!') {
                 ++i_;
                 return TrasHoja(t, palabra);
@@ -701,7 +703,20 @@ private:
                 const Token& op = t_[i_++];
                 PNodo b = Primario();
                 // A1:B3 written with a sheet only before the first corner forms one area.
-                if (a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia && b->ref.hoja.empty() &&
+                bool cols = a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia &&
+                            a->ref.columnasEnteras && b->ref.columnasEnteras && b->ref.hoja.empty();
+                bool filas = a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia &&
+                             a->ref.filasEnteras && b->ref.filasEnteras && b->ref.hoja.empty();
+                if (cols || filas) {
+                    // 1:1:3:3 and A:A:C:C are one area.
+                    auto n = std::make_shared<Nodo>(*a);
+                    const Referencia& x = a->ref;
+                    const Referencia& y = b->ref;
+                    const Referencia& p = (x.fila1 <= y.fila1 && x.col1 <= y.col1) ? x : y;  // first corner
+                    const Referencia& u = (x.fila2 >= y.fila2 && x.col2 >= y.col2) ? x : y;  // last corner
+                    Ordena(n->ref, p.fila1, p.filaAbs1, p.col1, p.colAbs1, u.fila2, u.filaAbs2, u.col2, u.colAbs2);
+                    a = n;
+                } else if (a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia && b->ref.hoja.empty() &&
                     a->ref.EsCelda() && b->ref.EsCelda()) {
                     auto n = std::make_shared<Nodo>(*a);
                     const Referencia& x = a->ref;

@@ -112,6 +112,7 @@ TEST(FormulaTexto, R1C1AbsolutoRelativoYEnvolvente) {
 TEST(FormulaTexto, TextosQueLaAplicacionRechaza) {
     EXPECT_EQ(NormalizaA1("=$B3:A$1"), "=A$1:$B3");
     EXPECT_EQ(NormalizaA1("=SUM($C:A)"), "=SUM(A:$C)");
+    EXPECT_EQ(NormalizaA1("=SUM(A:D:B:C)+SUM(3:3:1:1)"), "=SUM(A:D)+SUM(1:3)");
     const char* malos[] = {"=RC", "=R1C1+1", "=1:A1", "=2:\"x\"", "=SUM(A1", "=1+", "=\"abc", "=", "A1", "=SUM(A1))", "=#FOO!", "=A1 +* 2",
                            "='Hoja 1A1", "={1,A1}", "=Tabla1[[#Nada],[X]]", "=1A"};
     for (const char* t : malos) {
