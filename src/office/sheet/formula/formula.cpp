@@ -543,7 +543,7 @@ private:
                 size_t e = k + 1;
                 std::string parte;
                 while (e < dentro.size() && dentro[e] != ']') {
-                    if (dentro[e] == '\'' && e + 1 < dentro.size()) ++e;
+                    if (dentro[e] == '\'' && e + 1 < dentro.size()) parte += dentro[e++];
                     parte += dentro[e++];
                 }
                 if (e >= dentro.size()) Falla("referencia de tabla no válida");
@@ -573,8 +573,13 @@ private:
                 else if (u == "#THIS ROW" || u == "#ESTA FILA") t.elemento = ElementoTabla::EstaFila;
                 else Falla("elemento de tabla desconocido: " + x);
             } else if (!x.empty()) {
-                if (t.columna.empty()) t.columna = x;
-                else if (p > 0 && seps[p - 1] == ':') t.columnaFin = x;
+                std::string col;  // "'" escapes the next character
+                for (size_t k = 0; k < x.size(); ++k) {
+                    if (x[k] == '\'' && k + 1 < x.size()) ++k;
+                    col += x[k];
+                }
+                if (t.columna.empty()) t.columna = col;
+                else if (p > 0 && seps[p - 1] == ':') t.columnaFin = col;
                 else Falla("referencia de tabla no válida");
             }
         }

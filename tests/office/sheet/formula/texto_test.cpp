@@ -64,6 +64,8 @@ const CasoTexto kCasos[] = {
     {"=IF(A1,,2)", "=IF(A1,,2)", "=SI(A1;;2)", 1, 2, "=IF(RC[-1],,2)"},
     {"=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*HOY()", 1, 1, "=Hoja1!PRECIO*TODAY()"},
     {"=MIFUNCION(A1)", "=MIFUNCION(A1)", "=MIFUNCION(A1)", 1, 2, "=MIFUNCION(RC[-1])"},
+    {"=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]", "=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]",
+     "=SUMA(T[['#n]])+T[@[Meta anual]]+Tabla1[#Todo]", 1, 1, "=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]"},
     // Blanks stay where they were typed.
     {"= D2 * 100/ B2", "= D2 * 100/ B2", "= D2 * 100/ B2", 2, 5, "= RC[-1] * 100/ RC[-3]"},
     {"=if( A1 ,1 , 2 )+ (3) %", "=IF( A1 ,1 , 2 )+ (3) %", "=SI( A1 ;1 ; 2 )+ (3) %", 1, 2,
