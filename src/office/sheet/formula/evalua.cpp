@@ -600,10 +600,17 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
     std::vector<Celdas> rangos;
     std::vector<Variant> crits;
     size_t tam = 0;
+    // Whole columns/rows are cut to each sheet's used area; across sheets they
+    // take the shape of the first one, as they all have the same full size.
+    std::optional<Referencia> forma;
+    auto entera = [](const Val& v) {
+        return v.k == Val::K::Areas && v.areas.size() == 1 && (v.areas[0].columnasEnteras || v.areas[0].filasEnteras);
+    };
     for (size_t i = inicio; i < a.size(); i += 2) {
         Val r = ev.Eval(a[i]);
         if (r.EsError()) return r;
-        Celdas c = CeldasDe(ev, r, nullptr);
+        if (i == inicio && entera(r)) forma = r.areas[0];
+        Celdas c = CeldasDe(ev, r, forma && entera(r) ? &*forma : nullptr);
         if (!c.ok) return Val::De(Err(codigo::Valor));
         if (i == inicio) tam = c.valores.size();
         else if (c.valores.size() != tam) return Val::De(Err(codigo::Valor));
@@ -616,7 +623,7 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
     if (tipo != 1) {
         Val sv = ev.Eval(a[0]);
         if (sv.EsError()) return sv;
-        s = CeldasDe(ev, sv, nullptr);
+        s = CeldasDe(ev, sv, forma && entera(sv) ? &*forma : nullptr);
         if (!s.ok || s.valores.size() != tam) return Val::De(Err(codigo::Valor));
     }
     double total = 0;

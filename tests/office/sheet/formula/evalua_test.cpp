@@ -252,6 +252,8 @@ TEST_F(EvaluaTest, CriteriosDeLasFuncionesSi) {
         {"=AVERAGEIF(Metas!C3:C5,150000,Metas!D3:D5)", 152000.0},
         {"=AVERAGEIF(Metas!C3:C5,1,Metas!D3:D5)", E(codigo::Div0)},
         {"=SUMIFS(Metas!D3:D5,Metas!C3:C4,1)", E(codigo::Valor)},
+        {"=COUNTIFS(Hoja1!A:A,\">0\",Nomina!D:D,\"<>Ventas\")", 3.0},  // whole columns of sheets used to different rows
+        {"=SUMIFS(Nomina!E:E,Nomina!D:D,\"Investigacion\")", 1000.0},  // the accent makes another word
         {"=SUMPRODUCT((Metas!D3:D5>Metas!C3:C5)*1,Metas!D3:D5)", 290000.0},
     };
     for (const auto& c : casos) {
