@@ -1063,6 +1063,8 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             yi += mi >= 0 ? mi / 12 : -((11 - mi) / 12);
             mi = ((mi % 12) + 12) % 12;
             double serial = DiasCivil(yi, mi + 1, 1) + 25569.0 + static_cast<int>(d) - 1;
+            // Serials count 1900 as a leap year: days before March 1900 are one lower.
+            if (serial < 61) serial -= 1;
             if (serial < 0) return Val::De(Err(codigo::Num));
             return Val::De(Variant(serial));
         };
@@ -1073,7 +1075,12 @@ const std::map<std::string, FnEval>& TablaFunciones() {
                 ERR_SI(Num1(ev, a[0], x));
                 if (x < 0) return Val::De(Err(codigo::Num));
                 int y, m, d;
-                CivilDeDias(static_cast<int>(std::floor(x)) - 25569, y, m, d);
+                int dia = static_cast<int>(std::floor(x));
+                if (dia == 60) {
+                    y = 1900, m = 2, d = 29;  // the day that 1900 never had
+                } else {
+                    CivilDeDias((dia < 60 ? dia + 1 : dia) - 25569, y, m, d);
+                }
                 return Val::De(Variant(static_cast<double>(cual == 0 ? y : cual == 1 ? m : d)));
             };
         };

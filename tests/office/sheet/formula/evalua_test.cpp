@@ -224,6 +224,11 @@ TEST_F(EvaluaTest, FuncionesDeLasPracticas) {
         {"=DATE(2024,2,29)", 45351.0},
         {"=YEAR(45351)+MONTH(45351)/100+DAY(45351)/10000", 2024.0229},
         {"=DATE(2024,14,1)", 45689.0},  // month 14 rolls into the next year
+        {"=DATE(1900,1,1)", 1.0},
+        {"=DATE(1900,3,1)", 61.0},
+        {"=MONTH(59)*100+DAY(59)", 228.0},
+        {"=MONTH(60)*100+DAY(60)", 229.0},
+        {"=DAY(61)", 1.0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.formula);
