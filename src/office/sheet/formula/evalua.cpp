@@ -164,21 +164,38 @@ bool Comodin(std::string_view patron, std::string_view texto) {
         }
         return v;
     };
-    auto p = cp(patron), t = cp(texto);
-    std::function<bool(size_t, size_t)> f;
-    std::vector<std::vector<signed char>> memo(p.size() + 1, std::vector<signed char>(t.size() + 1, -1));
-    f = [&](size_t i, size_t j) -> bool {
-        if (memo[i][j] >= 0) return memo[i][j];
-        bool r;
-        if (i == p.size()) r = j == t.size();
-        else if (p[i] == "*") r = f(i + 1, j) || (j < t.size() && f(i, j + 1));
-        else if (p[i] == "?") r = j < t.size() && f(i + 1, j + 1);
-        else if (p[i] == "~" && i + 1 < p.size()) r = j < t.size() && p[i + 1] == t[j] && f(i + 2, j + 1);
-        else r = j < t.size() && p[i] == t[j] && f(i + 1, j + 1);
-        memo[i][j] = r;
-        return r;
+    if (patron.find_first_of("*?~") == std::string_view::npos) return patron == texto;
+    // Pattern items: a literal code point, "?" (one) or "*" (any run); "~" makes the next one literal.
+    struct Item {
+        std::string c;
+        char tipo;  // 'l', '?', '*'
     };
-    return f(0, 0);
+    std::vector<Item> p;
+    auto pc = cp(patron);
+    for (size_t i = 0; i < pc.size(); ++i) {
+        if (pc[i] == "~" && i + 1 < pc.size()) p.push_back({pc[++i], 'l'});
+        else if (pc[i] == "*") p.push_back({"", '*'});
+        else if (pc[i] == "?") p.push_back({"", '?'});
+        else p.push_back({pc[i], 'l'});
+    }
+    auto t = cp(texto);
+    // Greedy match with backtracking to the last "*".
+    size_t i = 0, j = 0, estrella = std::string::npos, marca = 0;
+    while (j < t.size()) {
+        if (i < p.size() && (p[i].tipo == '?' || (p[i].tipo == 'l' && p[i].c == t[j]))) {
+            ++i, ++j;
+        } else if (i < p.size() && p[i].tipo == '*') {
+            estrella = i++;
+            marca = j;
+        } else if (estrella != std::string::npos) {
+            i = estrella + 1;
+            j = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (i < p.size() && p[i].tipo == '*') ++i;
+    return i == p.size();
 }
 
 double Redondea(double x, int d) {

@@ -625,7 +625,20 @@ private:
         return n;
     }
 
+    // Nesting bound (parentheses, arguments, signs), well above what the
+    // application accepts, so a hostile text cannot exhaust the stack.
+    static constexpr int kMaxAnidamiento = 200;
+    int anidamiento_ = 0;
+    struct Nivel {
+        int& n;
+        explicit Nivel(int& x) : n(x) {
+            if (++n > kMaxAnidamiento) Falla("demasiados niveles de anidamiento");
+        }
+        ~Nivel() { --n; }
+    };
+
     PNodo Comparacion() {
+        Nivel nivel(anidamiento_);
         PNodo a = Concatena();
         while (Ve().tipo == Tok::Op &&
                (Ve().texto == "=" || Ve().texto == "<>" || Ve().texto == "<" || Ve().texto == ">" ||
@@ -681,6 +694,7 @@ private:
     }
     PNodo Unario() {
         if (EsOp("-") || EsOp("+")) {
+            Nivel nivel(anidamiento_);
             const Token& t = t_[i_++];
             auto n = std::make_shared<Nodo>();
             n->tipo = TipoNodo::Unario;
@@ -1047,6 +1061,7 @@ void Desconocidas(const PNodo& n, std::vector<std::string>& v) {
 
 Formula Formula::Analiza(std::string_view texto, Notacion notacion, int fila, int col) {
     std::string_view s = texto;
+    if (s.size() > 8192) Falla("la fórmula pasa de 8192 caracteres");
     if (!s.empty() && s[0] == '=') s.remove_prefix(1);
     else if (s.empty() || (s[0] != '+' && s[0] != '-')) Falla("una fórmula empieza con '='");
     std::string conv;

@@ -272,6 +272,16 @@ TEST_F(EvaluaTest, CriteriosDeLasFuncionesSi) {
     EXPECT_TRUE(CumpleCriterio(Variant("a*b"), Variant("a~*b")));
     EXPECT_FALSE(CumpleCriterio(Variant("axb"), Variant("a~*b")));
     EXPECT_TRUE(CumpleCriterio(Variant("Bono"), Variant(">Ana")));
+    struct {
+        const char *patron, *texto;
+        bool cumple;
+    } comodines[] = {
+        {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYbZ", false}, {"*", "", true},      {"?", "", false},
+        {"??", "ñá", true},         {"~?", "x", false},         {"~?", "?", true},    {"*ción", "INVESTIGACIÓN", true},
+        {"a**", "abc", true},       {"*a", "bbba", true},       {"*a", "bbab", false}, {"~~x", "~x", true},
+    };
+    for (auto& c : comodines)
+        EXPECT_EQ(CumpleCriterio(Variant(c.texto), Variant(c.patron)), c.cumple) << c.patron << " / " << c.texto;
     EXPECT_TRUE(CumpleCriterio(Variant::ValorError(codigo::NoDisp), Variant("#N/A")));
 }
 

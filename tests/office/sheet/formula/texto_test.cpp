@@ -126,6 +126,10 @@ TEST(FormulaTexto, TextosQueLaAplicacionRechaza) {
             EXPECT_EQ(e.Numero(), err::DefinidoPorAplicacion);
         }
     }
+    EXPECT_THROW(Formula::Analiza("=" + std::string(3000, '(') + "1" + std::string(3000, ')')), ErrorDeEjecucion);
+    EXPECT_THROW(Formula::Analiza("=" + std::string(5000, '-') + "1"), ErrorDeEjecucion);
+    EXPECT_THROW(Formula::Analiza("=\"" + std::string(9000, 'x') + "\""), ErrorDeEjecucion);
+    EXPECT_EQ(Formula::Analiza("=" + std::string(60, '(') + "1" + std::string(60, ')')).ImprimeA1().size(), 122u);
     // The local form separates arguments with ";": a "," there is refused, as
     // the application does with this regional setting.
     EXPECT_THROW(DesdeLocal("=CONTAR.SI(A1:G24,\"PROMEDIO*\")"), ErrorDeEjecucion);
