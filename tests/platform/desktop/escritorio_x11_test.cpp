@@ -132,7 +132,9 @@ TEST_F(EscritorioX11Test, UnaVentanaOcultaTambienCuenta) {
     ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(w); }));
     escritorio->Muestra(w, false);
     EXPECT_TRUE(EsperaQue([&] { return !escritorio->Visible(w); }));
-    EXPECT_EQ(escritorio->BuscaPorClase("libreoffice-impress"), w);
+    // The window manager gives the withdrawn window back to the root a moment
+    // after it is unmapped; in between it sits in a frame being torn down.
+    EXPECT_TRUE(EsperaQue([&] { return escritorio->BuscaPorClase("libreoffice-impress") == w; }));
     EXPECT_EQ(escritorio->Titulo(w), "Presentación1");
     xcb_destroy_window(p.Conexion(), w);
     xcb_flush(p.Conexion());
