@@ -69,7 +69,16 @@ long IdentificarFormato(std::string_view b, const opc::Paquete* paquete) {
 Workbook::Workbook(Application& app, std::filesystem::path ruta) : app_(&app) {
     ruta_ = std::filesystem::absolute(ruta);
     nombre_ = ruta_.filename().string();
-    std::string bytes = LeerArchivo(ruta_);
+    Iniciar(LeerArchivo(ruta_));
+}
+
+Workbook::Workbook(Application& app, std::filesystem::path ruta, std::string_view bytes) : app_(&app) {
+    ruta_ = std::filesystem::absolute(ruta);
+    nombre_ = ruta_.filename().string();
+    Iniciar(bytes);
+}
+
+void Workbook::Iniciar(std::string_view bytes) {
     long f = IdentificarFormato(bytes);
     if (f == xlOpenXMLWorkbook) {
         paquete_ = std::make_unique<opc::Paquete>(opc::Paquete::DesdeMemoria(bytes));
@@ -92,7 +101,7 @@ Workbook::Workbook(Application& app, std::string nombre) : app_(&app), nombre_(s
     guardado_ = true;
 }
 
-Workbook::~Workbook() = default;
+
 
 opc::Paquete& Workbook::Paquete() {
     if (!paquete_) Falla(err::DefinidoPorAplicacion, "El libro '" + nombre_ + "' está en un formato que no se puede leer.");
@@ -516,6 +525,13 @@ Workbook& Workbooks::Open(const std::filesystem::path& ruta) {
         }
     }
     app_->libros_.push_back(std::make_unique<Workbook>(*app_, ruta));
+    auto& l = *app_->libros_.back();
+    l.Activate();
+    return l;
+}
+
+Workbook& Workbooks::Open(const std::filesystem::path& ruta, std::string_view bytes) {
+    app_->libros_.push_back(std::make_unique<Workbook>(*app_, ruta, bytes));
     auto& l = *app_->libros_.back();
     l.Activate();
     return l;

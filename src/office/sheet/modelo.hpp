@@ -351,6 +351,8 @@ private:
 class Workbook {
 public:
     Workbook(Application& app, std::filesystem::path ruta);  // open a file
+    // A workbook read from bytes that stand for the file at `ruta`.
+    Workbook(Application& app, std::filesystem::path ruta, std::string_view bytes);
     Workbook(Application& app, std::string nombre);           // a new workbook
     ~Workbook();
     Workbook(const Workbook&) = delete;
@@ -386,7 +388,12 @@ public:
     const std::string& ParteLibro() const { return parteLibro_; }
     pugi::xml_node XmlLibro();
     std::vector<std::unique_ptr<Worksheet>>& ListaDeHojas() { return hojas_; }
-    void MarcarCambiado() { guardado_ = false; }
+    void MarcarCambiado();  // unsaved changes; computed values are stale
+
+    // Value of a formula cell from the formula engine (or the Application's
+    // Evaluador); nullopt when the formula uses a function the engine does
+    // not know, so the value cached in the file stands.
+    std::optional<Variant> Calcular(Worksheet& h, long fila, long columna, const std::string& formula);
 
     // Styles and strings, for the views.
     struct Estilos;
@@ -399,6 +406,7 @@ private:
     friend class hoja::Sheets;
     friend class hoja::Worksheet;
     void Cargar();
+    void Iniciar(std::string_view bytes);
     void CrearVacio(long hojas);
     static void EstilosMinimos(pugi::xml_document& doc);
     void ActivarHoja(Worksheet& h);
@@ -415,6 +423,8 @@ private:
     std::unique_ptr<Estilos> estilos_;
     std::vector<long> tema_;
     Worksheet* activa_ = nullptr;
+    struct Motor;
+    std::shared_ptr<Motor> motor_;  // shared_ptr: Motor stays incomplete here
 };
 
 class Workbooks {
@@ -428,6 +438,9 @@ public:
     template <class T>
     Workbook& operator()(T&& k) const { return Item(std::forward<T>(k)); }
     Workbook& Open(const std::filesystem::path& ruta);
+    // Open a workbook from bytes, as if read from `ruta` (for callers that
+    // already hold the file's content).
+    Workbook& Open(const std::filesystem::path& ruta, std::string_view bytes);
     Workbook& Add();
 private:
     Application* app_;

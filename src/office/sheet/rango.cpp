@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "office/sheet/formatos.hpp"
+#include "office/sheet/formula/formula.hpp"
 #include "office/sheet/interno.hpp"
 
 namespace tervoxa::hoja {
@@ -257,14 +258,12 @@ Variant ValorDeCelda(Worksheet& h, long f, long col) {
     if (!c) return Variant();
     long xf = c.attribute("s").as_int();
     if (c.child("f")) {
-        if (auto* ev = h.Aplicacion().ElEvaluador()) {
-            if (auto texto = h.TextoFormula(c, f, col)) {
-                if (auto v = ev->Evaluar(h, f, col, *texto)) {
-                    if (v->EsNumero() && xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) {
-                        return Variant::Fecha(ComoNumero(*v));
-                    }
-                    return *v;
+        if (auto texto = h.TextoFormula(c, f, col)) {
+            if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
+                if (v->EsNumero() && xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) {
+                    return Variant::Fecha(ComoNumero(*v));
                 }
+                return *v;
             }
         }
     }
@@ -278,11 +277,18 @@ void LimpiarContenido(pugi::xml_node c) {
     c.remove_attribute("t");
 }
 
+// The formula as the application stores it (English names in upper case,
+// no "_xlfn."); a text it would refuse throws 1004 and changes nothing.
+std::string Normalizar(std::string_view textoA1) {
+    return SinIgual(formula::NormalizaA1("=" + std::string(textoA1)));
+}
+
 void PonerFormulaEn(Worksheet& h, long f, long col, std::string_view textoA1) {
+    std::string texto = Normalizar(textoA1);
     auto c = h.CrearCelda(f, col);
     h.Desagrupar(c);
     LimpiarContenido(c);
-    c.prepend_child("f").text().set(std::string(textoA1).c_str());
+    c.prepend_child("f").text().set(texto.c_str());
     h.Parent().MarcarCambiado();
 }
 
@@ -386,26 +392,46 @@ void Range::Formula(std::string_view f) const {
 
 Variant Range::FormulaLocal() const {
     Variant f = Formula();
-    if (!HasFormula().Booleano() || !f.EsTexto()) return f;
-    return Variant(TraducirFormula(f.Texto(), true));
+    auto c = hoja_->Celda(rect_.fila1, rect_.col1);
+    if (!c || !c.child("f") || !f.EsTexto()) return f;
+    try {
+        return Variant(formula::ALocal(f.Texto()));
+    } catch (const ErrorDeEjecucion&) {
+        return Variant(TraducirFormula(f.Texto(), true));
+    }
 }
 
 void Range::FormulaLocal(std::string_view f) const {
-    if (!f.empty() && f[0] == '=') Formula(TraducirFormula(f, false));
-    else Formula(f);
+    if (f.empty() || f[0] != '=') {
+        Formula(f);
+        return;
+    }
+    std::string a1;
+    try {
+        a1 = formula::DesdeLocal(f);
+    } catch (const ErrorDeEjecucion&) {
+        a1 = TraducirFormula(f, false);
+    }
+    Formula(a1);
 }
 
 Variant Range::FormulaR1C1() const {
     Variant f = Formula();
-    if (!HasFormula().Booleano()) return f;
-    return Variant(FormulaAR1C1(f.Texto(), rect_.fila1, rect_.col1));
+    auto c = hoja_->Celda(rect_.fila1, rect_.col1);
+    if (!c || !c.child("f") || !f.EsTexto()) return f;
+    try {
+        return Variant(formula::AR1C1(f.Texto(), static_cast<int>(rect_.fila1), static_cast<int>(rect_.col1)));
+    } catch (const ErrorDeEjecucion&) {
+        return Variant(FormulaAR1C1(f.Texto(), rect_.fila1, rect_.col1));
+    }
 }
 
 void Range::FormulaR1C1(std::string_view f) const {
     std::string texto(f);
     ParaCadaCelda(*hoja_, rect_, [&](long fi, long co) {
         if (!texto.empty() && texto[0] == '=') {
-            PonerFormulaEn(*hoja_, fi, co, QuitarPrefijosXlfn(FormulaDeR1C1(SinIgual(texto), fi, co)));
+            PonerFormulaEn(*hoja_, fi, co,
+                           SinIgual(formula::DesdeR1C1(texto, static_cast<int>(fi), static_cast<int>(co))));
         } else {
             PonerValorEn(*hoja_, fi, co, Variant(texto));
         }
