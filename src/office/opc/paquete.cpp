@@ -183,6 +183,7 @@ std::string Paquete::Resolver(std::string_view origen, std::string_view destino)
 }
 
 Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
+    if (bytes.empty()) Falla("El archivo está vacío: no es un paquete válido");
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
