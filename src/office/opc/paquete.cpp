@@ -64,11 +64,35 @@ constexpr unsigned kOpcionesXml =
 
 }  // namespace
 
-void ParsearXmlSeguro(pugi::xml_document& doc, std::string_view texto, std::string_view origen) {
-    if (texto.find("<!ENTITY") != std::string_view::npos || texto.find("<!DOCTYPE") != std::string_view::npos) {
-        Falla("La parte " + std::string(origen) + " contiene una declaración DOCTYPE o de entidades, que no se admite");
+namespace {
+// A DOCTYPE (and so any entity declaration) can only stand in the prolog,
+// before the root element: look there instead of scanning the whole part.
+bool PrologoConDeclaraciones(std::string_view t) {
+    std::size_t i = 0;
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    while (i < t.size()) {
+        char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '<') return false;
+        if (t.compare(i, 4, "<!--") == 0) {
+            auto fin = t.find("-->", i + 4);
+            if (fin == std::string_view::npos) return false;
+            i = fin + 3;
+        } else if (t.compare(i, 2, "<?") == 0) {
+            auto fin = t.find("?>", i + 2);
+            if (fin == std::string_view::npos) return false;
+            i = fin + 2;
+        } else {
+            return t.compare(i, 2, "<!") == 0;
+        }
     }
-    auto res = doc.load_buffer(texto.data(), texto.size(), kOpcionesXml);
+    return false;
+}
+
+void ComprobarDocumento(pugi::xml_document& doc, const pugi::xml_parse_result& res, std::string_view origen) {
     if (!res) {
         Falla("La parte " + std::string(origen) + " no es XML válido: " + res.description() + " (posición " +
               std::to_string(res.offset) + ")");
@@ -81,10 +105,22 @@ void ParsearXmlSeguro(pugi::xml_document& doc, std::string_view texto, std::stri
     if (!doc.document_element()) Falla("La parte " + std::string(origen) + " no tiene elemento raíz");
 }
 
+void RechazarDeclaraciones(std::string_view texto, std::string_view origen) {
+    if (PrologoConDeclaraciones(texto)) {
+        Falla("La parte " + std::string(origen) + " contiene una declaración DOCTYPE o de entidades, que no se admite");
+    }
+}
+}  // namespace
+
+void ParsearXmlSeguro(pugi::xml_document& doc, std::string_view texto, std::string_view origen) {
+    RechazarDeclaraciones(texto, origen);
+    ComprobarDocumento(doc, doc.load_buffer(texto.data(), texto.size(), kOpcionesXml), origen);
+}
+
 struct Paquete::Datos {
     struct Parte {
         std::string nombre;  // "/xl/workbook.xml"
-        std::string bytes;
+        mutable std::string bytes;  // the raw part until it is parsed
         mutable std::unique_ptr<pugi::xml_document> xml;
     };
     std::vector<std::unique_ptr<Parte>> partes;
@@ -97,8 +133,8 @@ struct Paquete::Datos {
     Parte& Crear(std::string_view nombre) {
         auto n = Normalizar(nombre);
         if (auto* p = Buscar(n)) {
-            p->bytes.clear();
             p->xml.reset();
+            p->bytes.clear();
             return *p;
         }
         auto p = std::make_unique<Parte>();
@@ -110,9 +146,12 @@ struct Paquete::Datos {
     }
     pugi::xml_document& XmlDe(const Parte& p) const {
         if (!p.xml) {
+            // A part that does not parse keeps its bytes untouched; a parsed
+            // part is saved from its DOM, so its raw bytes are let go.
             auto doc = std::make_unique<pugi::xml_document>();
             ParsearXmlSeguro(*doc, p.bytes, p.nombre);
             p.xml = std::move(doc);
+            std::string().swap(p.bytes);
         }
         return *p.xml;
     }
@@ -227,27 +266,32 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
         zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
         if (!f) Falla("El paquete está dañado: no se puede abrir la parte " + nombre);
         std::string datos;
-        char buf[65536];
         bool error = false;
+        // Read straight into the part's buffer, sized by the declared size
+        // (already bounded) and grown only if the entry holds more.
+        std::size_t usado = 0;
+        datos.resize((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
         for (;;) {
-            zip_int64_t leidos = zip_fread(f, buf, sizeof buf);
+            if (usado == datos.size()) datos.resize(datos.size() * 2);
+            zip_int64_t leidos = zip_fread(f, datos.data() + usado, datos.size() - usado);
             if (leidos < 0) {
                 error = true;
                 break;
             }
             if (leidos == 0) break;
-            datos.append(buf, static_cast<std::size_t>(leidos));
-            if (datos.size() > limites.maxBytesPorParte) {
+            usado += static_cast<std::size_t>(leidos);
+            if (usado > limites.maxBytesPorParte) {
                 zip_fclose(f);
                 Falla("La parte " + nombre + " ocupa más que el límite de " +
                       std::to_string(limites.maxBytesPorParte) + " bytes al descomprimirse");
             }
-            if (total + datos.size() > limites.maxBytesTotales) {
+            if (total + usado > limites.maxBytesTotales) {
                 zip_fclose(f);
                 Falla("El paquete ocupa más que el límite de " + std::to_string(limites.maxBytesTotales) +
                       " bytes al descomprimirse");
             }
         }
+        datos.resize(usado);
         if (zip_fclose(f) != 0) error = true;
         if (error) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
         total += datos.size();

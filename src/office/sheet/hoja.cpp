@@ -74,7 +74,7 @@ void Worksheet::Indexar() {
                 if (col > kMaxColumnas) Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene demasiadas columnas.");
             }
             colPrevia = col;
-            celdas_[{f, col}] = c;
+            celdas_[Clave(f, col)] = c;
             auto fx = c.child("f");
             if (fx && std::string_view(fx.attribute("t").as_string()) == "shared" && fx.attribute("ref")) {
                 compartidas_[fx.attribute("si").as_int()] = Compartida{fx.text().get(), f, col};
@@ -84,7 +84,7 @@ void Worksheet::Indexar() {
 }
 
 pugi::xml_node Worksheet::Celda(long f, long c) const {
-    auto it = celdas_.find({f, c});
+    auto it = celdas_.find(Clave(f, c));
     return it == celdas_.end() ? pugi::xml_node() : it->second;
 }
 
@@ -107,21 +107,27 @@ pugi::xml_node Worksheet::CrearCelda(long f, long c) {
     if (auto x = Celda(f, c)) return x;
     auto row = CrearFila(f);
     row.remove_attribute("spans");
-    auto sig = celdas_.lower_bound({f, c});
-    pugi::xml_node cel;
-    if (sig != celdas_.end() && sig->first.first == f) cel = row.insert_child_before("c", sig->second);
-    else cel = row.append_child("c");
+    // Cells of a row stay in column order: insert before the first one to the right.
+    pugi::xml_node siguiente;
+    for (auto x : row.children("c")) {
+        long cc = PosicionDe(x.attribute("r").as_string()).second;
+        if (cc > c) {
+            siguiente = x;
+            break;
+        }
+    }
+    pugi::xml_node cel = siguiente ? row.insert_child_before("c", siguiente) : row.append_child("c");
     cel.append_attribute("r") = (LetrasDeColumna(c) + std::to_string(f)).c_str();
     // A new cell takes the row's or column's style, as typing into it would.
     long xf = XfDe(f, c);
     if (xf) cel.append_attribute("s") = xf;
-    celdas_[{f, c}] = cel;
+    celdas_[Clave(f, c)] = cel;
     libro_->MarcarCambiado();
     return cel;
 }
 
 void Worksheet::EliminarCelda(long f, long c) {
-    auto it = celdas_.find({f, c});
+    auto it = celdas_.find(Clave(f, c));
     if (it == celdas_.end()) return;
     it->second.parent().remove_child(it->second);
     celdas_.erase(it);
@@ -154,9 +160,10 @@ void Worksheet::Desagrupar(pugi::xml_node c) {
     auto fx = c.child("f");
     if (!fx || std::string_view(fx.attribute("t").as_string()) != "shared") return;
     long si = fx.attribute("si").as_int();
-    for (auto& [pos, cel] : celdas_) {
+    for (auto& [clave, cel] : celdas_) {
         auto g = cel.child("f");
         if (!g || std::string_view(g.attribute("t").as_string()) != "shared" || g.attribute("si").as_int() != si) continue;
+        auto pos = Posicion(clave);
         auto texto = TextoFormula(cel, pos.first, pos.second).value_or("");
         g.remove_attribute("t");
         g.remove_attribute("si");
@@ -294,7 +301,8 @@ hoja::Range Worksheet::Rows(std::string_view l) {
 hoja::Range Worksheet::UsedRange() {
     if (celdas_.empty()) return hoja::Range(*this, Rect{1, 1, 1, 1});
     Rect r{kMaxFilas, kMaxColumnas, 1, 1};
-    for (auto& [pos, c] : celdas_) {
+    for (auto& [clave, c] : celdas_) {
+        auto pos = Posicion(clave);
         r.fila1 = std::min(r.fila1, pos.first);
         r.fila2 = std::max(r.fila2, pos.first);
         r.col1 = std::min(r.col1, pos.second);

@@ -34,8 +34,11 @@ std::string NumeroATexto(double v) {
     if (v == 0) return "0";
     char buf[64];
     // Fifteen significant digits, as the application shows a number.
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    std::string s = buf;
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    for (auto& ch : s) {
+        if (ch == 'e') ch = 'E';
+    }
     auto e = s.find('E');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
     std::string exp = e == std::string::npos ? "" : s.substr(e);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -292,7 +294,9 @@ private:
     bool esGrafico_;
     pugi::xml_node datos_;    // <sheetData>
     std::map<long, pugi::xml_node> filas_;
-    std::map<std::pair<long, long>, pugi::xml_node> celdas_;
+    static std::uint64_t Clave(long f, long c) { return (static_cast<std::uint64_t>(f) << 16) | static_cast<std::uint64_t>(c); }
+    static std::pair<long, long> Posicion(std::uint64_t k) { return {static_cast<long>(k >> 16), static_cast<long>(k & 0xFFFF)}; }
+    std::unordered_map<std::uint64_t, pugi::xml_node> celdas_;
     struct Compartida {
         std::string texto;
         long fila = 0, columna = 0;

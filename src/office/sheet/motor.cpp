@@ -1,7 +1,6 @@
 // The workbook as the formula engine's data source, and the cache of
 // computed values.
-#include <set>
-#include <tuple>
+#include <unordered_map>
 
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/interno.hpp"
@@ -23,11 +22,18 @@ public:
     explicit FuenteDelLibro(Workbook& l) : libro_(l) {}
 
     Worksheet* Hoja(const std::string& nombre) const {
+        // Formulas ask for the same few sheets over and over.
+        if (ultimaHoja_ && nombre == ultimoNombre_ && ultimaHoja_->Name() == nombre) return ultimaHoja_;
         for (auto& h : libro_.ListaDeHojas()) {
-            if (!h->EsHojaDeGrafico() && IgualSinCaso(h->Name(), nombre)) return h.get();
+            if (!h->EsHojaDeGrafico() && IgualSinCaso(h->Name(), nombre)) {
+                ultimoNombre_ = nombre;
+                ultimaHoja_ = h.get();
+                return h.get();
+            }
         }
         return nullptr;
     }
+    void Olvidar() { ultimaHoja_ = nullptr; }
 
     Variant Valor(const std::string& hoja, int fila, int col) const override {
         auto* h = Hoja(hoja);
@@ -130,6 +136,23 @@ private:
     }
 
     Workbook& libro_;
+    mutable std::string ultimoNombre_;
+    mutable Worksheet* ultimaHoja_ = nullptr;
+};
+
+struct ClaveCelda {
+    const Worksheet* hoja;
+    long fila, columna;
+    bool operator==(const ClaveCelda&) const = default;
+};
+struct HashCelda {
+    std::size_t operator()(const ClaveCelda& k) const {
+        return std::hash<const void*>()(k.hoja) ^ (static_cast<std::size_t>(k.fila) * 16411u + static_cast<std::size_t>(k.columna));
+    }
+};
+struct Analizada {
+    std::shared_ptr<formula::Formula> formula;  // null: text the engine cannot read
+    bool conocida = false;                      // every function is known to the engine
 };
 
 }  // namespace
@@ -137,38 +160,42 @@ private:
 struct Workbook::Motor {
     explicit Motor(Workbook& l) : fuente(l) {}
     FuenteDelLibro fuente;
-    std::map<std::string, std::shared_ptr<formula::Formula>> analizadas;
-    std::map<std::tuple<const Worksheet*, long, long>, Variant> valores;
-    std::set<std::tuple<const Worksheet*, long, long>> enCurso;
+    std::unordered_map<std::string, Analizada> analizadas;
+    std::unordered_map<ClaveCelda, Variant, HashCelda> valores;
+    std::unordered_map<ClaveCelda, bool, HashCelda> enCurso;
 };
 
 Workbook::~Workbook() = default;
 
 void Workbook::MarcarCambiado() {
     guardado_ = false;
-    if (motor_) motor_->valores.clear();
+    if (motor_) {
+        motor_->valores.clear();
+        motor_->fuente.Olvidar();
+    }
 }
 
 std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
-    auto clave = std::make_tuple(static_cast<const Worksheet*>(&h), fila, col);
+    ClaveCelda clave{&h, fila, col};
     if (auto it = motor_->valores.find(clave); it != motor_->valores.end()) return it->second;
     // A circular reference: the file's value stands for the cell in the loop.
     if (motor_->enCurso.count(clave)) return std::nullopt;
-    std::shared_ptr<formula::Formula> f;
-    if (auto it = motor_->analizadas.find(texto); it != motor_->analizadas.end()) {
-        f = it->second;
-    } else {
+    auto it = motor_->analizadas.find(texto);
+    if (it == motor_->analizadas.end()) {
+        Analizada a;
         try {
-            f = std::make_shared<formula::Formula>(formula::Formula::Analiza("=" + texto));
+            a.formula = std::make_shared<formula::Formula>(formula::Formula::Analiza("=" + texto));
+            a.conocida = a.formula->FuncionesDesconocidas().empty();
         } catch (const ErrorDeEjecucion&) {
-            f = nullptr;  // text the engine cannot read: keep the cached value
+            a.formula = nullptr;  // text the engine cannot read: keep the cached value
         }
-        motor_->analizadas[texto] = f;
+        it = motor_->analizadas.emplace(texto, std::move(a)).first;
     }
-    if (!f || !f->FuncionesDesconocidas().empty()) return std::nullopt;
-    motor_->enCurso.insert(clave);
+    if (!it->second.formula || !it->second.conocida) return std::nullopt;
+    auto f = it->second.formula;
+    motor_->enCurso.emplace(clave, true);
     Variant v;
     try {
         v = formula::Evalua(*f, motor_->fuente, h.Name(), static_cast<int>(fila), static_cast<int>(col));

@@ -67,6 +67,7 @@ std::string SinIgual(std::string_view f) {
 }
 
 std::string QuitarPrefijosXlfn(std::string s) {
+    if (s.find("_xl") == std::string::npos) return s;
     for (std::string_view p : {"_xlfn._xlws.", "_xlfn.", "_xlws."}) {
         std::size_t i;
         while ((i = s.find(p)) != std::string::npos) s.erase(i, p.size());
