@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +125,10 @@ double Milisegundos(F&& f, int veces) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Both sides run with an allocator that keeps freed memory: on virtual
+    // machines page faults otherwise dominate and measure the host, not the code.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // A plain side-by-side summary, the figure the model is held to.

@@ -52,6 +52,11 @@ void Worksheet::Indexar() {
     celdas_.clear();
     compartidas_.clear();
     long filaPrevia = 0;
+    std::size_t total = 0;
+    for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
+        for (auto c = row.first_child(); c; c = c.next_sibling()) ++total;
+    }
+    celdas_.reserve(total);
     for (auto row : datos_.children("row")) {
         long f = row.attribute("r") ? row.attribute("r").as_int() : filaPrevia + 1;
         if (f < 1 || f > kMaxFilas || f <= filaPrevia) {
@@ -60,9 +65,10 @@ void Worksheet::Indexar() {
         filaPrevia = f;
         filas_[f] = row;
         long colPrevia = 0;
-        for (auto c : row.children("c")) {
+        for (auto c = row.first_child(); c; c = c.next_sibling()) {
+            if (!EsNombre1(c.name(), 'c')) continue;
             long col;
-            if (auto r = c.attribute("r")) {
+            if (auto r = Atributo1(c, 'r')) {
                 auto [ff, cc] = PosicionDe(r.as_string());
                 if (ff != f || cc <= colPrevia) {
                     Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene una celda mal ubicada (" +
@@ -75,7 +81,7 @@ void Worksheet::Indexar() {
             }
             colPrevia = col;
             celdas_[Clave(f, col)] = c;
-            auto fx = c.child("f");
+            auto fx = Hijo1(c, 'f');
             if (fx && std::string_view(fx.attribute("t").as_string()) == "shared" && fx.attribute("ref")) {
                 compartidas_[fx.attribute("si").as_int()] = Compartida{fx.text().get(), f, col};
             }
@@ -134,7 +140,7 @@ void Worksheet::EliminarCelda(long f, long c) {
 }
 
 long Worksheet::XfDe(long f, long c) const {
-    if (auto x = Celda(f, c)) return x.attribute("s").as_int();
+    if (auto x = Celda(f, c)) return Atributo1(x, 's').as_int();
     if (auto r = Fila(f); r && r.attribute("customFormat").as_bool()) return r.attribute("s").as_int();
     if (!esGrafico_) {
         for (auto col : Xml().document_element().child("cols").children("col")) {
@@ -145,10 +151,10 @@ long Worksheet::XfDe(long f, long c) const {
 }
 
 std::optional<std::string> Worksheet::TextoFormula(pugi::xml_node c, long f, long col) const {
-    auto fx = c.child("f");
+    auto fx = Hijo1(c, 'f');
     if (!fx) return std::nullopt;
     std::string t = fx.text().get();
-    if (t.empty() && std::string_view(fx.attribute("t").as_string()) == "shared") {
+    if (t.empty() && std::string_view(Atributo1(fx, 't').as_string()) == "shared") {
         auto it = compartidas_.find(fx.attribute("si").as_int());
         if (it == compartidas_.end()) return std::nullopt;
         t = DesplazarFormula(it->second.texto, f - it->second.fila, col - it->second.columna);

@@ -17,6 +17,22 @@ namespace tervoxa::hoja {
     throw ErrorDeEjecucion(numero, std::move(descripcion), std::move(origen));
 }
 
+// Fast lookups for the one-letter element and attribute names of cells
+// ("c", "f", "v", "r", "s", "t"): a character test instead of strcmp.
+inline bool EsNombre1(const char* n, char a) { return n[0] == a && n[1] == 0; }
+inline pugi::xml_node Hijo1(pugi::xml_node n, char a) {
+    for (auto h = n.first_child(); h; h = h.next_sibling()) {
+        if (EsNombre1(h.name(), a)) return h;
+    }
+    return {};
+}
+inline pugi::xml_attribute Atributo1(pugi::xml_node n, char a) {
+    for (auto x = n.first_attribute(); x; x = x.next_attribute()) {
+        if (EsNombre1(x.name(), a)) return x;
+    }
+    return {};
+}
+
 // Upper case for comparisons: ASCII and the Latin-1 letters (á → Á, ñ → Ñ).
 std::string MayusculasSinCaso(std::string_view s);
 bool IgualSinCaso(std::string_view a, std::string_view b);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "office/sheet/formatos.hpp"
 #include "office/sheet/formula/formula.hpp"
@@ -231,10 +233,18 @@ void Range::Activate() const {
 
 // ---------------------------------------------------------------- values
 namespace {
+double LeerNumero(const char* s) {
+    double d = 0;
+    std::size_t n = std::strlen(s);
+    auto r = std::from_chars(s, s + n, d);
+    if (r.ec != std::errc() || r.ptr != s + n) return std::strtod(s, nullptr);  // leading "+", blanks ...
+    return d;
+}
+
 Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
     if (!c) return Variant();
-    std::string_view t = c.attribute("t").as_string();
-    auto v = c.child("v");
+    std::string_view t = Atributo1(c, 't').as_string();
+    auto v = Hijo1(c, 'v');
     if (t == "s") {
         if (!v) return Variant();
         return Variant(h.Parent().TextoCompartido(v.text().as_int(-1)));
@@ -249,7 +259,7 @@ Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
     if (t == "str") return Variant(std::string(v.text().get()));
     if (t == "b") return Variant(v.text().as_int() != 0);
     if (t == "e") return Variant::ValorError(CodigoDeError(v.text().get()));
-    double d = v.text().as_double();
+    double d = LeerNumero(v.text().get());
     if (xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) return Variant::Fecha(d);
     return Variant(d);
 }
@@ -257,8 +267,8 @@ Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
 Variant ValorDeCelda(Worksheet& h, long f, long col) {
     auto c = h.Celda(f, col);
     if (!c) return Variant();
-    long xf = c.attribute("s").as_int();
-    if (c.child("f")) {
+    long xf = Atributo1(c, 's').as_int();
+    if (Hijo1(c, 'f')) {
         if (auto texto = h.TextoFormula(c, f, col)) {
             if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
                 if (v->EsNumero() && xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) {
