@@ -234,6 +234,28 @@ TEST_F(LibroAMano, Nombres) {
     EXPECT_EQ(hoja->Range("PRECIO").Address(), "$B$2");
 }
 
+TEST_F(LibroAMano, RenombrarYOcultarHojas) {
+    auto& datos = libro->Sheets().Item("Datos");
+    datos.Range("B1").Formula("='Nómina'!A2+1");
+    datos.Range("B2").Formula("=SUM(Nómina!A2:A4)&\"Nómina!A1\"");
+    hoja->Name("Nómina Final");
+    EXPECT_EQ(datos.Range("B1").Formula().Texto(), "='Nómina Final'!A2+1");
+    EXPECT_EQ(datos.Range("B2").Formula().Texto(), "=SUM('Nómina Final'!A2:A4)&\"Nómina!A1\"");
+    EXPECT_EQ(Num(datos.Range("B1").Value()), 11);
+    EXPECT_EQ(libro->Names().Item("PRECIO").RefersTo(), "='Nómina Final'!$B$2");
+    EXPECT_EQ(Num(hoja->Range("B5").Value()), 11);  // PRECIO*2 still finds its cell
+    hoja->Name("Nomina");
+    EXPECT_EQ(datos.Range("B1").Formula().Texto(), "=Nomina!A2+1");
+
+    // Hiding the active sheet makes the next visible sheet active.
+    EXPECT_EQ(&app.ActiveSheet(), hoja);
+    hoja->Visible(false);
+    EXPECT_EQ(&app.ActiveSheet(), &datos);
+    hoja->Visible(true);
+    hoja->Activate();
+    EXPECT_EQ(&app.ActiveSheet(), hoja);
+}
+
 TEST_F(LibroAMano, NumerosDeError) {
     Application vacia;
     struct Caso {
