@@ -23,7 +23,8 @@ public:
 
     Worksheet* Hoja(const std::string& nombre) const {
         // Formulas ask for the same few sheets over and over.
-        if (ultimaHoja_ && nombre == ultimoNombre_ && ultimaHoja_->Name() == nombre) return ultimaHoja_;
+        // (A rename or any other change calls Olvidar, so the cache cannot go stale.)
+        if (ultimaHoja_ && nombre == ultimoNombre_) return ultimaHoja_;
         for (auto& h : libro_.ListaDeHojas()) {
             if (!h->EsHojaDeGrafico() && IgualSinCaso(h->Name(), nombre)) {
                 ultimoNombre_ = nombre;
