@@ -260,7 +260,7 @@ Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
     if (t == "b") return Variant(v.text().as_int() != 0);
     if (t == "e") return Variant::ValorError(CodigoDeError(v.text().get()));
     double d = LeerNumero(v.text().get());
-    if (xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) return Variant::Fecha(d);
+    if (xf && h.Parent().Estilo().EsFecha(xf)) return Variant::Fecha(d);
     return Variant(d);
 }
 
@@ -271,7 +271,7 @@ Variant ValorDeCelda(Worksheet& h, long f, long col) {
     if (Hijo1(c, 'f')) {
         if (auto texto = h.TextoFormula(c, f, col)) {
             if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
-                if (v->EsNumero() && xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) {
+                if (v->EsNumero() && xf && h.Parent().Estilo().EsFecha(xf)) {
                     return Variant::Fecha(ComoNumero(*v));
                 }
                 return *v;
