@@ -53,8 +53,8 @@ long IdentificarFormato(std::string_view b, const opc::Paquete* paquete) {
         // Directory entries hold stream names in UTF-16LE.
         static const std::string_view libro8("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
         static const std::string_view libro5("B\0o\0o\0k\0", 8);
-        if (b.find(libro8) != std::string_view::npos) return xlExcel8;
-        if (b.find(libro5) != std::string_view::npos) return xlExcel5;
+        if (b.find(libro8) != std::string_view::npos) return xlLibroBiff8;
+        if (b.find(libro5) != std::string_view::npos) return xlLibroBiff5;
         return 0;
     }
     std::string inicio = MayusculasSinCaso(b.substr(0, 2048));

@@ -30,11 +30,11 @@ class Worksheet;
 class Range;
 
 // File formats (XlFileFormat).
-inline constexpr long xlExcel5 = 39;           // OLE2 file with a BIFF5 "Book" stream
+inline constexpr long xlLibroBiff5 = 39;           // OLE2 file with a BIFF5 "Book" stream
 inline constexpr long xlHtml = 44;             // web page
 inline constexpr long xlOpenXMLWorkbook = 51;  // .xlsx
 inline constexpr long xlOpenXMLWorkbookMacroEnabled = 52;  // .xlsm
-inline constexpr long xlExcel8 = 56;           // BIFF8 workbook
+inline constexpr long xlLibroBiff8 = 56;           // BIFF8 workbook
 
 // Sheet visibility, paste kinds, alignment and line constants.
 inline constexpr long xlSheetVisible = -1;

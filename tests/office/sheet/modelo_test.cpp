@@ -278,7 +278,7 @@ TEST_F(LibroAMano, NumerosDeError) {
         {"nombre de hoja con /", [&] { hoja->Name("a/b"); }, 1004},
         {"nombre de hoja repetido", [&] { hoja->Name("DATOS"); }, 1004},
         {"nombre de hoja largo", [&] { hoja->Name(std::string(32, 'x')); }, 1004},
-        {"formato no escribible", [&] { libro->SaveAs(carpeta / "x.xls", xlExcel8); }, 1004},
+        {"formato no escribible", [&] { libro->SaveAs(carpeta / "x.xls", xlLibroBiff8); }, 1004},
         {"carpeta inexistente", [&] { libro->SaveAs(carpeta / "no/x.xlsx", 51); }, 1004},
         {"tamaño de fuente", [&] { hoja->Range("A1").Font().Size(0); }, 1004},
         {"índice de color", [&] { hoja->Range("A1").Interior().ColorIndex(57); }, 9},
@@ -385,8 +385,8 @@ TEST(FormatoDeArchivo, SeReconocePorElContenido) {
         std::string bytes;
         long formato;
     } casos[] = {
-        {"EMPLEADOS.XLS", b5, xlExcel5},
-        {"libro.xlsx", w8, xlExcel8},  // the name does not decide
+        {"EMPLEADOS.XLS", b5, xlLibroBiff5},
+        {"libro.xlsx", w8, xlLibroBiff8},  // the name does not decide
         {"AGENTES.htm", "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><body></body></html>", xlHtml},
         {"VISITAS.XLSM", prueba::LibroAMano("application/vnd.ms-excel.sheet.macroEnabled.main+xml"),
          xlOpenXMLWorkbookMacroEnabled},
