@@ -260,9 +260,40 @@ std::string Workbook::FullName() const {
     return ruta_.string();
 }
 
+// Before writing a changed workbook: the calculation chain lists formula
+// cells and goes stale when formulas change (readers rebuild it when it is
+// absent), and formulas written here carry no computed value, so readers
+// are asked to compute everything when the file is opened.
+void Workbook::PrepararGuardado() {
+    if (!formulasEscritas_) return;
+    auto& p = *paquete_;
+    auto relsNombre = opc::Paquete::NombreDeRelaciones(parteLibro_);
+    if (p.Existe(relsNombre)) {
+        auto rels = p.Xml(relsNombre).document_element();
+        for (auto r = rels.child("Relationship"); r;) {
+            auto sig = r.next_sibling("Relationship");
+            std::string tipo = r.attribute("Type").as_string();
+            if (Cola(tipo) == "calcChain") {
+                p.Eliminar(opc::Paquete::Resolver(parteLibro_, r.attribute("Target").as_string()));
+                rels.remove_child(r);
+            }
+            r = sig;
+        }
+    }
+    auto raiz = XmlLibro();
+    auto calc = HijoEnOrden(raiz, "calcPr",
+                            {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
+                             "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
+                             "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
+                             "fileRecoveryPr", "webPublishObjects", "extLst"});
+    (calc.attribute("fullCalcOnLoad") ? calc.attribute("fullCalcOnLoad") : calc.append_attribute("fullCalcOnLoad"))
+        .set_value("1");
+}
+
 void Workbook::Save() {
     if (ruta_.empty()) Falla(err::DefinidoPorAplicacion, "El libro '" + nombre_ + "' aún no tiene archivo; use SaveAs.");
     if (!paquete_) Falla(err::DefinidoPorAplicacion, "El libro '" + nombre_ + "' está en un formato que no se puede guardar.");
+    PrepararGuardado();
     paquete_->Guardar(ruta_);
     guardado_ = true;
 }
@@ -280,6 +311,7 @@ void Workbook::SaveAs(const std::filesystem::path& ruta, long formato) {
         Falla(err::DefinidoPorAplicacion, "No se encuentra la carpeta '" + destino.parent_path().string() + "'.");
     }
     paquete_->PonerTipoDeContenido(parteLibro_, formato == xlOpenXMLWorkbook ? kCtLibro : kCtLibroMacros);
+    PrepararGuardado();
     paquete_->Guardar(destino);
     ruta_ = destino;
     nombre_ = destino.filename().string();

@@ -393,6 +393,7 @@ public:
     pugi::xml_node XmlLibro();
     std::vector<std::unique_ptr<Worksheet>>& ListaDeHojas() { return hojas_; }
     void MarcarCambiado();  // unsaved changes; computed values are stale
+    void MarcarFormulasEscritas() { formulasEscritas_ = true; }
 
     // Value of a formula cell from the formula engine (or the Application's
     // Evaluador); nullopt when the formula uses a function the engine does
@@ -411,6 +412,7 @@ private:
     friend class hoja::Worksheet;
     void Cargar();
     void Iniciar(std::string_view bytes);
+    void PrepararGuardado();
     void CrearVacio(long hojas);
     static void EstilosMinimos(pugi::xml_document& doc);
     void ActivarHoja(Worksheet& h);
@@ -420,6 +422,7 @@ private:
     std::string nombre_;
     long formato_ = xlOpenXMLWorkbook;
     bool guardado_ = true;
+    bool formulasEscritas_ = false;
     std::unique_ptr<opc::Paquete> paquete_;
     std::string parteLibro_;
     std::vector<std::unique_ptr<Worksheet>> hojas_;

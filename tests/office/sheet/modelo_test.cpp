@@ -340,6 +340,8 @@ TEST_F(LibroAMano, IdaYVueltaConservaLoDesconocido) {
     EXPECT_STREQ(raiz.attribute("x14ac:raro").as_string(), "1");
     EXPECT_STREQ(raiz.child("extLst").child("ext").child("x14ac:cosa").attribute("valor").as_string(), "desconocido");
     EXPECT_TRUE(raiz.child("pageMargins"));
+    // Formulas were not written here, so the calculation settings stay as they were.
+    EXPECT_FALSE(l2.XmlLibro().child("calcPr").attribute("fullCalcOnLoad"));
     // Elements stay in schema order: mergeCells before pageMargins, extLst last.
     std::vector<std::string> orden;
     for (auto n : raiz.children()) orden.push_back(n.name());
@@ -347,6 +349,26 @@ TEST_F(LibroAMano, IdaYVueltaConservaLoDesconocido) {
     EXPECT_LT(pos("sheetData"), pos("mergeCells"));
     EXPECT_LT(pos("mergeCells"), pos("pageMargins"));
     EXPECT_EQ(orden.back(), "extLst");
+}
+
+TEST_F(LibroAMano, CambiarFormulasDescartaLaCadenaDeCalculo) {
+    // A stale calculation chain would list cells that no longer hold formulas.
+    auto& p = libro->Paquete();
+    p.PonerBytes("/xl/calcChain.xml", "<calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><c r=\"C2\" i=\"1\"/></calcChain>");
+    p.PonerTipoDeContenido("/xl/calcChain.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml");
+    p.AgregarRelacion(libro->ParteLibro(), "http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain", "calcChain.xml");
+    libro->SaveAs(carpeta / "sin_cambios.xlsx");
+    EXPECT_TRUE(libro->Paquete().Existe("/xl/calcChain.xml"));  // untouched formulas: kept
+    hoja->Range("C2").ClearContents();
+    hoja->Range("G7").Formula("=A2+1");
+    libro->Save();
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "sin_cambios.xlsx");
+    EXPECT_FALSE(l.Paquete().Existe("/xl/calcChain.xml"));
+    EXPECT_EQ(l.Paquete().TipoDeContenido("/xl/calcChain.xml"), "application/xml");  // its Override is gone
+    for (auto& r : l.Paquete().Relaciones(l.ParteLibro())) EXPECT_EQ(r.tipo.find("calcChain"), std::string::npos);
+    EXPECT_TRUE(l.XmlLibro().child("calcPr").attribute("fullCalcOnLoad").as_bool());
+    EXPECT_EQ(l.Sheets().Item(1L).Range("G7").Formula().Texto(), "=A2+1");
 }
 
 TEST(Formatos, CodigosIntegrados) {
