@@ -164,21 +164,38 @@ bool Comodin(std::string_view patron, std::string_view texto) {
         }
         return v;
     };
-    auto p = cp(patron), t = cp(texto);
-    std::function<bool(size_t, size_t)> f;
-    std::vector<std::vector<signed char>> memo(p.size() + 1, std::vector<signed char>(t.size() + 1, -1));
-    f = [&](size_t i, size_t j) -> bool {
-        if (memo[i][j] >= 0) return memo[i][j];
-        bool r;
-        if (i == p.size()) r = j == t.size();
-        else if (p[i] == "*") r = f(i + 1, j) || (j < t.size() && f(i, j + 1));
-        else if (p[i] == "?") r = j < t.size() && f(i + 1, j + 1);
-        else if (p[i] == "~" && i + 1 < p.size()) r = j < t.size() && p[i + 1] == t[j] && f(i + 2, j + 1);
-        else r = j < t.size() && p[i] == t[j] && f(i + 1, j + 1);
-        memo[i][j] = r;
-        return r;
+    if (patron.find_first_of("*?~") == std::string_view::npos) return patron == texto;
+    // Pattern items: a literal code point, "?" (one) or "*" (any run); "~" makes the next one literal.
+    struct Item {
+        std::string c;
+        char tipo;  // 'l', '?', '*'
     };
-    return f(0, 0);
+    std::vector<Item> p;
+    auto pc = cp(patron);
+    for (size_t i = 0; i < pc.size(); ++i) {
+        if (pc[i] == "~" && i + 1 < pc.size()) p.push_back({pc[++i], 'l'});
+        else if (pc[i] == "*") p.push_back({"", '*'});
+        else if (pc[i] == "?") p.push_back({"", '?'});
+        else p.push_back({pc[i], 'l'});
+    }
+    auto t = cp(texto);
+    // Greedy match with backtracking to the last "*".
+    size_t i = 0, j = 0, estrella = std::string::npos, marca = 0;
+    while (j < t.size()) {
+        if (i < p.size() && (p[i].tipo == '?' || (p[i].tipo == 'l' && p[i].c == t[j]))) {
+            ++i, ++j;
+        } else if (i < p.size() && p[i].tipo == '*') {
+            estrella = i++;
+            marca = j;
+        } else if (estrella != std::string::npos) {
+            i = estrella + 1;
+            j = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (i < p.size() && p[i].tipo == '*') ++i;
+    return i == p.size();
 }
 
 double Redondea(double x, int d) {
@@ -284,22 +301,28 @@ public:
 
 private:
     Val Area(Referencia r) const;
+    void CortaAlUso(Referencia& r) const;
     Val Nombre(const Nodo& n);
     Val Tabla(const Nodo& n);
     Val Binario(const Nodo& n);
     Val Funcion(const Nodo& n);
 };
 
+// Whole rows/columns, and areas too big to walk, end at the sheet's last used
+// row/column: the cells past it are empty.
+void Evaluador::CortaAlUso(Referencia& r) const {
+    constexpr long long kMaxCeldas = 1000000;
+    bool grande = static_cast<long long>(r.Filas()) * r.Columnas() > kMaxCeldas;
+    if (!(r.columnasEnteras || r.filasEnteras || grande)) return;
+    auto [uf, uc] = c_.fuente.UltimaCelda(r.hoja);
+    if (r.columnasEnteras || grande) r.fila2 = std::max(r.fila1, std::min(r.fila2, uf));
+    if (r.filasEnteras || grande) r.col2 = std::max(r.col1, std::min(r.col2, uc));
+}
+
 Val Evaluador::Area(Referencia r) const {
     if (r.hoja.empty()) r.hoja = c_.hoja;
     else if (!c_.fuente.ExisteHoja(r.hoja)) return Val::De(Err(codigo::Ref));
-    if (r.columnasEnteras || r.filasEnteras) {
-        auto [uf, uc] = c_.fuente.UltimaCelda(r.hoja);
-        if (r.columnasEnteras) r.fila2 = std::max(1, std::min(r.fila2, uf));
-        if (r.filasEnteras) r.col2 = std::max(1, std::min(r.col2, uc));
-        if (r.fila1 > r.fila2) r.fila2 = r.fila1;
-        if (r.col1 > r.col2) r.col2 = r.col1;
-    }
+    CortaAlUso(r);
     Val v;
     v.k = Val::K::Areas;
     v.areas.push_back(std::move(r));
@@ -405,6 +428,7 @@ Val Evaluador::Binario(const Nodo& n) {
             if (r.fila1 > r.fila2 || r.col1 > r.col2) return Val::De(Err(codigo::Nulo));
         }
         r.columnasEnteras = r.filasEnteras = false;
+        CortaAlUso(r);
         Val v;
         v.k = Val::K::Areas;
         v.areas = {r};
@@ -593,10 +617,17 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
     std::vector<Celdas> rangos;
     std::vector<Variant> crits;
     size_t tam = 0;
+    // Whole columns/rows are cut to each sheet's used area; across sheets they
+    // take the shape of the first one, as they all have the same full size.
+    std::optional<Referencia> forma;
+    auto entera = [](const Val& v) {
+        return v.k == Val::K::Areas && v.areas.size() == 1 && (v.areas[0].columnasEnteras || v.areas[0].filasEnteras);
+    };
     for (size_t i = inicio; i < a.size(); i += 2) {
         Val r = ev.Eval(a[i]);
         if (r.EsError()) return r;
-        Celdas c = CeldasDe(ev, r, nullptr);
+        if (i == inicio && entera(r)) forma = r.areas[0];
+        Celdas c = CeldasDe(ev, r, forma && entera(r) ? &*forma : nullptr);
         if (!c.ok) return Val::De(Err(codigo::Valor));
         if (i == inicio) tam = c.valores.size();
         else if (c.valores.size() != tam) return Val::De(Err(codigo::Valor));
@@ -609,7 +640,7 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
     if (tipo != 1) {
         Val sv = ev.Eval(a[0]);
         if (sv.EsError()) return sv;
-        s = CeldasDe(ev, sv, nullptr);
+        s = CeldasDe(ev, sv, forma && entera(sv) ? &*forma : nullptr);
         if (!s.ok || s.valores.size() != tam) return Val::De(Err(codigo::Valor));
     }
     double total = 0;
@@ -965,7 +996,8 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             if (t.EsError()) return t;
             int f, c;
             std::vector<Variant> m;
-            if (!ev.Matriz(t, f, c, m)) return Val::De(Err(codigo::Valor));
+            if (t.k == Val::K::Areas && t.areas.size() == 1) f = t.areas[0].Filas(), c = t.areas[0].Columnas();
+            else if (!ev.Matriz(t, f, c, m)) return Val::De(Err(codigo::Valor));
             double df = 0, dc = 0;
             ERR_SI(Num1(ev, a[1], df));
             if (a.size() == 3) ERR_SI(Num1(ev, a[2], dc));
@@ -1048,6 +1080,8 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             yi += mi >= 0 ? mi / 12 : -((11 - mi) / 12);
             mi = ((mi % 12) + 12) % 12;
             double serial = DiasCivil(yi, mi + 1, 1) + 25569.0 + static_cast<int>(d) - 1;
+            // Serials count 1900 as a leap year: days before March 1900 are one lower.
+            if (serial < 61) serial -= 1;
             if (serial < 0) return Val::De(Err(codigo::Num));
             return Val::De(Variant(serial));
         };
@@ -1058,7 +1092,12 @@ const std::map<std::string, FnEval>& TablaFunciones() {
                 ERR_SI(Num1(ev, a[0], x));
                 if (x < 0) return Val::De(Err(codigo::Num));
                 int y, m, d;
-                CivilDeDias(static_cast<int>(std::floor(x)) - 25569, y, m, d);
+                int dia = static_cast<int>(std::floor(x));
+                if (dia == 60) {
+                    y = 1900, m = 2, d = 29;  // the day that 1900 never had
+                } else {
+                    CivilDeDias((dia < 60 ? dia + 1 : dia) - 25569, y, m, d);
+                }
                 return Val::De(Variant(static_cast<double>(cual == 0 ? y : cual == 1 ? m : d)));
             };
         };
@@ -1302,6 +1341,7 @@ bool CumpleCriterio(const Variant& valor0, const Variant& criterio) {
 }
 
 Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& hoja, int fila, int col) {
+    if (!f.Raiz()) return Variant();
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     Variant v = ev.EvalEscalar(f.Raiz());
     if (v.EsVacio()) return Variant(0.0);
@@ -1310,6 +1350,7 @@ Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& h
 
 std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDatos& fuente, const std::string& hoja,
                                                int fila, int col) {
+    if (!f.Raiz()) return {};
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     ev.c_.matriz = true;
     Val v = ev.Eval(f.Raiz());
@@ -1326,7 +1367,7 @@ std::vector<Referencia> Formula::Precedentes(const FuenteDatos& fuente, const st
                                              int col) const {
     Evaluador ev(Contexto{fuente, hoja, fila, col});
     std::vector<Referencia> v;
-    Precede(raiz_, ev, v);
+    if (raiz_) Precede(raiz_, ev, v);
     return v;
 }
 

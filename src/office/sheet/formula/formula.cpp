@@ -141,6 +141,14 @@ size_t LeeFilaA1(std::string_view s, int& fila, bool& abs) {
     return (fila >= 1 && fila <= MaxFilas) ? i : 0;
 }
 
+// Two corners as typed -> top-left / bottom-right, each "$" staying with its row or column.
+void Ordena(Referencia& r, int f1, bool fa1, int c1, bool ca1, int f2, bool fa2, int c2, bool ca2) {
+    if (f1 > f2) std::swap(f1, f2), std::swap(fa1, fa2);
+    if (c1 > c2) std::swap(c1, c2), std::swap(ca1, ca2);
+    r.fila1 = f1, r.filaAbs1 = fa1, r.fila2 = f2, r.filaAbs2 = fa2;
+    r.col1 = c1, r.colAbs1 = ca1, r.col2 = c2, r.colAbs2 = ca2;
+}
+
 bool SigueLetraNombre(std::string_view s, size_t i) {
     return i < s.size() && (EsLetraNombre(static_cast<unsigned char>(s[i])) || s[i] == '$' || s[i] == '(');
 }
@@ -161,10 +169,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
             bool fa2, ca2;
             size_t m = LeeCeldaA1(s.substr(n + 1), f2, c2, fa2, ca2);
             if (m && !SigueLetraNombre(s, n + 1 + m)) {
-                r.fila1 = std::min(f, f2), r.fila2 = std::max(f, f2);
-                r.col1 = std::min(c, c2), r.col2 = std::max(c, c2);
-                r.filaAbs2 = fa2;
-                r.colAbs2 = ca2;
+                Ordena(r, f, fa, c, ca, f2, fa2, c2, ca2);
                 return n + 1 + m;
             }
         }
@@ -176,8 +181,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
         bool ca2;
         size_t m = LeeColumnaA1(s.substr(n + 1), c2, ca2);
         if (m && !SigueLetraNombre(s, n + 1 + m)) {
-            r = Referencia::Area(1, std::min(c, c2), MaxFilas, std::max(c, c2));
-            r.colAbs1 = ca, r.colAbs2 = ca2;
+            Ordena(r, 1, false, c, ca, MaxFilas, false, c2, ca2);
             r.columnasEnteras = true;
             return n + 1 + m;
         }
@@ -188,8 +192,7 @@ size_t LeeReferenciaA1(std::string_view s, Referencia& r) {
         bool fa2;
         size_t m = LeeFilaA1(s.substr(n + 1), f2, fa2);
         if (m && !SigueLetraNombre(s, n + 1 + m)) {
-            r = Referencia::Area(std::min(f, f2), 1, std::max(f, f2), MaxColumnas);
-            r.filaAbs1 = fa, r.filaAbs2 = fa2;
+            Ordena(r, f, fa, 1, false, f2, fa2, MaxColumnas, false);
             r.filasEnteras = true;
             return n + 1 + m;
         }
@@ -265,11 +268,20 @@ size_t LeeReferenciaR1C1(std::string_view s, int fila, int col, Referencia& r) {
         if (m && tipo2 == tipo) total = n + 1 + m;
         else f2 = f, c2 = c, fa2 = fa, ca2 = ca;
     }
-    r = Referencia::Area(std::min(f, f2), std::min(c, c2), std::max(f, f2), std::max(c, c2));
-    r.filaAbs1 = fa, r.colAbs1 = ca, r.filaAbs2 = fa2, r.colAbs2 = ca2;
+    Ordena(r, f, fa, c, ca, f2, fa2, c2, ca2);
     if (tipo == 1) r.col1 = 1, r.col2 = MaxColumnas, r.filasEnteras = true;
     if (tipo == 2) r.fila1 = 1, r.fila2 = MaxFilas, r.columnasEnteras = true;
     return total;
+}
+
+// A name may not read as a cell in either notation (A1, XFD10, R1C1, RC[1], R, C).
+bool PareceReferencia(std::string_view w) {
+    int f, c, tipo;
+    bool fa, ca;
+    if (LeeCeldaA1(w, f, c, fa, ca) == w.size()) return true;
+    std::string u = Mayusculas(w);
+    if (u == "R" || u == "C") return true;
+    return LeeEsquinaR1C1(u, 1, 1, f, c, fa, ca, tipo) == w.size();
 }
 
 // ---------------------------------------------------------------- tokens
@@ -283,7 +295,7 @@ struct Token {
     Referencia ref;
     ReferenciaTabla tabla;
     std::string hoja;
-    bool espacioAntes = false;
+    std::string espacio;  // blanks before the token
 };
 
 class Lexico {
@@ -310,7 +322,7 @@ private:
         Token t;
         while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t')) {
             ++i_;
-            t.espacioAntes = true;
+            t.espacio += s_[i_ - 1];
         }
         if (i_ >= s_.size()) return t;
         char c = s_[i_];
@@ -406,6 +418,8 @@ private:
             while (i_ < s_.size() && (EsLetraNombre(static_cast<unsigned char>(s_[i_])) || s_[i_] == '$')) ++i_;
             std::string palabra(s_.substr(a, i_ - a));
             if (palabra.empty()) Falla("carácter inesperado");
+            if (palabra.find('$') != std::string::npos)
+                Falla("referencia no válida: " + palabra);
             if (i_ < s_.size() && s_[i_] == '!') {
                 ++i_;
                 return TrasHoja(t, palabra);
@@ -426,7 +440,8 @@ private:
                 t.numero = (u == "TRUE" || u == "VERDADERO") ? 1 : 0;
                 return t;
             }
-            if (palabra.find('$') != std::string::npos) Falla("referencia no válida: " + palabra);
+            if (palabra.find('$') != std::string::npos || PareceReferencia(palabra))
+                Falla("referencia no válida: " + palabra);
             t.tipo = Tok::Nombre;
             t.texto = palabra;
             return t;
@@ -482,7 +497,7 @@ private:
         }
         size_t a = i_;
         while (i_ < s_.size() && EsLetraNombre(static_cast<unsigned char>(s_[i_]))) ++i_;
-        if (a == i_) Falla("referencia no válida tras '!'");
+        if (a == i_ || PareceReferencia(s_.substr(a, i_ - a))) Falla("referencia no válida tras '!'");
         t.tipo = Tok::Nombre;
         t.texto = std::string(s_.substr(a, i_ - a));
         t.hoja = hoja;
@@ -528,7 +543,7 @@ private:
                 size_t e = k + 1;
                 std::string parte;
                 while (e < dentro.size() && dentro[e] != ']') {
-                    if (dentro[e] == '\'' && e + 1 < dentro.size()) ++e;
+                    if (dentro[e] == '\'' && e + 1 < dentro.size()) parte += dentro[e++];
                     parte += dentro[e++];
                 }
                 if (e >= dentro.size()) Falla("referencia de tabla no válida");
@@ -558,8 +573,13 @@ private:
                 else if (u == "#THIS ROW" || u == "#ESTA FILA") t.elemento = ElementoTabla::EstaFila;
                 else Falla("elemento de tabla desconocido: " + x);
             } else if (!x.empty()) {
-                if (t.columna.empty()) t.columna = x;
-                else if (p > 0 && seps[p - 1] == ':') t.columnaFin = x;
+                std::string col;  // "'" escapes the next character
+                for (size_t k = 0; k < x.size(); ++k) {
+                    if (x[k] == '\'' && k + 1 < x.size()) ++k;
+                    col += x[k];
+                }
+                if (t.columna.empty()) t.columna = col;
+                else if (p > 0 && seps[p - 1] == ':') t.columnaFin = col;
                 else Falla("referencia de tabla no válida");
             }
         }
@@ -596,60 +616,92 @@ private:
     bool EsOp(const char* op) const { return Ve().tipo == Tok::Op && Ve().texto == op; }
     Tok SepArgumentos() const { return n_ == Notacion::Local ? Tok::PuntoComa : Tok::Coma; }
 
+    static PNodo Binario(const Token& op, PNodo a, PNodo b) {
+        auto n = std::make_shared<Nodo>();
+        n->tipo = TipoNodo::Binario;
+        n->texto = op.texto;
+        n->espacioOp = op.espacio;
+        n->hijos = {std::move(a), std::move(b)};
+        return n;
+    }
+
+    // Nesting bound (parentheses, arguments, signs), well above what the
+    // application accepts, so a hostile text cannot exhaust the stack.
+    static constexpr int kMaxAnidamiento = 200;
+    int anidamiento_ = 0;
+    struct Nivel {
+        int& n;
+        explicit Nivel(int& x) : n(x) {
+            if (++n > kMaxAnidamiento) Falla("demasiados niveles de anidamiento");
+        }
+        ~Nivel() { --n; }
+    };
+
     PNodo Comparacion() {
+        Nivel nivel(anidamiento_);
         PNodo a = Concatena();
         while (Ve().tipo == Tok::Op &&
                (Ve().texto == "=" || Ve().texto == "<>" || Ve().texto == "<" || Ve().texto == ">" ||
                 Ve().texto == "<=" || Ve().texto == ">=")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Concatena()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Concatena());
         }
         return a;
     }
     PNodo Concatena() {
         PNodo a = Suma();
         while (EsOp("&")) {
-            ++i_;
-            a = Hace(TipoNodo::Binario, "&", {a, Suma()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Suma());
         }
         return a;
     }
     PNodo Suma() {
         PNodo a = Producto();
         while (EsOp("+") || EsOp("-")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Producto()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Producto());
         }
         return a;
     }
     PNodo Producto() {
         PNodo a = Potencia();
         while (EsOp("*") || EsOp("/")) {
-            std::string op = t_[i_++].texto;
-            a = Hace(TipoNodo::Binario, op, {a, Potencia()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Potencia());
         }
         return a;
     }
     PNodo Potencia() {
         PNodo a = Porcentaje();
         while (EsOp("^")) {
-            ++i_;
-            a = Hace(TipoNodo::Binario, "^", {a, Porcentaje()});
+            const Token& t = t_[i_++];
+            a = Binario(t, a, Porcentaje());
         }
         return a;
     }
     PNodo Porcentaje() {
         PNodo a = Unario();
         while (EsOp("%")) {
-            ++i_;
-            a = Hace(TipoNodo::Porcentaje, "%", {a});
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Porcentaje;
+            n->texto = "%";
+            n->hijos = {a};
+            n->espacioOp = t_[i_++].espacio;
+            a = n;
         }
         return a;
     }
     PNodo Unario() {
         if (EsOp("-") || EsOp("+")) {
-            std::string op = t_[i_++].texto;
-            return Hace(TipoNodo::Unario, op, {Unario()});
+            Nivel nivel(anidamiento_);
+            const Token& t = t_[i_++];
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Unario;
+            n->texto = t.texto;
+            n->espacio = t.espacio;
+            n->hijos = {Unario()};
+            return n;
         }
         return Rango();
     }
@@ -658,6 +710,7 @@ private:
                (n->tipo == TipoNodo::Binario && (n->texto == ":" || n->texto == " ")) ||
                (n->tipo == TipoNodo::Parentesis && EsReferencial(n->hijos[0]));
     }
+    static bool PuedeSerReferencia(const PNodo& n) { return EsReferencial(n) || n->tipo == TipoNodo::Funcion; }
     bool EmpiezaReferencia() const {
         Tok k = Ve().tipo;
         return k == Tok::Ref || k == Tok::Nombre || k == Tok::Tabla;
@@ -666,26 +719,38 @@ private:
         PNodo a = Primario();
         for (;;) {
             if (EsOp(":")) {
-                ++i_;
+                const Token& op = t_[i_++];
                 PNodo b = Primario();
                 // A1:B3 written with a sheet only before the first corner forms one area.
-                if (a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia && b->ref.hoja.empty() &&
+                bool cols = a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia &&
+                            a->ref.columnasEnteras && b->ref.columnasEnteras && b->ref.hoja.empty();
+                bool filas = a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia &&
+                             a->ref.filasEnteras && b->ref.filasEnteras && b->ref.hoja.empty();
+                if (cols || filas) {
+                    // 1:1:3:3 and A:A:C:C are one area.
+                    auto n = std::make_shared<Nodo>(*a);
+                    const Referencia& x = a->ref;
+                    const Referencia& y = b->ref;
+                    const Referencia& p = (x.fila1 <= y.fila1 && x.col1 <= y.col1) ? x : y;  // first corner
+                    const Referencia& u = (x.fila2 >= y.fila2 && x.col2 >= y.col2) ? x : y;  // last corner
+                    Ordena(n->ref, p.fila1, p.filaAbs1, p.col1, p.colAbs1, u.fila2, u.filaAbs2, u.col2, u.colAbs2);
+                    a = n;
+                } else if (a->tipo == TipoNodo::Referencia && b->tipo == TipoNodo::Referencia && b->ref.hoja.empty() &&
                     a->ref.EsCelda() && b->ref.EsCelda()) {
                     auto n = std::make_shared<Nodo>(*a);
                     const Referencia& x = a->ref;
                     const Referencia& y = b->ref;
-                    n->ref.fila1 = std::min(x.fila1, y.fila1);
-                    n->ref.fila2 = std::max(x.fila1, y.fila1);
-                    n->ref.col1 = std::min(x.col1, y.col1);
-                    n->ref.col2 = std::max(x.col1, y.col1);
-                    n->ref.filaAbs2 = y.filaAbs1;
-                    n->ref.colAbs2 = y.colAbs1;
+                    Ordena(n->ref, x.fila1, x.filaAbs1, x.col1, x.colAbs1, y.fila1, y.filaAbs1, y.col1, y.colAbs1);
                     a = n;
                 } else {
-                    a = Hace(TipoNodo::Binario, ":", {a, b});
+                    if (!PuedeSerReferencia(a) || !PuedeSerReferencia(b)) Falla("':' une dos referencias");
+                    a = Binario(op, a, b);
                 }
-            } else if (Ve().espacioAntes && EmpiezaReferencia() && EsReferencial(a)) {
-                a = Hace(TipoNodo::Binario, " ", {a, Primario()});
+            } else if (!Ve().espacio.empty() && EmpiezaReferencia() && EsReferencial(a)) {
+                // The first blank is the intersection operator; any more stay with the operand.
+                auto b = std::make_shared<Nodo>(*Primario());
+                b->espacio.erase(0, 1);
+                a = Hace(TipoNodo::Binario, " ", {a, b});
             } else {
                 return a;
             }
@@ -693,6 +758,15 @@ private:
     }
 
     PNodo Primario() {
+        std::string espacio = Ve().espacio;
+        PNodo p = PrimarioSinEspacio();
+        if (espacio.empty()) return p;
+        auto n = std::make_shared<Nodo>(*p);
+        n->espacio = espacio;
+        return n;
+    }
+
+    PNodo PrimarioSinEspacio() {
         const Token& t = Ve();
         switch (t.tipo) {
         case Tok::Numero: {
@@ -743,12 +817,16 @@ private:
             // (A1,B2): a union of references.
             Tok unionSep = SepArgumentos();
             while (Ve().tipo == unionSep) {
-                ++i_;
-                e = Hace(TipoNodo::Binario, ",", {e, Comparacion()});
+                Token op = t_[i_++];
+                op.texto = ",";
+                e = Binario(op, e, Comparacion());
             }
             if (Ve().tipo != Tok::CierraP) Falla("falta ')'");
-            ++i_;
-            return Hace(TipoNodo::Parentesis, "", {e});
+            auto n = std::make_shared<Nodo>();
+            n->tipo = TipoNodo::Parentesis;
+            n->hijos = {e};
+            n->espacioOp = t_[i_++].espacio;
+            return n;
         }
         case Tok::AbreL: return Matriz();
         default: Falla("falta un operando");
@@ -761,24 +839,28 @@ private:
         if (n_ == Notacion::Local) nombre = NombreIngles(nombre);
         i_ += 2;  // name and "("
         std::vector<PNodo> args;
+        auto n = std::make_shared<Nodo>();
+        n->tipo = TipoNodo::Funcion;
+        n->texto = nombre;
         if (Ve().tipo == Tok::CierraP) {
-            ++i_;
-            return Hace(TipoNodo::Funcion, nombre, {});
+            n->espacioOp = t_[i_++].espacio;
+            return n;
         }
         for (;;) {
             if (Ve().tipo == SepArgumentos() || Ve().tipo == Tok::CierraP) args.push_back(Hace(TipoNodo::Omitido));
             else args.push_back(Comparacion());
             if (Ve().tipo == SepArgumentos()) {
-                ++i_;
+                n->espaciosSep.push_back(t_[i_++].espacio);
                 continue;
             }
             if (Ve().tipo == Tok::CierraP) {
-                ++i_;
+                n->espacioOp = t_[i_++].espacio;
                 break;
             }
             Falla("falta ')' en la función " + nombre);
         }
-        return Hace(TipoNodo::Funcion, nombre, std::move(args));
+        n->hijos = std::move(args);
+        return n;
     }
 
     PNodo Matriz() {
@@ -910,7 +992,9 @@ struct Impresora {
         return t.tabla + dentro;
     }
 
-    std::string Imprime(const PNodo& p) const {
+    std::string Imprime(const PNodo& p) const { return p->espacio + ImprimeNodo(p); }
+
+    std::string ImprimeNodo(const PNodo& p) const {
         const Nodo& x = *p;
         bool local = n == Notacion::Local;
         switch (x.tipo) {
@@ -934,19 +1018,19 @@ struct Impresora {
         case TipoNodo::Funcion: {
             std::string s = (local ? NombreLocal(x.texto) : x.texto) + "(";
             for (size_t i = 0; i < x.hijos.size(); ++i) {
-                if (i) s += local ? ";" : ",";
+                if (i) s += (i - 1 < x.espaciosSep.size() ? x.espaciosSep[i - 1] : "") + (local ? ";" : ",");
                 s += Imprime(x.hijos[i]);
             }
-            return s + ")";
+            return s + x.espacioOp + ")";
         }
         case TipoNodo::Unario: return x.texto + Imprime(x.hijos[0]);
-        case TipoNodo::Porcentaje: return Imprime(x.hijos[0]) + "%";
+        case TipoNodo::Porcentaje: return Imprime(x.hijos[0]) + x.espacioOp + "%";
         case TipoNodo::Binario: {
             std::string op = x.texto;
             if (op == "," && local) op = ";";
-            return Imprime(x.hijos[0]) + op + Imprime(x.hijos[1]);
+            return Imprime(x.hijos[0]) + x.espacioOp + op + Imprime(x.hijos[1]);
         }
-        case TipoNodo::Parentesis: return "(" + Imprime(x.hijos[0]) + ")";
+        case TipoNodo::Parentesis: return "(" + Imprime(x.hijos[0]) + x.espacioOp + ")";
         case TipoNodo::Omitido: return {};
         case TipoNodo::Matriz: {
             std::string s = "{";
@@ -977,6 +1061,7 @@ void Desconocidas(const PNodo& n, std::vector<std::string>& v) {
 
 Formula Formula::Analiza(std::string_view texto, Notacion notacion, int fila, int col) {
     std::string_view s = texto;
+    if (s.size() > 8192) Falla("la fórmula pasa de 8192 caracteres");
     if (!s.empty() && s[0] == '=') s.remove_prefix(1);
     else if (s.empty() || (s[0] != '+' && s[0] != '-')) Falla("una fórmula empieza con '='");
     std::string conv;
@@ -999,15 +1084,20 @@ Formula Formula::Analiza(std::string_view texto, Notacion notacion, int fila, in
     return f;
 }
 
-std::string Formula::ImprimeA1() const { return "=" + Impresora{Notacion::A1, 1, 1}.Imprime(raiz_); }
-std::string Formula::ImprimeLocal() const { return "=" + Impresora{Notacion::Local, 1, 1}.Imprime(raiz_); }
+std::string Formula::ImprimeA1() const {
+    if (!raiz_) return {};
+    return "=" + Impresora{Notacion::A1, 1, 1}.Imprime(raiz_); }
+std::string Formula::ImprimeLocal() const {
+    if (!raiz_) return {};
+    return "=" + Impresora{Notacion::Local, 1, 1}.Imprime(raiz_); }
 std::string Formula::ImprimeR1C1(int fila, int col) const {
+    if (!raiz_) return {};
     return "=" + Impresora{Notacion::R1C1, fila, col}.Imprime(raiz_);
 }
 
 std::vector<std::string> Formula::FuncionesDesconocidas() const {
     std::vector<std::string> v;
-    Desconocidas(raiz_, v);
+    if (raiz_) Desconocidas(raiz_, v);
     return v;
 }
 

@@ -9,10 +9,14 @@
 // to case (the data source decides). Values are tervoxa::Variant: numbers are
 // Double, text String, logicals Boolean, a cell error value Error with the
 // codes in `codigo` below, an empty cell Empty.
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,7 +68,7 @@ std::string DireccionA1(const Referencia& r, bool conHoja = true);
 // Parses "E2", "$A$1:$B$3", "Hoja1!B9", "'Hoja 1'!A1", "A:A", "1:1"; nullopt when it is not one.
 std::optional<Referencia> LeeDireccionA1(std::string_view texto);
 
-// Special items of a table reference.
+// The row part of a table reference ([#All], [#Totals] ...).
 enum class ElementoTabla {
     Ninguno,      // Tabla1[Col]: the data rows of the column
     Todo,         // [#All]
@@ -138,13 +142,22 @@ struct Nodo {
     ReferenciaTabla tabla;
     int filas = 0, columnas = 0;  // Matriz
     std::vector<PNodo> hijos;
+    // Blanks as typed, kept so the formula prints back as written: before the
+    // node's first token; before the operator of a Binario/Porcentaje, or
+    // before the ")" of a Funcion/Parentesis.
+    std::string espacio, espacioOp;
+    std::vector<std::string> espaciosSep;  // Funcion: blanks before each argument separator
 };
 
 enum class Notacion { A1, Local, R1C1 };
 
 // A parsed formula. `Analiza` throws ErrorDeEjecucion(err::DefinidoPorAplicacion)
-// on a text the application would refuse. A text without a leading "=" (or
-// "+"/"-") is not a formula: callers store it as a constant.
+// on a text the application would refuse. The text starts with "=" (a text
+// starting with "+" or "-" is read as if "=" preceded it); a formula stored in
+// a workbook file has no "=" — put one in front before parsing. Function names
+// are taken in any case; "_xlfn." prefixes are dropped. Blanks typed between
+// tokens are kept for printing. A default-constructed Formula is empty: it
+// prints as "" and evaluates to Empty.
 class Formula {
 public:
     // (fila, col) is the formula's cell, needed to read relative R1C1 references.
@@ -152,7 +165,8 @@ public:
 
     const PNodo& Raiz() const noexcept { return raiz_; }
 
-    // "=SUM(F3:F19)": upper-case names and references, "," separators, "_xlfn." dropped.
+    // "=SUM(F3:F19)": upper-case function names and references, "," separators,
+    // defined names, table and sheet names as written.
     std::string ImprimeA1() const;
     // "=SUMA(F3:F19)", "=SI(A1>0;1;2)".
     std::string ImprimeLocal() const;
@@ -180,6 +194,47 @@ Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& h
 // sources such as "=$J$3:$J$4"; a single value gives a 1x1 matrix.
 std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDatos& fuente, const std::string& hoja,
                                                int fila, int col);
+
+// On-demand evaluation of formula cells for the workbook model: wraps a data
+// source whose `Valor` gives each cell's stored value (for a formula cell its
+// cached result) and a function giving a cell's parsed formula (nullptr for a
+// constant). Each formula cell is computed once (until `Olvida`); a cell met
+// again while it is being computed (a circular reference) gives 0, as the
+// application shows it; a formula with an unknown function, and a chain of
+// formulas deeper than `MaxProfundidad`, keep the cached value.
+class Recalculo : public FuenteDatos {
+public:
+    using FormulaDe = std::function<const Formula*(const std::string& hoja, int fila, int col)>;
+    static constexpr int MaxProfundidad = 400;
+
+    Recalculo(const FuenteDatos& base, FormulaDe formulaDe);
+
+    Variant Valor(const std::string& hoja, int fila, int col) const override;
+    bool ExisteHoja(const std::string& hoja) const override { return base_.ExisteHoja(hoja); }
+    std::pair<int, int> UltimaCelda(const std::string& hoja) const override { return base_.UltimaCelda(hoja); }
+    std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
+        return base_.Nombre(nombre, hoja);
+    }
+    std::optional<Referencia> Tabla(const ReferenciaTabla& t, const std::string& hoja, int fila,
+                                    int col) const override {
+        return base_.Tabla(t, hoja, fila, col);
+    }
+    // Forget computed values (after a cell changed).
+    void Olvida() { calculados_.clear(); }
+
+private:
+    struct Clave {
+        std::string hoja;
+        int fila, col;
+        bool operator<(const Clave& o) const {
+            return std::tie(hoja, fila, col) < std::tie(o.hoja, o.fila, o.col);
+        }
+    };
+    const FuenteDatos& base_;
+    FormulaDe formulaDe_;
+    mutable std::map<Clave, Variant> calculados_;
+    mutable std::set<Clave> enCurso_;
+};
 
 // Text conversions (parse + print). Throw like `Formula::Analiza`.
 std::string NormalizaA1(std::string_view texto);                  // "=CountA(g1:g2)" -> "=COUNTA(G1:G2)"

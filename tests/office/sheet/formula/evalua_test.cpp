@@ -224,6 +224,11 @@ TEST_F(EvaluaTest, FuncionesDeLasPracticas) {
         {"=DATE(2024,2,29)", 45351.0},
         {"=YEAR(45351)+MONTH(45351)/100+DAY(45351)/10000", 2024.0229},
         {"=DATE(2024,14,1)", 45689.0},  // month 14 rolls into the next year
+        {"=DATE(1900,1,1)", 1.0},
+        {"=DATE(1900,3,1)", 61.0},
+        {"=MONTH(59)*100+DAY(59)", 228.0},
+        {"=MONTH(60)*100+DAY(60)", 229.0},
+        {"=DAY(61)", 1.0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.formula);
@@ -252,6 +257,8 @@ TEST_F(EvaluaTest, CriteriosDeLasFuncionesSi) {
         {"=AVERAGEIF(Metas!C3:C5,150000,Metas!D3:D5)", 152000.0},
         {"=AVERAGEIF(Metas!C3:C5,1,Metas!D3:D5)", E(codigo::Div0)},
         {"=SUMIFS(Metas!D3:D5,Metas!C3:C4,1)", E(codigo::Valor)},
+        {"=COUNTIFS(Hoja1!A:A,\">0\",Nomina!D:D,\"<>Ventas\")", 3.0},  // whole columns of sheets used to different rows
+        {"=SUMIFS(Nomina!E:E,Nomina!D:D,\"Investigacion\")", 1000.0},  // the accent makes another word
         {"=SUMPRODUCT((Metas!D3:D5>Metas!C3:C5)*1,Metas!D3:D5)", 290000.0},
     };
     for (const auto& c : casos) {
@@ -265,6 +272,16 @@ TEST_F(EvaluaTest, CriteriosDeLasFuncionesSi) {
     EXPECT_TRUE(CumpleCriterio(Variant("a*b"), Variant("a~*b")));
     EXPECT_FALSE(CumpleCriterio(Variant("axb"), Variant("a~*b")));
     EXPECT_TRUE(CumpleCriterio(Variant("Bono"), Variant(">Ana")));
+    struct {
+        const char *patron, *texto;
+        bool cumple;
+    } comodines[] = {
+        {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYbZ", false}, {"*", "", true},      {"?", "", false},
+        {"??", "ñá", true},         {"~?", "x", false},         {"~?", "?", true},    {"*ción", "INVESTIGACIÓN", true},
+        {"a**", "abc", true},       {"*a", "bbba", true},       {"*a", "bbab", false}, {"~~x", "~x", true},
+    };
+    for (auto& c : comodines)
+        EXPECT_EQ(CumpleCriterio(Variant(c.texto), Variant(c.patron)), c.cumple) << c.patron << " / " << c.texto;
     EXPECT_TRUE(CumpleCriterio(Variant::ValorError(codigo::NoDisp), Variant("#N/A")));
 }
 
@@ -353,6 +370,55 @@ TEST_F(EvaluaTest, LasColumnasEnterasNoRecorrenLaHojaEntera) {
     f.lecturas = 0;
     EXPECT_TRUE(Igual(Ev("=COUNTA(A:C)+SUM(1:1)"), 12.0 + 83190.0));
     EXPECT_LT(f.lecturas, 1000);
+    f.lecturas = 0;
+    EXPECT_TRUE(Igual(Ev("=COUNTA(A1:XFD1048576)"), 18.0));
+    EXPECT_TRUE(Igual(Ev("=SUM(A1:XFD1048576)"), E(codigo::NoDisp)));
+    EXPECT_LT(f.lecturas, 1000);
+}
+
+}  // namespace
+}  // namespace tervoxa::formula
+
+namespace tervoxa::formula {
+namespace {
+
+// The model's view: cached values in a FuenteFalsa, formulas alongside.
+TEST(Recalculo, CalculaEnCadenaUnaVezConGuardiaDeCiclos) {
+    prueba::FuenteFalsa base;
+    std::map<std::string, Formula> formulas;
+    auto pon = [&](const std::string& dir, const std::string& texto, Variant cache) {
+        formulas.emplace(dir, Formula::Analiza(texto));
+        base.Pon("Hoja1", dir, std::move(cache));
+    };
+    base.Pon("Hoja1", "A1", 10);
+    pon("A2", "=A1*2", 999);            // stale cache: recomputed
+    pon("A3", "=A2+A1", 999);
+    pon("B1", "=B2+1", 5);              // B1 and B2 refer to each other
+    pon("B2", "=B1+1", 5);
+    pon("C1", "=MIFUNCION(A1)", "cache");  // unknown function: cached value stays
+    pon("C2", "=C1&\"!\"", "");
+    Recalculo r(base, [&](const std::string& hoja, int fila, int col) -> const Formula* {
+        if (hoja != "Hoja1") return nullptr;
+        auto it = formulas.find(LetraColumna(col) + std::to_string(fila));
+        return it == formulas.end() ? nullptr : &it->second;
+    });
+    EXPECT_TRUE(Igual(Evalua(Formula::Analiza("=A3"), r, "Hoja1", 9, 9), 30.0));
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 2, 1), 20.0));
+    Variant b1 = r.Valor("Hoja1", 1, 2);
+    EXPECT_EQ(b1.Tipo(), TipoVariant::Double);  // a cycle ends, with a number
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 2, 3), "cache!"));
+    // Computed once: later reads come from the memo.
+    base.lecturas = 0;
+    r.Valor("Hoja1", 3, 1);
+    EXPECT_EQ(base.lecturas, 0);
+    base.Pon("Hoja1", "A1", 1);
+    r.Olvida();
+    EXPECT_TRUE(Igual(r.Valor("Hoja1", 3, 1), 3.0));
+    // A long chain stays within the depth bound and falls back to the cache.
+    for (int i = 2; i <= 1000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
+    base.Pon("Hoja1", "D1", 0);
+    Variant d = r.Valor("Hoja1", 1000, 4);
+    EXPECT_EQ(d.Tipo(), TipoVariant::Double);
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ const CasoTexto kCasos[] = {
     {"=IF(A1,,2)", "=IF(A1,,2)", "=SI(A1;;2)", 1, 2, "=IF(RC[-1],,2)"},
     {"=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*TODAY()", "=Hoja1!PRECIO*HOY()", 1, 1, "=Hoja1!PRECIO*TODAY()"},
     {"=MIFUNCION(A1)", "=MIFUNCION(A1)", "=MIFUNCION(A1)", 1, 2, "=MIFUNCION(RC[-1])"},
+    {"=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]", "=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]",
+     "=SUMA(T[['#n]])+T[@[Meta anual]]+Tabla1[#Todo]", 1, 1, "=SUM(T[['#n]])+T[@[Meta anual]]+Tabla1[#All]"},
+    // Blanks stay where they were typed.
+    {"= D2 * 100/ B2", "= D2 * 100/ B2", "= D2 * 100/ B2", 2, 5, "= RC[-1] * 100/ RC[-3]"},
+    {"=if( A1 ,1 , 2 )+ (3) %", "=IF( A1 ,1 , 2 )+ (3) %", "=SI( A1 ;1 ; 2 )+ (3) %", 1, 2,
+     "=IF( RC[-1] ,1 , 2 )+ (3) %"},
+    {"=SUM(A1:C3  B2)", "=SUM(A1:C3  B2)", "=SUMA(A1:C3  B2)", 1, 1, "=SUM(RC:R[2]C[2]  R[1]C[1])"},
 };
 
 TEST(FormulaTexto, ImprimeEnLasTresNotacionesYVuelve) {
@@ -96,6 +103,7 @@ TEST(FormulaTexto, R1C1AbsolutoRelativoYEnvolvente) {
         {"=SUM(R1:R[1])", 5, 2, "=SUM($1:6)"},
         {"=R[-1]C", 1, 1, "=A1048576"},  // above row 1 wraps to the last row
         {"=rc[1]", 3, 3, "=D3"},
+        {"=R[2]C[1]:R[-1]C2", 3, 3, "=$B2:D5"},  // corners put in order, "$" kept with its row/column
     };
     for (auto& c : casos) {
         SCOPED_TRACE(c.r1c1);
@@ -104,7 +112,10 @@ TEST(FormulaTexto, R1C1AbsolutoRelativoYEnvolvente) {
 }
 
 TEST(FormulaTexto, TextosQueLaAplicacionRechaza) {
-    const char* malos[] = {"=SUM(A1", "=1+", "=\"abc", "=", "A1", "=SUM(A1))", "=#FOO!", "=A1 +* 2",
+    EXPECT_EQ(NormalizaA1("=$B3:A$1"), "=A$1:$B3");
+    EXPECT_EQ(NormalizaA1("=SUM($C:A)"), "=SUM(A:$C)");
+    EXPECT_EQ(NormalizaA1("=SUM(A:D:B:C)+SUM(3:3:1:1)"), "=SUM(A:D)+SUM(1:3)");
+    const char* malos[] = {"=RC", "=R1C1+1", "=1:A1", "=2:\"x\"", "=SUM(A1", "=1+", "=\"abc", "=", "A1", "=SUM(A1))", "=#FOO!", "=A1 +* 2",
                            "='Hoja 1A1", "={1,A1}", "=Tabla1[[#Nada],[X]]", "=1A"};
     for (const char* t : malos) {
         SCOPED_TRACE(t);
@@ -115,6 +126,10 @@ TEST(FormulaTexto, TextosQueLaAplicacionRechaza) {
             EXPECT_EQ(e.Numero(), err::DefinidoPorAplicacion);
         }
     }
+    EXPECT_THROW(Formula::Analiza("=" + std::string(3000, '(') + "1" + std::string(3000, ')')), ErrorDeEjecucion);
+    EXPECT_THROW(Formula::Analiza("=" + std::string(5000, '-') + "1"), ErrorDeEjecucion);
+    EXPECT_THROW(Formula::Analiza("=\"" + std::string(9000, 'x') + "\""), ErrorDeEjecucion);
+    EXPECT_EQ(Formula::Analiza("=" + std::string(60, '(') + "1" + std::string(60, ')')).ImprimeA1().size(), 122u);
     // The local form separates arguments with ";": a "," there is refused, as
     // the application does with this regional setting.
     EXPECT_THROW(DesdeLocal("=CONTAR.SI(A1:G24,\"PROMEDIO*\")"), ErrorDeEjecucion);
