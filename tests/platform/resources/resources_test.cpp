@@ -13,6 +13,7 @@ TEST(Resources, EmbeddedBytesReadBackByTypeAndId) {
     EXPECT_FALSE(Busca("ESCENARIOS", 1014).has_value());
     EXPECT_FALSE(Busca("AUXILIARES", 1013).has_value());
     ASSERT_EQ(Lista("CUSTOM").size(), 1u);
+    EXPECT_TRUE(Busca("AUXILIARES", 303).has_value());  // from a second list on the same program
 }
 
 TEST(Resources, LaterRegistrationReplacesEarlier) {
