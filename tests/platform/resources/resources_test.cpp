@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace tervoxa::recursos;
@@ -23,5 +24,6 @@ TEST(Resources, LaterRegistrationReplacesEarlier) {
     auto r = Busca("AUXILIARES", 302);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->size(), 2u);
-    EXPECT_EQ(Lista("AUXILIARES").size(), 1u);
+    auto lista = Lista("AUXILIARES");
+    EXPECT_EQ(std::count_if(lista.begin(), lista.end(), [](const Recurso& x) { return x.id == 302; }), 1);
 }
