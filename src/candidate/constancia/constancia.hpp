@@ -68,11 +68,10 @@ inline constexpr int kPausaEntreIntentosMs = 500;
 std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const DatosResultados& datos,
                                                       const Servicios& servicios = {});
 
-// The candidate's name made fit for one file name: path separators, "..",
-// control characters and the characters the file system or the old platform
-// refuse in a name (\ / : * ? " < > |) become "_"; a name that would not fit
-// (with the rest of the certificate's file name) is shortened at a character
-// boundary. Everything else is kept as written.
+// The candidate's name made fit for one file name: path separators (/ and
+// \), runs of dots ("..") and control characters become "_"; a name that
+// would not fit (with the rest of the certificate's file name) is shortened
+// at a character boundary. Everything else is kept as written.
 std::string NombreParaArchivo(std::string_view nombre);
 
 // The certificate's file in `carpeta`: "Constancia <host> <name>.pdf", or the
