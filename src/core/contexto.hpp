@@ -77,6 +77,9 @@ struct Contexto {
     std::shared_ptr<db::Connection> gcnBaseDatos;  // made by the opener that succeeds
     std::string gsRutaBaseDatos;                   // file of the extracted bank
     std::int16_t giTotalReactivos = 0;             // items of the test (TotalReactivos)
+    // Description of the last failure of a question-bank opener, for the
+    // message of the start-up's fatal event.
+    std::string gsFallaBaseDatos;
     // The result backup file this run writes (core/historial.hpp); chosen on
     // the first write so that an earlier run's file is never replaced.
     std::string gsRutaRespaldo;

@@ -13,7 +13,8 @@ namespace tervoxa {
 std::filesystem::path RutaCandado(const Contexto& ctx);
 
 // Takes the program's lock into ctx.candadoInstancia; false when another
-// instance holds it (or the lock file cannot be had). Released when the
+// instance holds it. When the lock file cannot be made at all there is no
+// way to tell, and true is returned without a lock. Released when the
 // context goes (or the process ends).
 bool TomaInstancia(Contexto& ctx);
 
