@@ -33,7 +33,9 @@ inline constexpr std::string_view kLogoConstancia = "CONSTANCIA:1";
 
 // What the results window hands over for one click.
 struct DatosResultados {
-    std::int16_t iTotalRes = 0;  // Res rows counted when the window loaded
+    // Res rows counted when the window loaded. The page break no longer
+    // depends on it: any table row that would lie below 750 opens a new page.
+    std::int16_t iTotalRes = 0;
     std::int16_t giPuntaje = 0;  // the score out of 1000
     // The LOGO picture: a resource name "TYPE:id" or a file path; a PNG or JPEG.
     std::string logo{kLogoConstancia};
