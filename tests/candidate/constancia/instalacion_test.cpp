@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -203,6 +205,37 @@ TEST(Regsvr, ComandoEnSegundoPlanoRegistraEnElAlmacenDelPrograma) {
     ClasesDelRegistro clases(m.ctx->Reg());
     EXPECT_EQ(clases.Lee("CLSID\\" + std::string(kClsid) + "\\InprocServer32", ""), m.DllDelSistema().string());
     EXPECT_NO_THROW(pdf::CreaObjeto(pdf::kProgIdPdf, clases, [](const std::string&) {}));
+}
+
+// The command's exit status, run to its end with the store in `carpeta`.
+int EstadoDeRegsvr(const fs::path& carpeta, const std::string& argumentos) {
+    const std::string linea = "TERVOXA_REGISTRY_DIR=" + pdf::prueba::Entrecomillado(carpeta) + " " +
+                              pdf::prueba::Entrecomillado(RutaRegsvr()) + " " + argumentos + " >/dev/null 2>&1";
+    const int rc = std::system(linea.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(Regsvr, EstadosDeSalida) {
+    MundoConstancia m(NombreDePrueba());
+    InstalaLibrerias(*m.ctx, [](const fs::path&) {});
+    const auto dll = pdf::prueba::Entrecomillado(m.DllDelSistema());
+    const auto store = m.carpeta / "almacen";
+    const auto malo = m.carpeta / "malo.dll";
+    std::ofstream(malo) << "MZ no es un componente";
+    EXPECT_EQ(EstadoDeRegsvr(store, ""), 1);
+    EXPECT_EQ(EstadoDeRegsvr(store, pdf::prueba::Entrecomillado(m.carpeta / "no-existe.dll") + " /s"), 3);
+    EXPECT_EQ(EstadoDeRegsvr(store, pdf::prueba::Entrecomillado(malo) + " /s"), 3);
+    EXPECT_EQ(EstadoDeRegsvr(store, dll + " /s"), 0);
+    EXPECT_EQ(EsperaRegistro(store), kClsid);
+
+    // A store whose machine hive cannot be read is left as it is.
+    const auto roto = m.carpeta / "roto";
+    fs::create_directories(roto);
+    const auto hive = registro::Registro(roto).ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE);
+    std::ofstream(hive) << "esto no es un hive\n[";
+    const std::string antes = Contenido(hive);
+    EXPECT_EQ(EstadoDeRegsvr(roto, dll + " /s"), 5);
+    EXPECT_EQ(Contenido(hive), antes);
 }
 
 // A headless backend whose pauses take real time, for a command that really runs.
