@@ -35,7 +35,7 @@ constexpr long kNegro = 0;
 constexpr long kBlanco = 0xFFFFFF;
 
 constexpr const char* kNombreLogo = "LOGO";
-constexpr const char* kNumeroDll = "\\oPdf.dll";
+constexpr const char* kArchivoDll = "\\oPdf.dll";
 constexpr std::int16_t kRecursoComponente = 107;
 
 // The click gives up: a failure the re-installation of the component did not mend.
@@ -112,7 +112,7 @@ private:
 // the resources first. False when there is still no file.
 bool Clic::Repara() {
     GetOSDirs(ctx_);
-    const std::string ruta = ctx_.gsDirSistema + kNumeroDll;
+    const std::string ruta = ctx_.gsDirSistema + kArchivoDll;
     auto registra = [&] {
         const auto local = archivos::Mapea(ruta);
         if (servicios_.registra)
@@ -200,13 +200,15 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
         return RutaDeConstancia(ctx_.DirPrograma() / "Constancias", ctx_.csNombreAplicacion, ctx_.gsNombreCompleto);
     });
 
-    pdf::RegistroClases* clases = servicios_.clases;
-    if (clases == nullptr) {
-        clasesPropias_ = std::make_unique<ClasesDelRegistro>(ctx_.Reg(), true);
-        clases = clasesPropias_.get();
-    }
     pdf::AbridorDeArchivos abridor = servicios_.abrePdf ? servicios_.abrePdf : pdf::AbridorDelEscritorio();
-    pdf_ = Paso([&] { return pdf::CreaObjeto(pdf::kProgIdPdf, *clases, abridor); });
+    pdf_ = Paso([&] {
+        pdf::RegistroClases* clases = servicios_.clases;
+        if (clases == nullptr) {
+            if (!clasesPropias_) clasesPropias_ = std::make_unique<ClasesDelRegistro>(ctx_.Reg(), true);
+            clases = clasesPropias_.get();
+        }
+        return pdf::CreaObjeto(pdf::kProgIdPdf, *clases, abridor);
+    });
     Paso([&] { return pdf_->PDFCreate(ruta.string()); });
     Paso([&] { pdf_->Fonts().Add("F1", pdf::Times_Italic, pdf::WinAnsiEncoding); });
     Paso([&] { pdf_->Fonts().Add("F2", pdf::Helvetica, pdf::WinAnsiEncoding); });
@@ -286,11 +288,11 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
     }
 
     Paso([&] { pdf_->PDFClose(); });
-    ctx_.forms.MsgBox("Se generó el archivo " + ruta.string() + "\r\n" +
-                          "En caso de no poder visualizarlo, verifique que la aplicación para leer archivos PDF "
-                          "este instalada de forma adecuada" +
-                          "\r\n" + "Solicite la ayuda del Administrador del Centro de Certificación. ",
-                      forms::vbInformation, std::string(kTituloProducto));
+    const std::string mensaje = "Se generó el archivo " + ruta.string() + "\r\n" +
+                                "En caso de no poder visualizarlo, verifique que la aplicación para leer archivos "
+                                "PDF este instalada de forma adecuada" +
+                                "\r\n" + "Solicite la ayuda del Administrador del Centro de Certificación. ";
+    Paso([&] { ctx_.forms.MsgBox(mensaje, forms::vbInformation | forms::vbOKOnly, kTituloProducto); });
     Paso([&] { pdf_->Show(); });
     return ruta;
 }
