@@ -188,8 +188,8 @@ void Clic::PaginaNueva() {
     const long pagina = Paso([&] { return pdf_->PageCount(); });
     Caja(820, 80, w - 160, "Página " + TextoDeNumero(static_cast<double>(pagina)), 10, pdf::hCenter, kNegro,
          true);
-    Caja(3, 3, w - 20, std::string("Versión ") + TERVOXA_VERSION_TEXTO + "    (06-11-2013)", 5, pdf::hLeft, kGris,
-         true);
+    const std::string version = datos_.version.empty() ? VersionDelPrograma() : datos_.version;
+    Caja(3, 3, w - 20, "Versión " + version + "    (06-11-2013)", 5, pdf::hLeft, kGris, true);
 }
 
 std::optional<std::filesystem::path> Clic::Ejecuta() {
@@ -307,6 +307,10 @@ std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const Datos
     } catch (const Abandono&) {
         return std::nullopt;
     }
+}
+
+std::string VersionDelPrograma() {
+    return TERVOXA_VERSION_TEXTO;
 }
 
 std::string NombreParaArchivo(std::string_view nombre) {

@@ -39,7 +39,13 @@ struct DatosResultados {
     std::int16_t giPuntaje = 0;  // the score out of 1000
     // The LOGO picture: a resource name "TYPE:id" or a file path; a PNG or JPEG.
     std::string logo{kLogoConstancia};
+    // The program's version as "major.minor.revision", as the window's
+    // version line shows it; empty: VersionDelPrograma().
+    std::string version;
 };
+
+// The build's version (the project's VERSION), "major.minor.revision".
+std::string VersionDelPrograma();
 
 // The parts of the outside world the click uses; each one left empty takes
 // the program's own. Tests replace them.

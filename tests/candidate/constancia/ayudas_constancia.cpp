@@ -77,6 +77,7 @@ std::optional<fs::path> MundoConstancia::Clic(std::int16_t iTotalRes, std::int16
     DatosResultados datos;
     datos.iTotalRes = iTotalRes;
     datos.giPuntaje = puntaje;
+    datos.version = version;
     return GeneraConstancia(*ctx, datos, servicios);
 }
 

@@ -52,6 +52,7 @@ public:
     std::vector<fs::path> registrados;  // files handed to registration
     std::vector<std::string> abiertos;  // files Show asked the viewer to open
     bool registroFunciona = true;       // the registration records the class
+    std::string version;                // DatosResultados::version
 };
 
 // The words of a page from `pdftotext -bbox`, with helpers.

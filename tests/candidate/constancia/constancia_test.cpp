@@ -22,7 +22,7 @@ std::string NombreDePrueba() {
 }
 
 // The header every page carries, whatever the run.
-void RevisaEncabezado(const Pagina& p, int numero) {
+void RevisaEncabezado(const Pagina& p, int numero, const std::string& version = VersionDelPrograma()) {
     EXPECT_EQ(TextoDeFila(p, 180), "Microsoft Word");
     EXPECT_THAT(TextoDeFila(p, 230), HasSubstr("Nombre: María Fernanda Núñez López"));
     EXPECT_THAT(TextoDeFila(p, 230), HasSubstr("Fecha: 06/11/2013"));
@@ -30,7 +30,7 @@ void RevisaEncabezado(const Pagina& p, int numero) {
     EXPECT_EQ(TextoDeFila(p, 290), "RESULTADOS POR CATEGORIA");
     EXPECT_EQ(TextoDeFila(p, 317), "CATEGORIAS Porcentaje");
     EXPECT_EQ(TextoDeFila(p, 820), "Página " + std::to_string(numero));
-    EXPECT_EQ(TextoDeFila(p, 3), "Versión 1.0.0 (06-11-2013)");
+    EXPECT_EQ(TextoDeFila(p, 3), "Versión " + version + " (06-11-2013)");
     // Right-aligned boxes end 40 points from the page's right edge.
     const auto fecha = Todas(p, "06/11/2013");
     ASSERT_EQ(fecha.size(), 1u);
@@ -120,13 +120,14 @@ TEST_P(CertificadoSimulacion, TituloResultadoYColor) {
     const auto caso = GetParam();
     MundoConstancia m(NombreDePrueba());
     m.ctx->gbEntrenamiento = 0;
+    m.version = "2.0.5";  // as the window's version line has it
     m.AgregaRes("Formato", "Fuentes", 7, 3);
     const auto ruta = m.Clic(10, caso.puntaje);
     ASSERT_TRUE(ruta);
     const auto paginas = Palabras(*ruta);
     ASSERT_EQ(paginas.size(), 1u);
     const auto& p = paginas[0];
-    RevisaEncabezado(p, 1);
+    RevisaEncabezado(p, 1, "2.0.5");
     EXPECT_EQ(TextoDeFila(p, 140), "Simulador Tervoxa Nalvora - Microsoft Office 2010");
     EXPECT_EQ(TextoDeFila(p, 255),
               std::string(caso.resultado) + " Puntaje: " + std::to_string(caso.puntaje) + " de 1000");
