@@ -262,7 +262,7 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
 
         const double top = iFila_ * 14 + 320;
         const Variant categoria = Paso([&] { return rs.Fields("categoria").Value(); });
-        if (Distinto(categoria, Variant(sCategoria_))) {
+        if (Paso([&] { return Distinto(categoria, Variant(sCategoria_)); })) {
             if (top > 750) {
                 // The heading would lie below 750: it opens a new page. The
                 // old rule asked for more than 27 result rows as well; any
@@ -305,6 +305,9 @@ std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const Datos
     try {
         return clic.Ejecuta();
     } catch (const Abandono&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
+        // Every step runs under the failure handling; nothing else may fail.
         return std::nullopt;
     }
 }
