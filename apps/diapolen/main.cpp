@@ -1,2 +1,4 @@
 // diapolen: host "PowerPoint", program code "003".
-int main() { return 0; }
+#include "arranque/arranque.hpp"
+
+int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::HostDiapolen(), argc, argv); }

@@ -1,2 +1,4 @@
 // hojalen: host "Excel", program code "002".
-int main() { return 0; }
+#include "arranque/arranque.hpp"
+
+int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::HostHojalen(), argc, argv); }

@@ -1,2 +1,4 @@
 // textalen: host "Word", program code "001".
-int main() { return 0; }
+#include "arranque/arranque.hpp"
+
+int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::HostTextalen(), argc, argv); }

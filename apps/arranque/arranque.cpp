@@ -1,0 +1,19 @@
+#include "arranque/arranque.hpp"
+
+#include <memory>
+
+#include "core/inicio.hpp"
+#include "platform/forms_qt/backend_qt.hpp"
+
+namespace tervoxa {
+
+int EjecutaPrograma(Host host, int argc, char** argv) {
+    auto qt = std::make_unique<forms::BackendQt>(argc, argv);
+    forms::BackendQt& pantalla = *qt;
+    forms::Forms formas(std::move(qt));
+    Contexto ctx(std::move(host), Configuracion::DesdeEntorno(), formas);
+    formas.Despacha([&] { IniciaPrograma(ctx); });
+    return pantalla.Ejecuta();
+}
+
+}  // namespace tervoxa

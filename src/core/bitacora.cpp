@@ -1,0 +1,132 @@
+#include "core/bitacora.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "runtime/ansi.hpp"
+
+namespace tervoxa {
+
+namespace {
+
+// Event numbers are whole; one that is not is written in full.
+std::string Numero(double n) {
+    char buf[64];
+    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 9.0e15)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
+    else
+        std::snprintf(buf, sizeof buf, "%.15g", n);
+    return buf;
+}
+
+}  // namespace
+
+std::filesystem::path RutaBitacora(const Contexto& ctx) {
+    return ctx.config.dirPrograma / ("Bitacora de " + ctx.sEjecutable + ".TXT");
+}
+
+std::string LineaBitacora(const forms::FechaHora& cuando, double numero, std::string_view texto,
+                          std::string_view objeto, std::string_view procedimiento, std::int16_t estilo,
+                          std::int16_t tipo) {
+    std::string l = cuando.Iso();
+    l += "; ";
+    l += Numero(numero);
+    l += "; ";
+    l += texto;
+    l += "; ";
+    l += objeto;
+    l += "; ";
+    l += procedimiento;
+    l += "; ";
+    l += std::to_string(estilo);
+    l += "; ";
+    l += std::to_string(tipo);
+    return l;
+}
+
+void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
+                 std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo, bool mostrar) {
+    // 1. The wait curtain must not hide the box.
+    try {
+        ctx.forms.Unload("FrmSponsorScreen", forms::vbFormCode);
+    } catch (const std::exception&) {
+    }
+
+    // 2. The log line, appended with the file opened for this event only.
+    try {
+        const std::string linea =
+            AAnsi(LineaBitacora(ctx.forms.Now(), numero, texto, objeto, procedimiento, estilo, tipo)) + "\r\n";
+        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::app);
+        f.write(linea.data(), static_cast<std::streamsize>(linea.size()));
+    } catch (const std::exception&) {
+    }
+
+    // 3. The box.
+    if (mostrar) {
+        try {
+            std::string caja = Numero(numero);
+            caja += ' ';
+            caja += texto;
+            caja += "\r\n\r\n";
+            caja += objeto;
+            caja += ": ";
+            caja += procedimiento;
+            ctx.forms.MsgBox(caja, forms::vbOKOnly | estilo, kTituloProducto);
+        } catch (const std::exception&) {
+        }
+    }
+
+    // 4. A critical event ends the program.
+    if (estilo == kEstiloCritico) {
+        try {
+            ctx.CierraBasedeDatos();
+        } catch (const std::exception&) {
+        }
+        try {
+            ctx.EliminaPoliticas();
+        } catch (const std::exception&) {
+        }
+        ctx.forms.End();
+    }
+}
+
+void IniciaBitacora(Contexto& ctx) {
+    try {
+        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::trunc);
+    } catch (const std::exception&) {
+    }
+}
+
+std::string_view MensajeDeSalida(int razon) {
+    switch (razon) {
+        case 0: return "El usuario Cerró el formulario.";
+        case 1: return "La descarga se invocó desde el código.";
+        case 2: return "Finalizó la sesion actual del S.O. Microsoft Windows.";
+        case 3: return "El Administrador de tareas finalizó la aplicación.";
+        case 4: return "El formulario MDI secundario se está cerrando porque el formulario MDI padre se está cerrando.";
+        case 5: return "El formulario se está cerrando debido a que su propietario se está cerrando.";
+        default: return {};
+    }
+}
+
+void RegistraSalida(Contexto& ctx, std::string_view ventana, std::int16_t razon) {
+    ctx.gsProcedimiento = "RegistraSalida";
+    try {
+        if (razon >= 0 && razon <= 5) {
+            ctx.gsMensaje = std::string(MensajeDeSalida(razon));
+            if (razon != forms::vbFormCode) ctx.CierraBasedeDatos();
+        }
+        ctx.MuestraBarraDeTareas();
+        ManejaError(ctx, 10200.0 + razon, ctx.gsMensaje, ventana, ctx.gsProcedimiento, kEstiloInformacion,
+                    kTipoCondicion, false);
+    } catch (const ErrorDeEjecucion& e) {
+        ManejaError(ctx, static_cast<double>(e.Numero()), e.Descripcion(), ventana, ctx.gsProcedimiento,
+                    kEstiloInformacion, kTipoCondicion, false);
+    } catch (const std::exception& e) {
+        ManejaError(ctx, static_cast<double>(kErrorNoIdentificado), e.what(), ventana, ctx.gsProcedimiento,
+                    kEstiloInformacion, kTipoCondicion, false);
+    }
+}
+
+}  // namespace tervoxa

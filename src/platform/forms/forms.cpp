@@ -1,0 +1,579 @@
+#include "platform/forms/forms.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+
+namespace tervoxa::forms {
+
+namespace {
+
+char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+long long DiasDesdeCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void CivilDesdeDias(long long z, int& y, int& m, int& d) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long yy = static_cast<long long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+constexpr long long kMsPorDia = 86400000LL;
+const long long kDiaSerialCero = DiasDesdeCivil(1899, 12, 30);
+
+long long MsDesdeEpoca(const FechaHora& f) {
+    return DiasDesdeCivil(f.anio, f.mes, f.dia) * kMsPorDia +
+           ((f.hora * 60LL + f.minuto) * 60LL + f.segundo) * 1000LL + f.milisegundo;
+}
+
+FechaHora DesdeMs(long long ms) {
+    long long dias = ms / kMsPorDia;
+    long long resto = ms % kMsPorDia;
+    if (resto < 0) {
+        resto += kMsPorDia;
+        --dias;
+    }
+    FechaHora f;
+    CivilDesdeDias(dias, f.anio, f.mes, f.dia);
+    f.milisegundo = static_cast<int>(resto % 1000);
+    resto /= 1000;
+    f.segundo = static_cast<int>(resto % 60);
+    resto /= 60;
+    f.minuto = static_cast<int>(resto % 60);
+    f.hora = static_cast<int>(resto / 60);
+    return f;
+}
+
+}  // namespace
+
+bool MismoNombre(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Minuscula(a[i]) != Minuscula(b[i])) return false;
+    return true;
+}
+
+// ------------------------------------------------------------ FechaHora ---
+double FechaHora::Serial() const {
+    const long long dias = DiasDesdeCivil(anio, mes, dia) - kDiaSerialCero;
+    const double fraccion = static_cast<double>(((hora * 60LL + minuto) * 60LL + segundo) * 1000LL + milisegundo) /
+                            static_cast<double>(kMsPorDia);
+    // Before the zero day the old serial keeps the time of day positive.
+    return dias >= 0 ? static_cast<double>(dias) + fraccion : static_cast<double>(dias) - fraccion;
+}
+
+FechaHora FechaHora::DesdeSerial(double serial) {
+    const double dias = std::trunc(serial);
+    const double fraccion = std::fabs(serial - dias);
+    long long ms = std::llround(fraccion * static_cast<double>(kMsPorDia));
+    return DesdeMs((static_cast<long long>(dias) + kDiaSerialCero) * kMsPorDia + ms);
+}
+
+std::string FechaHora::Iso() const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", anio, mes, dia, hora, minuto, segundo);
+    return buf;
+}
+
+FechaHora FechaHora::Mas(long long ms) const { return DesdeMs(MsDesdeEpoca(*this) + ms); }
+
+// ------------------------------------------------------------- controls ---
+namespace {
+Control Base(std::string nombre, TipoControl tipo, int left, int top, int width, int height) {
+    Control c;
+    c.Name = std::move(nombre);
+    c.Kind = tipo;
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+    return c;
+}
+}  // namespace
+
+Control Etiqueta(std::string nombre, int left, int top, int width, int height, std::string caption) {
+    Control c = Base(std::move(nombre), TipoControl::Label, left, top, width, height);
+    c.Caption = std::move(caption);
+    return c;
+}
+
+Control Imagen(std::string nombre, int left, int top, int width, int height, std::string picture) {
+    Control c = Base(std::move(nombre), TipoControl::Image, left, top, width, height);
+    c.Picture = std::move(picture);
+    return c;
+}
+
+Control BotonImagen(std::string nombre, int left, int top, int width, int height, std::string picture,
+                    std::string toolTip) {
+    Control c = Base(std::move(nombre), TipoControl::ImageButton, left, top, width, height);
+    c.Picture = std::move(picture);
+    c.ToolTipText = std::move(toolTip);
+    return c;
+}
+
+Control Boton(std::string nombre, int left, int top, int width, int height, std::string caption) {
+    Control c = Base(std::move(nombre), TipoControl::CommandButton, left, top, width, height);
+    c.Caption = std::move(caption);
+    return c;
+}
+
+Control CajaTexto(std::string nombre, int left, int top, int width, int height, std::string texto) {
+    Control c = Base(std::move(nombre), TipoControl::TextBox, left, top, width, height);
+    c.Text = std::move(texto);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
+Control Combo(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items,
+              std::string texto) {
+    Control c = Base(std::move(nombre), TipoControl::ComboBox, left, top, width, height);
+    c.Items = std::move(items);
+    c.Text = std::move(texto);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
+Control Lista(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items) {
+    Control c = Base(std::move(nombre), TipoControl::ListBox, left, top, width, height);
+    c.Items = std::move(items);
+    c.BackStyleOpaque = true;
+    return c;
+}
+
+// ---------------------------------------------------------------- Timer ---
+Timer::Timer(Form& dueno, std::string nombre, int intervalo, bool habilitado, std::function<void()> alTick)
+    : dueno_(dueno), nombre_(std::move(nombre)), intervalo_(intervalo), habilitado_(habilitado),
+      alTick_(std::move(alTick)) {
+    Reprograma();
+}
+
+void Timer::SetInterval(int ms) {
+    intervalo_ = ms;
+    Reprograma();
+}
+
+void Timer::SetEnabled(bool habilitado) {
+    if (habilitado == habilitado_) return;
+    habilitado_ = habilitado;
+    Reprograma();
+}
+
+void Timer::Reprograma() {
+    if (dueno_.forms_ != nullptr) {
+        vence_ = dueno_.forms_->Milisegundos() + intervalo_;
+        dueno_.forms_->TimerCambiado(*this);
+    }
+}
+
+// ----------------------------------------------------------------- Form ---
+Form::Form() = default;
+Form::~Form() = default;
+
+Forms& Form::App() const {
+    if (forms_ == nullptr)
+        throw ErrorDeEjecucion(91, "Variable de objeto o bloque With no establecido", nombre_);
+    return *forms_;
+}
+
+void Form::Show(int modal, Form* owner) { App().Show(*this, modal, owner); }
+void Form::Hide() { App().Hide(*this); }
+
+void Form::Move(int left, int top, int width, int height) {
+    Left = left;
+    Top = top;
+    if (width >= 0) Width = width;
+    if (height >= 0) Height = height;
+}
+
+Control& Form::AddControl(Control c) {
+    controles_.push_back(std::move(c));
+    return controles_.back();
+}
+
+const Control& Form::Ctl(std::string_view nombre, int indice) const {
+    for (const Control& c : controles_)
+        if (c.Index == indice && MismoNombre(c.Name, nombre)) return c;
+    throw ErrorDeEjecucion(730, "No se encontró el control " + std::string(nombre) +
+                                    (indice >= 0 ? "(" + std::to_string(indice) + ")" : std::string()),
+                           nombre_);
+}
+
+Control& Form::Ctl(std::string_view nombre, int indice) {
+    return const_cast<Control&>(static_cast<const Form&>(*this).Ctl(nombre, indice));
+}
+
+bool Form::HasControl(std::string_view nombre, int indice) const {
+    return std::any_of(controles_.begin(), controles_.end(),
+                       [&](const Control& c) { return c.Index == indice && MismoNombre(c.Name, nombre); });
+}
+
+void Form::SetText(std::string_view nombre, std::string texto, int indice) {
+    Ctl(nombre, indice).Text = std::move(texto);
+    auto corre = [&] {
+        for (std::size_t i = 0; i < cambios_.size(); ++i)
+            if (MismoNombre(cambios_[i].control, nombre)) {
+                auto h = cambios_[i].h;  // the handler may register others
+                h(indice);
+            }
+    };
+    if (forms_ != nullptr) forms_->Despacha(corre);
+    else corre();
+}
+
+void Form::SetListIndex(std::string_view nombre, int indice) {
+    Control& c = Ctl(nombre);
+    if (indice < -1 || indice >= static_cast<int>(c.Items.size()))
+        throw ErrorDeEjecucion(380, "Valor de propiedad no válido", nombre_);
+    c.ListIndex = indice;
+    if (indice >= 0) c.Text = c.Items[static_cast<std::size_t>(indice)];
+    auto corre = [&] {
+        for (std::size_t i = 0; i < clics_.size(); ++i)
+            if (MismoNombre(clics_[i].control, nombre)) {
+                auto h = clics_[i].h;
+                h(-1);
+            }
+    };
+    if (forms_ != nullptr) forms_->Despacha(corre);
+    else corre();
+}
+
+void Form::OnClick(std::string_view control, std::function<void()> h) {
+    clics_.push_back({std::string(control), [h = std::move(h)](int) { h(); }});
+}
+
+void Form::OnClickIndex(std::string_view control, std::function<void(int)> h) {
+    clics_.push_back({std::string(control), std::move(h)});
+}
+
+void Form::OnChange(std::string_view control, std::function<void()> h) {
+    cambios_.push_back({std::string(control), [h = std::move(h)](int) { h(); }});
+}
+
+Timer& Form::AddTimer(std::string nombre, int intervalo, bool habilitado, std::function<void()> alTick) {
+    timers_.push_back(std::make_unique<Timer>(*this, std::move(nombre), intervalo, habilitado, std::move(alTick)));
+    return *timers_.back();
+}
+
+Timer& Form::Tmr(std::string_view nombre) {
+    for (auto& t : timers_)
+        if (MismoNombre(t->Name(), nombre)) return *t;
+    throw ErrorDeEjecucion(730, "No se encontró el control " + std::string(nombre), nombre_);
+}
+
+// ---------------------------------------------------------------- Forms ---
+Forms::Forms(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) { backend_->Conecta(*this); }
+
+Forms::~Forms() {
+    for (auto& f : cargados_) {
+        if (!f->descargado_) backend_->Destruida(*f);
+    }
+    cargados_.clear();
+    pendientes_.clear();
+}
+
+void Forms::Carga(std::unique_ptr<Form> f, std::string_view nombre) {
+    Form& ref = *f;
+    ref.nombre_ = std::string(nombre);
+    ref.forms_ = this;
+    cargados_.push_back(std::move(f));
+    backend_->Creada(ref);
+    for (auto& t : ref.timers_) t->Reprograma();
+    Despacha([&] { ref.Form_Load(); });
+}
+
+Form* Forms::Find(std::string_view nombre) const {
+    for (const auto& f : cargados_)
+        if (!f->descargado_ && MismoNombre(f->nombre_, nombre)) return f.get();
+    return nullptr;
+}
+
+std::vector<Form*> Forms::Loaded() const {
+    std::vector<Form*> r;
+    for (const auto& f : cargados_)
+        if (!f->descargado_) r.push_back(f.get());
+    return r;
+}
+
+void Forms::Show(Form& f, int modal, Form* owner) {
+    if (terminado_ || f.descargado_ || f.forms_ != this) return;
+    if (owner != nullptr) f.owner_ = owner;
+    const bool antes = f.visible_;
+    f.visible_ = true;
+    f.modal_ = modal != vbModeless;
+    if (!antes) {
+        Despacha([&] {
+            if (f.Width != f.anchoVisto_ || f.Height != f.altoVisto_) Redimensiona(f);
+            if (!f.descargado_) f.Form_Activate();
+        });
+    }
+    Sincroniza();
+    if (f.descargado_ || terminado_ || !f.visible_) return;
+    backend_->Muestra(f, f.modal_);
+}
+
+void Forms::Hide(Form& f) {
+    if (f.descargado_ || f.forms_ != this) return;
+    f.visible_ = false;
+    f.modal_ = false;
+    backend_->Oculta(f);
+}
+
+bool Forms::Unload(Form& f, int reason) {
+    if (terminado_ || f.descargado_ || f.enQueryUnload_ || f.forms_ != this) return false;
+    f.enQueryUnload_ = true;
+    int cancel = 0;
+    try {
+        Despacha([&] {
+            f.Form_QueryUnload(cancel, reason);
+            if (cancel == 0) f.Form_Unload(cancel);
+        });
+    } catch (...) {
+        f.enQueryUnload_ = false;
+        throw;
+    }
+    if (terminado_) return false;
+    if (cancel != 0) {
+        f.enQueryUnload_ = false;
+        return false;
+    }
+    f.descargado_ = true;
+    f.visible_ = false;
+    f.modal_ = false;
+    backend_->Destruida(f);
+    auto it = std::find_if(cargados_.begin(), cargados_.end(), [&](const auto& p) { return p.get() == &f; });
+    if (it != cargados_.end()) {
+        pendientes_.push_back(std::move(*it));
+        cargados_.erase(it);
+    }
+    if (profundidad_ == 0) Recolecta();
+    return true;
+}
+
+bool Forms::Unload(std::string_view nombre, int reason) {
+    Form* f = Find(nombre);
+    return f != nullptr && Unload(*f, reason);
+}
+
+int Forms::MsgBox(std::string_view texto, int estilo, std::string_view titulo) {
+    if (terminado_) return vbOK;
+    Sincroniza();
+    return backend_->MsgBox(std::string(texto), estilo, std::string(titulo));
+}
+
+void Forms::DoEvents() {
+    if (terminado_) return;
+    Sincroniza();
+    backend_->DoEvents();
+}
+
+void Forms::Sleep(int ms) {
+    if (ms > 0) backend_->Sleep(ms);
+}
+
+FechaHora Forms::Now() { return backend_->Ahora(); }
+long long Forms::Milisegundos() { return backend_->Milisegundos(); }
+Tamano Forms::Pantalla() { return backend_->Pantalla(); }
+
+void Forms::End() {
+    terminado_ = true;
+    for (auto& f : cargados_) f->visible_ = false;
+    for (auto& h : alTerminar_) {
+        try {
+            h();
+        } catch (...) {
+        }
+    }
+    backend_->Termina();
+    std::abort();  // Termina does not return
+}
+
+bool Forms::Despacha(const std::function<void()>& cuerpo) {
+    if (terminado_) {
+        if (profundidad_ == 0) return false;
+        throw FinDelPrograma{};
+    }
+    ++profundidad_;
+    try {
+        cuerpo();
+    } catch (const FinDelPrograma&) {
+        if (--profundidad_ == 0) {
+            Recolecta();
+            return false;
+        }
+        throw;
+    } catch (...) {
+        if (--profundidad_ == 0) {
+            Recolecta();
+            Sincroniza();
+        }
+        throw;
+    }
+    if (--profundidad_ == 0) {
+        Recolecta();
+        Sincroniza();
+    }
+    return !terminado_;
+}
+
+void Forms::Recolecta() {
+    // Destroying a form may run code that unloads another; take them in turns.
+    while (!pendientes_.empty()) {
+        auto lote = std::move(pendientes_);
+        pendientes_.clear();
+        lote.clear();
+    }
+}
+
+void Forms::Redimensiona(Form& f) {
+    f.anchoVisto_ = f.Width;
+    f.altoVisto_ = f.Height;
+    f.Form_Resize();
+}
+
+void Forms::Sincroniza() {
+    if (terminado_) return;
+    // Windows resized by the code that just ran hear of it first.
+    if (profundidad_ == 0 && !redimensionando_) {
+        redimensionando_ = true;
+        for (Form* f : Loaded()) {
+            if (terminado_) break;
+            if (!f->descargado_ && f->visible_ && (f->Width != f->anchoVisto_ || f->Height != f->altoVisto_)) {
+                try {
+                    Despacha([&] { Redimensiona(*f); });
+                } catch (...) {
+                    redimensionando_ = false;
+                    throw;
+                }
+            }
+        }
+        redimensionando_ = false;
+    }
+    if (terminado_) return;
+    for (auto& f : cargados_)
+        if (!f->descargado_) backend_->Sincroniza(*f);
+}
+
+namespace {
+Control* ControlActivo(Form& f, std::string_view control, int indice) {
+    if (!f.HasControl(control, indice)) return nullptr;
+    Control& c = f.Ctl(control, indice);
+    return (c.Visible && c.Enabled) ? &c : nullptr;
+}
+}  // namespace
+
+bool Forms::Clic(Form& f, std::string_view control, int indice) {
+    if (terminado_ || f.descargado_ || !f.visible_) return false;
+    if (control.empty()) {
+        Despacha([&] { f.Form_Click(); });
+        return true;
+    }
+    if (ControlActivo(f, control, indice) == nullptr) return false;
+    Despacha([&] {
+        for (std::size_t i = 0; i < f.clics_.size(); ++i)
+            if (MismoNombre(f.clics_[i].control, control)) {
+                auto h = f.clics_[i].h;
+                h(indice);
+            }
+    });
+    return true;
+}
+
+bool Forms::Escribe(Form& f, std::string_view control, std::string texto, int indice) {
+    if (terminado_ || f.descargado_ || !f.visible_) return false;
+    if (ControlActivo(f, control, indice) == nullptr) return false;
+    f.SetText(control, std::move(texto), indice);
+    return true;
+}
+
+bool Forms::Elige(Form& f, std::string_view control, int listIndex, int indice) {
+    if (terminado_ || f.descargado_ || !f.visible_) return false;
+    if (ControlActivo(f, control, indice) == nullptr) return false;
+    f.SetListIndex(control, listIndex);
+    return true;
+}
+
+void Forms::Redimensionado(Form& f) {
+    if (terminado_ || f.descargado_) return;
+    Despacha([&] { Redimensiona(f); });
+}
+
+void Forms::Movido(Form& f, int left, int top) {
+    f.Left = left;
+    f.Top = top;
+}
+
+bool Forms::Cierra(Form& f, int reason) {
+    bool hecho = false;
+    Despacha([&] { hecho = Unload(f, reason); });
+    return hecho;
+}
+
+bool Forms::CierraTodo(int reason) {
+    bool todos = true;
+    Despacha([&] {
+        for (Form* f : Loaded()) {
+            if (terminado_) return;
+            if (!f->descargado_ && !Unload(*f, reason)) {
+                todos = false;
+                return;
+            }
+        }
+    });
+    return todos && !terminado_;
+}
+
+long long Forms::ProximoVencimiento() const {
+    long long r = -1;
+    for (const auto& f : cargados_) {
+        if (f->descargado_) continue;
+        for (const auto& t : f->timers_)
+            if (t->habilitado_ && t->intervalo_ > 0 && !t->enCurso_ && (r < 0 || t->vence_ < r)) r = t->vence_;
+    }
+    return r;
+}
+
+void Forms::DisparaTimers() {
+    while (!terminado_) {
+        const long long ahora = backend_->Milisegundos();
+        Timer* elegido = nullptr;
+        for (const auto& f : cargados_) {
+            if (f->descargado_) continue;
+            for (const auto& t : f->timers_)
+                if (t->habilitado_ && t->intervalo_ > 0 && !t->enCurso_ && t->vence_ <= ahora &&
+                    (elegido == nullptr || t->vence_ < elegido->vence_))
+                    elegido = t.get();
+        }
+        if (elegido == nullptr) return;
+        Timer& t = *elegido;
+        t.vence_ = ahora + t.intervalo_;
+        Despacha([&t] {
+            struct Fin {
+                Timer& t;
+                ~Fin() { t.enCurso_ = false; }
+            } fin{t};
+            t.enCurso_ = true;
+            auto h = t.alTick_;
+            if (h) h();
+        });
+    }
+}
+
+void Forms::TimerCambiado(Timer&) {}
+
+}  // namespace tervoxa::forms

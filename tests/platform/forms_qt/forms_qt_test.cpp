@@ -1,0 +1,248 @@
+// The Qt backend on the offscreen platform: real widgets from declared
+// controls, the key-colour shape, timers inside a QMessageBox, unloads from
+// the window manager and from signals, and the start window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/bitacora.hpp"
+#include "core/inicio.hpp"
+#include "platform/forms_qt/backend_qt.hpp"
+
+using namespace tervoxa;
+using namespace tervoxa::forms;
+namespace fs = std::filesystem;
+
+namespace {
+
+int g_argc = 1;
+char g_nombre[] = "forms_qt_tests";
+char* g_argv[] = {g_nombre, nullptr};
+
+class QtTest : public ::testing::Test {
+protected:
+    QtTest() {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto b = std::make_unique<BackendQt>(g_argc, g_argv);
+        qt = b.get();
+        formas = std::make_unique<Forms>(std::move(b));
+        std::string plantilla = (fs::temp_directory_path() / "tervoxa-qt-XXXXXX").string();
+        dir = ::mkdtemp(plantilla.data());
+        Configuracion c;
+        c.dirPrograma = dir;
+        ctx = std::make_unique<Contexto>(HostDiapolen(), c, *formas);
+    }
+    ~QtTest() override {
+        ctx.reset();
+        formas.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string Log() const {
+        std::ifstream f(RutaBitacora(*ctx), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    // Runs the loop until the program has no window or the guard time passes.
+    void Corre(int limiteMs = 5000) {
+        QTimer::singleShot(limiteMs, [this] { qt->Detiene(); });
+        qt->Ejecuta();
+    }
+
+    BackendQt* qt;
+    std::unique_ptr<Forms> formas;
+    fs::path dir;
+    std::unique_ptr<Contexto> ctx;
+};
+
+TEST_F(QtTest, StartWindowShowsAndWindowManagerCloseIsReasonZero) {
+    auto& f = IniciaPrograma(*ctx);
+    QWidget* w = qt->Ventana(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    auto* producto = qobject_cast<QLabel*>(qt->ControlWidget(f, "LblProducto"));
+    ASSERT_NE(producto, nullptr);
+    EXPECT_EQ(producto->text(), QStringLiteral("Tervoxa Nalvora"));
+    auto* materia = qobject_cast<QLabel*>(qt->ControlWidget(f, "LblApl"));
+    ASSERT_NE(materia, nullptr);
+    EXPECT_EQ(materia->text(), QString::fromUtf8("Presentaciones"));
+    EXPECT_EQ(w->geometry(), QRect(f.Left, f.Top, 600, 340));
+
+    QTimer::singleShot(50, w, [w] { w->close(); });
+    Corre();
+    EXPECT_FALSE(formas->IsLoaded("frmInicio"));
+    EXPECT_NE(Log().find("; 10200; El usuario Cerr\xF3 el formulario.; frmInicio; RegistraSalida; 64; 1\r\n"),
+              std::string::npos);
+}
+
+class FrmCaja : public Form {
+public:
+    FrmCaja() {
+        Width = 200;
+        Height = 100;
+        AddTimer("Tmr1", 20, true, [this] { ++ticks; });
+        AddControl(Boton("CmdPregunta", 10, 10, 100, 30, "Preguntar"));
+        AddControl(CajaTexto("TxtNombre", 10, 50, 150, 20));
+        OnClick("CmdPregunta", [this] {
+            respuesta = App().MsgBox("¿Continuar?", vbYesNo | vbQuestion, "Tervoxa Nalvora");
+            ticksAlCerrar = ticks;
+            App().Unload(*this);
+        });
+        OnChange("TxtNombre", [this] { cambios.push_back(Ctl("TxtNombre").Text); });
+    }
+    int ticks = 0;
+    int ticksAlCerrar = -1;
+    int respuesta = 0;
+    std::vector<std::string> cambios;
+};
+
+TEST_F(QtTest, TimersTickWhileAMessageBoxIsOpenAndTypingRaisesChange) {
+    auto& f = formas->Get<FrmCaja>("FrmCaja");
+    f.Show();
+    auto* texto = qobject_cast<QLineEdit*>(qt->ControlWidget(f, "TxtNombre"));
+    ASSERT_NE(texto, nullptr);
+    texto->textEdited(QStringLiteral("Ana"));  // as when the user types
+    EXPECT_EQ(f.Ctl("TxtNombre").Text, "Ana");
+    EXPECT_EQ(f.cambios, std::vector<std::string>{"Ana"});
+
+    int t1 = -1, t2 = -1;
+    QTimer::singleShot(300, [&] { t1 = f.ticks; });
+    QTimer::singleShot(600, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->text(), QString::fromUtf8("¿Continuar?"));
+        t2 = f.ticks;
+        for (QAbstractButton* b : caja->buttons())
+            if (b->text() == QStringLiteral("No")) b->click();
+    });
+    auto* boton = qobject_cast<QPushButton*>(qt->ControlWidget(f, "CmdPregunta"));
+    ASSERT_NE(boton, nullptr);
+    QTimer::singleShot(0, boton, [boton] { boton->click(); });
+    int respuesta = 0;
+    int alCerrar = -1;
+    // The form unloads itself in its click; a second handler reads its results
+    // while it still exists (it is destroyed once the click has been handled).
+    f.OnClick("CmdPregunta", [&] {
+        respuesta = f.respuesta;
+        alCerrar = f.ticksAlCerrar;
+    });
+    Corre();
+    EXPECT_GE(t1, 0);
+    EXPECT_GT(t2, t1 + 3);  // still ticking while the box is open
+    EXPECT_EQ(respuesta, vbNo);
+    EXPECT_GE(alCerrar, t2);
+    EXPECT_FALSE(formas->IsLoaded("FrmCaja"));
+}
+
+class FrmSenal : public Form {
+public:
+    explicit FrmSenal(std::vector<int>& r) : razones(r) { Width = Height = 50; }
+    void Form_QueryUnload(int&, int reason) override { razones.push_back(reason); }
+    std::vector<int>& razones;
+};
+
+TEST_F(QtTest, SigtermUnloadsEveryWindowWithReasonThreeAndSighupWithTwo) {
+    for (int senal : {SIGTERM, SIGHUP}) {
+        std::vector<int> razones;
+        formas->Get<FrmSenal>("FrmA", razones).Show();
+        formas->Get<FrmSenal>("FrmB", razones).Show();
+        QTimer::singleShot(50, [senal] { std::raise(senal); });
+        Corre();
+        const int esperada = senal == SIGTERM ? vbAppTaskManager : vbAppWindows;
+        EXPECT_EQ(razones, (std::vector<int>{esperada, esperada}));
+        EXPECT_TRUE(formas->Loaded().empty());
+    }
+}
+
+TEST_F(QtTest, KeyColourShapesTheWindowFromItsPicture) {
+    const fs::path svg = dir / "fondo.svg";
+    std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='80'>"
+                          "<rect width='100' height='80' fill='#00ffff'/>"
+                          "<rect x='10' y='10' width='40' height='30' fill='#ff0000'/></svg>";
+    class FrmForma : public Form {};
+    auto& f = formas->Get<FrmForma>("FrmForma");
+    f.Picture = svg.string();
+    f.Transparenta(ColorCian);
+    f.Show();
+    QWidget* w = qt->Ventana(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(f.Width, 100);  // taken from the picture
+    EXPECT_EQ(f.Height, 80);
+    const QRegion m = w->mask();
+    EXPECT_FALSE(m.isEmpty());
+    EXPECT_TRUE(m.contains(QPoint(20, 20)));
+    EXPECT_FALSE(m.contains(QPoint(80, 70)));
+    formas->Unload(f);
+}
+
+}  // namespace
+
+namespace {
+
+class FrmArrastre : public Form {
+public:
+    FrmArrastre() {
+        Left = 100;
+        Top = 100;
+        Width = 200;
+        Height = 100;
+        auto& img = AddControl(Imagen("ImgDigito", 150, 10, 33, 45));
+        img.Drag = true;
+        AddControl(Imagen("ImgFijo", 100, 10, 33, 45));
+    }
+    void Form_Click() override { ++clics; }
+    int clics = 0;
+};
+
+void Raton(QWidget* w, QEvent::Type tipo, QPoint local, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(QtTest, DragByBackgroundOrByADragControlAndClickWithoutMoving) {
+    auto& f = formas->Get<FrmArrastre>("FrmArrastre");
+    f.Show();
+    QWidget* w = qt->Ventana(f);
+    ASSERT_NE(w, nullptr);
+
+    Raton(w, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Raton(w, QEvent::MouseMove, {35, 25}, Qt::LeftButton);
+    Raton(w, QEvent::MouseButtonRelease, {35, 25}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 130);
+    EXPECT_EQ(f.Top, 120);
+    EXPECT_EQ(f.clics, 0);
+
+    Raton(w, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Raton(w, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    EXPECT_EQ(f.clics, 1);
+
+    QWidget* digito = qt->ControlWidget(f, "ImgDigito");
+    Raton(digito, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    Raton(digito, QEvent::MouseMove, {12, 2}, Qt::LeftButton);
+    Raton(digito, QEvent::MouseButtonRelease, {12, 2}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 140);
+
+    QWidget* fijo = qt->ControlWidget(f, "ImgFijo");
+    Raton(fijo, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    Raton(fijo, QEvent::MouseMove, {22, 2}, Qt::LeftButton);
+    Raton(fijo, QEvent::MouseButtonRelease, {22, 2}, Qt::NoButton);
+    EXPECT_EQ(f.Left, 140);  // a picture without Drag does not move the window
+    formas->Unload(f);
+}
+
+}  // namespace
