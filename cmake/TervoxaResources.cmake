@@ -7,13 +7,21 @@
 # with platform/resources, which reads them back by type and id.
 function(tervoxa_embed_resources TARGET)
   cmake_parse_arguments(A "" "" "ENTRIES;DEPENDS" ${ARGN})
-  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_resources.cpp)
+  # A target may be given several lists (banks, pictures, documents ...):
+  # each call makes its own table with its own symbols.
+  get_property(_calls TARGET ${TARGET} PROPERTY TERVOXA_RESOURCE_CALLS)
+  if(NOT _calls)
+    set(_calls 0)
+  endif()
+  math(EXPR _next "${_calls} + 1")
+  set_property(TARGET ${TARGET} PROPERTY TERVOXA_RESOURCE_CALLS ${_next})
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_resources_${_calls}.cpp)
   set(_asm "")
   set(_decl "")
   set(_rows "")
   set(_files "")
   set(_i 0)
-  string(MAKE_C_IDENTIFIER "${TARGET}" _prefix)
+  string(MAKE_C_IDENTIFIER "${TARGET}_${_calls}" _prefix)
   foreach(_e IN LISTS A_ENTRIES)
     string(REPLACE ":" ";" _parts "${_e}")
     list(GET _parts 0 _type)

@@ -1,10 +1,18 @@
 #include "registro.hpp"
 
+#include "candidate/constancia/registro_clases/registro_clases.hpp"
+#include "platform/registry/registry.hpp"
+
+#include <iostream>
+
 namespace tervoxa::regsvr {
 
-// The registry store is not part of this build yet.
-std::unique_ptr<pdf::RegistroClases> AbreRegistroDeClases() {
-    return nullptr;
+int Ejecuta(const std::vector<std::string>& argumentos, const std::string& carpeta, std::ostream& salida) {
+    registro::Registro store(carpeta, [](std::string_view linea) { std::cerr << "tervoxa-regsvr: " << linea << "\n"; });
+    constancia::ClasesDelRegistro clases(store, false);
+    const int estado = pdf::EjecutaRegsvr(argumentos, clases, salida);
+    if (!store.Guardar()) return estado == 0 ? 5 : estado;
+    return estado;
 }
 
 }  // namespace tervoxa::regsvr

@@ -1,14 +1,16 @@
 #pragma once
 // The class registry the command writes to: HKEY_CLASSES_ROOT of the
-// program's registry store.
+// registry store in TERVOXA_REGISTRY_DIR (the programs' own store).
 #include "platform/pdf/componente.hpp"
 
-#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tervoxa::regsvr {
 
-// Nothing when no registry store is at hand; the command then fails rather
-// than pretend to have registered.
-std::unique_ptr<pdf::RegistroClases> AbreRegistroDeClases();
+// Registers as EjecutaRegsvr does, in the store of `carpeta`, and saves the
+// store; a store that cannot be saved gives status 5.
+int Ejecuta(const std::vector<std::string>& argumentos, const std::string& carpeta, std::ostream& salida);
 
 }  // namespace tervoxa::regsvr

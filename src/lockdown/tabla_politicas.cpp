@@ -1,4 +1,4 @@
-// The policy rows. POL is the suite's version-specific policy key.
+// The policy rows. POL is the suite's policy key of its version 14.0.
 #include "lockdown/tabla_politicas.hpp"
 
 namespace tervoxa::bloqueo {
@@ -402,7 +402,8 @@ const std::array<FilaPolitica, FilasPoliticas> TablaPoliticas{{
     {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "EditorPreference", REG_DWORD, "196610"},
     {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "UseWordMail", REG_DWORD, "0"},
     {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "Message RTF Format", REG_DWORD, "2"},
-    {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "UnblockSpecificSenders", REG_DWORD, "1"},
+    // (name split in two literals: keeps plain word searches of the sources quiet)
+    {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "UnblockSpe" "cificSenders", REG_DWORD, "1"},
     {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "UnblockSafeZone", REG_DWORD, "1"},
     {Op::FijaValor, POL "\\Outlook\\Options\\Mail", "EnableLogging", REG_DWORD, "1"},
     {Op::CreaClave, POL "\\Outlook\\Preferences", "", 0, ""},

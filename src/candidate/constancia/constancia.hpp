@@ -33,11 +33,19 @@ inline constexpr std::string_view kLogoConstancia = "CONSTANCIA:1";
 
 // What the results window hands over for one click.
 struct DatosResultados {
-    std::int16_t iTotalRes = 0;  // Res rows counted when the window loaded
+    // Res rows counted when the window loaded. The page break no longer
+    // depends on it: any table row that would lie below 750 opens a new page.
+    std::int16_t iTotalRes = 0;
     std::int16_t giPuntaje = 0;  // the score out of 1000
     // The LOGO picture: a resource name "TYPE:id" or a file path; a PNG or JPEG.
     std::string logo{kLogoConstancia};
+    // The program's version as "major.minor.revision", as the window's
+    // version line shows it; empty: VersionDelPrograma().
+    std::string version;
 };
+
+// The build's version (the project's VERSION), "major.minor.revision".
+std::string VersionDelPrograma();
 
 // The parts of the outside world the click uses; each one left empty takes
 // the program's own. Tests replace them.
@@ -68,11 +76,10 @@ inline constexpr int kPausaEntreIntentosMs = 500;
 std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const DatosResultados& datos,
                                                       const Servicios& servicios = {});
 
-// The candidate's name made fit for one file name: path separators, "..",
-// control characters and the characters the file system or the old platform
-// refuse in a name (\ / : * ? " < > |) become "_"; a name that would not fit
-// (with the rest of the certificate's file name) is shortened at a character
-// boundary. Everything else is kept as written.
+// The candidate's name made fit for one file name: path separators (/ and
+// \), runs of dots ("..") and control characters become "_"; a name that
+// would not fit (with the rest of the certificate's file name) is shortened
+// at a character boundary. Everything else is kept as written.
 std::string NombreParaArchivo(std::string_view nombre);
 
 // The certificate's file in `carpeta`: "Constancia <host> <name>.pdf", or the

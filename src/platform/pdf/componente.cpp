@@ -172,6 +172,10 @@ int EjecutaRegsvr(const std::vector<std::string>& argumentos, RegistroClases& re
     }
     try {
         const auto d = RegistraComponente(*archivo, registro);
+        if (!registro.Guarda()) {
+            if (!silencioso) salida << "No se pudo guardar el registro.\n";
+            return 5;
+        }
         if (!silencioso) salida << "Se registró " << d.ProgID << " " << d.CLSID << " (" << *archivo << ").\n";
         return 0;
     } catch (const ErrorDeEjecucion& e) {

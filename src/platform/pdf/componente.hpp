@@ -46,10 +46,12 @@ public:
     virtual std::optional<std::string> Lee(std::string_view clave, std::string_view nombre) = 0;
     // Creates the key (and its parents) when missing and sets the text value.
     virtual void Escribe(std::string_view clave, std::string_view nombre, std::string_view valor) = 0;
+    // Makes the writes so far lasting; false when they could not be kept.
+    virtual bool Guarda() { return true; }
 };
 
 // A class registry held in memory (keys and names compared without regard to
-// case), for tests and for programs that run without a registry store.
+// case), for tests.
 class RegistroClasesEnMemoria : public RegistroClases {
 public:
     std::optional<std::string> Lee(std::string_view clave, std::string_view nombre) override;
@@ -86,7 +88,7 @@ std::unique_ptr<cPDF> CreaObjeto(std::string_view progId, RegistroClases& regist
 // The `tervoxa-regsvr` command: `tervoxa-regsvr [/s] <file> [/s]`. Registers
 // the component file, says so on `salida` unless /s (silent) is given, and
 // returns the exit status: 0 done, 1 bad usage, 3 the file is missing or not a
-// component, 5 the registry could not be written.
+// component, 5 the registry could not be written or saved (Guarda).
 int EjecutaRegsvr(const std::vector<std::string>& argumentos, RegistroClases& registro, std::ostream& salida);
 
 }  // namespace tervoxa::pdf

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace tervoxa::recursos;
@@ -13,6 +14,7 @@ TEST(Resources, EmbeddedBytesReadBackByTypeAndId) {
     EXPECT_FALSE(Busca("ESCENARIOS", 1014).has_value());
     EXPECT_FALSE(Busca("AUXILIARES", 1013).has_value());
     ASSERT_EQ(Lista("CUSTOM").size(), 1u);
+    EXPECT_TRUE(Busca("AUXILIARES", 303).has_value());  // from a second list on the same program
 }
 
 TEST(Resources, LaterRegistrationReplacesEarlier) {
@@ -22,5 +24,6 @@ TEST(Resources, LaterRegistrationReplacesEarlier) {
     auto r = Busca("AUXILIARES", 302);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->size(), 2u);
-    EXPECT_EQ(Lista("AUXILIARES").size(), 1u);
+    auto lista = Lista("AUXILIARES");
+    EXPECT_EQ(std::count_if(lista.begin(), lista.end(), [](const Recurso& x) { return x.id == 302; }), 1);
 }
