@@ -157,9 +157,9 @@ void FrmResultados::CmdGen_Click() {
     datos.iTotalRes = iTotalRes_;
     datos.giPuntaje = ctx_.giPuntaje;
     datos.logo = Ctl("LOGO").Picture;
-#ifdef TERVOXA_CON_CONSTANCIA
+    datos.version = std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor) + "." +
+                    std::to_string(kVersionRevision);
     constancia::GeneraConstancia(ctx_, datos, servicios);
-#endif
 }
 
 void MuestraResultados(Contexto& ctx) { ctx.forms.Get<FrmResultados>(kFrmResultados, ctx).Show(); }

@@ -7,6 +7,8 @@
 
 #include "candidate/candidato.hpp"
 #include "escenario.hpp"
+#include "platform/pdf/componente.hpp"
+#include "platform/resources/resources.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::candidato;
@@ -333,6 +335,43 @@ TEST(Resultados, LoadFailureLeavesTheHeadingAndNoScore) {
     EXPECT_EQ(e.h->Lee(kFrmResultados, "LblTema"), "Los resultados están siendo enviados al servidor");
     EXPECT_EQ(e.ctx->giPuntaje, 0);
     EXPECT_FALSE(fs::exists(e.dir.Ruta() / "Historial" / "Historial.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// The certificate button hands the run over to the certificate: with the
+// component registered, one PDF of the run is written and shown.
+TEST(Resultados, CertificateButtonWritesTheRunsCertificate) {
+    Escenario e("INSERT INTO Res (IdExamen, IdPregunta, Inciso, Categoria, SubCategoria, Status) VALUES "
+                "('1234-5678-9012-3456', 1, 1, 'Fórmulas', 'Referencias', 'Correcto'),"
+                "('1234-5678-9012-3456', 1, 2, 'Fórmulas', 'Referencias', 'Incorrecto');");
+    e.ctx->gsNombreCompleto = "Ana López";
+    auto componente = recursos::Busca("CUSTOM", 107);
+    ASSERT_TRUE(componente.has_value());
+    const fs::path dll = e.dir.Ruta() / "oPdf.dll";
+    std::ofstream(dll, std::ios::binary).write(reinterpret_cast<const char*>(componente->data()),
+                                              static_cast<std::streamsize>(componente->size()));
+    pdf::RegistroClasesEnMemoria clases;
+    pdf::RegistraComponente(dll, clases);
+
+    MuestraResultados(*e.ctx);
+    e.h->AvanzaTiempo(100);
+    auto& r = dynamic_cast<FrmResultados&>(*e.formas->Find(kFrmResultados));
+    std::vector<std::string> abiertos;
+    r.servicios.clases = &clases;
+    r.servicios.abrePdf = [&](const std::string& ruta) { abiertos.push_back(ruta); };
+    e.h->Clic(kFrmResultados, "CmdGen");
+    const fs::path pdf = e.dir.Ruta() / "Constancias" / "Constancia Excel Ana López.pdf";
+    EXPECT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(fs::path(abiertos[0]).filename(), pdf.filename());
+    ASSERT_FALSE(e.h->Cajas().empty());
+    EXPECT_EQ(e.h->Cajas().back().texto.rfind("Se generó el archivo ", 0), 0u);
+    // Each press writes another copy.
+    e.h->Clic(kFrmResultados, "CmdGen");
+    EXPECT_TRUE(fs::exists(e.dir.Ruta() / "Constancias" / "Constancia Excel Ana López (Copia 1).pdf"));
 }
 
 }  // namespace
