@@ -72,8 +72,12 @@ FrmResultados::FrmResultados(Contexto& ctx)
     AgregaBoton(*this, "CmdGen", 374, 40, 272, 41, "boton_generar_pdf", "Generar informe en PDF").Visible = false;
     AgregaBoton(*this, "CmdEnd", 664, 24, 13, 13, "boton_cerrar", "Cerrar").Visible = false;
     AgregaEtiqueta(*this, "Label1", 376, 120, 269, 20, "Microsoft Office 2010", 12, Alineacion::Centro);
-    AgregaEtiqueta(*this, "LblTema", 376, 154, 269, 50, std::string(kTemaEnviando), 12, Alineacion::Centro).WordWrap = true;
-    AgregaEtiqueta(*this, "LblPun", 376, 256, 269, 20, "Puntuación:", 12, Alineacion::Centro).Visible = false;
+    auto& tema = AgregaEtiqueta(*this, "LblTema", 376, 154, 269, 50, std::string(kTemaEnviando), 12, Alineacion::Centro);
+    tema.WordWrap = true;
+    tema.FontBold = true;
+    auto& pun = AgregaEtiqueta(*this, "LblPun", 376, 256, 269, 20, "Puntuación:", 12, Alineacion::Centro);
+    pun.Visible = false;
+    pun.FontBold = true;
     auto& msg = AgregaEtiqueta(*this, "Lblmsg", 376, 288, 269, 74, "", 12, Alineacion::Centro);
     msg.WordWrap = true;
     msg.Visible = false;
