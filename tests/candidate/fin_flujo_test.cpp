@@ -187,6 +187,21 @@ TEST_F(Revision, NewRowsShowAfterRefreshOrAReopening) {
     EXPECT_EQ(Lee("LblNo"), "Pregunta No: 1");
 }
 
+TEST_F(Revision, AFailingCountIsLoggedWithoutABox) {
+    e.ctx->gcnBaseDatos->Execute("DROP TABLE Res;");
+    MuestraRevision(*e.ctx);
+    EXPECT_TRUE(e.h->Cajas().empty());
+    const auto log = e.Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].objeto, "FrmRevisión");
+    EXPECT_EQ(log[0].rutina, "TraeDatos");
+    EXPECT_EQ(log[0].estilo, "64");
+    EXPECT_EQ(log[0].tipo, "0");
+    // The load goes on: the window is placed and shows its bare prefixes.
+    EXPECT_EQ(e.formas->Find(kFrmRevision)->Left, 800);
+    EXPECT_EQ(Lee("LblTotal"), "Total de Preguntas Resueltas: ");
+}
+
 // ------------------------------------------------------------ results ---
 // Rows of Res with the given statuses (NULL for none).
 std::string FilasRes(const std::vector<const char*>& estados) {

@@ -202,6 +202,35 @@ TEST_F(Paginas, FourPagesForwardAndBack) {
     EXPECT_EQ(e.Lineas("10201").size(), 11u);  // registration + every page left forwards or back
 }
 
+TEST_F(Paginas, FailureShowingTheNextPageIsReportedAndThePageStays) {
+    // Another window already holds the next page's name, so showing it fails.
+    struct Caso {
+        int pagina;              // page the candidate is on
+        std::string_view en;
+        std::string_view ocupada;
+        const char* objeto;
+    };
+    for (const Caso& c : {Caso{1, kFrmInstrucciones, kFrmControles, "FrmIniciodeSesion"},
+                          Caso{2, kFrmControles, kFrmSugerencias, "FrmControles"}}) {
+        Escenario e2(kTdf);
+        InstalaVentanasCandidato(*e2.ctx);
+        e2.ctx->MuestraRegistro();
+        auto& h = *e2.h;
+        h.Escribe(kFrmUsuario, "TxtNombre", "Ana");
+        h.Escribe(kFrmUsuario, "TxtApellido", "López");
+        h.Elige(kFrmUsuario, "CmbTipo", 1);
+        h.Clic(kFrmUsuario, "CmdIniciar");
+        h.Clic(kFrmBienvenida, "CmdIniciar");
+        if (c.pagina == 2) h.Clic(kFrmInstrucciones, "CmdIniciar");
+        e2.formas->Get<forms::Form>(c.ocupada);
+        h.Clic(c.en, "CmdIniciar");
+        ASSERT_EQ(h.Cajas().size(), 1u) << c.en;
+        EXPECT_EQ(h.Cajas()[0].texto, "13 No coinciden los tipos\r\n\r\n" + std::string(c.objeto) + ": CmdIniciar_Click");
+        EXPECT_EQ(h.Cajas()[0].titulo, "Tervoxa Nalvora");
+        EXPECT_EQ(e2.EnPantalla(), std::vector<std::string>{std::string(c.en)});
+    }
+}
+
 TEST_F(Paginas, LastPageHidesOnBackAndComesBackAsItWas) {
     HastaPagina(4);
     Form* pagina4 = &Ventana(kFrmImportante);
