@@ -96,6 +96,8 @@ FrmInicio::FrmInicio(Contexto& ctx) : ctx_(ctx) {
     auto& dr = AddControl(Etiqueta("LblDR", 264, 324, 340, 16));
     dr.FontSize = 7;
     dr.ForeColor = RGB(75, 85, 99);
+    // Dragged by any point of it, labels included.
+    for (const char* l : {"LblApl", "LblVersion", "LblDR"}) Ctl(l).Drag = true;
 
     AddTimer("TmrLoad", kIntervaloInicio, false, [this] { TmrLoad_Timer(); });
 }
