@@ -41,6 +41,12 @@ function(tervoxa_test NAME)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  # Tests on a real display start their own X server and window manager and
+  # time what those do: they run one at a time, away from the busy parallel run.
+  set(_serial FALSE)
+  if("e2e" IN_LIST A_LABELS)
+    set(_serial TRUE)
+  endif()
   add_executable(${NAME} ${A_SOURCES})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${NAME} PRIVATE ${TERVOXA_WARNINGS})
@@ -48,7 +54,7 @@ function(tervoxa_test NAME)
   gtest_discover_tests(${NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT}
+    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} RUN_SERIAL ${_serial}
                ENVIRONMENT "TERVOXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   # The discovered tests' properties cannot carry a list, so the folders also
   # reach the tests as compile definitions.

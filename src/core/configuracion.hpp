@@ -22,7 +22,9 @@ inline constexpr std::string_view kProveedorJet4 = "Microsoft.Jet.OLEDB.4.0";
 inline constexpr std::string_view kProveedorJet351 = "Microsoft.Jet.OLEDB.3.51";
 
 // Scrambling offset of the result backup when TERVOXA_BACKUP_OFFSET is unset.
-inline constexpr int kDesplazamientoRespaldoPredeterminado = 0;
+// Small enough that the accented letters of Spanish text (up to "ü", 252)
+// stay inside the code page once shifted.
+inline constexpr int kDesplazamientoRespaldoPredeterminado = 3;
 
 struct Configuracion {
     std::filesystem::path dirPrograma;      // TERVOXA_DIR: the program folder

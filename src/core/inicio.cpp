@@ -85,16 +85,19 @@ FrmInicio::FrmInicio(Contexto& ctx) : ctx_(ctx) {
         f.Index = i;
         f.Visible = false;
     }
-    auto& apl = AddControl(Etiqueta("LblApl", 24, 250, 592, 32));
-    apl.FontSize = 18;
+    // Labels on the plain white areas the start pictures leave for them.
+    auto& apl = AddControl(Etiqueta("LblApl", 264, 206, 340, 22));
+    apl.FontSize = 12;
     apl.FontBold = true;
-    apl.ForeColor = RGB(31, 78, 121);
-    auto& version = AddControl(Etiqueta("LblVersion", 24, 290, 592, 22));
-    version.FontSize = 10;
-    version.ForeColor = RGB(31, 78, 121);
-    auto& dr = AddControl(Etiqueta("LblDR", 24, 318, 592, 22));
-    dr.FontSize = 8;
-    dr.ForeColor = RGB(64, 64, 64);
+    apl.ForeColor = RGB(31, 42, 55);
+    auto& version = AddControl(Etiqueta("LblVersion", 264, 304, 340, 16));
+    version.FontSize = 8;
+    version.ForeColor = RGB(75, 85, 99);
+    auto& dr = AddControl(Etiqueta("LblDR", 264, 324, 340, 16));
+    dr.FontSize = 7;
+    dr.ForeColor = RGB(75, 85, 99);
+    // Dragged by any point of it, labels included.
+    for (const char* l : {"LblApl", "LblVersion", "LblDR"}) Ctl(l).Drag = true;
 
     AddTimer("TmrLoad", kIntervaloInicio, false, [this] { TmrLoad_Timer(); });
 }
@@ -112,7 +115,7 @@ void FrmInicio::Form_Load() {
         }
         Ctl("LblApl").Caption = "Microsoft " + ctx_.csNombreAplicacion + " 2010";
         Ctl("LblVersion").Caption = "Versión 2.0.5    (06-11-2013)";
-        Ctl("LblDR").Caption = "Tervoxa Nalvora. Programa de práctica para la certificación. Todos los derechos reservados.";
+        Ctl("LblDR").Caption = "© Tervoxa Nalvora. Todos los derechos reservados.";
         const forms::Tamano p = App().Pantalla();
         if (p.ancho > Width && p.alto > Height) Move((p.ancho - Width) / 2, (p.alto - Height) / 2);
         GeneraVoucher(ctx_);

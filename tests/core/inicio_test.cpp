@@ -183,6 +183,22 @@ TEST_F(InicioTest, InstallRootIsDerivedFromTheEditorSetting) {
               editor.parent_path().string());
     EXPECT_EQ(EjecutableDelHost(*ctx), "soffice");
     EXPECT_TRUE(ExisteApp(*ctx));
+
+    // A bare name is looked up in PATH.
+    const std::string antes = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", ("/nada:" + editor.parent_path().string()).c_str(), 1);
+    ctx->config.editor = "soffice";
+    DerivaRaizInstalacion(*ctx);
+    ::setenv("PATH", antes.c_str(), 1);
+    EXPECT_EQ(reg.GetReg("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Office\\14.0\\Excel\\InstallRoot", "Path").ATexto(),
+              editor.parent_path().string());
+    EXPECT_TRUE(ExisteApp(*ctx));
+
+    // An editor that cannot be found leaves an empty install root.
+    ctx->config.editor = "no-existe-este-editor";
+    DerivaRaizInstalacion(*ctx);
+    EXPECT_EQ(reg.GetReg("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Office\\14.0\\Excel\\InstallRoot", "Path").ATexto(), "");
+    EXPECT_FALSE(ExisteApp(*ctx));
 }
 
 class PantallaTest : public InicioTest, public ::testing::WithParamInterface<std::tuple<int, int, bool>> {};

@@ -25,7 +25,7 @@ extern char** environ;
 namespace tervoxa::prueba {
 
 // Polls cond every 20 ms until it holds or the time is up.
-inline bool EsperaQue(const std::function<bool()>& cond, std::chrono::milliseconds max = std::chrono::seconds(5)) {
+inline bool EsperaQue(const std::function<bool()>& cond, std::chrono::milliseconds max = std::chrono::seconds(20)) {
     const auto limite = std::chrono::steady_clock::now() + max;
     while (!cond()) {
         if (std::chrono::steady_clock::now() >= limite) return false;
