@@ -7,12 +7,17 @@
 // A plain struct: later subsystems add their members here.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/configuracion.hpp"
 #include "platform/forms/forms.hpp"
 
 namespace tervoxa {
+
+namespace db { class Connection; }
+namespace registro { class Registro; }
+namespace procesos { class TablaProcesos; }
 
 // The per-program constants.
 struct Host {
@@ -67,6 +72,27 @@ struct Contexto {
     std::string gsNombre;
     std::string gsApellidos;
     std::string gsNombreCompleto;
+    std::int16_t giPuntaje = 0;         // score out of 1000 (results window)
+
+    // ---- question bank (core/banco.hpp)
+    std::shared_ptr<db::Connection> gcnBaseDatos;  // made by the opener that succeeds
+    std::string gsRutaBaseDatos;                   // file of the extracted bank
+    std::int16_t giTotalReactivos = 0;             // items of the test (TotalReactivos)
+    // Description of the last failure of a question-bank opener, for the
+    // message of the start-up's fatal event.
+    std::string gsFallaBaseDatos;
+    // The result backup file this run writes (core/historial.hpp); chosen on
+    // the first write so that an earlier run's file is never replaced.
+    std::string gsRutaRespaldo;
+
+    // ---- platform stores, made on first use; tests may put their own in
+    std::shared_ptr<registro::Registro> registro;  // under config.dirRegistro
+    std::shared_ptr<procesos::TablaProcesos> procesos;  // /proc
+    registro::Registro& Reg();
+    procesos::TablaProcesos& Procesos();
+    // Held for the life of the run once the start-up took the program's
+    // one-instance lock (core/instancia.hpp).
+    std::shared_ptr<void> candadoInstancia;
 
     // ---- services of other subsystems (no-ops until one is installed)
     // Closes the question bank and deletes its file.
@@ -75,6 +101,12 @@ struct Contexto {
     std::function<void()> EliminaPoliticas = [] {};
     // Shows the desktop's taskbar again.
     std::function<void()> MuestraBarraDeTareas = [] {};
+    // Shows the registration window FrmUsuario modeless; empty: the core's
+    // stand-in window of that name (core/inicio.hpp).
+    std::function<void()> MuestraRegistro;
+    // Shows the exercise window FrmMotordeReactivos modeless (the engine's);
+    // the last information page calls it when the program unloads it.
+    std::function<void()> MuestraMotor;
 };
 
 }  // namespace tervoxa

@@ -56,6 +56,7 @@ TEST_P(Programa, StartsShowsItsStartWindowAndEndsOnSigterm) {
     if (pid == 0) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("TERVOXA_DIR", dir.c_str(), 1);
+        ::setenv("TERVOXA_REGISTRY_DIR", (dir / "registro").c_str(), 1);
         ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -71,7 +72,7 @@ TEST_P(Programa, StartsShowsItsStartWindowAndEndsOnSigterm) {
     EXPECT_TRUE(WIFEXITED(st)) << st;
     const std::string texto = Lee(log);
     EXPECT_NE(texto.find(tervoxa::AAnsi("; 10203; El Administrador de tareas finalizó la aplicación.; frmInicio; "
-                                        "RegistraSalida; 64; 1\r\n")),
+                                        "CierraBasedeDatos; 64; 1\r\n")),
               std::string::npos)
         << texto;
     std::error_code ec;

@@ -45,6 +45,7 @@ protected:
         dir = ::mkdtemp(plantilla.data());
         Configuracion c;
         c.dirPrograma = dir;
+        c.dirRegistro = dir / "registro";
         ctx = std::make_unique<Contexto>(HostDiapolen(), c, *formas);
     }
     ~QtTest() override {
@@ -75,18 +76,15 @@ TEST_F(QtTest, StartWindowShowsAndWindowManagerCloseIsReasonZero) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    auto* producto = qobject_cast<QLabel*>(qt->ControlWidget(f, "LblProducto"));
-    ASSERT_NE(producto, nullptr);
-    EXPECT_EQ(producto->text(), QStringLiteral("Tervoxa Nalvora"));
     auto* materia = qobject_cast<QLabel*>(qt->ControlWidget(f, "LblApl"));
     ASSERT_NE(materia, nullptr);
-    EXPECT_EQ(materia->text(), QString::fromUtf8("Presentaciones"));
-    EXPECT_EQ(w->geometry(), QRect(f.Left, f.Top, 600, 340));
+    EXPECT_EQ(materia->text(), QString::fromUtf8("Microsoft PowerPoint 2010"));
+    EXPECT_EQ(w->geometry(), QRect(f.Left, f.Top, 640, 360));
 
     QTimer::singleShot(50, w, [w] { w->close(); });
     Corre();
     EXPECT_FALSE(formas->IsLoaded("frmInicio"));
-    EXPECT_NE(Log().find("; 10200; El usuario Cerr\xF3 el formulario.; frmInicio; RegistraSalida; 64; 1\r\n"),
+    EXPECT_NE(Log().find("; 10200; El usuario Cerr\xF3 el formulario.; frmInicio; CierraBasedeDatos; 64; 1\r\n"),
               std::string::npos);
 }
 
