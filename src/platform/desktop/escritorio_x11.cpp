@@ -315,6 +315,10 @@ private:
             if (TieneWmState(*it)) return *it;
         for (auto it = hijos.rbegin(); it != hijos.rend(); ++it)
             if (xcb_window_t c = ClienteDentro(*it, profundidad - 1)) return c;
+        // A client being let go by the window manager has lost WM_STATE but
+        // may still sit in its frame for a moment: its WM_CLASS tells it apart.
+        for (auto it = hijos.rbegin(); it != hijos.rend(); ++it)
+            if (!Propiedad(*it, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).empty()) return *it;
         return 0;
     }
 

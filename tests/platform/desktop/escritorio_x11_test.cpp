@@ -1,0 +1,142 @@
+// The X11 desktop against a real display: Xvfb with openbox.
+#include "platform/desktop/escritorio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/desktop/pantalla_virtual.hpp"
+
+namespace tervoxa::escritorio {
+namespace {
+
+using prueba::EsperaQue;
+using prueba::PantallaVirtual;
+
+// Motif function bits as the window manager reads them.
+constexpr std::uint32_t kTamano = 1u << 1, kMover = 1u << 2, kCerrar = 1u << 5;
+
+class EscritorioX11Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pantalla = new PantallaVirtual(); }
+    static void TearDownTestSuite() {
+        delete pantalla;
+        pantalla = nullptr;
+    }
+    void SetUp() override {
+        if (!pantalla->Disponible()) GTEST_SKIP() << "Xvfb or openbox is not available";
+        escritorio = AbreEscritorioX11(pantalla->Nombre().c_str());
+        ASSERT_NE(escritorio, nullptr);
+    }
+    bool Tiene(const std::vector<xcb_atom_t>& lista, xcb_atom_t a) {
+        return std::find(lista.begin(), lista.end(), a) != lista.end();
+    }
+
+    static PantallaVirtual* pantalla;
+    std::unique_ptr<Escritorio> escritorio;
+};
+PantallaVirtual* EscritorioX11Test::pantalla = nullptr;
+
+TEST_F(EscritorioX11Test, EncuentraColocaYCambiaElEstiloDeUnaVentana) {
+    auto& p = *pantalla;
+    const xcb_window_t w = p.CreaVentana("libreoffice-calc", "Libro1 - Hoja de cálculo", 4242);
+    ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(w); }));
+
+    auto lista = escritorio->VentanasSuperiores();
+    EXPECT_NE(std::find(lista.begin(), lista.end(), w), lista.end());
+    EXPECT_EQ(escritorio->BuscaPorClase("libreoffice-calc"), w);
+    EXPECT_EQ(escritorio->Titulo(w), "Libro1 - Hoja de cálculo");
+    EXPECT_EQ(escritorio->Clase(w), "libreoffice-calc");
+    EXPECT_EQ(escritorio->Proceso(w), 4242);
+    EXPECT_TRUE(escritorio->Visible(w));
+    EXPECT_TRUE(escritorio->Habilitada(w));
+    EXPECT_FALSE(escritorio->EsBarra(w));
+
+    const Rectangulo r{100, 80, 500, 400};
+    escritorio->Coloca(w, r);
+    EXPECT_TRUE(EsperaQue([&] { return escritorio->Posicion(w) == r; }))
+        << escritorio->Posicion(w)->x << "," << escritorio->Posicion(w)->y << " " << escritorio->Posicion(w)->ancho
+        << "x" << escritorio->Posicion(w)->alto;
+
+    // Minimize and maximize boxes off: the window manager no longer offers them.
+    const std::uint32_t antes = escritorio->Estilo(w);
+    EXPECT_EQ(antes & 0x30000u, 0x30000u);
+    EXPECT_TRUE(antes & estilo::Visible);
+    auto& ew = p.Ewmh();
+    EXPECT_TRUE(Tiene(p.Acciones(w), ew._NET_WM_ACTION_MINIMIZE));
+    CambiaEstiloVentana(*escritorio, w, 0x30000, false);
+    EXPECT_EQ(escritorio->Estilo(w), antes & ~0x30000u);
+    EXPECT_EQ(p.FuncionesMotif(w), kMover | kTamano | kCerrar);
+    EXPECT_TRUE(Tiene(p.Acciones(w), ew._NET_WM_ACTION_MOVE));
+    EXPECT_EQ(escritorio->Posicion(w), r);  // not moved or sized
+
+    // Other bits read back as they were set.
+    escritorio->EstableceEstilo(w, 0x00C00000u | 0x00001234u);
+    EXPECT_EQ(escritorio->Estilo(w), 0x00C00000u | 0x00001234u | estilo::Visible);
+
+    // The system menu down to its first item: no move, size or close either.
+    escritorio->EstableceEstilo(w, antes & ~0x30000u);
+    for (int pos : {6, 5, 4, 3, 2, 1}) EXPECT_TRUE(escritorio->BorraElementoMenu(w, pos));
+    EXPECT_FALSE(escritorio->BorraElementoMenu(w, 1));
+    EXPECT_EQ(escritorio->MenuSistema(w), std::vector<ElementoMenu>{ElementoMenu::Restaurar});
+    EXPECT_EQ(p.FuncionesMotif(w), 0u);
+    // The window manager reads the hints at once (openbox honours move and
+    // resize from them; it keeps its own minimize, maximize and close buttons).
+    EXPECT_TRUE(EsperaQue([&] {
+        auto a = p.Acciones(w);
+        return !Tiene(a, ew._NET_WM_ACTION_MOVE) && !Tiene(a, ew._NET_WM_ACTION_RESIZE);
+    }));
+
+    // Setting the boxes again gives them back only where the menu still has them.
+    CambiaEstiloVentana(*escritorio, w, 0x30000, true);
+    EXPECT_EQ(escritorio->Estilo(w) & 0x30000u, 0x30000u);
+    EXPECT_EQ(p.FuncionesMotif(w), 0u);
+
+    xcb_destroy_window(p.Conexion(), w);
+    xcb_flush(p.Conexion());
+    EXPECT_TRUE(EsperaQue([&] { return !escritorio->Existe(w); }));
+    // Queries on a window that is gone answer empty and do not end the program.
+    EXPECT_EQ(escritorio->Titulo(w), "");
+    EXPECT_EQ(escritorio->Proceso(w), std::nullopt);
+    EXPECT_EQ(escritorio->Estilo(w), 0u);
+    EXPECT_EQ(escritorio->Posicion(w), std::nullopt);
+    CambiaEstiloVentana(*escritorio, w, 0x30000, false);
+    escritorio->Coloca(w, r);
+    EXPECT_EQ(escritorio->BuscaPorClase("libreoffice-calc"), 0u);
+}
+
+TEST_F(EscritorioX11Test, LaBarraSeOcultaYSeMuestra) {
+    auto& p = *pantalla;
+    const xcb_window_t b = p.CreaVentana("panel", "Barra", 0, /*barra=*/true);
+    const xcb_window_t n = p.CreaVentana("libreoffice-writer", "Documento1", 0);
+    ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(b) && p.Gestionada(n); }));
+    EXPECT_EQ(escritorio->Barras(), std::vector<Ventana>{b});
+
+    MuestraBarraTareas(*escritorio, false);
+    EXPECT_TRUE(EsperaQue([&] { return !escritorio->Visible(b); }));
+    EXPECT_TRUE(escritorio->Visible(n));
+    // A hidden dock is still found (once the window manager has let it go).
+    EXPECT_TRUE(EsperaQue([&] { return escritorio->Barras() == std::vector<Ventana>{b}; }));
+
+    MuestraBarraTareas(*escritorio, true);
+    EXPECT_TRUE(EsperaQue([&] { return escritorio->Visible(b) && p.Gestionada(b); }));
+
+    xcb_destroy_window(p.Conexion(), b);
+    xcb_destroy_window(p.Conexion(), n);
+    xcb_flush(p.Conexion());
+}
+
+TEST_F(EscritorioX11Test, UnaVentanaOcultaTambienCuenta) {
+    auto& p = *pantalla;
+    const xcb_window_t w = p.CreaVentana("libreoffice-impress", "Presentación1", 77);
+    ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(w); }));
+    escritorio->Muestra(w, false);
+    EXPECT_TRUE(EsperaQue([&] { return !escritorio->Visible(w); }));
+    EXPECT_EQ(escritorio->BuscaPorClase("libreoffice-impress"), w);
+    EXPECT_EQ(escritorio->Titulo(w), "Presentación1");
+    xcb_destroy_window(p.Conexion(), w);
+    xcb_flush(p.Conexion());
+}
+
+}  // namespace
+}  // namespace tervoxa::escritorio
