@@ -398,6 +398,33 @@ TEST_F(Flujo, AWindowClosedFromOutsideEndsTheTestBeforeTheBankCloses) {
     }
 }
 
+// A failing evaluation is reported with a box and leaves the clock running.
+TEST_F(Flujo, AFailedEvaluationIsReportedAndTheClockRunsOn) {
+    auto& m = Abre(CincoCategorias(), CincoItems());
+    const int id = m.miIdActual;
+    host->fallaCierra = true;
+    Evalua();
+    ASSERT_FALSE(h->Cajas().empty());
+    EXPECT_EQ(h->Cajas().back().texto.rfind("462 ", 0), 0u);
+    EXPECT_EQ(h->Cajas().back().titulo, "Tervoxa Nalvora");
+    EXPECT_EQ(Cont(id), 0);
+    EXPECT_TRUE(m.Tmr("Tmr1").Enabled());
+    const std::string t = ctx->gsTiempo;
+    h->AvanzaTiempo(2000);
+    EXPECT_NE(ctx->gsTiempo, t);
+}
+
+// A count that fails (the bank is gone) is logged without a box, every tick.
+TEST_F(Flujo, AFailingCountIsLoggedWithoutABox) {
+    Abre(CincoCategorias(), CincoItems());
+    ctx->gcnBaseDatos->Close();
+    const auto cajas = h->Cajas().size();
+    h->AvanzaTiempo(1000);
+    EXPECT_NE(Bitacora().find("FrmMotordeReactivos; TmrAct_Timer; 64; 0"), std::string::npos);
+    EXPECT_EQ(h->Cajas().size(), cajas);
+    EXPECT_TRUE(MotorCargado());
+}
+
 TEST_F(Flujo, ADrawThatFilledFewerPlacesEndsWhenThePendingItemsRunOut) {
     // Sixth category's quota counts in the test's length but is never drawn.
     Abre({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}, {"F", 1}},

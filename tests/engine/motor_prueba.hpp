@@ -108,7 +108,10 @@ public:
         valida.pop_front();
         return r;
     }
-    void CierraEscenario() override { diario_.push_back("CierraEscenario"); }
+    void CierraEscenario() override {
+        diario_.push_back("CierraEscenario");
+        if (fallaCierra) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
+    }
     void AbreOriginal(std::int16_t, std::int16_t, const std::string&) override {}
     void ColocaVentana(int x, int y, int w, int h) override {
         diario_.push_back("ColocaVentana " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
@@ -117,6 +120,7 @@ public:
 
     std::deque<bool> valida;                      // answers of ValidaEscenario; true when empty
     std::function<void(int)> alAbrir;             // runs inside AbreEscenario
+    bool fallaCierra = false;                     // CierraEscenario fails
 
 private:
     std::vector<std::string>& diario_;
