@@ -141,7 +141,9 @@ public:
     virtual void MuestraAplicacion() = 0;  // goAplicacion.Visible = True
     virtual void SalAplicacion() = 0;      // goAplicacion.Quit
     virtual void LiberaAplicacion() = 0;   // releases goAplicacion
-    // Writes, opens and prepares the item's scenario; shows the host above the bar.
+    // Lets pending window messages run once (timer ticks may run inside),
+    // then writes, opens and prepares the item's scenario and shows the host
+    // above the bar.
     virtual void AbreEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) = 0;
     // Before grading: true when the scenario document is active (and saved);
     // false when there is none to grade (it opened it afresh or closed all).
