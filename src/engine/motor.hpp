@@ -94,6 +94,14 @@ std::int16_t ClaveAleatoria(double r);
 // ---------------------------------------------------------- callbacks ---
 class HostAplicacion;
 
+// Host settings the adapter notes when a scenario opens, for the graders.
+struct AjustesHost {
+    std::string msRutaAutoRecuperacion;
+    std::string msTiempoAutoRecuperacion;
+    std::string msUsuarioHost;
+    std::string msHojasLibroNuevo;
+};
+
 // What graders and the host adapter call back on the exercise window.
 class MotorReactivos {
 public:
@@ -103,6 +111,7 @@ public:
     // The task text box of the bar (a scenario preparation may rewrite it).
     virtual forms::Control& INST() = 0;
     virtual HostAplicacion& Host() = 0;
+    virtual AjustesHost& Ajustes() = 0;
 };
 
 // A grader: grades the item on screen while the candidate's document is open
@@ -274,6 +283,7 @@ public:
     void GuardarResultados(std::int16_t iIdPregunta, std::int16_t iInciso, std::string& sResultado) override;
     forms::Control& INST() override { return Ctl("INST"); }
     HostAplicacion& Host() override { return *servicios_->host; }
+    AjustesHost& Ajustes() override { return ajustesHost; }
 
     // ---- state
     std::int16_t miNoActual = 0;
@@ -282,6 +292,7 @@ public:
     std::string msArchivoActual;
     std::vector<CuotaCategoria> maCuotas;
     std::int16_t miMargenSuperior = 0;
+    AjustesHost ajustesHost;
     // Category and topic of the last sub-item ObtenerDetalles read.
     std::string gsCategoriaDet;
     std::string gsTemaDet;
