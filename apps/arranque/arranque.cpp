@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "arranque/motor_servicios.hpp"
+#include "candidate/candidato.hpp"
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
 #include "lockdown/politicas.hpp"
@@ -31,6 +33,8 @@ int EjecutaPrograma(Host host, int argc, char** argv) {
         if (ctx.registro) ctx.registro->Guardar();
     });
 
+    candidato::InstalaVentanasCandidato(ctx);
+    InstalaServiciosMotor(ctx);
     formas.Despacha([&] { IniciaPrograma(ctx); });
     return pantalla.Ejecuta();
 }

@@ -72,6 +72,7 @@ struct Contexto {
     std::string gsNombre;
     std::string gsApellidos;
     std::string gsNombreCompleto;
+    std::int16_t giPuntaje = 0;         // score out of 1000 (results window)
 
     // ---- question bank (core/banco.hpp)
     std::shared_ptr<db::Connection> gcnBaseDatos;  // made by the opener that succeeds
@@ -103,6 +104,9 @@ struct Contexto {
     // Shows the registration window FrmUsuario modeless; empty: the core's
     // stand-in window of that name (core/inicio.hpp).
     std::function<void()> MuestraRegistro;
+    // Shows the exercise window FrmMotordeReactivos modeless (the engine's);
+    // the last information page calls it when the program unloads it.
+    std::function<void()> MuestraMotor;
 };
 
 }  // namespace tervoxa

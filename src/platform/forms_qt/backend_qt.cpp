@@ -317,6 +317,9 @@ void VentanaQt::SincronizaControl(Control& c, ControlQt& q) {
                     [impl, f, nombre, indice] {
                         return impl->Vigente(f) && f->HasControl(nombre, indice) && f->Ctl(nombre, indice).Drag;
                     });
+                // Captions are shown as written, never read as markup (they may
+                // hold what the user typed).
+                l->setTextFormat(Qt::PlainText);
                 if (c.Kind == TipoControl::ImageButton) l->setCursor(Qt::PointingHandCursor);
                 q.w = l;
                 break;
@@ -600,6 +603,7 @@ int BackendQt::MsgBox(const std::string& texto, int estilo, const std::string& t
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox caja;
     caja.setWindowTitle(Q(titulo));
+    caja.setTextFormat(Qt::PlainText);
     caja.setText(t);
     caja.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     switch (estilo & 0x70) {

@@ -1,0 +1,9 @@
+#include "candidate/candidato.hpp"
+
+namespace tervoxa::candidato {
+
+void InstalaVentanasCandidato(Contexto& ctx) {
+    ctx.MuestraRegistro = [&ctx] { MuestraRegistro(ctx); };
+}
+
+}  // namespace tervoxa::candidato
