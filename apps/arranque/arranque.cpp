@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arranque/motor_servicios.hpp"
 #include "candidate/candidato.hpp"
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
@@ -33,6 +34,7 @@ int EjecutaPrograma(Host host, int argc, char** argv) {
     });
 
     candidato::InstalaVentanasCandidato(ctx);
+    InstalaServiciosMotor(ctx);
     formas.Despacha([&] { IniciaPrograma(ctx); });
     return pantalla.Ejecuta();
 }

@@ -1,0 +1,308 @@
+#pragma once
+// Test bench of the exercise window: a real question bank built from the
+// shared schema, the headless forms runtime on virtual time, the candidate's
+// clock and counters windows, a fake host that records its calls and fake
+// graders that write one result row per sub-item.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "candidate/reloj.hpp"
+#include "core/banco.hpp"
+#include "core/contexto.hpp"
+#include "engine/motor.hpp"
+#include "platform/db/db.hpp"
+#include "platform/forms/headless.hpp"
+#include "runtime/conversion.hpp"
+
+namespace prueba {
+
+using namespace tervoxa;
+namespace fs = std::filesystem;
+
+inline std::string LeeArchivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// One item of a bank.
+struct Item {
+    int id;
+    std::string categoria;  // "\x01" for Null
+    int incisos = 1;
+    std::string archivo = "EC07Q01";
+};
+
+struct Cuota {
+    std::string categoria;
+    int apariciones;
+};
+
+inline std::string Comillas(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'') r += '\'';
+        r += c;
+    }
+    return r + "'";
+}
+
+// The SQL that fills a bank: test definition, items, and a DET row for every
+// sub-item ("Cat<id>" / "Tema<id>.<inciso>").
+inline std::string DatosBanco(const std::vector<Cuota>& tdf, const std::vector<Item>& items) {
+    std::ostringstream s;
+    for (const auto& c : tdf)
+        s << "INSERT INTO TDF (Categoria, Apariciones) VALUES (" << Comillas(c.categoria) << ", " << c.apariciones
+          << ");\n";
+    for (const auto& i : items) {
+        s << "INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria) VALUES (" << i.id
+          << ", 0, " << i.incisos << ", " << Comillas(i.archivo) << ", " << Comillas("Tarea " + std::to_string(i.id))
+          << ", 7, 0, 0, " << (i.categoria == "\x01" ? std::string("NULL") : Comillas(i.categoria)) << ");\n";
+        for (int n = 1; n <= i.incisos; ++n)
+            s << "INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES (" << i.id << ", " << n << ", "
+              << Comillas("Cat" + std::to_string(i.id)) << ", "
+              << Comillas("Tema" + std::to_string(i.id) + "." + std::to_string(n)) << ");\n";
+    }
+    return s.str();
+}
+
+// Records every call in order into a shared journal.
+class HostFalso : public motor::HostAplicacion {
+public:
+    explicit HostFalso(std::vector<std::string>& diario, forms::Forms& formas) : diario_(diario), formas_(formas) {}
+
+    void AbreAplicacion() override {
+        diario_.push_back("AbreAplicacion");
+        abierta_ = true;
+    }
+    void AjustaEspera() override {}
+    bool HayAplicacion() const override { return abierta_; }
+    void MuestraAplicacion() override { diario_.push_back("Muestra"); }
+    void SalAplicacion() override {
+        diario_.push_back("Quit");
+        abierta_ = false;
+    }
+    void LiberaAplicacion() override {
+        diario_.push_back("Libera");
+        abierta_ = false;
+    }
+    void AbreEscenario(std::int16_t id, std::int16_t, const std::string&) override {
+        diario_.push_back("AbreEscenario " + std::to_string(id));
+        formas_.DoEvents();  // the adapter lets pending messages run first
+        if (alAbrir) alAbrir(id);
+    }
+    bool ValidaEscenario(std::int16_t id, std::int16_t, const std::string&) override {
+        diario_.push_back("ValidaEscenario " + std::to_string(id));
+        if (valida.empty()) return true;
+        const bool r = valida.front();
+        valida.pop_front();
+        return r;
+    }
+    void CierraEscenario() override {
+        diario_.push_back("CierraEscenario");
+        if (fallaCierra) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
+    }
+    void AbreOriginal(std::int16_t, std::int16_t, const std::string&) override {}
+    void ColocaVentana(int x, int y, int w, int h) override {
+        diario_.push_back("ColocaVentana " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
+                          "," + std::to_string(h));
+    }
+
+    std::deque<bool> valida;                      // answers of ValidaEscenario; true when empty
+    std::function<void(int)> alAbrir;             // runs inside AbreEscenario
+    bool fallaCierra = false;                     // CierraEscenario fails
+
+private:
+    std::vector<std::string>& diario_;
+    forms::Forms& formas_;
+    bool abierta_ = false;
+};
+
+// Writes every sub-item right (or with `mensaje`) and returns NumIn.
+class CalificadorFalso : public motor::Calificador {
+public:
+    CalificadorFalso(std::vector<std::string>& diario, std::string nombre) : diario_(diario), nombre_(std::move(nombre)) {}
+    std::int16_t CalificaReactivo(motor::MotorReactivos& m, std::int16_t& IdQ, std::int16_t& NumIn,
+                                  std::int16_t& CntPal, std::string& sNE) override {
+        diario_.push_back(nombre_ + " " + std::to_string(IdQ));
+        cntPal = CntPal;
+        archivo = sNE;
+        for (std::int16_t i = 1; i <= NumIn; ++i) {
+            std::string t = mensaje;
+            m.GuardarResultados(IdQ, i, t);
+        }
+        return NumIn;
+    }
+    std::string mensaje;
+    int cntPal = 0;
+    std::string archivo;
+
+private:
+    std::vector<std::string>& diario_;
+    std::string nombre_;
+};
+
+struct Opciones {
+    bool entrenamiento = false;
+    int ancho = 1024, alto = 768;
+    std::uint64_t semilla = 12345;
+};
+
+class Banco : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string nombre = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        dir = fs::path(TERVOXA_BUILD_DIR) / "pruebas_motor" / nombre;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir / "Resultados");
+    }
+    void TearDown() override {
+        ctx.reset();
+        formas.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Builds the bank and the context (not the window).
+    void Prepara(const std::vector<Cuota>& tdf, const std::vector<Item>& items, Opciones o = {}) {
+        const std::string esquema = LeeArchivo(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/esquema.sql");
+        ASSERT_FALSE(esquema.empty());
+        rutaBanco = dir / "MSODBExcel.accdb";
+        db::CreaBaseDatos(rutaBanco, "", esquema + DatosBanco(tdf, items));
+
+        auto b = std::make_unique<forms::Headless>(forms::FechaHora{2013, 11, 6, 10, 15, 33, 0},
+                                                   forms::Tamano{o.ancho, o.alto});
+        h = b.get();
+        formas = std::make_unique<forms::Forms>(std::move(b));
+        Configuracion c;
+        c.dirPrograma = dir;
+        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
+        ctx->gsVoucher = "0611-2013-1015-3301";
+        ctx->gbEntrenamiento = o.entrenamiento ? -1 : 0;
+        ctx->giAnchoPantalla = static_cast<std::int16_t>(o.ancho);
+        ctx->giAltoPantalla = static_cast<std::int16_t>(o.alto);
+        ctx->gsRutaBaseDatos = rutaBanco.string();
+        ctx->gcnBaseDatos = std::make_shared<db::Connection>();
+        ctx->gcnBaseDatos->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + rutaBanco.string() + ";");
+        InstalaServiciosBanco(*ctx);
+        TotalReactivos(*ctx);
+
+        host = std::make_shared<HostFalso>(diario, *formas);
+        c1 = std::make_shared<CalificadorFalso>(diario, "C1");
+        c2 = std::make_shared<CalificadorFalso>(diario, "C2");
+        servicios = std::make_shared<motor::ServiciosMotor>();
+        servicios->host = host;
+        servicios->semilla = o.semilla;
+        motor::AsignaCalificadores(*servicios, c1, c2, nullptr);
+        const auto anota = [this](const char* n) { return [this, n] { diario.push_back(n); }; };
+        servicios->CambiaLlaves = anota("CambiaLlaves");
+        servicios->RegresaLlaves = anota("RegresaLlaves");
+        servicios->EliminaPoliticas = anota("EliminaPoliticas");
+        servicios->MSOPolicies = anota("MSOPolicies");
+        servicios->InstalaLibrerias = anota("InstalaLibrerias");
+        servicios->MostrarWindows = anota("MostrarWindows");
+        servicios->IsAppLoad = [this] { return hostPresente; };
+        servicios->BarraDeTareas = [this](bool m) { diario.push_back(m ? "MuestraBarra" : "OcultaBarra"); };
+        servicios->CargaReloj = [this]() -> forms::Form& {
+            return ctx->forms.Get<candidato::FrmReloj>(candidato::kFrmReloj, *ctx);
+        };
+        servicios->CargaEjercicios = [this]() -> forms::Form& {
+            return ctx->forms.Get<candidato::FrmEjercicios>(candidato::kFrmEjercicios, *ctx);
+        };
+        servicios->MuestraRevision = anota("MuestraRevision");
+        servicios->MuestraResultados = [this] {
+            diario.push_back("MuestraResultados");
+            filasAlEntregar = Cuenta("SELECT count(*) AS n FROM Res;");
+        };
+        motor::InstalaMotor(*ctx, servicios);
+    }
+
+    // Prepares and shows the window, as the last information page does.
+    motor::FrmMotordeReactivos& Abre(const std::vector<Cuota>& tdf, const std::vector<Item>& items, Opciones o = {}) {
+        Prepara(tdf, items, o);
+        formas->Despacha([&] { ctx->MuestraMotor(); });
+        return Motor();
+    }
+
+    motor::FrmMotordeReactivos& Motor() {
+        auto* f = dynamic_cast<motor::FrmMotordeReactivos*>(formas->Find(motor::kFrmMotor));
+        if (f == nullptr) throw std::runtime_error("exercise window not loaded");
+        return *f;
+    }
+    bool MotorCargado() const { return formas->Find(motor::kFrmMotor) != nullptr; }
+
+    long Cuenta(const std::string& sql) {
+        db::Recordset rs;
+        rs.Open(sql, *ctx->gcnBaseDatos);
+        return CLng(rs.Fields(0).Value());
+    }
+    // IDs of the test in position order.
+    std::vector<int> Orden() {
+        std::vector<int> r;
+        db::Recordset rs;
+        rs.Open("SELECT ID FROM Preg WHERE Ini=1 ORDER BY No;", *ctx->gcnBaseDatos);
+        while (!rs.Eof()) {
+            r.push_back(CLng(rs.Fields(0).Value()));
+            rs.MoveNext();
+        }
+        return r;
+    }
+    int Cont(int id) { return static_cast<int>(Cuenta("SELECT Cont FROM Preg WHERE ID=" + std::to_string(id) + ";")); }
+    // Result rows as "id/inciso/status/resultado".
+    std::vector<std::string> Filas() {
+        std::vector<std::string> r;
+        db::Recordset rs;
+        rs.Open("SELECT IdPregunta, Inciso, Status, Resultado FROM Res ORDER BY rowid;", *ctx->gcnBaseDatos);
+        while (!rs.Eof()) {
+            r.push_back(CStr(rs.Fields(0).Value()) + "/" + CStr(rs.Fields(1).Value()) + "/" +
+                        CStr(rs.Fields(2).Value()) + "/" + CStr(rs.Fields(3).Value()));
+            rs.MoveNext();
+        }
+        return r;
+    }
+    long VecesEnDiario(const std::string& s) const { return std::count(diario.begin(), diario.end(), s); }
+    // Position of the first entry s in the journal (-1 none).
+    long PosicionEnDiario(const std::string& s) const {
+        auto it = std::find(diario.begin(), diario.end(), s);
+        return it == diario.end() ? -1 : static_cast<long>(it - diario.begin());
+    }
+    std::string Bitacora() const { return LeeArchivo(dir / "Bitacora de hojalen.TXT"); }
+
+    bool Clic(std::string_view control) { return h->Clic(motor::kFrmMotor, control); }
+
+    fs::path dir;
+    fs::path rutaBanco;
+    forms::Headless* h = nullptr;
+    std::unique_ptr<forms::Forms> formas;
+    std::unique_ptr<Contexto> ctx;
+    std::vector<std::string> diario;
+    std::shared_ptr<HostFalso> host;
+    std::shared_ptr<CalificadorFalso> c1, c2;
+    std::shared_ptr<motor::ServiciosMotor> servicios;
+    bool hostPresente = true;
+    long filasAlEntregar = -1;
+};
+
+// Five categories, one item each: a simulation of five items whose order the
+// draw decides.
+inline std::vector<Cuota> CincoCategorias() {
+    return {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
+}
+inline std::vector<Item> CincoItems() {
+    return {{3, "A", 2}, {7, "B", 1}, {52, "C", 1}, {60, "D", 3}, {12, "E", 1}};
+}
+
+}  // namespace prueba
