@@ -1,0 +1,64 @@
+#include "objetivo.hpp"
+
+#include <string_view>
+
+#include "office/opc/paquete.hpp"
+#include "office/sheet/modelo.hpp"
+#include "runtime/error.hpp"
+
+namespace tervoxa::fuzz {
+
+int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
+    std::string_view bytes(reinterpret_cast<const char*>(datos), tam);
+    opc::Limites limites;
+    limites.maxBytesPorParte = 8u << 20;
+    limites.maxBytesTotales = 32u << 20;
+    try {
+        auto p = opc::Paquete::DesdeMemoria(bytes, limites);
+        for (auto& n : p.Partes()) {
+            (void)p.TipoDeContenido(n);
+            for (auto& r : p.Relaciones(n)) {
+                try {
+                    (void)p.ParteDestino(n, r);
+                } catch (const ErrorDeEjecucion&) {
+                }
+            }
+        }
+    } catch (const ErrorDeEjecucion&) {
+    }
+    try {
+        hoja::Application app;
+        auto& libro = app.Workbooks().Open("/tmp/fuzz.xlsx", bytes);
+        for (long i = 1; i <= libro.Sheets().Count(); ++i) {
+            auto& h = libro.Sheets().Item(i);
+            if (h.EsHojaDeGrafico()) continue;
+            auto usado = h.UsedRange().Area();
+            long celdas = 0;
+            for (long f = usado.fila1; f <= usado.fila2 && celdas < 2000; ++f) {
+                for (long c = usado.col1; c <= usado.col2 && celdas < 2000; ++c, ++celdas) {
+                    auto r = h.Cells(f, c);
+                    try {
+                        (void)r.Value();
+                        (void)r.Formula();
+                        (void)r.NumberFormat();
+                        (void)r.Font().Color();
+                        (void)r.Interior().ColorIndex();
+                    } catch (const ErrorDeEjecucion&) {
+                    }
+                }
+            }
+            (void)h.Tab().ColorIndex();
+        }
+        (void)libro.Names().Count();
+    } catch (const ErrorDeEjecucion&) {
+    }
+    return 0;
+}
+
+}  // namespace tervoxa::fuzz
+
+#ifdef TERVOXA_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+    return tervoxa::fuzz::ProbarPaqueteYLibro(datos, tam);
+}
+#endif

@@ -1,0 +1,211 @@
+// The workbook as the formula engine's data source, and the cache of
+// computed values.
+#include <unordered_map>
+
+#include "office/sheet/formula/formula.hpp"
+#include "office/sheet/interno.hpp"
+
+namespace tervoxa::hoja {
+
+namespace {
+
+struct Tabla {
+    Worksheet* hoja = nullptr;
+    std::string nombre;
+    Rect ref;
+    long encabezados = 1, totales = 0;
+    std::vector<std::string> columnas;
+};
+
+class FuenteDelLibro : public formula::FuenteDatos {
+public:
+    explicit FuenteDelLibro(Workbook& l) : libro_(l) {}
+
+    Worksheet* Hoja(const std::string& nombre) const {
+        // Formulas ask for the same few sheets over and over.
+        if (ultimaHoja_ && nombre == ultimoNombre_ && ultimaHoja_->Name() == nombre) return ultimaHoja_;
+        for (auto& h : libro_.ListaDeHojas()) {
+            if (!h->EsHojaDeGrafico() && IgualSinCaso(h->Name(), nombre)) {
+                ultimoNombre_ = nombre;
+                ultimaHoja_ = h.get();
+                return h.get();
+            }
+        }
+        return nullptr;
+    }
+    void Olvidar() { ultimaHoja_ = nullptr; }
+
+    Variant Valor(const std::string& hoja, int fila, int col) const override {
+        auto* h = Hoja(hoja);
+        if (!h) return Variant::ValorError(formula::codigo::Ref);
+        return h->Cells(fila, col).Value();
+    }
+
+    bool ExisteHoja(const std::string& hoja) const override { return Hoja(hoja) != nullptr; }
+
+    std::pair<int, int> UltimaCelda(const std::string& hoja) const override {
+        auto* h = Hoja(hoja);
+        if (!h) return {0, 0};
+        auto r = h->UsedRange().Area();
+        if (r.fila2 == 1 && r.col2 == 1 && !h->Celda(1, 1)) return {0, 0};
+        return {static_cast<int>(r.fila2), static_cast<int>(r.col2)};
+    }
+
+    std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
+        auto raiz = libro_.XmlLibro();
+        auto* h = Hoja(hoja);
+        long indice = h ? h->Index() - 1 : -1;
+        std::optional<std::string> global;
+        for (auto dn : raiz.child("definedNames").children("definedName")) {
+            if (!IgualSinCaso(dn.attribute("name").as_string(), nombre)) continue;
+            if (auto l = dn.attribute("localSheetId")) {
+                if (l.as_int() == indice) return "=" + std::string(dn.text().get());
+            } else {
+                global = "=" + std::string(dn.text().get());
+            }
+        }
+        return global;
+    }
+
+    std::optional<formula::Referencia> Tabla(const formula::ReferenciaTabla& t, const std::string& hoja, int fila,
+                                             int col) const override {
+        for (auto& tb : Tablas()) {
+            bool es = t.tabla.empty() ? (IgualSinCaso(tb.hoja->Name(), hoja) && tb.ref.Contiene(fila, col))
+                                      : IgualSinCaso(tb.nombre, t.tabla);
+            if (!es) continue;
+            long c1 = tb.ref.col1, c2 = tb.ref.col2;
+            if (!t.columna.empty()) {
+                auto pos = [&](const std::string& n) -> long {
+                    for (std::size_t i = 0; i < tb.columnas.size(); ++i) {
+                        if (IgualSinCaso(tb.columnas[i], n)) return tb.ref.col1 + static_cast<long>(i);
+                    }
+                    return 0;
+                };
+                c1 = pos(t.columna);
+                c2 = t.columnaFin.empty() ? c1 : pos(t.columnaFin);
+                if (!c1 || !c2) return std::nullopt;
+            }
+            long f1 = tb.ref.fila1 + tb.encabezados, f2 = tb.ref.fila2 - tb.totales;
+            switch (t.elemento) {
+                case formula::ElementoTabla::Todo: f1 = tb.ref.fila1; f2 = tb.ref.fila2; break;
+                case formula::ElementoTabla::Encabezados:
+                    if (!tb.encabezados) return std::nullopt;
+                    f1 = f2 = tb.ref.fila1;
+                    break;
+                case formula::ElementoTabla::Totales:
+                    if (!tb.totales) return std::nullopt;
+                    f1 = f2 = tb.ref.fila2;
+                    break;
+                case formula::ElementoTabla::EstaFila:
+                    if (fila < f1 || fila > f2) return std::nullopt;
+                    f1 = f2 = fila;
+                    break;
+                default: break;
+            }
+            auto r = formula::Referencia::Area(static_cast<int>(f1), static_cast<int>(c1), static_cast<int>(f2),
+                                                static_cast<int>(c2), tb.hoja->Name());
+            return r;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<hoja::Tabla> Tablas() const {
+        std::vector<hoja::Tabla> v;
+        auto& p = libro_.Paquete();
+        for (auto& h : libro_.ListaDeHojas()) {
+            if (h->EsHojaDeGrafico()) continue;
+            for (auto& r : p.Relaciones(h->Parte())) {
+                if (r.externo || r.tipo.size() < 6 || r.tipo.substr(r.tipo.size() - 6) != "/table") continue;
+                auto parte = opc::Paquete::Resolver(h->Parte(), r.destino);
+                if (!p.Existe(parte)) continue;
+                auto t = p.Xml(parte).document_element();
+                hoja::Tabla tb;
+                tb.hoja = h.get();
+                tb.nombre = t.attribute("displayName").as_string(t.attribute("name").as_string());
+                auto ref = ParsearRango(t.attribute("ref").as_string());
+                if (!ref) continue;
+                tb.ref = *ref;
+                tb.encabezados = t.attribute("headerRowCount").as_int(1);
+                tb.totales = t.attribute("totalsRowCount").as_int(0);
+                for (auto c : t.child("tableColumns").children("tableColumn")) tb.columnas.push_back(c.attribute("name").as_string());
+                v.push_back(std::move(tb));
+            }
+        }
+        return v;
+    }
+
+    Workbook& libro_;
+    mutable std::string ultimoNombre_;
+    mutable Worksheet* ultimaHoja_ = nullptr;
+};
+
+struct ClaveCelda {
+    const Worksheet* hoja;
+    long fila, columna;
+    bool operator==(const ClaveCelda&) const = default;
+};
+struct HashCelda {
+    std::size_t operator()(const ClaveCelda& k) const {
+        return std::hash<const void*>()(k.hoja) ^ (static_cast<std::size_t>(k.fila) * 16411u + static_cast<std::size_t>(k.columna));
+    }
+};
+struct Analizada {
+    std::shared_ptr<formula::Formula> formula;  // null: text the engine cannot read
+    bool conocida = false;                      // every function is known to the engine
+};
+
+}  // namespace
+
+struct Workbook::Motor {
+    explicit Motor(Workbook& l) : fuente(l) {}
+    FuenteDelLibro fuente;
+    std::unordered_map<std::string, Analizada> analizadas;
+    std::unordered_map<ClaveCelda, Variant, HashCelda> valores;
+    std::unordered_map<ClaveCelda, bool, HashCelda> enCurso;
+};
+
+Workbook::~Workbook() = default;
+
+void Workbook::MarcarCambiado() {
+    guardado_ = false;
+    if (motor_) {
+        motor_->valores.clear();
+        motor_->fuente.Olvidar();
+    }
+}
+
+std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
+    if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
+    if (!motor_) motor_ = std::make_shared<Motor>(*this);
+    ClaveCelda clave{&h, fila, col};
+    if (auto it = motor_->valores.find(clave); it != motor_->valores.end()) return it->second;
+    // A circular reference: the file's value stands for the cell in the loop.
+    if (motor_->enCurso.count(clave)) return std::nullopt;
+    auto it = motor_->analizadas.find(texto);
+    if (it == motor_->analizadas.end()) {
+        Analizada a;
+        try {
+            a.formula = std::make_shared<formula::Formula>(formula::Formula::Analiza("=" + texto));
+            a.conocida = a.formula->FuncionesDesconocidas().empty();
+        } catch (const ErrorDeEjecucion&) {
+            a.formula = nullptr;  // text the engine cannot read: keep the cached value
+        }
+        it = motor_->analizadas.emplace(texto, std::move(a)).first;
+    }
+    if (!it->second.formula || !it->second.conocida) return std::nullopt;
+    auto f = it->second.formula;
+    motor_->enCurso.emplace(clave, true);
+    Variant v;
+    try {
+        v = formula::Evalua(*f, motor_->fuente, h.Name(), static_cast<int>(fila), static_cast<int>(col));
+    } catch (...) {
+        motor_->enCurso.erase(clave);
+        throw;
+    }
+    motor_->enCurso.erase(clave);
+    motor_->valores[clave] = v;
+    return v;
+}
+
+}  // namespace tervoxa::hoja

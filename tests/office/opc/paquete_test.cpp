@@ -1,0 +1,170 @@
+#include "office/opc/paquete.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "runtime/error.hpp"
+#include "zip_de_prueba.hpp"
+
+using tervoxa::ErrorDeEjecucion;
+using tervoxa::opc::Limites;
+using tervoxa::opc::Paquete;
+using tervoxa::opc::Relacion;
+
+namespace {
+
+constexpr const char* kTipos =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"wb\"/></Types>";
+constexpr const char* kRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+    "</Relationships>";
+
+std::string PaqueteMinimo(std::string workbook = "<workbook><x a=\"1\"> keep  spaces </x></workbook>") {
+    return tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos},
+                                      {"_rels/.rels", kRels},
+                                      {"xl/workbook.xml", std::move(workbook)},
+                                      {"xl/media/image1.bin", std::string("\x00\x01\x02\xff", 4)},
+                                      {"custom/unknown.xml", "<?xml version=\"1.0\"?>\n<u:z xmlns:u=\"urn:u\">\n  <u:k/>\n</u:z>"}});
+}
+
+long NumeroDeError(const std::function<void()>& f, std::string* descripcion = nullptr) {
+    try {
+        f();
+    } catch (const ErrorDeEjecucion& e) {
+        if (descripcion) *descripcion = e.Descripcion();
+        return e.Numero();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Paquete, LeePartesTiposYRelaciones) {
+    auto p = Paquete::DesdeMemoria(PaqueteMinimo());
+    EXPECT_TRUE(p.Existe("/xl/workbook.xml"));
+    EXPECT_TRUE(p.Existe("XL/Workbook.XML"));  // part names ignore case
+    EXPECT_EQ(p.TipoDeContenido("/xl/workbook.xml"), "wb");
+    EXPECT_EQ(p.TipoDeContenido("/custom/unknown.xml"), "application/xml");
+    EXPECT_EQ(p.TipoDeContenido("/xl/media/image1.bin"), "");
+    auto rels = p.Relaciones("/");
+    ASSERT_EQ(rels.size(), 1u);
+    EXPECT_EQ(p.ParteDestino("/", rels[0]), "/xl/workbook.xml");
+    EXPECT_EQ(p.DestinoPorTipo("/", tervoxa::opc::tipos::RelDocumentoOficina).value(), "/xl/workbook.xml");
+}
+
+TEST(Paquete, ResuelveDestinos) {
+    struct Caso {
+        const char* origen;
+        const char* destino;
+        const char* esperado;
+    } casos[] = {
+        {"/xl/workbook.xml", "worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml"},
+        {"/xl/worksheets/sheet1.xml", "../drawings/drawing1.xml", "/xl/drawings/drawing1.xml"},
+        {"/xl/workbook.xml", "/xl/styles.xml", "/xl/styles.xml"},
+        {"/", "xl/workbook.xml", "/xl/workbook.xml"},
+        {"/xl/workbook.xml", "./theme/theme%201.xml", "/xl/theme/theme 1.xml"},
+        {"/xl/a.xml", "../../../b.xml", "/b.xml"},
+    };
+    for (auto& c : casos) EXPECT_EQ(Paquete::Resolver(c.origen, c.destino), c.esperado) << c.destino;
+    EXPECT_EQ(Paquete::NombreDeRelaciones("/xl/workbook.xml"), "/xl/_rels/workbook.xml.rels");
+    EXPECT_EQ(Paquete::NombreDeRelaciones("/"), "/_rels/.rels");
+}
+
+TEST(Paquete, GuardaSinPerderLoQueNoSeToco) {
+    auto original = Paquete::DesdeMemoria(PaqueteMinimo());
+    auto antesUnknown = original.Bytes("/custom/unknown.xml");
+    // Touch one part through the DOM, leave the rest alone.
+    original.Xml("/xl/workbook.xml").document_element().append_child("nuevo").append_attribute("v") = "ñ";
+    original.PonerBytes("/xl/extra.bin", "datos");
+    original.PonerTipoDeContenido("/xl/extra.bin", "application/octet-stream");
+    auto id = original.AgregarRelacion("/xl/workbook.xml", "urn:tipo", "extra.bin");
+    EXPECT_EQ(id, "rId1");
+
+    auto otra = Paquete::DesdeMemoria(original.AMemoria());
+    EXPECT_EQ(otra.Bytes("/custom/unknown.xml"), antesUnknown);
+    EXPECT_EQ(otra.Bytes("/xl/media/image1.bin"), std::string("\x00\x01\x02\xff", 4));
+    EXPECT_EQ(otra.Bytes("/xl/extra.bin"), "datos");
+    EXPECT_EQ(otra.TipoDeContenido("/xl/extra.bin"), "application/octet-stream");
+    auto raiz = otra.Xml("/xl/workbook.xml").document_element();
+    EXPECT_STREQ(raiz.child("nuevo").attribute("v").as_string(), "ñ");
+    EXPECT_STREQ(raiz.child("x").text().get(), " keep  spaces ");  // whitespace kept
+    auto rel = otra.RelacionPorId("/xl/workbook.xml", "rId1");
+    ASSERT_TRUE(rel);
+    EXPECT_EQ(otra.ParteDestino("/xl/workbook.xml", *rel), "/xl/extra.bin");
+    // The content-types part is written first.
+    EXPECT_EQ(otra.Partes().front(), "/[Content_Types].xml");
+}
+
+TEST(Paquete, GuardaEnArchivo) {
+    auto ruta = std::filesystem::temp_directory_path() / ("opc_guarda_" + std::to_string(::getpid()) + ".zip");
+    Paquete::DesdeMemoria(PaqueteMinimo()).Guardar(ruta);
+    auto p = Paquete::Abrir(ruta);
+    EXPECT_TRUE(p.Existe("/custom/unknown.xml"));
+    std::filesystem::remove(ruta);
+    EXPECT_EQ(NumeroDeError([&] { Paquete::Abrir(ruta); }), 1004);
+}
+
+TEST(Paquete, RechazaPaquetesMalos) {
+    std::string bueno = PaqueteMinimo();
+    std::string grande(2u << 20, 'a');
+    Limites chico;
+    chico.maxBytesPorParte = 1u << 20;
+    Limites pocas;
+    pocas.maxPartes = 3;
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        Limites limites;
+        const char* parte;  // a part whose XML is read after opening, if any
+        const char* enDescripcion;
+    } casos[] = {
+        {"no es zip", "esto no es un zip", {}, nullptr, "no es un zip"},
+        {"vacío", "", {}, nullptr, "vacío"},
+        {"truncado", bueno.substr(0, bueno.size() / 2), {}, nullptr, ""},
+        {"sin tipos de contenido", tervoxa::prueba::ZipCrudo({{"a.xml", "<a/>"}}), {}, nullptr, "[Content_Types].xml"},
+        {"bomba", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"big.xml", grande}}), chico, nullptr,
+         "límite"},
+        {"demasiadas entradas", bueno, pocas, nullptr, "demasiadas"},
+        {"DOCTYPE con entidades",
+         tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos},
+                                    {"x.xml", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaa\">]><x>&a;</x>"}}),
+         {}, "/x.xml", "DOCTYPE"},
+        {"entidad externa",
+         tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos},
+                                    {"x.xml", "<!DOCTYPE x SYSTEM \"file:///etc/passwd\"><x/>"}}),
+         {}, "/x.xml", "DOCTYPE"},
+        {"XML roto", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"x.xml", "<x><y></x>"}}), {},
+         "/x.xml", "no es XML"},
+        {"tipos de contenido rotos", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", "<Types"}}), {}, nullptr,
+         "[Content_Types].xml"},
+    };
+    for (auto& c : casos) {
+        std::string desc;
+        long n = NumeroDeError(
+            [&] {
+                auto p = Paquete::DesdeMemoria(c.bytes, c.limites);
+                if (c.parte) p.Xml(c.parte);
+            },
+            &desc);
+        EXPECT_EQ(n, 1004) << c.nombre;
+        EXPECT_NE(desc.find(c.enDescripcion), std::string::npos) << c.nombre << ": " << desc;
+    }
+}
+
+TEST(Paquete, RelacionAParteInexistente) {
+    auto bytes = tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"_rels/.rels", kRels}});
+    auto p = Paquete::DesdeMemoria(bytes);
+    std::string desc;
+    EXPECT_EQ(NumeroDeError([&] { p.DestinoPorTipo("/", tervoxa::opc::tipos::RelDocumentoOficina); }, &desc), 1004);
+    EXPECT_NE(desc.find("/xl/workbook.xml"), std::string::npos) << desc;
+    EXPECT_EQ(NumeroDeError([&] { p.Xml("/xl/workbook.xml"); }), 1004);
+}

@@ -1,0 +1,60 @@
+// Replays a corpus through the fuzz entry under the ordinary build, so the
+// reader's handling of damaged input is exercised on every run (and under
+// the sanitizers in the sanitize preset). The corpus is made here: a sound
+// workbook, its truncations and deterministic byte flips.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "objetivo.hpp"
+#include "office/sheet/modelo.hpp"
+
+namespace {
+
+std::string LibroDePrueba() {
+    tervoxa::hoja::Application app;
+    app.SheetsInNewWorkbook = 2;
+    auto& l = app.Workbooks().Add();
+    auto& h = l.Sheets().Item(1L);
+    h.Range("A1").Value(tervoxa::Variant(2.5));
+    h.Range("A2").Value(tervoxa::Variant("texto"));
+    h.Range("A3").Formula("=A1*2");
+    h.Range("B1:B3").Formula("=A1+1");
+    h.Range("A1").Font().Bold(true);
+    h.Range("A2").Interior().Color(65535);
+    h.Range("A1:B2").MergeCells(true);
+    l.Names().Add("DATO", "=Hoja1!$A$1");
+    auto ruta = std::filesystem::temp_directory_path() / ("replay_" + std::to_string(::getpid()) + ".xlsx");
+    l.SaveAs(ruta, tervoxa::hoja::xlOpenXMLWorkbook);
+    std::ifstream in(ruta, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(ruta);
+    return bytes;
+}
+
+void Probar(const std::string& s) {
+    tervoxa::fuzz::ProbarPaqueteYLibro(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+}  // namespace
+
+TEST(ReplayDelLector, SobreviveALibrosDaniados) {
+    std::string bueno = LibroDePrueba();
+    ASSERT_GT(bueno.size(), 100u);
+    Probar(bueno);
+    for (std::size_t corte = 0; corte < bueno.size(); corte += std::max<std::size_t>(1, bueno.size() / 64)) {
+        Probar(bueno.substr(0, corte));
+    }
+    std::mt19937 azar(12345);
+    for (int i = 0; i < 300; ++i) {
+        std::string m = bueno;
+        int cambios = 1 + static_cast<int>(azar() % 8);
+        for (int k = 0; k < cambios; ++k) m[azar() % m.size()] = static_cast<char>(azar() & 0xFF);
+        Probar(m);
+    }
+    SUCCEED();
+}
