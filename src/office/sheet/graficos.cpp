@@ -687,10 +687,6 @@ std::string CrearParteDeGrafico(Workbook& libro, const Range& origen) {
     auto& p = libro.Paquete();
     std::string parte = ParteLibre(p, "/xl/charts/chart", ".xml");
     auto& doc = p.NuevaXml(parte, kCtGrafico);
-    auto decl = doc.prepend_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
     auto cs = doc.append_child("c:chartSpace");
     cs.append_attribute("xmlns:c") = std::string(kNsC).c_str();
     cs.append_attribute("xmlns:a") = std::string(kNsA).c_str();

@@ -15,13 +15,6 @@ namespace {
 constexpr std::string_view kCtComentarios = "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml";
 constexpr std::string_view kCtVml = "application/vnd.openxmlformats-officedocument.vmlDrawing";
 
-void Declaracion(pugi::xml_document& doc) {
-    auto decl = doc.prepend_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
-}
-
 void PonerAtributo(pugi::xml_node n, const char* nombre, const std::string& v) {
     auto a = n.attribute(nombre);
     if (!a) a = n.append_attribute(nombre);
@@ -216,7 +209,6 @@ hoja::Comment Range::AddComment(std::string_view texto) const {
     if (!parte) {
         parte = ParteLibre(p, "/xl/comments", ".xml");
         auto& doc = p.NuevaXml(*parte, kCtComentarios);
-        Declaracion(doc);
         auto c = doc.append_child("comments");
         c.append_attribute("xmlns") = std::string(kNsPrincipal).c_str();
         c.append_child("authors");
@@ -1317,7 +1309,6 @@ void Workbook::Final(bool v) {
         if (!v) return;
         parte = "/docProps/custom.xml";
         auto& doc = p.NuevaXml(*parte, "application/vnd.openxmlformats-officedocument.custom-properties+xml");
-        Declaracion(doc);
         auto r = doc.append_child("Properties");
         r.append_attribute("xmlns") = std::string(kNsCustom).c_str();
         r.append_attribute("xmlns:vt") = std::string(kNsVt).c_str();

@@ -129,10 +129,6 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
     if (!crear) return std::nullopt;
     std::string parte = ParteLibre(p, "/xl/drawings/drawing", ".xml");
     auto& doc = p.NuevaXml(parte, "application/vnd.openxmlformats-officedocument.drawing+xml");
-    auto decl = doc.prepend_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
     auto wsDr = doc.append_child("xdr:wsDr");
     wsDr.append_attribute("xmlns:xdr") = std::string(kNsXdr).c_str();
     wsDr.append_attribute("xmlns:a") = std::string(kNsA).c_str();

@@ -181,10 +181,6 @@ ListObject ListObjects::Add(const hoja::Range& origen, std::string_view nombre) 
     }
     std::string parte = ParteLibre(p, "/xl/tables/table", ".xml");
     auto& doc = p.NuevaXml(parte, kCtTabla);
-    auto decl = doc.prepend_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
     auto t = doc.append_child("table");
     t.append_attribute("xmlns") = std::string(kNsPrincipal).c_str();
     t.append_attribute("id") = maxId + 1;
@@ -676,12 +672,48 @@ void AplicarFiltro(Worksheet& h, pugi::xml_node af) {
     }
 }
 
+// The hidden name under which the filter's range is kept (other editors
+// find the filter through it).
+void NombreDeFiltro(Worksheet& h, const Rect& r) {
+    auto libro = h.Parent().XmlLibro();
+    auto dn = libro.child("definedNames");
+    if (!dn) {
+        pugi::xml_node antes;
+        for (auto x : {"calcPr", "oleSize", "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes",
+                       "webPublishing", "fileRecoveryPr", "webPublishObjects", "extLst"}) {
+            if ((antes = libro.child(x))) break;
+        }
+        dn = antes ? libro.insert_child_before("definedNames", antes) : libro.append_child("definedNames");
+    }
+    pugi::xml_node n;
+    for (auto x : dn.children("definedName")) {
+        if (std::string_view(x.attribute("name").as_string()) == "_xlnm._FilterDatabase" &&
+            x.attribute("localSheetId").as_int(-1) == h.Index() - 1) {
+            n = x;
+        }
+    }
+    if (!n) {
+        n = dn.append_child("definedName");
+        n.append_attribute("name") = "_xlnm._FilterDatabase";
+        n.append_attribute("localSheetId") = h.Index() - 1;
+        n.append_attribute("hidden") = "1";
+    }
+    std::string nombre = h.Name();
+    std::string citado = "'";
+    for (char c : nombre) {
+        citado += c;
+        if (c == '\'') citado += '\'';
+    }
+    n.text().set((citado + "'!" + Direccion(r)).c_str());
+}
+
 pugi::xml_node ColumnaDeFiltro(Worksheet& h, const Rect& rango, long campo) {
     auto raiz = h.Xml().document_element();
     auto af = raiz.child("autoFilter");
     if (!af) {
         af = HijoEnOrden(raiz, "autoFilter", OrdenHoja());
         af.append_attribute("ref") = Direccion(rango, false, false).c_str();
+        NombreDeFiltro(h, rango);
     }
     auto r = ParsearRango(af.attribute("ref").as_string());
     if (!r || campo < 1 || campo > r->Columnas()) Falla(err::DefinidoPorAplicacion, "El campo del filtro no es válido.");
@@ -748,7 +780,9 @@ void Range::AutoFilter() const {
     }
     auto raiz = hoja_->Xml().document_element();
     auto af = HijoEnOrden(raiz, "autoFilter", OrdenHoja());
-    af.append_attribute("ref") = Direccion(RegionDeFiltro(*hoja_, rect_), false, false).c_str();
+    Rect region = RegionDeFiltro(*hoja_, rect_);
+    af.append_attribute("ref") = Direccion(region, false, false).c_str();
+    NombreDeFiltro(*hoja_, region);
     hoja_->Parent().MarcarCambiado();
 }
 

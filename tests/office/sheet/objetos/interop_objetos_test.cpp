@@ -24,14 +24,15 @@ bool Convertir(const std::filesystem::path& origen, const std::filesystem::path&
 TEST_F(LibroNuevo, LibreOfficeConservaLoQueElModeloEscribe) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
     hoja->Name("EMPLEADOS");
-    Llenar(1, 1, {{"Nombre", "Departamento", "Sueldo"},
-                  {"Ana", "Ventas", 100.0},
-                  {"Luis", "Operaciones", 200.0},
-                  {"Eva", "Ventas", 150.0}});
-    hoja->Range("A1").AutoFilter(2, Variant("=Ventas"));
+    Llenar(1, 1, {{"Nombre", "Sueldo", "Departamento"},
+                  {"Ana", 100.0, "Ventas"},
+                  {"Luis", 200.0, "Operaciones"},
+                  {"Eva", 150.0, "Ventas"}});
+    hoja->Range("A1").AutoFilter(3, Variant("=Ventas"));
     hoja->Range("E2").AddComment("Revisar sueldo");
     hoja->Range("G2:G5").Validation().Add(xlValidateTextLength, xlValidAlertStop, xlEqual, "5");
-    hoja->ChartObjects().Add(hoja->Range("A1:C4"), xlColumnClustered, 300, 10, 300, 200);
+    auto co = hoja->ChartObjects().Add(hoja->Range("A1:B4"), xlColumnClustered, 300, 10, 300, 200);
+    co.Chart().Axes(xlCategory).ReversePlotOrder(true);
     auto ruta = carpeta / "modelo.xlsx";
     libro->SaveAs(ruta);
     ASSERT_TRUE(Convertir(ruta, carpeta / ""));
@@ -41,7 +42,7 @@ TEST_F(LibroNuevo, LibreOfficeConservaLoQueElModeloEscribe) {
     auto& l = otra.Workbooks().Open(salida);
     auto& h = l.Worksheets().Item("EMPLEADOS");
     EXPECT_TRUE(h.AutoFilterMode());
-    EXPECT_EQ(h.AutoFilter().Filters().Item(2).Criteria1().Texto(), "=Ventas");
+    EXPECT_EQ(h.AutoFilter().Filters().Item(3).Criteria1().Texto(), "=Ventas");
     EXPECT_TRUE(h.Rows(3).Hidden().Booleano());
     ASSERT_TRUE(h.Range("E2").Comment().has_value());
     EXPECT_NE(h.Range("E2").Comment()->Text().find("Revisar sueldo"), std::string::npos);
@@ -50,7 +51,13 @@ TEST_F(LibroNuevo, LibreOfficeConservaLoQueElModeloEscribe) {
     EXPECT_EQ(h.Range("G3").Validation().Formula1(), "5");
     ASSERT_EQ(h.ChartObjects().Count(), 1);
     EXPECT_EQ(h.ChartObjects().Item(1L).Chart().ChartType(), xlColumnClustered);
-    EXPECT_EQ(h.ChartObjects().Item(1L).Chart().SeriesCollection().Count(), 2);
+    auto g = h.ChartObjects().Item(1L).Chart();
+    ASSERT_EQ(g.SeriesCollection().Count(), 1);
+    EXPECT_EQ(g.SeriesCollection(1).Name(), "Sueldo");
+    // Only the rows the filter leaves visible are plotted (and cached).
+    ASSERT_EQ(g.SeriesCollection(1).XValues().size(), 2u);
+    EXPECT_EQ(TextoDeValor(g.SeriesCollection(1).XValues()[1]), "Eva");
+    EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());
 }
 
 TEST(InteropObjetos, TablaYGraficoCircularDeLibreOffice) {
