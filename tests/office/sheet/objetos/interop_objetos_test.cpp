@@ -104,4 +104,33 @@ TEST(InteropObjetos, TablaYGraficoCircularDeLibreOffice) {
     EXPECT_EQ(g->Legend().LegendEntries().Count(), 4);
 }
 
+TEST_F(LibroNuevo, LibreOfficeConservaNotasEnlacesYProteccion) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    hoja->Name("Hoja1");
+    for (long r = 1; r <= 60; ++r) hoja->Cells(r, 1).Value(Variant(static_cast<double>(r)));
+    hoja->Range("B2").AddComment("Siempre visible").Visible(true);
+    hoja->Range("B4").AddComment("Oculta");
+    hoja->Hyperlinks().Add(hoja->Range("C2"), "http://www.ejemplo.com/");
+    hoja->Range("D1:D3").Locked(false);
+    hoja->Protect("PRISMA");
+    libro->Final(true);
+    auto ruta = carpeta / "vista.xlsx";
+    libro->SaveAs(ruta);
+    ASSERT_TRUE(Convertir(ruta, carpeta / ""));
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "salida" / "vista.xlsx");
+    auto& h = l.Worksheets().Item("Hoja1");
+    ASSERT_TRUE(h.Range("B2").Comment().has_value());
+    EXPECT_TRUE(h.Range("B2").Comment()->Visible());
+    EXPECT_FALSE(h.Range("B4").Comment()->Visible());
+    EXPECT_EQ(h.Comments().Count(), 2);
+    ASSERT_EQ(h.Hyperlinks().Count(), 1);
+    EXPECT_EQ(h.Hyperlinks().Item(1).Address(), "http://www.ejemplo.com/");
+    EXPECT_TRUE(h.ProtectContents());
+    EXPECT_FALSE(h.Range("D2").Locked().Booleano());
+    EXPECT_EQ(NumeroDeError([&] { h.Unprotect("otra"); }), 1004);
+    h.Unprotect("PRISMA");
+    EXPECT_TRUE(l.Final());
+}
+
 }  // namespace
