@@ -191,6 +191,24 @@ void Worksheet::Name(std::string_view n) {
             Falla(err::DefinidoPorAplicacion, "Ya existe una hoja llamada '" + std::string(n) + "'.");
         }
     }
+    // Formulas and defined names that name this sheet follow the new name.
+    std::string viejo = Name();
+    if (viejo != n) {
+        auto cambiar = [&](pugi::xml_node nodo) {
+            std::string t = nodo.text().get();
+            if (t.find('!') == std::string::npos) return;
+            auto nuevo = RenombrarHojaEnFormula(t, viejo, n);
+            if (nuevo != t) nodo.text().set(nuevo.c_str());
+        };
+        for (auto& h : libro_->ListaDeHojas()) {
+            if (h->EsHojaDeGrafico()) continue;
+            for (auto& [clave, c] : h->celdas_) {
+                if (auto f = Hijo1(c, 'f')) cambiar(f);
+            }
+            for (auto& [si, comp] : h->compartidas_) comp.texto = RenombrarHojaEnFormula(comp.texto, viejo, n);
+        }
+        for (auto dn : libro_->XmlLibro().child("definedNames").children("definedName")) cambiar(dn);
+    }
     entrada_.attribute("name").set_value(std::string(n).c_str());
     libro_->MarcarCambiado();
 }
@@ -222,6 +240,18 @@ void Worksheet::Visible(long v) {
     else {
         auto a = entrada_.attribute("state") ? entrada_.attribute("state") : entrada_.append_attribute("state");
         a.set_value(v == xlSheetVeryHidden ? "veryHidden" : "hidden");
+        // A hidden sheet cannot stay active: the next visible one takes over.
+        if (libro_->activa_ == this) {
+            auto& hojas = libro_->ListaDeHojas();
+            std::size_t yo = static_cast<std::size_t>(Index() - 1);
+            for (std::size_t k = 1; k <= hojas.size(); ++k) {
+                auto* otra = hojas[(yo + k) % hojas.size()].get();
+                if (otra->Visible() == xlSheetVisible) {
+                    libro_->ActivarHoja(*otra);
+                    break;
+                }
+            }
+        }
     }
     libro_->MarcarCambiado();
 }

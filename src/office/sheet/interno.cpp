@@ -193,6 +193,14 @@ std::string Workbook::Estilos::FormatoDe(long xf) const {
     if (it != formatos.end()) return it->second;
     return FormatoIntegrado(id).value_or("General");
 }
+bool Workbook::Estilos::EsFecha(long xf) const {
+    if (xf < 0 || xf > 1000000) return EsFormatoDeFecha(FormatoDe(xf));
+    auto i = static_cast<std::size_t>(xf);
+    if (i >= esFecha.size()) esFecha.resize(std::max(i + 1, xfs.size()), -1);
+    if (esFecha[i] < 0) esFecha[i] = EsFormatoDeFecha(FormatoDe(xf)) ? 1 : 0;
+    return esFecha[i] == 1;
+}
+
 std::string Workbook::Estilos::NombreDeEstilo(long xf) const {
     long padre = Xf(xf).attribute("xfId").as_int();
     for (auto cs : cellStyles.children("cellStyle")) {
@@ -289,6 +297,7 @@ long Workbook::Estilos::IdDeFormato(std::string_view codigo) {
     n.append_attribute("formatCode") = std::string(codigo).c_str();
     ActualizarCuenta(numFmts);
     formatos[nuevo] = std::string(codigo);
+    Olvidar();
     return nuevo;
 }
 

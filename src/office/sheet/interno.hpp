@@ -58,8 +58,11 @@ struct Workbook::Estilos {
     pugi::xml_node RellenoDe(long xf) const;
     pugi::xml_node BordeDe(long xf) const;
     std::string FormatoDe(long xf) const;
+    bool EsFecha(long xf) const;  // the format shows a date (remembered per style)
+    mutable std::vector<signed char> esFecha;  // -1 unknown, 0 no, 1 yes
     std::string NombreDeEstilo(long xf) const;
     // New cellXfs entry copied from `base` and changed by `cambio`.
+    void Olvidar() { esFecha.clear(); }
     long NuevoXf(long base, const std::function<void(pugi::xml_node)>& cambio);
     long NuevaFuente(long xfBase, const std::function<void(pugi::xml_node)>& cambio);
     long NuevoRelleno(long xfBase, const std::function<void(pugi::xml_node)>& cambio);

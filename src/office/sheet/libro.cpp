@@ -53,8 +53,8 @@ long IdentificarFormato(std::string_view b, const opc::Paquete* paquete) {
         // Directory entries hold stream names in UTF-16LE.
         static const std::string_view libro8("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
         static const std::string_view libro5("B\0o\0o\0k\0", 8);
-        if (b.find(libro8) != std::string_view::npos) return xlExcel8;
-        if (b.find(libro5) != std::string_view::npos) return xlExcel5;
+        if (b.find(libro8) != std::string_view::npos) return xlLibroBiff8;
+        if (b.find(libro5) != std::string_view::npos) return xlLibroBiff5;
         return 0;
     }
     std::string inicio = MayusculasSinCaso(b.substr(0, 2048));
@@ -260,9 +260,40 @@ std::string Workbook::FullName() const {
     return ruta_.string();
 }
 
+// Before writing a changed workbook: the calculation chain lists formula
+// cells and goes stale when formulas change (readers rebuild it when it is
+// absent), and formulas written here carry no computed value, so readers
+// are asked to compute everything when the file is opened.
+void Workbook::PrepararGuardado() {
+    if (!formulasEscritas_) return;
+    auto& p = *paquete_;
+    auto relsNombre = opc::Paquete::NombreDeRelaciones(parteLibro_);
+    if (p.Existe(relsNombre)) {
+        auto rels = p.Xml(relsNombre).document_element();
+        for (auto r = rels.child("Relationship"); r;) {
+            auto sig = r.next_sibling("Relationship");
+            std::string tipo = r.attribute("Type").as_string();
+            if (Cola(tipo) == "calcChain") {
+                p.Eliminar(opc::Paquete::Resolver(parteLibro_, r.attribute("Target").as_string()));
+                rels.remove_child(r);
+            }
+            r = sig;
+        }
+    }
+    auto raiz = XmlLibro();
+    auto calc = HijoEnOrden(raiz, "calcPr",
+                            {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
+                             "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
+                             "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
+                             "fileRecoveryPr", "webPublishObjects", "extLst"});
+    (calc.attribute("fullCalcOnLoad") ? calc.attribute("fullCalcOnLoad") : calc.append_attribute("fullCalcOnLoad"))
+        .set_value("1");
+}
+
 void Workbook::Save() {
     if (ruta_.empty()) Falla(err::DefinidoPorAplicacion, "El libro '" + nombre_ + "' aún no tiene archivo; use SaveAs.");
     if (!paquete_) Falla(err::DefinidoPorAplicacion, "El libro '" + nombre_ + "' está en un formato que no se puede guardar.");
+    PrepararGuardado();
     paquete_->Guardar(ruta_);
     guardado_ = true;
 }
@@ -280,6 +311,7 @@ void Workbook::SaveAs(const std::filesystem::path& ruta, long formato) {
         Falla(err::DefinidoPorAplicacion, "No se encuentra la carpeta '" + destino.parent_path().string() + "'.");
     }
     paquete_->PonerTipoDeContenido(parteLibro_, formato == xlOpenXMLWorkbook ? kCtLibro : kCtLibroMacros);
+    PrepararGuardado();
     paquete_->Guardar(destino);
     ruta_ = destino;
     nombre_ = destino.filename().string();

@@ -49,11 +49,11 @@ class Theme;
 class Pane;
 
 // File formats (XlFileFormat).
-inline constexpr long xlExcel5 = 39;           // OLE2 file with a BIFF5 "Book" stream
+inline constexpr long xlLibroBiff5 = 39;           // OLE2 file with a BIFF5 "Book" stream
 inline constexpr long xlHtml = 44;             // web page
 inline constexpr long xlOpenXMLWorkbook = 51;  // .xlsx
 inline constexpr long xlOpenXMLWorkbookMacroEnabled = 52;  // .xlsm
-inline constexpr long xlExcel8 = 56;           // BIFF8 workbook
+inline constexpr long xlLibroBiff8 = 56;           // BIFF8 workbook
 
 // Sheet visibility, paste kinds, alignment and line constants.
 inline constexpr long xlSheetVisible = -1;
@@ -464,6 +464,7 @@ public:
     pugi::xml_node XmlLibro();
     std::vector<std::unique_ptr<Worksheet>>& ListaDeHojas() { return hojas_; }
     void MarcarCambiado();  // unsaved changes; computed values are stale
+    void MarcarFormulasEscritas() { formulasEscritas_ = true; }
 
     // Value of a formula cell from the formula engine (or the Application's
     // Evaluador); nullopt when the formula uses a function the engine does
@@ -497,6 +498,7 @@ private:
     friend class hoja::Worksheet;
     void Cargar();
     void Iniciar(std::string_view bytes);
+    void PrepararGuardado();
     void CrearVacio(long hojas);
     static void EstilosMinimos(pugi::xml_document& doc);
     void ActivarHoja(Worksheet& h);
@@ -506,6 +508,7 @@ private:
     std::string nombre_;
     long formato_ = xlOpenXMLWorkbook;
     bool guardado_ = true;
+    bool formulasEscritas_ = false;
     std::unique_ptr<opc::Paquete> paquete_;
     std::string parteLibro_;
     std::vector<std::unique_ptr<Worksheet>> hojas_;

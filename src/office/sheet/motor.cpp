@@ -23,7 +23,8 @@ public:
 
     Worksheet* Hoja(const std::string& nombre) const {
         // Formulas ask for the same few sheets over and over.
-        if (ultimaHoja_ && nombre == ultimoNombre_ && ultimaHoja_->Name() == nombre) return ultimaHoja_;
+        // (A rename or any other change calls Olvidar, so the cache cannot go stale.)
+        if (ultimaHoja_ && nombre == ultimoNombre_) return ultimaHoja_;
         for (auto& h : libro_.ListaDeHojas()) {
             if (!h->EsHojaDeGrafico() && IgualSinCaso(h->Name(), nombre)) {
                 ultimoNombre_ = nombre;
@@ -161,8 +162,11 @@ struct Workbook::Motor {
     explicit Motor(Workbook& l) : fuente(l) {}
     FuenteDelLibro fuente;
     std::unordered_map<std::string, Analizada> analizadas;
-    std::unordered_map<ClaveCelda, Variant, HashCelda> valores;
-    std::unordered_map<ClaveCelda, bool, HashCelda> enCurso;
+    struct Estado {
+        Variant valor;
+        bool listo = false;  // false while the cell is being computed
+    };
+    std::unordered_map<ClaveCelda, Estado, HashCelda> valores;
 };
 
 Workbook::~Workbook() = default;
@@ -179,9 +183,11 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
     ClaveCelda clave{&h, fila, col};
-    if (auto it = motor_->valores.find(clave); it != motor_->valores.end()) return it->second;
-    // A circular reference: the file's value stands for the cell in the loop.
-    if (motor_->enCurso.count(clave)) return std::nullopt;
+    if (auto e = motor_->valores.find(clave); e != motor_->valores.end()) {
+        // Still being computed: a circular reference, where the file's value stands.
+        if (!e->second.listo) return std::nullopt;
+        return e->second.valor;
+    }
     auto it = motor_->analizadas.find(texto);
     if (it == motor_->analizadas.end()) {
         Analizada a;
@@ -195,16 +201,21 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
     }
     if (!it->second.formula || !it->second.conocida) return std::nullopt;
     auto f = it->second.formula;
-    motor_->enCurso.emplace(clave, true);
+    motor_->valores.emplace(clave, Motor::Estado{});
     Variant v;
     try {
         v = formula::Evalua(*f, motor_->fuente, h.Name(), static_cast<int>(fila), static_cast<int>(col));
     } catch (...) {
-        motor_->enCurso.erase(clave);
+        if (motor_) motor_->valores.erase(clave);
         throw;
     }
-    motor_->enCurso.erase(clave);
-    motor_->valores[clave] = v;
+    // The evaluation may have cleared the cache (nothing it calls writes,
+    // but stay safe): store only into a live entry.
+    auto e = motor_->valores.find(clave);
+    if (e != motor_->valores.end()) {
+        e->second.valor = v;
+        e->second.listo = true;
+    }
     return v;
 }
 

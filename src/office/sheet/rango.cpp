@@ -260,7 +260,7 @@ Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
     if (t == "b") return Variant(v.text().as_int() != 0);
     if (t == "e") return Variant::ValorError(CodigoDeError(v.text().get()));
     double d = LeerNumero(v.text().get());
-    if (xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) return Variant::Fecha(d);
+    if (xf && h.Parent().Estilo().EsFecha(xf)) return Variant::Fecha(d);
     return Variant(d);
 }
 
@@ -271,7 +271,7 @@ Variant ValorDeCelda(Worksheet& h, long f, long col) {
     if (Hijo1(c, 'f')) {
         if (auto texto = h.TextoFormula(c, f, col)) {
             if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
-                if (v->EsNumero() && xf && EsFormatoDeFecha(h.Parent().Estilo().FormatoDe(xf))) {
+                if (v->EsNumero() && xf && h.Parent().Estilo().EsFecha(xf)) {
                     return Variant::Fecha(ComoNumero(*v));
                 }
                 return *v;
@@ -281,7 +281,8 @@ Variant ValorDeCelda(Worksheet& h, long f, long col) {
     return ValorGuardado(h, c, xf);
 }
 
-void LimpiarContenido(pugi::xml_node c) {
+void LimpiarContenido(Worksheet& h, pugi::xml_node c) {
+    if (c.child("f")) h.Parent().MarcarFormulasEscritas();
     c.remove_child("f");
     c.remove_child("v");
     c.remove_child("is");
@@ -298,9 +299,10 @@ void PonerFormulaEn(Worksheet& h, long f, long col, std::string_view textoA1) {
     std::string texto = Normalizar(textoA1);
     auto c = h.CrearCelda(f, col);
     h.Desagrupar(c);
-    LimpiarContenido(c);
+    LimpiarContenido(h, c);
     c.prepend_child("f").text().set(texto.c_str());
     h.Parent().MarcarCambiado();
+    h.Parent().MarcarFormulasEscritas();
 }
 
 void PonerValorEn(Worksheet& h, long f, long col, const Variant& v) {
@@ -311,7 +313,7 @@ void PonerValorEn(Worksheet& h, long f, long col, const Variant& v) {
     if (v.EsVacio() || (v.EsTexto() && v.Texto().empty())) {
         if (auto c = h.Celda(f, col)) {
             h.Desagrupar(c);
-            LimpiarContenido(c);
+            LimpiarContenido(h, c);
         }
         h.Parent().MarcarCambiado();
         return;
@@ -319,7 +321,7 @@ void PonerValorEn(Worksheet& h, long f, long col, const Variant& v) {
     if (v.EsNulo()) Falla(err::UsoNoValidoDeNull, "Uso no válido de Null.");
     auto c = h.CrearCelda(f, col);
     h.Desagrupar(c);
-    LimpiarContenido(c);
+    LimpiarContenido(h, c);
     switch (v.Tipo()) {
         case TipoVariant::Boolean:
             c.append_attribute("t") = "b";
@@ -468,7 +470,7 @@ void Range::ClearContents() const {
     ParaCadaCelda(*hoja_, rect_, [&](long f, long c) {
         if (auto x = hoja_->Celda(f, c)) {
             hoja_->Desagrupar(x);
-            LimpiarContenido(x);
+            LimpiarContenido(*hoja_, x);
         }
         return true;
     });

@@ -39,6 +39,11 @@ std::string Direccion(const Rect& r, bool filaAbsoluta = true, bool columnaAbsol
 // copying a formula does. References pushed off the sheet become #REF!.
 std::string DesplazarFormula(std::string_view formula, long dFilas, long dColumnas);
 
+// Sheet references "Viejo!A1" / "'Hoja vieja'!A1" renamed, outside text
+// literals; the new name is quoted when it needs quotes.
+std::string RenombrarHojaEnFormula(std::string_view formula, std::string_view viejo, std::string_view nuevo);
+std::string NombreDeHojaEnFormula(std::string_view nombre);  // "Hoja1", "'Mi hoja'"
+
 // A1 formula text to R1C1 and back, for the cell at (fila, columna).
 std::string FormulaAR1C1(std::string_view formula, long fila, long columna);
 std::string FormulaDeR1C1(std::string_view formula, long fila, long columna);

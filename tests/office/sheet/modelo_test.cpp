@@ -234,6 +234,28 @@ TEST_F(LibroAMano, Nombres) {
     EXPECT_EQ(hoja->Range("PRECIO").Address(), "$B$2");
 }
 
+TEST_F(LibroAMano, RenombrarYOcultarHojas) {
+    auto& datos = libro->Sheets().Item("Datos");
+    datos.Range("B1").Formula("='Nómina'!A2+1");
+    datos.Range("B2").Formula("=SUM(Nómina!A2:A4)&\"Nómina!A1\"");
+    hoja->Name("Nómina Final");
+    EXPECT_EQ(datos.Range("B1").Formula().Texto(), "='Nómina Final'!A2+1");
+    EXPECT_EQ(datos.Range("B2").Formula().Texto(), "=SUM('Nómina Final'!A2:A4)&\"Nómina!A1\"");
+    EXPECT_EQ(Num(datos.Range("B1").Value()), 11);
+    EXPECT_EQ(libro->Names().Item("PRECIO").RefersTo(), "='Nómina Final'!$B$2");
+    EXPECT_EQ(Num(hoja->Range("B5").Value()), 11);  // PRECIO*2 still finds its cell
+    hoja->Name("Nomina");
+    EXPECT_EQ(datos.Range("B1").Formula().Texto(), "=Nomina!A2+1");
+
+    // Hiding the active sheet makes the next visible sheet active.
+    EXPECT_EQ(&app.ActiveSheet(), hoja);
+    hoja->Visible(false);
+    EXPECT_EQ(&app.ActiveSheet(), &datos);
+    hoja->Visible(true);
+    hoja->Activate();
+    EXPECT_EQ(&app.ActiveSheet(), hoja);
+}
+
 TEST_F(LibroAMano, NumerosDeError) {
     Application vacia;
     struct Caso {
@@ -256,7 +278,7 @@ TEST_F(LibroAMano, NumerosDeError) {
         {"nombre de hoja con /", [&] { hoja->Name("a/b"); }, 1004},
         {"nombre de hoja repetido", [&] { hoja->Name("DATOS"); }, 1004},
         {"nombre de hoja largo", [&] { hoja->Name(std::string(32, 'x')); }, 1004},
-        {"formato no escribible", [&] { libro->SaveAs(carpeta / "x.xls", xlExcel8); }, 1004},
+        {"formato no escribible", [&] { libro->SaveAs(carpeta / "x.xls", xlLibroBiff8); }, 1004},
         {"carpeta inexistente", [&] { libro->SaveAs(carpeta / "no/x.xlsx", 51); }, 1004},
         {"tamaño de fuente", [&] { hoja->Range("A1").Font().Size(0); }, 1004},
         {"índice de color", [&] { hoja->Range("A1").Interior().ColorIndex(57); }, 9},
@@ -318,6 +340,8 @@ TEST_F(LibroAMano, IdaYVueltaConservaLoDesconocido) {
     EXPECT_STREQ(raiz.attribute("x14ac:raro").as_string(), "1");
     EXPECT_STREQ(raiz.child("extLst").child("ext").child("x14ac:cosa").attribute("valor").as_string(), "desconocido");
     EXPECT_TRUE(raiz.child("pageMargins"));
+    // Formulas were not written here, so the calculation settings stay as they were.
+    EXPECT_FALSE(l2.XmlLibro().child("calcPr").attribute("fullCalcOnLoad"));
     // Elements stay in schema order: mergeCells before pageMargins, extLst last.
     std::vector<std::string> orden;
     for (auto n : raiz.children()) orden.push_back(n.name());
@@ -325,6 +349,26 @@ TEST_F(LibroAMano, IdaYVueltaConservaLoDesconocido) {
     EXPECT_LT(pos("sheetData"), pos("mergeCells"));
     EXPECT_LT(pos("mergeCells"), pos("pageMargins"));
     EXPECT_EQ(orden.back(), "extLst");
+}
+
+TEST_F(LibroAMano, CambiarFormulasDescartaLaCadenaDeCalculo) {
+    // A stale calculation chain would list cells that no longer hold formulas.
+    auto& p = libro->Paquete();
+    p.PonerBytes("/xl/calcChain.xml", "<calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><c r=\"C2\" i=\"1\"/></calcChain>");
+    p.PonerTipoDeContenido("/xl/calcChain.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml");
+    p.AgregarRelacion(libro->ParteLibro(), "http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain", "calcChain.xml");
+    libro->SaveAs(carpeta / "sin_cambios.xlsx");
+    EXPECT_TRUE(libro->Paquete().Existe("/xl/calcChain.xml"));  // untouched formulas: kept
+    hoja->Range("C2").ClearContents();
+    hoja->Range("G7").Formula("=A2+1");
+    libro->Save();
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "sin_cambios.xlsx");
+    EXPECT_FALSE(l.Paquete().Existe("/xl/calcChain.xml"));
+    EXPECT_EQ(l.Paquete().TipoDeContenido("/xl/calcChain.xml"), "application/xml");  // its Override is gone
+    for (auto& r : l.Paquete().Relaciones(l.ParteLibro())) EXPECT_EQ(r.tipo.find("calcChain"), std::string::npos);
+    EXPECT_TRUE(l.XmlLibro().child("calcPr").attribute("fullCalcOnLoad").as_bool());
+    EXPECT_EQ(l.Sheets().Item(1L).Range("G7").Formula().Texto(), "=A2+1");
 }
 
 TEST(Formatos, CodigosIntegrados) {
@@ -363,8 +407,8 @@ TEST(FormatoDeArchivo, SeReconocePorElContenido) {
         std::string bytes;
         long formato;
     } casos[] = {
-        {"EMPLEADOS.XLS", b5, xlExcel5},
-        {"libro.xlsx", w8, xlExcel8},  // the name does not decide
+        {"EMPLEADOS.XLS", b5, xlLibroBiff5},
+        {"libro.xlsx", w8, xlLibroBiff8},  // the name does not decide
         {"AGENTES.htm", "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><body></body></html>", xlHtml},
         {"VISITAS.XLSM", prueba::LibroAMano("application/vnd.ms-excel.sheet.macroEnabled.main+xml"),
          xlOpenXMLWorkbookMacroEnabled},

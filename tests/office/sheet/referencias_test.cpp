@@ -92,3 +92,22 @@ TEST(Referencias, R1C1) {
               "=COUNTIF(D2:D28,\"investigación\")");
     EXPECT_EQ(FormulaDeR1C1("=R1C1+RC[-1]", 5, 5), "=$A$1+D5");
 }
+
+TEST(Referencias, RenombrarHoja) {
+    struct Caso {
+        const char* formula;
+        const char* viejo;
+        const char* nuevo;
+        const char* esperado;
+    } casos[] = {
+        {"=Nomina!A1+1", "Nomina", "Nómina", "=Nómina!A1+1"},
+        {"=nomina!A1", "Nomina", "Mi hoja", "='Mi hoja'!A1"},
+        {"='Mi hoja'!A1+'Mi hoja'!B2", "mi hoja", "Otra", "=Otra!A1+Otra!B2"},
+        {"=\"Nomina!A1\"&Nomina2!A1", "Nomina", "X", "=\"Nomina!A1\"&Nomina2!A1"},
+        {"=SUM(A1)", "A1", "B", "=SUM(A1)"},
+        {"='It''s'!A1", "It's", "Dos", "=Dos!A1"},
+    };
+    for (auto& c : casos) EXPECT_EQ(RenombrarHojaEnFormula(c.formula, c.viejo, c.nuevo), c.esperado) << c.formula;
+    EXPECT_EQ(NombreDeHojaEnFormula("1er"), "'1er'");
+    EXPECT_EQ(NombreDeHojaEnFormula("O'Brien"), "'O''Brien'");
+}
