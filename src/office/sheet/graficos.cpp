@@ -904,8 +904,12 @@ void Application::ActivarGrafico(Worksheet* hoja, std::string parteGrafico) {
 hoja::Chart Application::ActiveChart() {
     auto& h = ActiveSheet();
     if (h.EsHojaDeGrafico() && Local(h.Xml().document_element()) == "chartsheet") return h.Chart();
-    if (hojaGrafico_ == &h && !parteGrafico_.empty() && h.Parent().Paquete().Existe(parteGrafico_)) {
-        return hoja::Chart(h, parteGrafico_, {});
+    if (hojaGrafico_ == &h && !parteGrafico_.empty()) {
+        auto objetos = h.ChartObjects();
+        for (long i = 1; i <= objetos.Count(); ++i) {
+            auto c = objetos.Item(i).Chart();
+            if (c.Parte() == parteGrafico_) return c;
+        }
     }
     Falla(err::ObjetoNoEstablecido, "No hay un gráfico activo.");
 }

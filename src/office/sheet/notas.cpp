@@ -358,7 +358,7 @@ void Hyperlink::Address(std::string_view v) {
 }
 
 std::string Hyperlink::SubAddress() const { return nodo_.attribute("location").as_string(); }
-std::string Hyperlink::ScreenTip() const { return forma_ ? nodo_.attribute("tooltip").as_string() : nodo_.attribute("tooltip").as_string(); }
+std::string Hyperlink::ScreenTip() const { return nodo_.attribute("tooltip").as_string(); }
 void Hyperlink::ScreenTip(std::string_view v) {
     PonerAtributo(nodo_, "tooltip", std::string(v));
     hoja_->Parent().MarcarCambiado();
@@ -1072,13 +1072,6 @@ std::string DeBase64(std::string_view t) {
     return r;
 }
 
-std::string Sha512(const std::string& datos) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(datos.data(), datos.size(), md, &n, EVP_sha512(), nullptr);
-    return std::string(reinterpret_cast<char*>(md), n);
-}
-
 std::string Utf16(std::string_view utf8) {
     std::string r;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -1108,6 +1101,33 @@ std::string Utf16(std::string_view utf8) {
     return r;
 }
 
+std::string Resumen(const std::string& datos, const EVP_MD* md) {
+    unsigned char r[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(datos.data(), datos.size(), r, &n, md, nullptr);
+    return std::string(reinterpret_cast<char*>(r), n);
+}
+
+// Digest named as the files name them ("SHA-512", "SHA-1" ...); null for others.
+const EVP_MD* Algoritmo(std::string_view nombre) {
+    if (nombre == "SHA-512") return EVP_sha512();
+    if (nombre == "SHA-384") return EVP_sha384();
+    if (nombre == "SHA-256") return EVP_sha256();
+    if (nombre == "SHA-1") return EVP_sha1();
+    return nullptr;
+}
+
+std::string HashIterado(std::string_view contrasena, std::string_view sal, long vueltas, const EVP_MD* md) {
+    std::string h = Resumen(std::string(sal) + Utf16(contrasena), md);
+    for (long i = 0; i < vueltas; ++i) {
+        std::string bloque = h;
+        auto u = static_cast<std::uint32_t>(i);
+        for (int k = 0; k < 4; ++k) bloque += static_cast<char>((u >> (8 * k)) & 0xFF);
+        h = Resumen(bloque, md);
+    }
+    return Base64(h);
+}
+
 std::string SalAleatoria() {
     std::random_device rd;
     std::string s;
@@ -1126,9 +1146,9 @@ bool ContrasenaValida(pugi::xml_node n, const std::string& pre, std::string_view
     };
     std::string heredado = pre.empty() ? "password" : "workbookPassword";
     if (auto h = attr("hashValue")) {
-        std::string alg = attr("algorithmName").as_string();
-        if (alg != "SHA-512") return false;  // other algorithms are not offered by this model
-        return HashDeContrasenaSha512(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int()) == h.as_string();
+        const EVP_MD* md = Algoritmo(attr("algorithmName").as_string());
+        if (!md) return false;  // a hash this model cannot compute never matches
+        return HashIterado(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int(), md) == h.as_string();
     }
     if (auto h = n.attribute(heredado.c_str())) return MayusculasSinCaso(h.as_string()) == HashDeContrasenaHeredado(contrasena);
     return true;  // protected without a password
@@ -1150,14 +1170,7 @@ void PonerHash(pugi::xml_node n, const std::string& pre, std::string_view contra
 }  // namespace
 
 std::string HashDeContrasenaSha512(std::string_view contrasena, std::string_view sal, long vueltas) {
-    std::string h = Sha512(std::string(sal) + Utf16(contrasena));
-    for (long i = 0; i < vueltas; ++i) {
-        std::string bloque = h;
-        auto u = static_cast<std::uint32_t>(i);
-        for (int k = 0; k < 4; ++k) bloque += static_cast<char>((u >> (8 * k)) & 0xFF);
-        h = Sha512(bloque);
-    }
-    return Base64(h);
+    return HashIterado(contrasena, sal, vueltas, EVP_sha512());
 }
 
 void Worksheet::Protect(std::string_view contrasena) {

@@ -83,6 +83,9 @@ TEST_F(Graficos, AnilloConUnSectorSeparado) {
     EXPECT_EQ(NumeroDeError([&] { pts.Item(10); }), 1004);
     EXPECT_EQ(hoja->Shapes().Item(1L).Type(), msoChart);
     EXPECT_EQ(g.Name(), "Estadisticas de vehículos " + hoja->ChartObjects().Item(1L).Name());
+    EXPECT_EQ(NumeroDeError([&] { app.ActiveChart(); }), 91);
+    hoja->ChartObjects().Item(1L).Select();
+    EXPECT_EQ(app.ActiveChart().Name(), g.Name());
 
     g.ChartType(xlDoughnutExploded);
     EXPECT_EQ(g.ChartType(), xlDoughnutExploded);
