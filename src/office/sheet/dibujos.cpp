@@ -643,6 +643,20 @@ void PonerXfrm(pugi::xml_node padre, const std::string& pa, const Caja& c) {
     ext.append_attribute("cy") = static_cast<long long>(std::llround(c.h * kEmu));
 }
 
+// The theme references a new shape draws with: outline, fill, effects, font.
+void PonerEstilo(pugi::xml_node forma, const std::string& px, const std::string& pa, bool conector) {
+    auto st = forma.append_child((px + "style").c_str());
+    auto ref = [&](const char* nombre, const char* idx, const char* color) {
+        auto r = st.append_child((pa + nombre).c_str());
+        r.append_attribute("idx") = idx;
+        r.append_child((pa + "schemeClr").c_str()).append_attribute("val") = color;
+    };
+    ref("lnRef", conector ? "1" : "2", "accent1");
+    ref("fillRef", conector ? "0" : "1", "accent1");
+    ref("effectRef", "0", "accent1");
+    ref("fontRef", "minor", conector ? "tx1" : "lt1");
+}
+
 std::string NombreDeGeometria(std::string_view prst) {
     if (prst == "rect") return "Rectángulo";
     if (prst == "ellipse") return "Elipse";
@@ -689,6 +703,7 @@ Shape Shapes::AddShape(long tipo, double left, double top, double width, double 
     auto g = pr.append_child((pa + "prstGeom").c_str());
     g.append_attribute("prst") = std::string(prst).c_str();
     g.append_child((pa + "avLst").c_str());
+    PonerEstilo(sp, px, pa, false);
     hoja_->Parent().MarcarCambiado();
     return Shape(*hoja_, sp, parte);
 }
@@ -724,6 +739,7 @@ Shape Shapes::AddConnector(long tipo, double x1, double y1, double x2, double y2
     auto g = pr.append_child((pa + "prstGeom").c_str());
     g.append_attribute("prst") = prst;
     g.append_child((pa + "avLst").c_str());
+    PonerEstilo(cx, px, pa, true);
     hoja_->Parent().MarcarCambiado();
     return Shape(*hoja_, cx, parte);
 }

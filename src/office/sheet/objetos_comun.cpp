@@ -136,6 +136,10 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
     std::string pr = Prefijo(raiz, kNsR, "r");
     auto d = HijoEnOrden(raiz, "drawing", OrdenHoja());
     d.append_attribute((pr + "id").c_str()) = id.c_str();
+    // Shapes are placed by cells: pin the row height the positions assume, so
+    // that other editors lay the rows out as this model does.
+    auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+    if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
     h.Parent().MarcarCambiado();
     return parte;
 }

@@ -133,4 +133,40 @@ TEST_F(LibroNuevo, LibreOfficeConservaNotasEnlacesYProteccion) {
     EXPECT_TRUE(l.Final());
 }
 
+TEST_F(LibroNuevo, LibreOfficeConservaFormasConectoresYBiseles) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    auto sh = hoja->Shapes();
+    auto a = sh.AddShape(63, 50, 50, 100, 60);  // decision
+    a.Name("9 Flowchart: Decision");
+    auto b = sh.AddShape(73, 300, 50, 60, 60);  // connector
+    b.Name("10 Flowchart: Connector");
+    auto c = sh.AddConnector(msoConnectorStraight, 150, 80, 300, 80);
+    c.ConnectorFormat().BeginConnect(a, 4);
+    c.ConnectorFormat().EndConnect(b, 2);
+    c.Line().Weight(3);
+    auto d = sh.AddShape(msoShapeRectangle, 50, 200, 80, 40);
+    d.ThreeD().BevelTopType(msoBevelCross);
+    d.Texto("Con bisel");
+    auto ruta = carpeta / "formas.xlsx";
+    libro->SaveAs(ruta);
+    ASSERT_TRUE(Convertir(ruta, carpeta / ""));
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "salida" / "formas.xlsx");
+    auto s2 = l.Worksheets().Item(1L).Shapes();
+    ASSERT_EQ(s2.Count(), 4);
+    EXPECT_EQ(s2.Item("9 Flowchart: Decision").AutoShapeType(), 63);
+    auto x = s2.Item(3L);
+    EXPECT_TRUE(x.Connector());
+    EXPECT_NEAR(x.Line().Weight(), 3.0, 0.01);
+    // Rows keep the height the model pinned; widths follow the editor's own
+    // column metrics, so only the vertical geometry is compared.
+    EXPECT_NEAR(s2.Item(1L).Top(), 50.0, 0.5);
+    EXPECT_NEAR(s2.Item(1L).Height(), 60.0, 0.5);
+    EXPECT_EQ(s2.Item(4L).Texto(), "Con bisel");
+    EXPECT_EQ(s2.Item(4L).ThreeD().BevelTopType(), msoBevelCross);
+    // This LibreOffice does not write which shapes a connector joins: a
+    // connector drawn or kept there reads as not connected.
+    EXPECT_FALSE(x.ConnectorFormat().BeginConnected());
+}
+
 }  // namespace
