@@ -1257,8 +1257,12 @@ void Range::Locked(bool v) const {
     if (hoja_->ProtectContents()) Falla(err::DefinidoPorAplicacion, "No se puede cambiar la propiedad Locked en una hoja protegida.");
     auto& est = hoja_->Parent().Estilo();
     std::map<long, long> hechos;
+    // Large ranges (whole rows or columns) change the cells that exist.
+    bool soloExistentes = static_cast<double>(rect_.Filas()) * rect_.Columnas() > 100000;
     for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
+        if (soloExistentes && !hoja_->Fila(f)) continue;
         for (long c = rect_.col1; c <= rect_.col2; ++c) {
+            if (soloExistentes && !hoja_->Celda(f, c)) continue;
             long base = hoja_->XfDe(f, c);
             auto it = hechos.find(base);
             long nuevo;
@@ -1291,8 +1295,11 @@ void Range::Clear() const {
     }
     ClearContents();
     for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
-        for (long c = rect_.col1; c <= rect_.col2; ++c) {
-            if (auto x = hoja_->Celda(f, c)) x.remove_attribute("s");
+        auto fila = hoja_->Fila(f);
+        if (!fila) continue;
+        for (auto x : fila.children("c")) {
+            auto r = ParsearRango(x.attribute("r").as_string());
+            if (r && r->col1 >= rect_.col1 && r->col1 <= rect_.col2) x.remove_attribute("s");
         }
     }
     hoja_->Parent().MarcarCambiado();

@@ -54,6 +54,7 @@ TEST_F(Graficos, CircularTridimensionalEnHojaDeGrafico) {
     EXPECT_EQ(Textos(s.XValues()).back(), "Iota");
     EXPECT_EQ(Textos(s.Values())[2], "30");
     EXPECT_EQ(s.Points().Count(), 9);
+    EXPECT_EQ(s.Points().Item(4).Explosion(), 0);
     EXPECT_EQ(NumeroDeError([&] { g.Axes(xlCategory); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { g.SeriesCollection(2); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { libro->Charts().Item(2L); }), 9);
@@ -75,7 +76,9 @@ TEST_F(Graficos, AnilloConUnSectorSeparado) {
     Reabrir();
     auto g = hoja->ChartObjects().Item(1L).Chart();
     EXPECT_EQ(g.ChartType(), xlDoughnut);
+    EXPECT_EQ(g.ChartTitle().Text(), "Objetivos Alcanzados");
     EXPECT_EQ(g.Legend().LegendEntries().Count(), 9);
+    EXPECT_EQ(Textos(g.SeriesCollection(1).Values()).back(), "90");
     auto pts = g.SeriesCollection(1).Points();
     ASSERT_EQ(pts.Count(), 9);
     EXPECT_EQ(pts.Item(1).Explosion(), 25);
@@ -105,18 +108,22 @@ TEST_F(Graficos, ColumnasConEjesYEstilo) {
     c.Axes(xlCategory).ReversePlotOrder(true);
     c.Axes(xlValue).TickLabels().NumberFormat("#,##0");
     c.ChartStyle(32);
-    c.HasLegend(false);
+    c.HasTitle(true);
+    c.ChartTitle().Text("Ventas y metas");
 
     Reabrir();
     auto g = hoja->ChartObjects().Item(1L).Chart();
     EXPECT_EQ(g.ChartStyle(), 32);
+    EXPECT_EQ(g.ChartTitle().Text(), "Ventas y metas");
+    EXPECT_EQ(g.Legend().LegendEntries().Count(), 2);
+    EXPECT_EQ(g.SeriesCollection(2).Name(), "Meta");
+    EXPECT_EQ(Textos(g.SeriesCollection(2).Values()).back(), "92");
+    EXPECT_EQ(g.SeriesCollection(1).Points().Item(3).Explosion(), 0);
+    g.HasLegend(false);
     EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());
     EXPECT_EQ(g.Axes(xlValue).TickLabels().NumberFormat(), "#,##0");
     EXPECT_EQ(NumeroDeError([&] { g.Legend(); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { g.ChartStyle(49); }), 1004);
-    struct Caso {
-        long tipo;
-    };
     for (long t : {xlColumnStacked, xlColumnStacked100, xlBarClustered, xlBarStacked, xlBarStacked100, xlColumnClustered}) {
         g.ChartType(t);
         EXPECT_EQ(g.ChartType(), t);
@@ -130,9 +137,14 @@ TEST_F(Graficos, CircularConRotulosYSectorSeparado) {
     EXPECT_EQ(c.ChartType(), xlPie);
     c.SeriesCollection(1).XValues(std::vector<Variant>{1997.0, 1998.0, 1999.0, 2000.0, 2001.0});
     c.SeriesCollection(1).Points().Item(1).Explosion(20);
+    c.HasTitle(true);
+    c.ChartTitle().Text("Ventas por año");
     Reabrir();
     auto g = libro->Charts().Item(1L);
     EXPECT_EQ(g.ChartType(), xlPie);
+    EXPECT_EQ(g.ChartTitle().Text(), "Ventas por año");
+    EXPECT_EQ(g.Legend().LegendEntries().Count(), 5);
+    EXPECT_EQ(Textos(g.SeriesCollection(1).Values()), (std::vector<std::string>{"10", "20", "30", "40", "50"}));
     EXPECT_EQ(Textos(g.SeriesCollection(1).XValues()), (std::vector<std::string>{"1997", "1998", "1999", "2000", "2001"}));
     EXPECT_EQ(g.SeriesCollection(1).Points().Item(1).Explosion(), 20);
     g.SeriesCollection(1).XValues(hoja->Range("A2:A6"));

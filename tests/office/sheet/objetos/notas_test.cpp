@@ -265,6 +265,11 @@ TEST_F(LibroNuevo, ProtegerYDesprotegerHoja) {
     EXPECT_EQ(Num(hoja->Range("A1").Value()), 1.0);
     hoja->Range("A1").Clear();
     EXPECT_TRUE(hoja->Range("A1").Value().EsVacio());
+    // Whole columns touch only the cells that exist.
+    hoja->Range("A:B").Locked(true);
+    EXPECT_TRUE(hoja->Range("B2").Locked().Booleano());
+    hoja->Range("A:XFD").Clear();
+    EXPECT_TRUE(hoja->Range("B2").Value().EsVacio());
 }
 
 TEST_F(LibroNuevo, ContrasenaHeredadaDelArchivoYLibroProtegido) {
