@@ -791,8 +791,15 @@ Shape Shapes::AddPicture(const std::filesystem::path& archivo, double left, doub
     std::string rid = p.AgregarRelacion(parte, std::string(kRel) + "image", RutaRelativa(parte, media));
     Caja c{left, top, width, height};
     long id = SiguienteId(wsDr);
-    auto a = NuevaAncla(*hoja_, wsDr, c);
-    a.append_attribute("editAs") = "oneCell";
+    // A picture keeps its own size: anchored by one cell and an extent, so
+    // editors with other column widths do not stretch it.
+    std::string px0 = Prefijo(wsDr, kNsXdr, "xdr");
+    auto a = wsDr.append_child((px0 + "oneCellAnchor").c_str());
+    PonerMarcador(*hoja_, a.append_child((px0 + "from").c_str()), c.x, c.y);
+    auto extA = a.append_child((px0 + "ext").c_str());
+    extA.append_attribute("cx") = static_cast<long long>(std::llround(c.w * kEmu));
+    extA.append_attribute("cy") = static_cast<long long>(std::llround(c.h * kEmu));
+    a.append_child((px0 + "clientData").c_str());
     std::string pxr = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a"), pr = Prefijo(wsDr, kNsR, "r");
     auto pic = a.insert_child_before((pxr + "pic").c_str(), HijoL(a, "clientData"));
     auto nv = pic.append_child((pxr + "nvPicPr").c_str());

@@ -147,13 +147,28 @@ TEST_F(LibroNuevo, LibreOfficeConservaFormasConectoresYBiseles) {
     auto d = sh.AddShape(msoShapeRectangle, 50, 200, 80, 40);
     d.ThreeD().BevelTopType(msoBevelCross);
     d.Texto("Con bisel");
+    // A picture with a link: its size and link must survive the editor.
+    {
+        std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91\x68\x36"
+                        "\0\0\0\x0cIDATx\x9c\x63\xf8\xcf\xc0\0\0\x03\x01\x01\0\xc9\xfe\x92\xef\0\0\0\0IEND\xae\x42\x60\x82", 69);
+        std::ofstream(carpeta / "i.png", std::ios::binary) << png;
+    }
+    auto img = sh.AddPicture(carpeta / "i.png", 400, 200, 86.25, 142.5);
+    img.Name("Picture 2");
+    hoja->Hyperlinks().Add(img, "mailto:rh@empresa.com");
     auto ruta = carpeta / "formas.xlsx";
     libro->SaveAs(ruta);
     ASSERT_TRUE(Convertir(ruta, carpeta / ""));
     Application otra;
     auto& l = otra.Workbooks().Open(carpeta / "salida" / "formas.xlsx");
     auto s2 = l.Worksheets().Item(1L).Shapes();
-    ASSERT_EQ(s2.Count(), 4);
+    ASSERT_EQ(s2.Count(), 5);
+    auto pic = s2.Item("Picture 2");
+    EXPECT_EQ(pic.Type(), msoPicture);
+    EXPECT_NEAR(pic.Width(), 86.25, 0.1);
+    EXPECT_NEAR(pic.Height(), 142.5, 0.1);
+    EXPECT_EQ(pic.Hyperlink().Address(), "mailto:rh@empresa.com");
+    EXPECT_EQ(l.Worksheets().Item(1L).Hyperlinks().Count(), 1);
     EXPECT_EQ(s2.Item("9 Flowchart: Decision").AutoShapeType(), 63);
     auto x = s2.Item(3L);
     EXPECT_TRUE(x.Connector());
