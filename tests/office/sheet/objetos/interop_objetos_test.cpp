@@ -76,7 +76,11 @@ TEST(InteropObjetos, TablaYGraficoCircularDeLibreOffice) {
             if (i) h.Cells(i + 1, 2).Value(Variant(static_cast<double>(i * 10)));
         }
         h.Cells(1, 2).Value(Variant("Total"));
-        h.ListObjects().Add(h.Range("A1:B5"), "Ventas");
+        auto t = h.ListObjects().Add(h.Range("A1:B5"), "Ventas");
+        t.TableStyle("TableStyleDark4");
+        t.ShowTableStyleRowStripes(false);
+        t.ShowTableStyleColumnStripes(true);
+        t.ShowTotals(true);
         auto c = l.Charts().Add(h.Range("A1:B5"), xlPie, "Circular");
         c.SeriesCollection(1).Points().Item(2).Explosion(30);
         c.HasTitle(true);
@@ -88,8 +92,14 @@ TEST(InteropObjetos, TablaYGraficoCircularDeLibreOffice) {
     auto& l = app.Workbooks().Open(carpeta / "salida" / "origen.xlsx");
     auto& h = l.Worksheets().Item(1L);
     ASSERT_EQ(h.ListObjects().Count(), 1);
-    EXPECT_EQ(h.ListObjects().Item("ventas").Range().Address(), "$A$1:$B$5");
+    EXPECT_EQ(h.ListObjects().Item("ventas").Range().Address(), "$A$1:$B$6");
     EXPECT_EQ(h.ListObjects().Item(1L).DataBodyRange().Address(), "$A$2:$B$5");
+    EXPECT_TRUE(h.ListObjects().Item(1L).ShowTotals());
+    // This LibreOffice writes tables without their style information: the
+    // style reads empty and neither kind of stripe is shown.
+    EXPECT_EQ(h.ListObjects().Item(1L).TableStyle(), "");
+    EXPECT_FALSE(h.ListObjects().Item(1L).ShowTableStyleRowStripes());
+    EXPECT_FALSE(h.ListObjects().Item(1L).ShowTableStyleColumnStripes());
     // LibreOffice may keep the chart sheet or turn it into an embedded chart.
     std::optional<Chart> g;
     if (l.Charts().Count() == 1) g = l.Charts().Item(1L);
