@@ -121,6 +121,11 @@ TEST_F(LibroNuevo, LibreOfficeConservaNotasEnlacesYProteccion) {
     hoja->Range("B2").AddComment("Siempre visible").Visible(true);
     hoja->Range("B4").AddComment("Oculta");
     hoja->Hyperlinks().Add(hoja->Range("C2"), "http://www.ejemplo.com/");
+    hoja->PageSetup().PrintArea("A2:E22");
+    hoja->PageSetup().LeftHeader("&A");
+    hoja->HPageBreaks().Add(hoja->Range("A11"));
+    for (int i = 0; i < 3; ++i) hoja->Range("I2:I31").FormatConditions().Add(xlCellValue, xlGreater, std::to_string(i));
+    hoja->Range("G3:G18").Validation().Add(xlValidateList, xlValidAlertStop, xlBetween, "ALCANZADO,NO ALCANZADO");
     hoja->Range("D1:D3").Locked(false);
     hoja->Protect("PRISMA");
     libro->Final(true);
@@ -136,6 +141,12 @@ TEST_F(LibroNuevo, LibreOfficeConservaNotasEnlacesYProteccion) {
     EXPECT_EQ(h.Comments().Count(), 2);
     ASSERT_EQ(h.Hyperlinks().Count(), 1);
     EXPECT_EQ(h.Hyperlinks().Item(1).Address(), "http://www.ejemplo.com/");
+    EXPECT_EQ(h.PageSetup().PrintArea(), "$A$2:$E$22");
+    EXPECT_EQ(h.PageSetup().LeftHeader(), "&A");
+    EXPECT_EQ(h.HPageBreaks().Count(), 1);
+    EXPECT_EQ(h.Range("I5").FormatConditions().Count(), 3);
+    EXPECT_EQ(h.Range("G10").Validation().Type(), xlValidateList);
+    EXPECT_EQ(h.Range("G10").Validation().Formula1(), "ALCANZADO,NO ALCANZADO");
     EXPECT_TRUE(h.ProtectContents());
     EXPECT_FALSE(h.Range("D2").Locked().Booleano());
     EXPECT_EQ(NumeroDeError([&] { h.Unprotect("otra"); }), 1004);
