@@ -678,7 +678,7 @@ Shape Shapes::Item(std::string_view nombre) const {
     for (auto& s : Superiores(*hoja_)) {
         if (IgualSinCaso(s.Name(), nombre)) return s;
     }
-    Falla(err::SubindiceFueraDeRango, "No se encontró el elemento con el nombre especificado.");
+    Falla(err::SubindiceFueraDeRango, "No se encontró ninguna forma con ese nombre.");
 }
 
 Shape Shapes::AddShape(long tipo, double left, double top, double width, double height) {

@@ -1108,7 +1108,7 @@ std::string Resumen(const std::string& datos, const EVP_MD* md) {
     return std::string(reinterpret_cast<char*>(r), n);
 }
 
-// Digest named as the files name them ("SHA-512", "SHA-1" ...); null for others.
+// Hash function named as the files name it ("SHA-512", "SHA-1" ...); null for others.
 const EVP_MD* Algoritmo(std::string_view nombre) {
     if (nombre == "SHA-512") return EVP_sha512();
     if (nombre == "SHA-384") return EVP_sha384();
