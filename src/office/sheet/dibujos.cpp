@@ -25,15 +25,22 @@ bool EsAncla(pugi::xml_node n) {
 
 // The anchors of a drawing, looking inside alternate-content wrappers.
 void Anclas(pugi::xml_node padre, std::vector<pugi::xml_node>& v) {
-    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
+    std::vector<pugi::xml_node> pila{padre.last_child()};
+    while (!pila.empty()) {
+        auto h = pila.back();
+        pila.pop_back();
+        if (!h) continue;
+        pila.push_back(h.previous_sibling());
         if (h.type() != pugi::node_element) continue;
         if (EsAncla(h)) {
             v.push_back(h);
         } else if (Local(h) == "AlternateContent") {
-            if (auto c = HijoL(h, "Choice")) Anclas(c, v);
-            else if (auto f = HijoL(h, "Fallback")) Anclas(f, v);
+            auto c = HijoL(h, "Choice");
+            if (!c) c = HijoL(h, "Fallback");
+            if (c) pila.push_back(c.last_child());
         }
     }
+    std::reverse(v.begin(), v.end());
 }
 
 pugi::xml_node FormaDeAncla(pugi::xml_node a) {
@@ -303,14 +310,16 @@ void PonerBisel(pugi::xml_node forma, std::string_view cual, long v) {
 
 long SiguienteId(pugi::xml_node wsDr) {
     long m = 1;
-    std::function<void(pugi::xml_node)> rec = [&](pugi::xml_node n) {
+    std::vector<pugi::xml_node> pila{wsDr};
+    while (!pila.empty()) {
+        auto n = pila.back();
+        pila.pop_back();
         for (auto h = n.first_child(); h; h = h.next_sibling()) {
             if (h.type() != pugi::node_element) continue;
             if (Local(h) == "cNvPr") m = std::max(m, static_cast<long>(h.attribute("id").as_int()));
-            rec(h);
+            pila.push_back(h);
         }
-    };
-    rec(wsDr);
+    }
     return m + 1;
 }
 }  // namespace
@@ -578,12 +587,20 @@ Shape GroupShapes::Item(std::string_view nombre) const {
 // ---------------------------------------------------------------- Shapes
 std::vector<Shape> Shapes::Todas() const {
     std::vector<Shape> v;
-    std::function<void(const Shape&)> agregar = [&](const Shape& s) {
-        v.push_back(s);
-        if (Local(s.Xml()) == "grpSp") {
+    // Groups' members follow their group, in document order (without
+    // recursion: groups may nest deeply in a hostile file).
+    auto agregar = [&](const Shape& raiz) {
+        std::vector<Shape> pila{raiz};
+        while (!pila.empty()) {
+            Shape s = pila.back();
+            pila.pop_back();
+            v.push_back(s);
+            if (Local(s.Xml()) != "grpSp") continue;
+            std::vector<Shape> hijos;
             for (auto h = s.Xml().first_child(); h; h = h.next_sibling()) {
-                if (h.type() == pugi::node_element && EsForma(h)) agregar(Shape(*hoja_, h, s.ParteDibujo()));
+                if (h.type() == pugi::node_element && EsForma(h)) hijos.emplace_back(*hoja_, h, s.ParteDibujo());
             }
+            for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) pila.push_back(*it);
         }
     };
     if (auto parte = ParteDeDibujo(*hoja_, false)) {

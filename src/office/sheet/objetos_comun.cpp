@@ -28,10 +28,17 @@ std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local) {
 }
 
 pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
-    for (auto h = n.first_child(); h; h = h.next_sibling()) {
-        if (h.type() != pugi::node_element) continue;
-        if (Local(h.name()) == local) return h;
-        if (auto d = BuscarL(h, local)) return d;
+    // Depth first, in document order, without recursion (files may nest deeply).
+    auto h = n.first_child();
+    while (h && h != n) {
+        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.first_child()) {
+            h = h.first_child();
+            continue;
+        }
+        while (h != n && !h.next_sibling()) h = h.parent();
+        if (h == n) break;
+        h = h.next_sibling();
     }
     return {};
 }
