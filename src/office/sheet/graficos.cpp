@@ -107,6 +107,12 @@ std::vector<Variant> Cache(Workbook& libro, pugi::xml_node datos) {
         long n = HijoL(cache, "ptCount").attribute("val").as_int(-1);
         auto pts = HijosL(cache, "pt");
         if (n < 0) n = static_cast<long>(pts.size());
+        // A count beyond any sheet's rows comes from a damaged file: keep the points there are.
+        if (n > kMaxFilas) {
+            n = 0;
+            for (auto p : pts) n = std::max(n, static_cast<long>(p.attribute("idx").as_int(-1)) + 1);
+            n = std::min(n, kMaxFilas);
+        }
         v.assign(static_cast<std::size_t>(std::max(0L, n)), Variant());
         for (auto p : pts) {
             long i = p.attribute("idx").as_int(-1);

@@ -740,8 +740,10 @@ void Worksheet::CircleInvalid() {
     for (auto dv : Xml().document_element().child("dataValidations").children("dataValidation")) {
         for (auto& r : ParsearSqref(dv.attribute("sqref").as_string())) {
             for (auto it = filas_.lower_bound(r.fila1); it != filas_.end() && it->first <= r.fila2; ++it) {
-                for (long c = r.col1; c <= std::min(r.col2, r.col1 + 16383); ++c) {
-                    if (!Celda(it->first, c)) continue;
+                for (auto x : it->second.children("c")) {
+                    auto pos = ParsearRango(x.attribute("r").as_string());
+                    if (!pos || pos->col1 < r.col1 || pos->col1 > r.col2) continue;
+                    long c = pos->col1;
                     if (ReglaDe(*this, it->first, c) != dv) continue;  // the first rule over a cell is its rule
                     if (!CumpleValidacion(*this, dv, it->first, c)) invalidas.emplace_back(it->first, c);
                 }

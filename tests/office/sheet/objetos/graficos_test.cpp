@@ -212,6 +212,11 @@ TEST_F(Graficos, GraficosComoLosGuardaOtroEditor) {
         EXPECT_EQ(Textos(g.SeriesCollection(1).XValues()), (std::vector<std::string>{"Alfa", "Beta", "Gama"}));
         EXPECT_EQ(g.SeriesCollection(1).Points().Item(2).Explosion(), caso.tipo == xlPieExploded ? 12 : 0);
     }
+    // A damaged count does not make the model allocate for it.
+    std::string danado = casos[2].xml;
+    danado.replace(danado.find("<c:ptCount val=\"3\"/><c:pt idx=\"0\"><c:v>10"), 20, "<c:ptCount val=\"2000000000\"/>");
+    PonerXml(*libro, c.Parte(), danado);
+    EXPECT_EQ(libro->Charts().Item(1L).SeriesCollection(1).Points().Count(), 3);
     PonerXml(*libro, c.Parte(), casos[1].xml);
     auto g = libro->Charts().Item(1L);
     EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());
