@@ -751,6 +751,7 @@ void Worksheet::CircleInvalid() {
         }
     }
     std::sort(invalidas.begin(), invalidas.end());
+    invalidas.erase(std::unique(invalidas.begin(), invalidas.end()), invalidas.end());
     for (auto [f, c] : invalidas) {
         hoja::Range celda = Cells(f, c);
         // The oval reaches a little beyond the cell on every side.
