@@ -205,4 +205,27 @@ TEST_F(LibroNuevo, LibreOfficeConservaFormasConectoresYBiseles) {
     EXPECT_FALSE(x.ConnectorFormat().BeginConnected());
 }
 
+TEST_F(LibroNuevo, LibreOfficeConservaFiltrosPorColorDeFuente) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    Llenar(1, 1, {{"Nombre", "Área"}, {"Ana", "A"}, {"Luis", "B"}, {"Eva", "A"}});
+    auto& est = libro->Estilo();
+    long rojo = est.NuevaFuente(0, [](pugi::xml_node f) {
+        f.child("color").remove_attribute("theme");
+        f.child("color").append_attribute("rgb") = "FFFF0000";
+    });
+    hoja->CrearCelda(3, 1).append_attribute("s") = rojo;
+    hoja->Range("A1").AutoFilter(1, Variant(), xlFilterAutomaticFontColor);
+    hoja->Range("A1").AutoFilter(2, Variant(Rgb(255, 0, 0)), xlFilterFontColor);
+    EXPECT_TRUE(hoja->Rows(3).Hidden().Booleano());  // red font: not automatic
+    auto ruta = carpeta / "colores.xlsx";
+    libro->SaveAs(ruta);
+    ASSERT_TRUE(Convertir(ruta, carpeta / ""));
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "salida" / "colores.xlsx");
+    auto f = l.Worksheets().Item(1L).AutoFilter().Filters();
+    EXPECT_EQ(f.Item(1).Operator(), xlFilterAutomaticFontColor);
+    EXPECT_EQ(f.Item(2).Operator(), xlFilterFontColor);
+    EXPECT_EQ(Num(f.Item(2).Criteria1()), Rgb(255, 0, 0));
+}
+
 }  // namespace

@@ -209,6 +209,9 @@ TEST_F(Tablas, FiltrosComoLosGuardaElArchivo) {
         {"<dynamicFilter type=\"aboveAverage\"/>", xlFilterDynamic, "aboveAverage"},
         {"<colorFilter dxfId=\"0\" cellColor=\"0\"/>", xlFilterAutomaticFontColor, nullptr},
         {"<colorFilter dxfId=\"1\" cellColor=\"0\"/>", xlFilterFontColor, nullptr},
+        // As another editor writes font filters: the colour in the fill, transparent for automatic.
+        {"<colorFilter dxfId=\"3\" cellColor=\"0\"/>", xlFilterAutomaticFontColor, nullptr},
+        {"<colorFilter dxfId=\"4\" cellColor=\"0\"/>", xlFilterFontColor, nullptr},
         {"<colorFilter dxfId=\"2\"/>", xlFilterCellColor, nullptr},
     };
     auto dxfs = libro->Estilo().raiz.append_child("dxfs");
@@ -216,6 +219,11 @@ TEST_F(Tablas, FiltrosComoLosGuardaElArchivo) {
     dxfs.append_child("dxf").append_child("font").append_child("color").append_attribute("rgb") = "FFFF0000";
     auto pf = dxfs.append_child("dxf").append_child("fill").append_child("patternFill");
     pf.append_child("bgColor").append_attribute("rgb") = "FFFFFF00";
+    for (const char* rgb : {"00FFFFFF", "FFFF0000"}) {
+        auto p2 = dxfs.append_child("dxf").append_child("fill").append_child("patternFill");
+        p2.append_attribute("patternType") = "solid";
+        p2.append_child("fgColor").append_attribute("rgb") = rgb;
+    }
     for (auto& c : casos) {
         auto raiz = hoja->Xml().document_element();
         if (auto viejo = raiz.child("autoFilter")) raiz.remove_child(viejo);
