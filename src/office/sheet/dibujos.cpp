@@ -572,7 +572,7 @@ long GroupShapes::Count() const { return static_cast<long>(Hijos().size()); }
 
 Shape GroupShapes::Item(long i) const {
     auto v = Hijos();
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
     return Shape(grupo_.Parent(), v[static_cast<std::size_t>(i - 1)], grupo_.ParteDibujo());
 }
 
@@ -581,7 +581,7 @@ Shape GroupShapes::Item(std::string_view nombre) const {
         Shape s(grupo_.Parent(), n, grupo_.ParteDibujo());
         if (IgualSinCaso(s.Name(), nombre)) return s;
     }
-    Falla(err::SubindiceFueraDeRango, "No existe la forma '" + std::string(nombre) + "'.");
+    Falla(kErrorValorFueraDeRango, "No existe la forma '" + std::string(nombre) + "'.");
 }
 
 // ---------------------------------------------------------------- Shapes
@@ -687,7 +687,7 @@ long Shapes::Count() const { return static_cast<long>(Superiores(*hoja_).size())
 
 Shape Shapes::Item(long i) const {
     auto v = Superiores(*hoja_);
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
     return v[static_cast<std::size_t>(i - 1)];
 }
 
@@ -695,7 +695,7 @@ Shape Shapes::Item(std::string_view nombre) const {
     for (auto& s : Superiores(*hoja_)) {
         if (IgualSinCaso(s.Name(), nombre)) return s;
     }
-    Falla(err::SubindiceFueraDeRango, "No se encontró ninguna forma con ese nombre.");
+    Falla(kErrorValorFueraDeRango, "No se encontró ninguna forma con ese nombre.");
 }
 
 Shape Shapes::AddShape(long tipo, double left, double top, double width, double height) {

@@ -94,8 +94,9 @@ TEST_F(Dibujo, TiposNombresYPosiciones) {
         EXPECT_DOUBLE_EQ(s.Height(), c.height) << c.nombre;
     }
     EXPECT_EQ(sh.Item("PICTURE 2").Id(), 3);
-    EXPECT_EQ(NumeroDeError([&] { sh.Item("Picture 9"); }), 9);
-    EXPECT_EQ(NumeroDeError([&] { sh.Item(6L); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { sh.Item("Picture 9"); }), kErrorValorFueraDeRango);
+    EXPECT_EQ(NumeroDeError([&] { sh.Item(6L); }), kErrorValorFueraDeRango);
+    EXPECT_EQ(NumeroDeError([&] { sh.Item("Grupo 19").GroupItems().Item(3); }), kErrorValorFueraDeRango);
 }
 
 TEST_F(Dibujo, ConectoresTextosLineasYBiseles) {
