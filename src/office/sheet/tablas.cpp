@@ -84,6 +84,12 @@ void ListObject::ShowTotals(bool v) {
     auto t = Xml();
     Rect r = RefDe(t);
     if (v) {
+        // The totals take the row below the table; what is there is not overwritten.
+        for (long c = r.col1; c <= r.col2; ++c) {
+            if (!hoja_->Cells(r.fila2 + 1, c).Value().EsVacio() || hoja_->Cells(r.fila2 + 1, c).HasFormula().Booleano()) {
+                Falla(err::DefinidoPorAplicacion, "No se puede mostrar la fila de totales: la fila bajo la tabla no está vacía.");
+            }
+        }
         r.fila2 += 1;
         if (!t.attribute("totalsRowCount")) t.append_attribute("totalsRowCount");
         t.attribute("totalsRowCount").set_value(1);

@@ -61,6 +61,12 @@ TEST_F(Tablas, ErroresDeBusquedaYSuperposicion) {
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Item(2L); }), 9);
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Add(hoja->Range("C5:D9")); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Add(hoja->Range("E2:F3"), "nomina"); }), 1004);
+    // The totals row never overwrites what lies under the table.
+    auto nomina = hoja->ListObjects().Item("nomina");
+    hoja->Range("B7").Value(Variant("nota"));
+    EXPECT_EQ(NumeroDeError([&] { nomina.ShowTotals(true); }), 1004);
+    EXPECT_EQ(hoja->Range("B7").Value().Texto(), "nota");
+    EXPECT_FALSE(nomina.ShowTotals());
     // A table of headers alone has no data body.
     auto t = hoja->ListObjects().Add(hoja->Range("H2:I2"));
     EXPECT_EQ(NumeroDeError([&] { t.DataBodyRange(); }), 91);
