@@ -499,7 +499,25 @@ hoja::Chart Shape::Chart() const {
     return hoja::Chart(*hoja_, *parte, nodo_);
 }
 
-void Shape::Select() const { hoja_->Select(); }
+void Shape::Select() const {
+    hoja_->Select();
+    hoja_->Aplicacion().SeleccionarForma(hoja_, nodo_, parte_);
+}
+
+void Application::SeleccionarForma(Worksheet* hoja, pugi::xml_node forma, std::string parteDibujo) {
+    hojaForma_ = hoja;
+    forma_ = forma;
+    parteForma_ = std::move(parteDibujo);
+}
+
+std::optional<Shape> Application::FormaSeleccionada() {
+    if (!HayLibroActivo() || hojaForma_ != &ActiveSheet() || !forma_) return std::nullopt;
+    // The shape must still be in the sheet's drawing (or among its circles).
+    for (auto& s : hojaForma_->Shapes().Todas()) {
+        if (s.Xml() == forma_) return s;
+    }
+    return std::nullopt;
+}
 
 void Shape::Delete() {
     auto a = Ancla(nodo_);

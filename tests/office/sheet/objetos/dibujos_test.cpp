@@ -94,6 +94,12 @@ TEST_F(Dibujo, TiposNombresYPosiciones) {
         EXPECT_DOUBLE_EQ(s.Height(), c.height) << c.nombre;
     }
     EXPECT_EQ(sh.Item("PICTURE 2").Id(), 3);
+    EXPECT_FALSE(app.FormaSeleccionada().has_value());
+    sh.Item("Picture 2").Select();
+    ASSERT_TRUE(app.FormaSeleccionada().has_value());
+    EXPECT_DOUBLE_EQ(app.FormaSeleccionada()->Height(), 142.5);
+    sh.Item("Picture 2").Delete();
+    EXPECT_FALSE(app.FormaSeleccionada().has_value());
     EXPECT_EQ(NumeroDeError([&] { sh.Item("Picture 9"); }), kErrorValorFueraDeRango);
     EXPECT_EQ(NumeroDeError([&] { sh.Item(6L); }), kErrorValorFueraDeRango);
     EXPECT_EQ(NumeroDeError([&] { sh.Item("Grupo 19").GroupItems().Item(3); }), kErrorValorFueraDeRango);
