@@ -1515,9 +1515,10 @@ void Dividir(Worksheet& h, std::optional<long> filas, std::optional<long> column
 }
 }  // namespace
 
+// Frozen panes are a split window too, as the application reports them.
 bool Window::Split() const {
     auto p = Vista(app_->ActiveSheet()).child("pane");
-    return p && !Congelada(p) && (p.attribute("xSplit").as_double() > 0 || p.attribute("ySplit").as_double() > 0);
+    return p && (p.attribute("xSplit").as_double() > 0 || p.attribute("ySplit").as_double() > 0);
 }
 
 void Window::Split(bool v) {
@@ -1547,10 +1548,11 @@ void Window::FreezePanes(bool v) {
         if (FreezePanes()) Dividir(h, 0L, 0L, false);
         return;
     }
-    if (Split()) {
+    if (Split() && !FreezePanes()) {
         Dividir(h, FilasDivididas(h), ColumnasDivididas(h), true);
         return;
     }
+    if (FreezePanes()) return;
     auto [f, c] = h.CeldaActiva();
     auto [f0, c0] = Esquina(Vista(h));
     Dividir(h, std::max(0L, f - f0), std::max(0L, c - c0), true);

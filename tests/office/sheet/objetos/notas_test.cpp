@@ -362,7 +362,7 @@ TEST_F(LibroNuevo, PanelesDelArchivoDivididosYCongelados) {
     const Caso casos[] = {
         {"<pane ySplit=\"2400\" topLeftCell=\"A51\" activePane=\"bottomLeft\"/>", true, false, 7, 0},
         {"<pane xSplit=\"2445\" ySplit=\"900\" topLeftCell=\"C3\" activePane=\"bottomRight\"/>", true, false, 2, 2},
-        {"<pane ySplit=\"3\" topLeftCell=\"A4\" activePane=\"bottomLeft\" state=\"frozen\"/>", false, true, 3, 0},
+        {"<pane ySplit=\"3\" topLeftCell=\"A4\" activePane=\"bottomLeft\" state=\"frozen\"/>", true, true, 3, 0},
     };
     for (auto& c : casos) {
         auto vistas = HijoEnOrden(hoja->Xml().document_element(), "sheetViews", OrdenHoja());
