@@ -296,17 +296,24 @@ TEST_F(ConEditor, UnEditorQueDesapareceSeDetecta) {
     s.Termina();
 }
 
-// A missing editor program fails at once with "cannot create object".
-TEST(SesionEditorSinEditor, UnEditorQueNoExisteFallaAlIniciar) {
-    OpcionesSesion o = SinPantalla();
-    o.editor = "/no/existe/soffice";
-    o.perfil = fs::temp_directory_path() / ("editor_sin_editor_" + std::to_string(::getpid()));
-    try {
-        SesionEditor s(o);
-        FAIL() << "se esperaba un error";
-    } catch (const ErrorDeEjecucion& e) {
-        EXPECT_EQ(e.Numero(), err::NoPuedeCrearObjeto);
-        EXPECT_NE(e.Descripcion().find("/no/existe/soffice"), std::string::npos) << e.Descripcion();
+// An editor that cannot run, or ends before it answers, fails the start at
+// once with "cannot create object" instead of waiting out the start limit.
+TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaEnSeguida) {
+    struct Caso {
+        const char* editor;
+        const char* enDescripcion;
+    };
+    for (const Caso& c : {Caso{"/no/existe/soffice", "/no/existe/soffice"}, Caso{"/bin/true", "terminó"}}) {
+        OpcionesSesion o = SinPantalla();
+        o.editor = c.editor;
+        auto t0 = Reloj::now();
+        try {
+            SesionEditor s(o);
+            ADD_FAILURE() << c.editor << ": se esperaba un error";
+        } catch (const ErrorDeEjecucion& e) {
+            EXPECT_EQ(e.Numero(), err::NoPuedeCrearObjeto) << c.editor;
+            EXPECT_NE(e.Descripcion().find(c.enDescripcion), std::string::npos) << e.Descripcion();
+        }
+        EXPECT_LT(Ms(t0), 15000) << c.editor;
     }
-    fs::remove_all(o.perfil);
 }
