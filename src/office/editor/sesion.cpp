@@ -205,9 +205,9 @@ bool EscribeTodo(int fd, const std::string& datos) {
         hecho += static_cast<std::size_t>(n);
     }
     if (!ok) {
-        timespec cero{0, 0};
-        while (sigtimedwait(&pipe, nullptr, &cero) > 0) {
-        }
+        sigset_t pendientes;
+        int senal;
+        if (sigpending(&pendientes) == 0 && sigismember(&pendientes, SIGPIPE) == 1) sigwait(&pipe, &senal);
     }
     pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
     return ok;

@@ -296,6 +296,42 @@ TEST_F(ConEditor, UnEditorQueDesapareceSeDetecta) {
     s.Termina();
 }
 
+// The bridge process dying is not the editor dying: the call in flight
+// fails (without the broken pipe ending this program), the next one starts a
+// new bridge to the same editor, and the open document is still there.
+TEST_F(ConEditor, UnPuenteQueMuereSeReemplaza) {
+    auto escenario = Escenario("TERVOXA.XLSX");
+    SesionEditor s(SinPantalla());
+    auto doc = s.Abre(escenario);
+    s.PonValor(doc, "Nómina", "A1", Variant(5.0));
+
+    pid_t puente = -1;
+    for (const auto& d : fs::directory_iterator("/proc")) {
+        std::ifstream f(d.path() / "cmdline", std::ios::binary);
+        std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (linea.find("tervoxa_puente_editor.py") != std::string::npos &&
+            linea.find(s.Tuberia()) != std::string::npos)
+            puente = static_cast<pid_t>(std::stol(d.path().filename().string()));
+    }
+    ASSERT_GT(puente, 0);
+    ASSERT_EQ(::kill(puente, SIGKILL), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    try {
+        s.Documentos();
+        FAIL() << "se esperaba un error";
+    } catch (const ErrorDeEjecucion& e) {
+        EXPECT_EQ(e.Numero(), err::DefinidoPorAplicacion) << e.Descripcion();
+    }
+    EXPECT_TRUE(s.Activo());
+    auto docs = s.Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(docs[0].modificado);
+    s.GuardaCopia(docs[0], dir_ / "copia.xlsx");
+    hoja::Application app;
+    EXPECT_EQ(Num(app.Workbooks().Open(dir_ / "copia.xlsx").Sheets().Item(1L).Range("B1").Value()), 10);
+}
+
 // An editor that cannot run, or ends before it answers, fails the start at
 // once with "cannot create object" instead of waiting out the start limit.
 TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaEnSeguida) {
