@@ -375,7 +375,7 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
         ArrancaPuente();
         GuardaPlantilla();
     } catch (...) {
-        Termina();
+        Detiene(false);
         throw;
     }
 }
@@ -690,10 +690,14 @@ pid_t SesionEditor::Pid() {
     return editor_;
 }
 
-void SesionEditor::Termina() {
+void SesionEditor::Termina() { Detiene(true); }
+
+// Ends the session. `pedirCierre`: ask the editor to quit and give it time;
+// otherwise (a start that failed) its processes are ended at once.
+void SesionEditor::Detiene(bool pedirCierre) {
     if (terminada_) return;
     // Ask the editor to quit; whatever it answers, the processes are checked below.
-    if (puente_ > 0 && EditorVivo()) {
+    if (pedirCierre && puente_ > 0 && EditorVivo()) {
         try {
             Json p = Json::Objeto();
             p.Pon("op", "termina");
@@ -701,7 +705,7 @@ void SesionEditor::Termina() {
         } catch (const ErrorDeEjecucion&) {
         }
     }
-    CierraPuente(true);
+    CierraPuente(pedirCierre);
     terminada_ = true;
 
     if (editor_ > 0) {
@@ -713,7 +717,7 @@ void SesionEditor::Termina() {
             }
             return true;
         };
-        if (!espera(op_.esperaCierre)) {
+        if (!espera(pedirCierre ? op_.esperaCierre : std::chrono::milliseconds(0))) {
             ::kill(-editor_, SIGTERM);
             if (!espera(3s)) {
                 ::kill(-editor_, SIGKILL);

@@ -97,6 +97,7 @@ public:
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);
     Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
+    void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaPuente();
     void CierraPuente(bool ordenado);
