@@ -467,12 +467,13 @@ void SesionEditor::ArrancaPuente() {
     desdePuente_ = h.salida;
     pendiente_.clear();
     // The bridge says "listo" once it reached the editor.
-    Json listo;
     try {
-        listo = Llama(Json(), op_.esperaArranque + 5s);
+        Llama(Json(), op_.esperaArranque + 5s);
     } catch (const ErrorDeEjecucion& e) {
-        if (e.Numero() == kEditorDesaparecido) Falla(err::NoPuedeCrearObjeto, "El editor terminó al iniciar. " + e.Descripcion());
-        Falla(err::NoPuedeCrearObjeto, "No se pudo conectar con el editor: " + e.Descripcion());
+        CierraPuente(false);
+        if (e.Numero() == kEditorDesaparecido)
+            Falla(err::NoPuedeCrearObjeto, "El editor terminó al iniciar. " + e.Descripcion());
+        Falla(err::NoPuedeCrearObjeto, "No se pudo conectar con el editor. " + e.Descripcion());
     }
 }
 
