@@ -203,10 +203,14 @@ void HostExcel::Sincroniza() {
     }
     auto& libros = app_->Libros();
     while (!libros.empty()) libros.back()->Close(Variant(false));
-    for (auto& [ruta, bytes] : copias) {
-        hoja::Workbook& l = app_->Workbooks().Open(ruta, bytes);
-        l.Saved(true);
+    hoja::Workbook* activo = nullptr;
+    for (std::size_t i = 0; i < copias.size(); ++i) {
+        hoja::Workbook& l = app_->Workbooks().Open(copias[i].first, copias[i].second);
+        l.Saved(!docs[i].modificado);
+        if (docs[i].activo) activo = &l;
     }
+    // The editor's current document is the active workbook (else the last).
+    if (activo) activo->Activate();
 }
 
 void HostExcel::GuardaActivo() {

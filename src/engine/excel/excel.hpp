@@ -71,6 +71,8 @@ struct DocumentoEditor {
     std::string titulo;
     std::filesystem::path ruta;  // empty for a document never stored
     bool modificado = false;
+    bool activo = false;         // the editor's current document
+    std::string url;             // how the editor names it, when it says
 };
 
 // What the adapter needs of an editor session (office/editor's SesionEditor

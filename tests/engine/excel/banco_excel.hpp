@@ -147,7 +147,7 @@ public:
     std::vector<ex::DocumentoEditor> Documentos() override {
         if (!activo) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
         std::vector<ex::DocumentoEditor> r;
-        for (auto& d : docs) r.push_back({d.ruta.filename().string(), d.ruta, d.modificado});
+        for (auto& d : docs) r.push_back({d.ruta.filename().string(), d.ruta, d.modificado, &d == &docs.back(), ""});
         return r;
     }
     void GuardaCopia(const ex::DocumentoEditor& doc, const fs::path& copia) override {
