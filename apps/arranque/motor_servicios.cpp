@@ -8,6 +8,7 @@
 #include "core/bitacora.hpp"
 #include "core/sistema.hpp"
 #include "engine/excel/excel.hpp"
+#include "engine/excel/excel_editor.hpp"
 #include "engine/motor.hpp"
 #include "lockdown/politicas.hpp"
 #include "platform/desktop/escritorio.hpp"
@@ -46,14 +47,17 @@ void InstalaServiciosMotor(Contexto& ctx) {
     s->InstalaLibrerias = [&ctx] { InstalaLibrerias(ctx); };
 #endif
     if (ctx.csNombreAplicacion == "Excel") {
-        // hojalen: the spreadsheet model as host. The host counts as running
-        // while its object is set (or, with an editor, while the editor
-        // process it started is alive), and the termination pass ends only
-        // the editor process this adapter started, never another one the
-        // user may have open.
+        // hojalen: the spreadsheet model as host, the editor (TERVOXA_EDITOR)
+        // where the candidate works. The host counts as running while the
+        // editor process it started is alive (before that, while its object
+        // is set), and the termination pass ends only the editor process
+        // this adapter started, never another one the user may have open.
         motor::excel::ServiciosExcel se;
         se.MSOPolicies = s->MSOPolicies;
         se.escritorio = pantalla;
+        editor::OpcionesSesion oe;
+        oe.editor = ctx.config.editor;
+        se.AbreEditor = motor::excel::FabricaEditor(oe);
         auto host = std::make_shared<motor::excel::HostExcel>(ctx, std::move(se));
         s->host = host;
         s->IsAppLoad = [host] { return host->HostPresente(); };
