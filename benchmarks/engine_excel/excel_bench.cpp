@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "core/archivos_programa.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
+#include "engine/excel/excel_editor.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
@@ -47,7 +49,8 @@ std::string Escenario(const fs::path& dir, int filas) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void EvaluarHastaElSiguiente(benchmark::State& st) {
+// con editor: each item in a new headless editor, as the program runs it.
+void Mide(benchmark::State& st, bool conEditor) {
     const fs::path dir = Temporal();
     static std::string bytes;
     bytes = Escenario(dir, static_cast<int>(st.range(0)));
@@ -70,7 +73,13 @@ void EvaluarHastaElSiguiente(benchmark::State& st) {
     ctx.giAltoPantalla = 768;
     fs::create_directories(archivos::Mapea(ctx.gsMisDocumentos));
 
-    ex::HostExcel host(ctx, ex::ServiciosExcel{});
+    ex::ServiciosExcel se;
+    if (conEditor) {
+        editor::OpcionesSesion o;
+        o.sinPantalla = true;
+        se.AbreEditor = ex::FabricaEditor(o);
+    }
+    ex::HostExcel host(ctx, se);
     host.AbreAplicacion();
     host.AbreEscenario(1, 1, "EC07Q01");
     std::int16_t id = 1;
@@ -99,7 +108,20 @@ void EvaluarHastaElSiguiente(benchmark::State& st) {
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
+void EvaluarHastaElSiguiente(benchmark::State& st) { Mide(st, false); }
 BENCHMARK(EvaluarHastaElSiguiente)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void EvaluarHastaElSiguienteConEditor(benchmark::State& st) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
+        std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") != 0) {
+        st.SkipWithError("soffice or python3-uno not installed");
+        for (auto _ : st) {
+        }
+        return;
+    }
+    Mide(st, true);
+}
+BENCHMARK(EvaluarHastaElSiguienteConEditor)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
