@@ -161,14 +161,27 @@ std::optional<DocumentoEditor> HostExcel::DocumentoDe(const hoja::Workbook& libr
     return std::nullopt;
 }
 
+void HostExcel::IniciaSesion() {
+    if (!s_.AbreEditor || sesion_) return;
+    sesion_ = s_.AbreEditor();
+    ventana_ = 0;
+}
+
+void HostExcel::TomaAjustes() {
+    if (!sesion_ || !app_) return;
+    hoja::Application& a = *app_;
+    if (auto v = sesion_->LeeAjuste("UserName")) a.UserName = CStr(*v);
+    if (auto v = sesion_->LeeAjuste("SheetsInNewWorkbook")) a.SheetsInNewWorkbook = CLng(*v);
+    if (auto v = sesion_->LeeAjuste("AutoRecover.Path")) a.AutoRecover.Path = CStr(*v);
+    if (auto v = sesion_->LeeAjuste("AutoRecover.Time")) a.AutoRecover.Time = CLng(*v);
+    if (auto v = sesion_->LeeAjuste("AutoRecover.Enabled")) a.AutoRecover.Enabled = CBool(*v);
+}
+
 void HostExcel::PonVisible() {
     hoja::Application& a = Aplicacion();
     a.Visible = true;
     if (!s_.AbreEditor) return;
-    if (!sesion_) {
-        sesion_ = s_.AbreEditor();
-        ventana_ = 0;
-    }
+    IniciaSesion();
     // Every workbook the model holds opens in the editor, the active one
     // last so that it is the one in front. What the model changed and did
     // not save is stored first: the editor reads files.
@@ -189,6 +202,7 @@ void HostExcel::MuestraAplicacion() { PonVisible(); }
 
 void HostExcel::Sincroniza() {
     if (!sesion_ || !app_) return;
+    TomaAjustes();
     const std::vector<DocumentoEditor> docs = sesion_->Documentos();
     // The copies first: a failure leaves the model as it was.
     std::vector<std::pair<fs::path, std::string>> copias;
@@ -344,6 +358,9 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
             a.Workbooks().Item(kEscenarioX).Activate();
         }
 
+        // With an editor, its own settings are the host's.
+        IniciaSesion();
+        TomaAjustes();
         if (motor_ != nullptr) {
             AjustesHost& n = motor_->Ajustes();
             n.msRutaAutoRecuperacion = a.AutoRecover.Path;
@@ -354,6 +371,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
 
         a.WindowState = hoja::xlMaximized;
         a.AutoRecover.Enabled = false;
+        if (sesion_) sesion_->PonAjuste("AutoRecover.Enabled", Variant(false));
         a.ActiveWindow().Zoom(100);
         a.DisplayFormulaBar = true;
         ShowDevTools = false;

@@ -90,6 +90,18 @@ public:
     virtual void Termina() = 0;                                 // quits; the process is gone after it
     virtual bool Activo() = 0;                                  // the editor process is still there
     virtual std::optional<int> Pid() = 0;
+    // Application settings the editor keeps ("UserName",
+    // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
+    // "AutoRecover.Path"); nullopt / false where it has none.
+    virtual std::optional<Variant> LeeAjuste(std::string_view nombre) {
+        (void)nombre;
+        return std::nullopt;
+    }
+    virtual bool PonAjuste(std::string_view nombre, const Variant& valor) {
+        (void)nombre;
+        (void)valor;
+        return false;
+    }
 };
 
 struct ServiciosExcel {
@@ -152,11 +164,14 @@ public:
     escritorio::Ventana VentanaPrincipal();
 
     // The editor's live state into the model (Workbooks mirrors the editor's
-    // documents). Nothing without a running session.
+    // documents; the application settings the editor keeps are read back).
+    // Nothing without a running session.
     void Sincroniza();
 
 private:
     void Prepara(std::int16_t id, bool original);
+    void IniciaSesion();
+    void TomaAjustes();
     void PonVisible();
     void GuardaActivo();
     void CierraLibro(hoja::Workbook& libro, const Variant& guardar);

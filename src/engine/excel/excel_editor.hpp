@@ -22,6 +22,8 @@ public:
     void Termina() override;
     bool Activo() override;
     std::optional<int> Pid() override;
+    std::optional<Variant> LeeAjuste(std::string_view nombre) override { return s_.LeeAjuste(nombre); }
+    bool PonAjuste(std::string_view nombre, const Variant& valor) override { return s_.PonAjuste(nombre, valor); }
 
 private:
     editor::SesionEditor s_;

@@ -171,6 +171,15 @@ public:
     }
     bool Activo() override { return activo; }
     std::optional<int> Pid() override { return pid; }
+    std::optional<Variant> LeeAjuste(std::string_view nombre) override {
+        auto it = ajustes.find(std::string(nombre));
+        if (it == ajustes.end()) return std::nullopt;
+        return it->second;
+    }
+    bool PonAjuste(std::string_view nombre, const Variant& valor) override {
+        ajustes[std::string(nombre)] = valor;
+        return true;
+    }
 
     // The candidate types a value into a cell of an open document.
     void PonValor(std::string_view nombre, std::string_view celda, const Variant& v) {
@@ -193,6 +202,7 @@ public:
     }
 
     std::vector<Doc> docs;
+    std::map<std::string, Variant> ajustes;
     std::vector<std::string> abiertos;
     bool activo = true;
     int pid = 4321;
@@ -256,6 +266,8 @@ public:
                     void Termina() override { e->Termina(); }
                     bool Activo() override { return e->Activo(); }
                     std::optional<int> Pid() override { return e->Pid(); }
+                    std::optional<Variant> LeeAjuste(std::string_view n) override { return e->LeeAjuste(n); }
+                    bool PonAjuste(std::string_view n, const Variant& v) override { return e->PonAjuste(n, v); }
                 };
                 auto v = std::make_unique<Vista>();
                 v->e = editor;

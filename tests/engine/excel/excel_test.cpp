@@ -423,6 +423,30 @@ TEST_F(EditorTest, ElEscenarioCerradoEnElEditorSeAbreOtraVezEnLaMismaSesion) {
     EXPECT_EQ(editor->docs[0].ruta.filename(), "TERVOXA.XLSX");
 }
 
+TEST_F(EditorTest, LosAjustesDelHostSonLosDelEditor) {
+    editor = std::make_shared<EditorFalso>();
+    editor->ajustes = {{"UserName", Variant("Candidata")},
+                       {"SheetsInNewWorkbook", Variant(1)},
+                       {"AutoRecover.Time", Variant(5)},
+                       {"AutoRecover.Path", Variant("/home/c/.respaldo")},
+                       {"AutoRecover.Enabled", Variant(true)}};
+    Host(editor).AbreAplicacion();
+    id_ = 82;
+    archivo_ = "EC07Q82";
+    host->AbreEscenario(id_, 1, archivo_);
+    ASSERT_EQ(Bitacora(), "");
+    const motor::AjustesHost& n = motor->Ajustes();
+    EXPECT_EQ(n.msUsuarioHost, "Candidata");
+    EXPECT_EQ(n.msHojasLibroNuevo, "1");
+    EXPECT_EQ(n.msTiempoAutoRecuperacion, "5");
+    EXPECT_EQ(n.msRutaAutoRecuperacion, "/home/c/.respaldo");
+    EXPECT_FALSE(CBool(editor->ajustes["AutoRecover.Enabled"]));
+    // The candidate changes the user name in the editor; grading sees it.
+    editor->ajustes["UserName"] = Variant("Otra Persona");
+    EXPECT_TRUE(Valida());
+    EXPECT_EQ(App().UserName, "Otra Persona");
+}
+
 TEST_F(EditorTest, ElEditorDesaparecidoSeNota) {
     AbreConEditor(1);
     EXPECT_TRUE(host->HostPresente());
