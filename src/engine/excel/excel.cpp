@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -101,53 +102,67 @@ bool HostExcel::HostPresente() {
 }
 
 void HostExcel::TerminaHost() {
-    ventana_ = 0;
     if (!sesion_) return;
     std::unique_ptr<SesionHojas> s = std::move(sesion_);
     s->Termina();
 }
 
 // ------------------------------------------------------------- window ---
-escritorio::Ventana HostExcel::VentanaPrincipal() {
-    if (!s_.escritorio) return 0;
+std::vector<escritorio::Ventana> HostExcel::VentanasHost() {
+    std::vector<escritorio::Ventana> r;
+    if (!s_.escritorio) return r;
     auto& e = *s_.escritorio;
-    if (ventana_ != 0 && e.Existe(ventana_)) return ventana_;
-    ventana_ = 0;
     const procesos::ProgramaOficina* fila = procesos::PorAplicacion(ctx_.csNombreAplicacion);
-    if (sesion_) {
-        // The editor's window for this module, owned by our editor process.
-        const std::optional<int> pid = sesion_->Pid();
-        if (!pid) return 0;
-        const auto inicio = std::chrono::steady_clock::now();
-        for (;;) {
-            const auto ventanas = e.VentanasSuperiores();
-            for (escritorio::Ventana v : ventanas) {
-                if (e.Proceso(v) != pid) continue;
-                const std::string clase = e.Clase(v);
-                if (fila == nullptr || clase == fila->claseEditor || clase == fila->claseVentana) return ventana_ = v;
-            }
-            // A desktop without any window is no display at all.
-            if (ventanas.empty()) return 0;
-            if (std::chrono::steady_clock::now() - inicio > std::chrono::milliseconds(s_.esperaVentanaMs)) return 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    if (!sesion_) {
+        // The model alone: a window of the host's own class, where one exists.
+        if (fila && !fila->claseVentana.empty())
+            if (escritorio::Ventana v = e.BuscaPorClase(fila->claseVentana)) r.push_back(v);
+        return r;
     }
-    // The model alone: a window of the host's own class, where one exists.
-    return ventana_ = (fila && !fila->claseVentana.empty()) ? e.BuscaPorClase(fila->claseVentana) : 0;
+    // The editor: one window per document, owned by our editor process. They
+    // appear a moment after the documents open.
+    const std::optional<int> pid = sesion_->Pid();
+    if (!pid) return r;
+    const std::size_t esperadas = std::max<std::size_t>(1, sesion_->Documentos().size());
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        r.clear();
+        const auto ventanas = e.VentanasSuperiores();
+        for (escritorio::Ventana v : ventanas) {
+            if (e.Proceso(v) != pid) continue;
+            const std::string clase = e.Clase(v);
+            if (fila == nullptr || clase == fila->claseEditor || clase == fila->claseVentana) r.push_back(v);
+        }
+        // A desktop without any window is no display at all.
+        if (r.size() >= esperadas || ventanas.empty()) return r;
+        if (std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(s_.esperaVentanaMs)) return r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+escritorio::Ventana HostExcel::VentanaPrincipal() {
+    const auto v = VentanasHost();
+    return v.empty() ? 0 : v.front();
 }
 
 void HostExcel::DeshabilitaVentana() {
-    const escritorio::Ventana v = VentanaPrincipal();
-    if (v == 0) return;
-    escritorio::CambiaEstiloVentana(*s_.escritorio, v, kBotonesVentana, false);
-    for (int posicion = 6; posicion >= 1; --posicion) s_.escritorio->BorraElementoMenu(v, posicion);
+    // Bottom first: a redrawn frame comes to the top, and the stacking of the
+    // windows stays as it was.
+    const auto ventanas = VentanasHost();
+    for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
+        const escritorio::Ventana v = *it;
+        escritorio::CambiaEstiloVentana(*s_.escritorio, v, kBotonesVentana, false);
+        for (int posicion = 6; posicion >= 1; --posicion) s_.escritorio->BorraElementoMenu(v, posicion);
+    }
 }
 
 void HostExcel::ColocaVentana(int x, int y, int ancho, int alto) {
-    const escritorio::Ventana v = VentanaPrincipal();
-    if (v == 0) return;
-    s_.escritorio->Coloca(v, {x, y, ancho, alto});
-    s_.escritorio->RefrescaMarco(v);  // top of the window order
+    const auto ventanas = VentanasHost();
+    // The front window goes on top last.
+    for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
+        s_.escritorio->Coloca(*it, {x, y, ancho, alto});
+        s_.escritorio->RefrescaMarco(*it);
+    }
 }
 
 // ------------------------------------------------------------- editor ---
@@ -164,7 +179,6 @@ std::optional<DocumentoEditor> HostExcel::DocumentoDe(const hoja::Workbook& libr
 void HostExcel::IniciaSesion() {
     if (!s_.AbreEditor || sesion_) return;
     sesion_ = s_.AbreEditor();
-    ventana_ = 0;
 }
 
 void HostExcel::TomaAjustes() {

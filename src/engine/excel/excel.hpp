@@ -160,7 +160,9 @@ public:
     void TerminaHost();
     // The editor session, while one runs.
     SesionHojas* Sesion() { return sesion_.get(); }
-    // The host's main window on the desktop; 0 when there is none.
+    // The host's windows on the desktop (with an editor, one per document,
+    // the front one first); the first of them; 0 / none when there are none.
+    std::vector<escritorio::Ventana> VentanasHost();
     escritorio::Ventana VentanaPrincipal();
 
     // The editor's live state into the model (Workbooks mirrors the editor's
@@ -184,7 +186,6 @@ private:
     AjustesEspera espera_;
     std::unique_ptr<hoja::Application> app_;
     std::unique_ptr<SesionHojas> sesion_;
-    escritorio::Ventana ventana_ = 0;
     int copias_ = 0;
 };
 

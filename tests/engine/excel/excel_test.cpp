@@ -342,6 +342,7 @@ protected:
     void AbreConEditor(int id) {
         editor = std::make_shared<EditorFalso>();
         ventana = escritorio->Agrega({"TERVOXA.XLSX - Hoja de cálculo", "libreoffice-calc", editor->pid});
+        ventana2 = escritorio->AgregaAlFondo({"RESPALDO.XLSX - Hoja de cálculo", "libreoffice-calc", editor->pid});
         // Another editor process's window is never the host's.
         escritorio->Agrega({"ajeno.ods", "libreoffice-calc", 999});
         Host(editor).AbreAplicacion();
@@ -351,7 +352,7 @@ protected:
         ASSERT_EQ(Bitacora(), "");
     }
     std::shared_ptr<EditorFalso> editor;
-    escritorio::Ventana ventana = 0;
+    escritorio::Ventana ventana = 0, ventana2 = 0;
 };
 
 TEST_F(EditorTest, MostrarAbreElEscenarioEnElEditorSobreLaBarra) {
@@ -361,10 +362,14 @@ TEST_F(EditorTest, MostrarAbreElEscenarioEnElEditorSobreLaBarra) {
     ASSERT_EQ(editor->abiertos.size(), 2u);
     EXPECT_EQ(fs::path(editor->abiertos[0]).filename(), "RESPALDO.XLSX");
     EXPECT_EQ(fs::path(editor->abiertos[1]).filename(), "TERVOXA.XLSX");
-    const auto& w = escritorio->Datos(ventana);
-    EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
-    EXPECT_EQ(w.estilo & ex::kBotonesVentana, 0u);
-    EXPECT_EQ(w.menu.size(), 1u);
+    // Each document's window is locked and placed above the bar.
+    for (escritorio::Ventana v : {ventana, ventana2}) {
+        const auto& w = escritorio->Datos(v);
+        EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
+        EXPECT_EQ(w.estilo & ex::kBotonesVentana, 0u);
+        EXPECT_EQ(w.menu.size(), 1u);
+    }
+    EXPECT_EQ(host->VentanasHost().size(), 2u);  // not the other editor's window
     EXPECT_EQ(host->VentanaPrincipal(), ventana);
 }
 
