@@ -244,6 +244,9 @@ void HostExcel::Sincroniza() {
 void HostExcel::GuardaActivo() {
     hoja::Workbook& l = Aplicacion().ActiveWorkbook();
     if (auto d = DocumentoDe(l)) {
+        // A document the candidate made and never stored has no file to be
+        // saved over; it is left as it is.
+        if (d->ruta.empty()) return;
         sesion_->Guarda(*d);
         l.Saved(true);
         return;
@@ -256,7 +259,7 @@ void HostExcel::CierraLibro(hoja::Workbook& libro, const Variant& guardar) {
         bool si = false;
         if (guardar.EsBooleano()) si = guardar.Booleano();
         else if (guardar.EsNumero()) si = CDbl(guardar) != 0;
-        sesion_->Cierra(*d, si);
+        sesion_->Cierra(*d, si && !d->ruta.empty());
         libro.Close(Variant(false));
         return;
     }

@@ -139,15 +139,18 @@ public:
         fs::path ruta;
         std::string vivo;
         bool modificado = false;
+        std::string titulo;  // of a document never stored
     };
     void Abre(const fs::path& ruta) override {
         abiertos.push_back(ruta.string());
-        docs.push_back({ruta, Lee(ruta), false});
+        docs.push_back({ruta, Lee(ruta), false, ""});
     }
     std::vector<ex::DocumentoEditor> Documentos() override {
         if (!activo) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
         std::vector<ex::DocumentoEditor> r;
-        for (auto& d : docs) r.push_back({d.ruta.filename().string(), d.ruta, d.modificado, &d == &docs.back(), ""});
+        for (auto& d : docs)
+            r.push_back({d.ruta.empty() ? d.titulo : d.ruta.filename().string(), d.ruta, d.modificado,
+                         &d == &docs.back(), ""});
         return r;
     }
     void GuardaCopia(const ex::DocumentoEditor& doc, const fs::path& copia) override {
@@ -156,6 +159,7 @@ public:
     }
     void Guarda(const ex::DocumentoEditor& doc) override {
         Doc& d = Busca(doc);
+        if (d.ruta.empty()) throw ErrorDeEjecucion(1004, "El documento no tiene archivo");
         std::ofstream(d.ruta, std::ios::binary) << d.vivo;
         d.modificado = false;
         ++guardados;
@@ -180,6 +184,9 @@ public:
         ajustes[std::string(nombre)] = valor;
         return true;
     }
+
+    // The candidate makes a new document and does not store it.
+    void Nuevo(const std::string& titulo, std::string bytes) { docs.push_back({{}, std::move(bytes), true, titulo}); }
 
     // The candidate types a value into a cell of an open document.
     void PonValor(std::string_view nombre, std::string_view celda, const Variant& v) {
@@ -211,7 +218,7 @@ public:
 private:
     Doc& Busca(const ex::DocumentoEditor& doc) {
         for (auto& d : docs)
-            if (d.ruta == doc.ruta) return d;
+            if (doc.ruta.empty() ? d.ruta.empty() && d.titulo == doc.titulo : d.ruta == doc.ruta) return d;
         throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo");
     }
 };

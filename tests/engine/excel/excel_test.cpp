@@ -419,6 +419,17 @@ TEST_F(EditorTest, DocumentosDelEditorSeReflejanEnWorkbooks) {
     EXPECT_EQ(ValorEnArchivo("otro.xlsx", "C3"), "cambio");
 }
 
+TEST_F(EditorTest, UnDocumentoNuevoSinArchivoSeCierraYElEscenarioSeCalifica) {
+    AbreConEditor(1);
+    editor->PonValor("TERVOXA.XLSX", "B2", Variant("en vivo"));
+    editor->Nuevo("Sin título 1", Lee(MisDocumentos() / "TERVOXA.XLSX"));
+    EXPECT_TRUE(Valida());
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"TERVOXA.XLSX"});
+    ASSERT_EQ(editor->docs.size(), 1u);
+    EXPECT_EQ(ValorEnArchivo("TERVOXA.XLSX", "B2"), "en vivo");
+    EXPECT_EQ(Bitacora(), "");
+}
+
 TEST_F(EditorTest, ElEscenarioCerradoEnElEditorSeAbreOtraVezEnLaMismaSesion) {
     AbreConEditor(1);
     editor->Cierra(editor->Documentos()[0], false);
