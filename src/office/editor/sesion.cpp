@@ -205,9 +205,9 @@ bool EscribeTodo(int fd, const std::string& datos) {
         hecho += static_cast<std::size_t>(n);
     }
     if (!ok) {
-        timespec cero{0, 0};
-        while (sigtimedwait(&pipe, nullptr, &cero) > 0) {
-        }
+        sigset_t pendientes;
+        int senal;
+        if (sigpending(&pendientes) == 0 && sigismember(&pendientes, SIGPIPE) == 1) sigwait(&pipe, &senal);
     }
     pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
     return ok;
@@ -223,6 +223,75 @@ bool EsperaHijo(pid_t pid, std::chrono::milliseconds espera) {
         if (Reloj::now() >= fin) return false;
         std::this_thread::sleep_for(20ms);
     }
+}
+
+// The installed editor behind a command name: its real program and the
+// version and build it reports in its own files (program/bootstraprc,
+// program/versionrc). Fields stay empty when they cannot be found.
+struct Instalacion {
+    fs::path programa;
+    std::string version;  // "7.4"
+    std::string build;    // "40(Build:2)"
+};
+
+std::string ValorDe(const fs::path& archivo, std::string_view clave) {
+    std::ifstream f(archivo);
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.size() > clave.size() && linea.compare(0, clave.size(), clave) == 0 && linea[clave.size()] == '=')
+            return linea.substr(clave.size() + 1);
+    }
+    return {};
+}
+
+Instalacion BuscaInstalacion(const std::string& editor) {
+    Instalacion r;
+    std::error_code ec;
+    fs::path programa;
+    if (editor.find('/') != std::string::npos) {
+        programa = editor;
+    } else {
+        std::string ruta = Entorno("PATH");
+        std::size_t i = 0;
+        while (i <= ruta.size()) {
+            auto j = ruta.find(':', i);
+            if (j == std::string::npos) j = ruta.size();
+            fs::path c = fs::path(ruta.substr(i, j - i)) / editor;
+            if (j > i && ::access(c.c_str(), X_OK) == 0) {
+                programa = c;
+                break;
+            }
+            i = j + 1;
+        }
+    }
+    if (programa.empty()) return r;
+    programa = fs::canonical(programa, ec);
+    if (ec) return r;
+    const fs::path dir = programa.parent_path();
+    // The real program next to the start script, when there is one.
+    if (fs::path bin = dir / "soffice.bin"; fs::exists(bin, ec)) programa = bin;
+    r.programa = programa;
+    std::string producto = ValorDe(dir / "bootstraprc", "ProductKey");  // "LibreOffice 7.4"
+    if (auto sp = producto.rfind(' '); sp != std::string::npos) r.version = producto.substr(sp + 1);
+    r.build = ValorDe(dir / "versionrc", "buildid");
+    return r;
+}
+
+// Where the extension registry of a clean profile is kept for this editor
+// installation: named after the program's file, size and time, so an
+// upgrade starts a new one. Empty when there is no cache folder.
+fs::path CarpetaPlantilla(const Instalacion& inst) {
+    struct stat st {};
+    if (inst.programa.empty() || ::stat(inst.programa.c_str(), &st) != 0) return {};
+    fs::path cache;
+    if (auto x = Entorno("XDG_CACHE_HOME"); !x.empty()) cache = x;
+    else if (auto h = Entorno("HOME"); !h.empty()) cache = fs::path(h) / ".cache";
+    else return {};
+    std::ostringstream nombre;
+    nombre << "extensiones-" << std::hex << std::hash<std::string>{}(inst.programa.string()) << '-'
+           << static_cast<unsigned long long>(st.st_size) << '-' << static_cast<long long>(st.st_mtime);
+    return cache / "tervoxa-nalvora" / "perfil-editor" / nombre.str();
 }
 
 Json Referencia(const DocumentoEditor& doc) {
@@ -298,12 +367,15 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     } else {
         perfil_ = fs::absolute(op_.perfil);
     }
+    Instalacion inst = BuscaInstalacion(op_.editor);
+    plantilla_ = CarpetaPlantilla(inst);
     try {
-        EscribePerfil();
+        EscribePerfil(inst.version, inst.build);
         ArrancaEditor();
         ArrancaPuente();
+        GuardaPlantilla();
     } catch (...) {
-        Termina();
+        Detiene(false);
         throw;
     }
 }
@@ -317,12 +389,26 @@ SesionEditor::~SesionEditor() {
 
 // A fresh profile that asks nothing: no document recovery, no tip of the
 // day, no question about keeping a non-native format, macros only from
-// trusted places.
-void SesionEditor::EscribePerfil() const {
+// trusted places; and, when the installed version is known, no first-start
+// work for a new version (render tests, extension compatibility check,
+// "what's new" bar), which would add seconds to every start.
+void SesionEditor::EscribePerfil(const std::string& version, const std::string& build) const {
     fs::create_directories(perfil_ / "user");
-    auto item = [](const char* ruta, const char* prop, const char* valor) {
+    std::error_code ec;
+    if (!plantilla_.empty() && fs::is_directory(plantilla_, ec) && !fs::exists(perfil_ / "user" / "extensions", ec)) {
+        fs::copy(plantilla_, perfil_ / "user" / "extensions", fs::copy_options::recursive, ec);
+        if (ec) fs::remove_all(perfil_ / "user" / "extensions", ec);
+    }
+    auto item = [](const char* ruta, const char* prop, const std::string& valor) {
+        std::string v;
+        for (char c : valor) {
+            if (c == '&') v += "&amp;";
+            else if (c == '<') v += "&lt;";
+            else if (c == '>') v += "&gt;";
+            else v += c;
+        }
         return std::string("<item oor:path=\"") + ruta + "\"><prop oor:name=\"" + prop +
-               "\" oor:op=\"fuse\"><value>" + valor + "</value></prop></item>\n";
+               "\" oor:op=\"fuse\"><value>" + v + "</value></prop></item>\n";
     };
     std::ofstream f(perfil_ / "user" / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
     f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -335,9 +421,27 @@ void SesionEditor::EscribePerfil() const {
       << item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
       << item("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat", "false")
       << item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "2")
+      << (version.empty() ? "" : item("/org.openoffice.Setup/Product", "ooSetupLastVersion", version))
+      << (build.empty() ? "" : item("/org.openoffice.Setup/Office", "LastCompatibilityCheckID", build))
       << "</oor:items>\n";
     f.close();
     if (!f) Falla(err::NoPuedeCrearObjeto, "No se pudo escribir el perfil del editor en " + perfil_.string());
+}
+
+// Keeps the extension registry the editor just built in its fresh profile,
+// before anyone worked in it, when none is kept yet. Failures only cost
+// speed: they are ignored.
+void SesionEditor::GuardaPlantilla() const {
+    std::error_code ec;
+    if (plantilla_.empty() || fs::exists(plantilla_, ec)) return;
+    fs::path origen = perfil_ / "user" / "extensions";
+    if (!fs::is_directory(origen, ec)) return;
+    fs::create_directories(plantilla_.parent_path(), ec);
+    fs::path temporal = plantilla_;
+    temporal += "." + tuberia_;
+    fs::copy(origen, temporal, fs::copy_options::recursive, ec);
+    // Whoever renames first wins; a second copy is dropped.
+    if (ec || (fs::rename(temporal, plantilla_, ec), ec)) fs::remove_all(temporal, ec);
 }
 
 void SesionEditor::ArrancaEditor() {
@@ -586,10 +690,14 @@ pid_t SesionEditor::Pid() {
     return editor_;
 }
 
-void SesionEditor::Termina() {
+void SesionEditor::Termina() { Detiene(true); }
+
+// Ends the session. `pedirCierre`: ask the editor to quit and give it time;
+// otherwise (a start that failed) its processes are ended at once.
+void SesionEditor::Detiene(bool pedirCierre) {
     if (terminada_) return;
     // Ask the editor to quit; whatever it answers, the processes are checked below.
-    if (puente_ > 0 && EditorVivo()) {
+    if (pedirCierre && puente_ > 0 && EditorVivo()) {
         try {
             Json p = Json::Objeto();
             p.Pon("op", "termina");
@@ -597,7 +705,7 @@ void SesionEditor::Termina() {
         } catch (const ErrorDeEjecucion&) {
         }
     }
-    CierraPuente(true);
+    CierraPuente(pedirCierre);
     terminada_ = true;
 
     if (editor_ > 0) {
@@ -609,7 +717,7 @@ void SesionEditor::Termina() {
             }
             return true;
         };
-        if (!espera(op_.esperaCierre)) {
+        if (!espera(pedirCierre ? op_.esperaCierre : std::chrono::milliseconds(0))) {
             ::kill(-editor_, SIGTERM);
             if (!espera(3s)) {
                 ::kill(-editor_, SIGKILL);

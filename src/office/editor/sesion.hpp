@@ -97,13 +97,15 @@ public:
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);
     Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
+    void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaPuente();
     void CierraPuente(bool ordenado);
     bool EditorVivo();
     [[noreturn]] void FallaComunicacion(const std::string& que);
     std::string ColaRegistro(const std::filesystem::path& archivo) const;
-    void EscribePerfil() const;
+    void EscribePerfil(const std::string& version, const std::string& build) const;
+    void GuardaPlantilla() const;
     void PonValorEn(const DocumentoEditor& doc, Json hoja, std::string_view celda, const Variant& valor);
 
     OpcionesSesion op_;
@@ -111,6 +113,10 @@ private:
     bool perfilPropio_ = false;
     std::string tuberia_;
     std::filesystem::path script_;
+    // Extension registry of a clean profile, kept once per installed editor
+    // and copied into each fresh profile: it spares the editor the slow
+    // first-start registration. Empty when there is nowhere to keep it.
+    std::filesystem::path plantilla_;
     pid_t editor_ = -1;          // the process we started, leader of its own group
     bool editorRecogido_ = false;
     pid_t puente_ = -1;

@@ -83,7 +83,7 @@ protected:
     }
 
     // The scenario, written by our model under the given name: A1 = 10,
-    // B1 = A1*2 on a sheet named "Nómina".
+    // B1 = A1*2 and A2 = "Año" on a sheet named "Nómina".
     fs::path Escenario(const std::string& nombre) {
         hoja::Application app;
         app.SheetsInNewWorkbook = 1;
@@ -93,7 +93,9 @@ protected:
         h.Range("A1").Value(Variant(10.0));
         h.Range("B1").Formula("=A1*2");
         h.Range("A2").Value(Variant("Año"));
-        auto ruta = dir_ / nombre;
+        // A documents folder with a blank, an accent and a '#' in its name.
+        auto ruta = dir_ / "Mis documentos #ñ" / nombre;
+        fs::create_directories(ruta.parent_path());
         libro.SaveAs(ruta, hoja::xlOpenXMLWorkbook);
         return ruta;
     }
@@ -296,17 +298,74 @@ TEST_F(ConEditor, UnEditorQueDesapareceSeDetecta) {
     s.Termina();
 }
 
-// A missing editor program fails at once with "cannot create object".
-TEST(SesionEditorSinEditor, UnEditorQueNoExisteFallaAlIniciar) {
-    OpcionesSesion o = SinPantalla();
-    o.editor = "/no/existe/soffice";
-    o.perfil = fs::temp_directory_path() / ("editor_sin_editor_" + std::to_string(::getpid()));
+// The bridge process dying is not the editor dying: the call in flight
+// fails (without the broken pipe ending this program), the next one starts a
+// new bridge to the same editor, and the open document is still there.
+TEST_F(ConEditor, UnPuenteQueMuereSeReemplaza) {
+    auto escenario = Escenario("TERVOXA.XLSX");
+    SesionEditor s(SinPantalla());
+    auto doc = s.Abre(escenario);
+    s.PonValor(doc, "Nómina", "A1", Variant(5.0));
+
+    pid_t puente = -1;
+    for (const auto& d : fs::directory_iterator("/proc")) {
+        std::ifstream f(d.path() / "cmdline", std::ios::binary);
+        std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (linea.find("tervoxa_puente_editor.py") != std::string::npos &&
+            linea.find(s.Tuberia()) != std::string::npos)
+            puente = static_cast<pid_t>(std::stol(d.path().filename().string()));
+    }
+    ASSERT_GT(puente, 0);
+    ASSERT_EQ(::kill(puente, SIGKILL), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
     try {
-        SesionEditor s(o);
+        s.Documentos();
         FAIL() << "se esperaba un error";
     } catch (const ErrorDeEjecucion& e) {
-        EXPECT_EQ(e.Numero(), err::NoPuedeCrearObjeto);
-        EXPECT_NE(e.Descripcion().find("/no/existe/soffice"), std::string::npos) << e.Descripcion();
+        EXPECT_EQ(e.Numero(), err::DefinidoPorAplicacion) << e.Descripcion();
     }
-    fs::remove_all(o.perfil);
+    EXPECT_TRUE(s.Activo());
+    auto docs = s.Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(docs[0].modificado);
+    s.GuardaCopia(docs[0], dir_ / "copia.xlsx");
+    hoja::Application app;
+    EXPECT_EQ(Num(app.Workbooks().Open(dir_ / "copia.xlsx").Sheets().Item(1L).Range("B1").Value()), 10);
+}
+
+// An editor that cannot run, ends before it answers or never answers fails
+// the start with "cannot create object" within the start limit, and leaves
+// no process behind.
+TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaSinDejarProcesos) {
+    auto mudo = fs::temp_directory_path() / ("editor_mudo_" + std::to_string(::getpid()) + ".sh");
+    const std::string marca = "60." + std::to_string(::getpid());  // a sleep of ours to look for
+    std::ofstream(mudo) << "#!/bin/sh\nexec sleep " << marca << "\n";
+    fs::permissions(mudo, fs::perms::owner_all);
+    struct Caso {
+        std::string editor;
+        const char* enDescripcion;
+    };
+    for (const Caso& c : {Caso{"/no/existe/soffice", "/no/existe/soffice"}, Caso{"/bin/true", "terminó"},
+                          Caso{mudo.string(), "conectar"}}) {
+        OpcionesSesion o = SinPantalla();
+        o.editor = c.editor;
+        o.esperaArranque = std::chrono::seconds(2);
+        auto t0 = Reloj::now();
+        try {
+            SesionEditor s(o);
+            ADD_FAILURE() << c.editor << ": se esperaba un error";
+        } catch (const ErrorDeEjecucion& e) {
+            EXPECT_EQ(e.Numero(), err::NoPuedeCrearObjeto) << c.editor;
+            EXPECT_NE(e.Descripcion().find(c.enDescripcion), std::string::npos) << e.Descripcion();
+        }
+        EXPECT_LT(Ms(t0), 12000) << c.editor;
+    }
+    // The silent editor's process (its own group) is gone.
+    for (const auto& d : fs::directory_iterator("/proc")) {
+        std::ifstream f(d.path() / "cmdline", std::ios::binary);
+        std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(linea.find("sleep" + std::string(1, '\0') + marca), std::string::npos) << d.path();
+    }
+    fs::remove(mudo);
 }
