@@ -203,7 +203,9 @@ TEST_F(LibroNuevo, AreaDeImpresionEncabezadosYSaltos) {
     hoja->PageSetup().PrintArea("A2:E22");
     EXPECT_EQ(hoja->PageSetup().PrintArea(), "$A$2:$E$22");
     EXPECT_EQ(libro->Names().Count(), 1);
+    EXPECT_EQ(libro->Names().Item(1L).Nombre(), "'Mi hoja'!Print_Area");
     EXPECT_EQ(libro->Names().Item(1L).RefersTo(), "='Mi hoja'!$A$2:$E$22");
+    EXPECT_EQ(libro->Names().Item(1L).RefersToRange().AddressLocal(), "$A$2:$E$22");
     hoja->PageSetup().LeftHeader("&A");
     hoja->PageSetup().RightHeader("Página &P");
     hoja->HPageBreaks().Add(hoja->Range("A11"));
@@ -263,6 +265,11 @@ TEST_F(LibroNuevo, ProtegerYDesprotegerHoja) {
     EXPECT_EQ(Num(hoja->Range("A1").Value()), 1.0);
     hoja->Range("A1").Clear();
     EXPECT_TRUE(hoja->Range("A1").Value().EsVacio());
+    // Whole columns touch only the cells that exist.
+    hoja->Range("A:B").Locked(true);
+    EXPECT_TRUE(hoja->Range("B2").Locked().Booleano());
+    hoja->Range("A:XFD").Clear();
+    EXPECT_TRUE(hoja->Range("B2").Value().EsVacio());
 }
 
 TEST_F(LibroNuevo, ContrasenaHeredadaDelArchivoYLibroProtegido) {
