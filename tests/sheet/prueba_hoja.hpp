@@ -83,4 +83,26 @@ private:
     std::shared_ptr<hojacal::CalificadorHoja> g1_, g2_;
 };
 
+// One case of an item's table: the candidate's work on the opened scenario
+// (none: untouched), the score and the diagnoses of sub-items 1..n as
+// stored (cleaned: no trailing blanks).
+struct Caso {
+    std::string nombre;
+    std::function<void(BancoHoja&)> trabajo;
+    int puntaje = 0;
+    std::vector<std::string> diagnosticos;
+};
+inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+
+// Builds item id's scenario, plays the case's work, grades and checks score,
+// rows and that nothing was logged.
+void Comprueba(int id, const Caso& k);
+
+// Writes into cell `celda` of sheet `hoja` of the active workbook what a
+// candidate types: a formula ("=..."), a number, or a text.
+void Escribe(BancoHoja& b, std::string_view hoja, std::string_view celda, const std::string& texto);
+// The same on the active sheet.
+std::function<void(BancoHoja&)> Teclea(std::string celda, std::string texto);
+
 }  // namespace prueba_hoja
