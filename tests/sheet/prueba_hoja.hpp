@@ -29,11 +29,14 @@
 #include "office/sheet/modelo.hpp"
 #include "platform/forms/headless.hpp"
 #include "scenarios/escenarios.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 
 namespace prueba_hoja {
 
 using namespace tervoxa;
+using namespace tervoxa::hojacal;
 namespace fs = std::filesystem;
 
 struct Resultado {
