@@ -51,10 +51,15 @@ hoja::Workbook& BancoHoja::Escenario(int id) {
     return escenarios::Abre(*app_, *e);
 }
 
+std::vector<std::string> BancoHoja::Bitacora() const { return Lineas(RutaBitacora(*ctx_)); }
+
 Resultado BancoHoja::Califica(int id, int incisos, std::string archivo) {
+    return Califica(id <= 50 ? *g1_ : *g2_, id, incisos, std::move(archivo));
+}
+
+Resultado BancoHoja::Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo) {
     const auto antes = Lineas(RutaBitacora(*ctx_)).size();
     Resultado r;
-    auto& g = id <= 50 ? *g1_ : *g2_;
     r.puntaje = g.Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(incisos), 25, archivo,
                            [&](std::int16_t, std::int16_t inciso, std::string& s) { r.filas.push_back({inciso, s}); });
     auto todas = Lineas(RutaBitacora(*ctx_));

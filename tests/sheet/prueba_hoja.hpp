@@ -76,6 +76,10 @@ public:
 
     // Runs the grader of the item's range, as the engine does at "Evaluar".
     Resultado Califica(int id, int incisos, std::string archivo = {});
+    // Runs a given grader the same way.
+    Resultado Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo = {});
+    // Every line of the program's event log.
+    std::vector<std::string> Bitacora() const;
 
 private:
     fs::path dir_;
