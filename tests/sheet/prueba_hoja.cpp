@@ -53,6 +53,12 @@ hoja::Workbook& BancoHoja::Escenario(int id) {
 
 std::vector<std::string> BancoHoja::Bitacora() const { return Lineas(RutaBitacora(*ctx_)); }
 
+hoja::Workbook& BancoHoja::Abre(const fs::path& ruta) {
+    hoja::Workbook& libro = app_->Workbooks().Open(ruta);
+    libro.Activate();
+    return libro;
+}
+
 Resultado BancoHoja::Califica(int id, int incisos, std::string archivo) {
     return Califica(id <= 50 ? *g1_ : *g2_, id, incisos, std::move(archivo));
 }

@@ -71,6 +71,8 @@ public:
 
     // Builds item id's scenario, opens it as the active workbook.
     hoja::Workbook& Escenario(int id);
+    // Opens a workbook file as the active workbook.
+    hoja::Workbook& Abre(const fs::path& ruta);
     // Sheet `nombre` of the active workbook.
     hoja::Worksheet& Hoja(std::string_view nombre) { return app_->ActiveWorkbook().Sheets().Item(nombre); }
 
