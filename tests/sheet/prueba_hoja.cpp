@@ -1,6 +1,7 @@
 #include "sheet/prueba_hoja.hpp"
 
 #include <atomic>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/bitacora.hpp"
@@ -50,15 +51,65 @@ hoja::Workbook& BancoHoja::Escenario(int id) {
     return escenarios::Abre(*app_, *e);
 }
 
+std::vector<std::string> BancoHoja::Bitacora() const { return Lineas(RutaBitacora(*ctx_)); }
+
+hoja::Workbook& BancoHoja::Abre(const fs::path& ruta) {
+    hoja::Workbook& libro = app_->Workbooks().Open(ruta);
+    libro.Activate();
+    return libro;
+}
+
 Resultado BancoHoja::Califica(int id, int incisos, std::string archivo) {
+    return Califica(id <= 50 ? *g1_ : *g2_, id, incisos, std::move(archivo));
+}
+
+Resultado BancoHoja::Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo) {
     const auto antes = Lineas(RutaBitacora(*ctx_)).size();
     Resultado r;
-    auto& g = id <= 50 ? *g1_ : *g2_;
     r.puntaje = g.Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(incisos), 25, archivo,
                            [&](std::int16_t, std::int16_t inciso, std::string& s) { r.filas.push_back({inciso, s}); });
     auto todas = Lineas(RutaBitacora(*ctx_));
     for (std::size_t i = antes; i < todas.size(); ++i) r.bitacora.push_back(todas[i]);
     return r;
+}
+
+void Comprueba(int id, const Caso& k) {
+    BancoHoja b;
+    b.Escenario(id);
+    if (k.trabajo) k.trabajo(b);
+    auto r = b.Califica(id, static_cast<int>(k.diagnosticos.size()));
+    EXPECT_EQ(r.puntaje, k.puntaje);
+    ASSERT_EQ(r.filas.size(), k.diagnosticos.size());
+    for (std::size_t i = 0; i < r.filas.size(); ++i) {
+        EXPECT_EQ(r.filas[i].inciso, static_cast<std::int16_t>(i + 1));
+        EXPECT_EQ(r.filas[i].diagnostico, k.diagnosticos[i]) << "sub-item " << (i + 1);
+    }
+    EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+}
+
+namespace {
+void EscribeEn(hoja::Range celda, const std::string& texto) {
+    if (!texto.empty() && texto[0] == '=') {
+        celda.Formula(texto);
+        return;
+    }
+    char* fin = nullptr;
+    const double x = std::strtod(texto.c_str(), &fin);
+    if (!texto.empty() && fin && *fin == '\0')
+        celda.Value(Variant(x));
+    else if (texto.empty())
+        celda.ClearContents();
+    else
+        celda.Value(Variant(texto));
+}
+}  // namespace
+
+void Escribe(BancoHoja& b, std::string_view hoja, std::string_view celda, const std::string& texto) {
+    EscribeEn(b.Hoja(hoja).Range(celda), texto);
+}
+
+std::function<void(BancoHoja&)> Teclea(std::string celda, std::string texto) {
+    return [celda, texto](BancoHoja& b) { EscribeEn(b.App().ActiveSheet().Range(celda), texto); };
 }
 
 }  // namespace prueba_hoja

@@ -29,11 +29,14 @@
 #include "office/sheet/modelo.hpp"
 #include "platform/forms/headless.hpp"
 #include "scenarios/escenarios.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 
 namespace prueba_hoja {
 
 using namespace tervoxa;
+using namespace tervoxa::hojacal;
 namespace fs = std::filesystem;
 
 struct Resultado {
@@ -68,11 +71,17 @@ public:
 
     // Builds item id's scenario, opens it as the active workbook.
     hoja::Workbook& Escenario(int id);
+    // Opens a workbook file as the active workbook.
+    hoja::Workbook& Abre(const fs::path& ruta);
     // Sheet `nombre` of the active workbook.
     hoja::Worksheet& Hoja(std::string_view nombre) { return app_->ActiveWorkbook().Sheets().Item(nombre); }
 
     // Runs the grader of the item's range, as the engine does at "Evaluar".
     Resultado Califica(int id, int incisos, std::string archivo = {});
+    // Runs a given grader the same way.
+    Resultado Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo = {});
+    // Every line of the program's event log.
+    std::vector<std::string> Bitacora() const;
 
 private:
     fs::path dir_;
@@ -82,5 +91,27 @@ private:
     std::shared_ptr<hojacal::TablasForma> tablas_;
     std::shared_ptr<hojacal::CalificadorHoja> g1_, g2_;
 };
+
+// One case of an item's table: the candidate's work on the opened scenario
+// (none: untouched), the score and the diagnoses of sub-items 1..n as
+// stored (cleaned: no trailing blanks).
+struct Caso {
+    std::string nombre;
+    std::function<void(BancoHoja&)> trabajo;
+    int puntaje = 0;
+    std::vector<std::string> diagnosticos;
+};
+inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+
+// Builds item id's scenario, plays the case's work, grades and checks score,
+// rows and that nothing was logged.
+void Comprueba(int id, const Caso& k);
+
+// Writes into cell `celda` of sheet `hoja` of the active workbook what a
+// candidate types: a formula ("=..."), a number, or a text.
+void Escribe(BancoHoja& b, std::string_view hoja, std::string_view celda, const std::string& texto);
+// The same on the active sheet.
+std::function<void(BancoHoja&)> Teclea(std::string celda, std::string texto);
 
 }  // namespace prueba_hoja
