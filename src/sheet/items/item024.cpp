@@ -1,0 +1,41 @@
+// Item 24: the growth rate (C2 - B2) / B2 in E2 of the active sheet.
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+namespace {
+// A wrong formula that is one of the accepted ones written without any
+// parentheses: the candidate left out the grouping.
+bool FaltanParentesis(const std::string& normalizada) {
+    return InStr(normalizada, "(") == 0 && (normalizada == "=C2-B2/B2" || normalizada == "=C2/B2-1");
+}
+}  // namespace
+
+void Reactivo024(Corrida& c) {
+    hoja::Application& app = c.App();
+    hoja::Range e2 = app.Range("E2");
+    if (!CBool(e2.HasFormula())) {
+        c.puntaje = 0;
+        if (EsVacio(e2.Value()))
+            c.sMensajes[1] = kNoResuelto;
+        else
+            c.sMensajes[1] = "El contenido de la celda E2 (" + Texto(e2.Value()) + ") no es una formula. ";
+        return;
+    }
+    const std::string leida = TextoDe(e2.Formula());
+    const std::string n = Normaliza(leida);
+    if (n == "=(C2-B2)/B2" || n == "=(C2/B2)-1") {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    } else if (FaltanParentesis(n)) {
+        c.puntaje = 0;
+        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "), faltan paréntesis.";
+    } else {
+        c.puntaje = 0;
+        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "). ";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,52 @@
+// Item 33: the total of the column Alcanzado of Tabla1 in E20.
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+namespace {
+bool Aceptada(const std::string& f) {
+    return f == "=SUM(F3:F19)" || f == "=SUM(F3:F18)" || f == "=SUM(TABLA1[ALCANZADO])";
+}
+bool EsElTotal(const Variant& v) { return Igual(v, Variant(434000L)); }
+}  // namespace
+
+void Reactivo033(Corrida& c) {
+    hoja::Application& app = c.App();
+    c.puntaje = 0;
+    hoja::Range e20 = app.Range("E20");
+    hoja::Range f20 = app.Range("F20");
+    if (Recorta(Texto(e20.Value())).empty()) {
+        const std::string leida = TextoDe(f20.Formula());
+        if (Recorta(Texto(f20.Value())).empty())
+            c.sMensajes[1] = kNoResuelto;
+        else if (!CBool(f20.HasFormula()))
+            c.sMensajes[1] = "Modificó el contenido de la celda F20.";
+        else if (Aceptada(Mayusculas(Normaliza(leida))))
+            c.sMensajes[1] = EsElTotal(f20.Value())
+                                 ? "Insertó la función para obtener el total de los objetivos alcanzados en la celda "
+                                   "F20 en lugar de la celda E20."
+                                 : "Error en la celda F20, el resultado (" + Texto(f20.Value()) +
+                                       ") no es el esperado (434000). ";
+        else
+            c.sMensajes[1] = "Insertó una formula en la celda F20 (" + leida + ") en lugar agregarla en la celda E20.";
+        return;
+    }
+    const std::string leida = TextoDe(e20.Formula());
+    if (!CBool(e20.HasFormula())) {
+        c.sMensajes[1] = "La celda E20 no contiene una formula";
+    } else if (Aceptada(Mayusculas(Normaliza(leida)))) {
+        if (EsElTotal(e20.Value())) {
+            c.puntaje = 1;
+            c.sMensajes[1] = "";
+        } else {
+            c.sMensajes[1] = "Error en la celda E20, el resultado (" + Texto(e20.Value()) +
+                             ") no es el esperado (434000). ";
+        }
+    } else {
+        c.sMensajes[1] = "Error en la formula de la celda E20 (" + leida + ")";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

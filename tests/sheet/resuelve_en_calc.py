@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Plays a candidate in LibreOffice Calc: opens a workbook, applies the work
+given as JSON, and saves it as .xlsx the way the editor does.
+
+    resuelve_en_calc.py <in.xlsx> <out.xlsx> <profile dir> '<json list of steps>'
+
+Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
+       {"copia": "Hoja!E2", "a": "E3:E13"}             copies a cell over a range
+       {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+
+def pv(nombre, valor):
+    p = PropertyValue()
+    p.Name = nombre
+    p.Value = valor
+    return p
+
+
+def main():
+    origen, destino, perfil, pasos = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+    tubo = "tervoxa_calc_%d" % os.getpid()
+    proc = subprocess.Popen(["soffice", "--headless", "--norestore", "--nologo", "--nodefault",
+                             "-env:UserInstallation=" + uno.systemPathToFileUrl(perfil),
+                             "--accept=pipe,name=%s;urp;" % tubo],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+        ctx = None
+        for _ in range(240):
+            try:
+                ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % tubo)
+                break
+            except Exception:
+                time.sleep(0.5)
+        if ctx is None:
+            print("LibreOffice did not answer", file=sys.stderr)
+            return 1
+        escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+        doc = escritorio.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(origen)), "_blank", 0,
+                                              (pv("Hidden", True),))
+        for paso in pasos:
+            if "celda" in paso:
+                hoja, celda = paso["celda"].split("!")
+                doc.Sheets.getByName(hoja).getCellRangeByName(celda).setFormula(paso["formula"])
+            elif "copia" in paso:
+                hoja, celda = paso["copia"].split("!")
+                h = doc.Sheets.getByName(hoja)
+                fuente = h.getCellRangeByName(celda).getRangeAddress()
+                for c in _celdas(h, paso["a"]):
+                    h.copyRange(c.getCellAddress(), fuente)
+            elif "reemplaza" in paso:
+                h = doc.Sheets.getByName(paso["reemplaza"])
+                d = h.createReplaceDescriptor()
+                d.SearchString = paso["de"]
+                d.ReplaceString = paso["por"]
+                h.replaceAll(d)
+        doc.calculateAll()
+        doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "Calc MS Excel 2007 XML"),))
+        doc.close(True)
+        try:
+            escritorio.terminate()
+        except Exception:
+            pass
+        return 0
+    finally:
+        try:
+            proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+
+
+def _celdas(hoja, rango):
+    r = hoja.getCellRangeByName(rango)
+    a = r.getRangeAddress()
+    for fila in range(a.EndRow - a.StartRow + 1):
+        for col in range(a.EndColumn - a.StartColumn + 1):
+            yield r.getCellByPosition(col, fila)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
