@@ -478,6 +478,8 @@ Name Names::Add(std::string_view nombre, std::string_view refiereA) {
 
 std::string Name::Nombre() const {
     std::string n = nodo_.attribute("name").as_string();
+    // Built-in names are stored as "_xlnm.Print_Area" and read "Print_Area".
+    if (n.rfind("_xlnm.", 0) == 0) n.erase(0, 6);
     if (auto l = nodo_.attribute("localSheetId")) {
         long i = l.as_int();
         auto& hojas = libro_->ListaDeHojas();

@@ -28,6 +28,25 @@ class Application;
 class Workbook;
 class Worksheet;
 class Range;
+// Tables, filters, notes, rules, drawings, charts and themes (objetos.hpp).
+class ListObject;
+class ListObjects;
+class TableStyles;
+class AutoFilter;
+class Sort;
+class Comment;
+class Comments;
+class Hyperlinks;
+class Validation;
+class FormatConditions;
+class PageSetup;
+class HPageBreaks;
+class Shapes;
+class ChartObjects;
+class Chart;
+class Charts;
+class Theme;
+class Pane;
 
 // File formats (XlFileFormat).
 inline constexpr long xlLibroBiff5 = 39;           // OLE2 file with a BIFF5 "Book" stream
@@ -202,9 +221,32 @@ public:
     ErrorDeCelda Errors(long indice) const;
 
     void ClearContents() const;
+    void Clear() const;  // contents and formats; 1004 on a protected sheet
     void Copy() const;
     void PasteSpecial(long pegar = xlPasteAll, long operacion = xlNone, bool saltarBlancos = false,
                       bool transponer = false) const;
+
+    // Tables, notes and rules over the range (objetos.hpp).
+    std::optional<hoja::ListObject> ListObject() const;  // the table holding the first cell
+    std::optional<hoja::Comment> Comment() const;        // nullopt = no comment
+    hoja::Comment AddComment(std::string_view texto = {}) const;  // 1004 when one exists
+    void ClearComments() const;
+    hoja::Validation Validation() const;
+    hoja::FormatConditions FormatConditions() const;
+    Variant Locked() const;  // Null when mixed
+    void Locked(bool v) const;
+    // Position and size in points, from the row heights and column widths.
+    double Top() const;
+    double Left() const;
+    double Width() const;
+    double Height() const;
+    // Without a field: switch the sheet's automatic filter on over the range
+    // (or off, when it is on). With a field (1-based column of the filter):
+    // set that column's criteria and hide the rows that do not meet them.
+    void AutoFilter() const;
+    void AutoFilter(long campo, const Variant& criterio1 = Variant(), long operador = 1,
+                    const Variant& criterio2 = Variant()) const;
+    void AutoFilter(long campo, const std::vector<std::string>& valores) const;  // xlFilterValues
 
 private:
     hoja::Worksheet* hoja_;
@@ -283,6 +325,34 @@ public:
     // formulas, before one of them is changed.
     void Desagrupar(pugi::xml_node c);
 
+    // Tables, filters, sorting, notes, drawings and protection (objetos.hpp).
+    hoja::ListObjects ListObjects();
+    bool AutoFilterMode() const;  // a sheet-level automatic filter exists
+    void AutoFilterMode(bool v);  // only False: removes the filter and shows every row
+    bool FilterMode() const;      // a criterion of the filter is in force
+    void ShowAllData();
+    hoja::AutoFilter AutoFilter();  // 91 when the sheet has no automatic filter
+    hoja::Sort Sort();
+    hoja::Comments Comments();
+    hoja::Hyperlinks Hyperlinks();
+    hoja::Shapes Shapes();
+    hoja::ChartObjects ChartObjects();
+    hoja::PageSetup PageSetup();
+    hoja::HPageBreaks HPageBreaks();
+    void Protect(std::string_view contrasena = {});
+    void Unprotect(std::string_view contrasena = {});  // 1004 on a wrong password
+    bool ProtectContents() const;
+    void CircleInvalid();  // ovals around the cells that break their validation rule
+    void ClearCircles();
+    hoja::Chart Chart();   // the chart of a chart sheet (1004 on a worksheet)
+    // Row heights and column widths in points; the top/left edge of a row/column.
+    double AltoDeFila(long fila) const;
+    double AnchoDeColumna(long columna) const;
+    double TopDeFila(long fila) const;
+    double LeftDeColumna(long columna) const;
+    struct Extra;
+    Extra& Extras();
+
 private:
     friend class Workbook;
     pugi::xml_node VistaDeHoja(bool crear) const;
@@ -304,6 +374,7 @@ private:
     std::map<long, Compartida> compartidas_;  // si → master formula
     Rect seleccion_;
     std::pair<long, long> activa_{1, 1};
+    std::shared_ptr<Extra> extra_;
 };
 
 // ---------------------------------------------------------------- collections
@@ -407,6 +478,21 @@ public:
     std::optional<long> ColorDeTema(long indice) const;
     std::optional<long> ResolverColor(pugi::xml_node color) const;  // nullopt = automatic / none
 
+    // Table styles, theme, chart sheets, protection, sharing (objetos.hpp).
+    hoja::TableStyles TableStyles();
+    hoja::Theme Theme();
+    hoja::Charts Charts();
+    bool Final() const;
+    void Final(bool v);
+    bool MultiUserEditing() const;
+    long AutoUpdateFrequency() const;   // minutes; 0 = updates when saving
+    void AutoUpdateFrequency(long minutos);  // 1004 when the workbook is not shared
+    void Protect(std::string_view contrasena = {}, bool estructura = true, bool ventanas = false);
+    void Unprotect(std::string_view contrasena = {});  // 1004 on a wrong password
+    bool ProtectStructure() const;
+    bool ProtectWindows() const;
+    void RecargarTema();  // re-read the theme colours after the theme part changed
+
 private:
     friend class hoja::Sheets;
     friend class hoja::Worksheet;
@@ -464,6 +550,19 @@ public:
     bool DisplayGridlines() const;
     void DisplayGridlines(bool v);
     std::vector<Worksheet*> SelectedSheets() const;  // the active sheet
+    // Split and frozen panes of the active sheet's view.
+    bool Split() const;
+    void Split(bool v);
+    long SplitRow() const;
+    void SplitRow(long filas);
+    long SplitColumn() const;
+    void SplitColumn(long columnas);
+    bool FreezePanes() const;
+    void FreezePanes(bool v);
+    long PanesCount() const;
+    hoja::Pane Panes(long n) const;  // 9 outside 1..PanesCount
+    long ScrollRow() const;
+    long ScrollColumn() const;
 private:
     Application* app_;
 };
@@ -487,6 +586,10 @@ public:
     hoja::Sheets Worksheets() { return ActiveWorkbook().Worksheets(); }
     hoja::Range Range(std::string_view direccion) { return ActiveSheet().Range(direccion); }
     hoja::Range Cells(long fila, long columna) { return ActiveSheet().Cells(fila, columna); }
+    hoja::Chart ActiveChart();  // 91 when no chart is active
+    void ActivarGrafico(Worksheet* hoja, std::string parteGrafico);
+    // The overlap of two ranges of one sheet; nullopt when they do not meet.
+    std::optional<hoja::Range> Intersect(const hoja::Range& a, const hoja::Range& b);
     void Quit();
 
     // Application settings.
@@ -522,6 +625,8 @@ private:
     std::unique_ptr<hoja::Range> portapapeles_;
     std::shared_ptr<Evaluador> evaluador_;
     long contadorLibros_ = 0;
+    Worksheet* hojaGrafico_ = nullptr;  // the active chart: its sheet and chart part
+    std::string parteGrafico_;
     friend class hoja::Workbooks;
 };
 
@@ -530,3 +635,6 @@ private:
 long IdentificarFormato(std::string_view bytes, const opc::Paquete* paquete = nullptr);
 
 }  // namespace tervoxa::hoja
+
+// The table, filter, note, drawing, chart and theme views.
+#include "office/sheet/objetos.hpp"

@@ -1,0 +1,60 @@
+#include "scenarios/escenarios.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "runtime/cadenas.hpp"
+
+namespace tervoxa::escenarios {
+
+namespace fs = std::filesystem;
+
+const Escenario* Busca(std::string_view tipo, int id) {
+    for (const auto& e : Todos())
+        if (e.id == id && UCase(e.tipo) == UCase(tipo)) return &e;
+    return nullptr;
+}
+
+std::string Construye(const Escenario& e, std::string_view nombre) {
+    hoja::Application app;
+    app.SheetsInNewWorkbook = 1;
+    hoja::Workbook& libro = app.Workbooks().Add();
+    e.construye(libro);
+    static std::atomic<int> n{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         ("tervoxa_escenario_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    fs::create_directories(dir);
+    const fs::path ruta = dir / std::string(nombre);
+    libro.SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    std::string bytes;
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return bytes;
+}
+
+hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::string& ruta) {
+    const std::string bytes = Construye(e, fs::path(ruta).filename().string());
+    hoja::Workbook& libro = app.Workbooks().Open(ruta, bytes);
+    libro.Activate();
+    return libro;
+}
+
+void Fila(hoja::Worksheet& h, long fila, long columna, std::initializer_list<Variant> valores) {
+    long c = columna;
+    for (const auto& v : valores) {
+        if (v.EsTexto() && !v.Texto().empty() && v.Texto()[0] == '=')
+            h.Cells(fila, c).Formula(v.Texto());
+        else if (!v.EsVacio())
+            h.Cells(fila, c).Value(v);
+        ++c;
+    }
+}
+
+}  // namespace tervoxa::escenarios

@@ -1,0 +1,854 @@
+// Drawings of a sheet: shapes, pictures, connectors, groups and the
+// graphic frames that hold charts. Positions come from the anchors and
+// the sheet's row heights and column widths; sizes from the shapes' own
+// transforms where they have one.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "office/sheet/objetos_interno.hpp"
+
+namespace tervoxa::hoja {
+
+namespace {
+constexpr double kEmu = 12700.0;  // EMU per point
+
+bool EsForma(pugi::xml_node n) {
+    auto l = Local(n);
+    return l == "sp" || l == "pic" || l == "cxnSp" || l == "grpSp" || l == "graphicFrame";
+}
+
+bool EsAncla(pugi::xml_node n) {
+    auto l = Local(n);
+    return l == "twoCellAnchor" || l == "oneCellAnchor" || l == "absoluteAnchor";
+}
+
+// The anchors of a drawing, looking inside alternate-content wrappers.
+void Anclas(pugi::xml_node padre, std::vector<pugi::xml_node>& v) {
+    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
+        if (h.type() != pugi::node_element) continue;
+        if (EsAncla(h)) {
+            v.push_back(h);
+        } else if (Local(h) == "AlternateContent") {
+            if (auto c = HijoL(h, "Choice")) Anclas(c, v);
+            else if (auto f = HijoL(h, "Fallback")) Anclas(f, v);
+        }
+    }
+}
+
+pugi::xml_node FormaDeAncla(pugi::xml_node a) {
+    for (auto h = a.first_child(); h; h = h.next_sibling()) {
+        if (h.type() == pugi::node_element && EsForma(h)) return h;
+    }
+    return {};
+}
+
+pugi::xml_node NoVisual(pugi::xml_node forma) {
+    for (auto h = forma.first_child(); h; h = h.next_sibling()) {
+        if (h.type() == pugi::node_element && Local(h).substr(0, 2) == "nv") return h;
+    }
+    return {};
+}
+
+pugi::xml_node CNvPr(pugi::xml_node forma) { return HijoL(NoVisual(forma), "cNvPr"); }
+
+pugi::xml_node Propiedades(pugi::xml_node forma) {
+    return Local(forma) == "grpSp" ? HijoL(forma, "grpSpPr") : HijoL(forma, "spPr");
+}
+
+pugi::xml_node Xfrm(pugi::xml_node forma) {
+    if (Local(forma) == "graphicFrame") return HijoL(forma, "xfrm");
+    return HijoL(Propiedades(forma), "xfrm");
+}
+
+pugi::xml_node Ancla(pugi::xml_node forma) {
+    auto p = forma.parent();
+    return EsAncla(p) ? p : pugi::xml_node();
+}
+
+std::string Pre(pugi::xml_node n) {
+    std::string s = n.name();
+    auto p = s.find(':');
+    return p == std::string::npos ? "" : s.substr(0, p + 1);
+}
+
+// Prefix of DrawingML elements in the document holding `n`.
+std::string PreA(pugi::xml_node n) {
+    auto raiz = n.root().first_child();
+    while (raiz && raiz.type() != pugi::node_element) raiz = raiz.next_sibling();
+    for (auto a = raiz.first_attribute(); a; a = a.next_attribute()) {
+        if (kNsA == a.value()) {
+            std::string_view nn = a.name();
+            return nn == "xmlns" ? "" : std::string(nn.substr(6)) + ":";
+        }
+    }
+    return "a:";
+}
+
+// A child by local name, created in the order given (local names).
+pugi::xml_node HijoOrdenado(pugi::xml_node padre, std::string_view local, const std::string& prefijo,
+                            const std::vector<std::string_view>& orden) {
+    if (auto n = HijoL(padre, local)) return n;
+    std::size_t pos = orden.size();
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        if (orden[i] == local) pos = i;
+    }
+    std::string nombre = prefijo + std::string(local);
+    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
+        if (h.type() != pugi::node_element) continue;
+        for (std::size_t i = pos + 1; i < orden.size(); ++i) {
+            if (orden[i] == Local(h)) return padre.insert_child_before(nombre.c_str(), h);
+        }
+    }
+    return padre.append_child(nombre.c_str());
+}
+
+const std::vector<std::string_view>& OrdenSpPr() {
+    static const std::vector<std::string_view> o = {"xfrm", "custGeom", "prstGeom", "noFill", "solidFill", "gradFill",
+                                                   "blipFill", "pattFill", "grpFill", "ln", "effectLst", "effectDag",
+                                                   "scene3d", "sp3d", "extLst"};
+    return o;
+}
+
+long long Entero(pugi::xml_node n, const char* a) { return n.attribute(a).as_llong(); }
+
+// Row (1-based) and offset in points for a distance from the top of the sheet.
+std::pair<long, double> FilaDePunto(const Worksheet& h, double y) {
+    long f = 1;
+    double top = 0;
+    while (f < kMaxFilas) {
+        double alto = h.AltoDeFila(f);
+        if (top + alto > y) break;
+        top += alto;
+        ++f;
+    }
+    return {f, y - top};
+}
+
+std::pair<long, double> ColumnaDePunto(const Worksheet& h, double x) {
+    long c = 1;
+    double left = 0;
+    while (c < kMaxColumnas) {
+        double ancho = h.AnchoDeColumna(c);
+        if (left + ancho > x) break;
+        left += ancho;
+        ++c;
+    }
+    return {c, x - left};
+}
+
+void PonerMarcador(const Worksheet& h, pugi::xml_node m, double x, double y) {
+    auto [c, dx] = ColumnaDePunto(h, x);
+    auto [f, dy] = FilaDePunto(h, y);
+    auto poner = [&](std::string_view local, long long v) {
+        auto n = HijoL(m, local);
+        if (!n) n = m.append_child((Pre(m) + std::string(local)).c_str());
+        n.text().set(v);
+    };
+    poner("col", c - 1);
+    poner("colOff", std::llround(dx * kEmu));
+    poner("row", f - 1);
+    poner("rowOff", std::llround(dy * kEmu));
+}
+
+double PuntoDeMarcador(const Worksheet& h, pugi::xml_node m, bool vertical) {
+    if (vertical) return h.TopDeFila(HijoL(m, "row").text().as_int() + 1) + HijoL(m, "rowOff").text().as_llong() / kEmu;
+    return h.LeftDeColumna(HijoL(m, "col").text().as_int() + 1) + HijoL(m, "colOff").text().as_llong() / kEmu;
+}
+
+struct Caja {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+Caja CajaDe(const Worksheet& h, pugi::xml_node forma) {
+    Caja c;
+    auto xf = Xfrm(forma);
+    bool tieneXf = xf && HijoL(xf, "ext");
+    auto a = Ancla(forma);
+    if (a && Local(a) != "absoluteAnchor") {
+        auto from = HijoL(a, "from");
+        c.x = PuntoDeMarcador(h, from, false);
+        c.y = PuntoDeMarcador(h, from, true);
+        if (Local(a) == "twoCellAnchor" && !tieneXf) {
+            auto to = HijoL(a, "to");
+            c.w = PuntoDeMarcador(h, to, false) - c.x;
+            c.h = PuntoDeMarcador(h, to, true) - c.y;
+        } else if (Local(a) == "oneCellAnchor" && !tieneXf) {
+            auto ext = HijoL(a, "ext");
+            c.w = Entero(ext, "cx") / kEmu;
+            c.h = Entero(ext, "cy") / kEmu;
+        }
+    } else if (a) {
+        auto pos = HijoL(a, "pos");
+        auto ext = HijoL(a, "ext");
+        c.x = Entero(pos, "x") / kEmu;
+        c.y = Entero(pos, "y") / kEmu;
+        c.w = Entero(ext, "cx") / kEmu;
+        c.h = Entero(ext, "cy") / kEmu;
+    } else if (xf) {
+        // A member of a group: its transform is in the group's child space.
+        auto off = HijoL(xf, "off");
+        c.x = Entero(off, "x") / kEmu;
+        c.y = Entero(off, "y") / kEmu;
+    }
+    if (tieneXf) {
+        auto ext = HijoL(xf, "ext");
+        c.w = Entero(ext, "cx") / kEmu;
+        c.h = Entero(ext, "cy") / kEmu;
+    }
+    return c;
+}
+
+void PonerCaja(Worksheet& h, pugi::xml_node forma, const Caja& c) {
+    auto xf = Xfrm(forma);
+    if (!xf && Local(forma) != "graphicFrame") {
+        auto pr = Propiedades(forma);
+        if (pr) xf = HijoOrdenado(pr, "xfrm", PreA(forma), OrdenSpPr());
+    }
+    if (xf) {
+        std::string pa = Pre(xf).empty() ? PreA(forma) : Pre(xf);
+        auto off = HijoL(xf, "off");
+        if (!off) off = xf.prepend_child((pa + "off").c_str());
+        auto ext = HijoL(xf, "ext");
+        if (!ext) ext = xf.insert_child_after((pa + "ext").c_str(), off);
+        for (auto [n, v] : {std::pair{"x", c.x}, std::pair{"y", c.y}}) {
+            auto at = off.attribute(n) ? off.attribute(n) : off.append_attribute(n);
+            at.set_value(static_cast<long long>(std::llround(v * kEmu)));
+        }
+        for (auto [n, v] : {std::pair{"cx", c.w}, std::pair{"cy", c.h}}) {
+            auto at = ext.attribute(n) ? ext.attribute(n) : ext.append_attribute(n);
+            at.set_value(static_cast<long long>(std::llround(std::max(0.0, v) * kEmu)));
+        }
+    }
+    auto a = Ancla(forma);
+    if (!a) return;
+    if (Local(a) == "absoluteAnchor") {
+        auto pos = HijoL(a, "pos");
+        auto ext = HijoL(a, "ext");
+        pos.attribute("x").set_value(static_cast<long long>(std::llround(c.x * kEmu)));
+        pos.attribute("y").set_value(static_cast<long long>(std::llround(c.y * kEmu)));
+        ext.attribute("cx").set_value(static_cast<long long>(std::llround(c.w * kEmu)));
+        ext.attribute("cy").set_value(static_cast<long long>(std::llround(c.h * kEmu)));
+        return;
+    }
+    PonerMarcador(h, HijoL(a, "from"), c.x, c.y);
+    if (Local(a) == "twoCellAnchor") {
+        PonerMarcador(h, HijoL(a, "to"), c.x + c.w, c.y + c.h);
+    } else if (auto ext = HijoL(a, "ext")) {
+        ext.attribute("cx").set_value(static_cast<long long>(std::llround(c.w * kEmu)));
+        ext.attribute("cy").set_value(static_cast<long long>(std::llround(c.h * kEmu)));
+    }
+}
+
+const std::vector<std::pair<std::string_view, long>>& Geometrias() {
+    static const std::vector<std::pair<std::string_view, long>> t = {
+        {"rect", 1}, {"parallelogram", 2}, {"trapezoid", 3}, {"diamond", 4}, {"roundRect", 5}, {"octagon", 6},
+        {"triangle", 7}, {"rtTriangle", 8}, {"ellipse", 9}, {"hexagon", 10}, {"plus", 11}, {"pentagon", 12},
+        {"can", 13}, {"cube", 14}, {"bevel", 15}, {"foldedCorner", 16}, {"smileyFace", 17}, {"donut", 18},
+        {"noSmoking", 19}, {"blockArc", 20}, {"heart", 21}, {"lightningBolt", 22}, {"sun", 23}, {"moon", 24},
+        {"arc", 25}, {"bracketPair", 26}, {"bracePair", 27}, {"plaque", 28}, {"leftBracket", 29},
+        {"rightBracket", 30}, {"leftBrace", 31}, {"rightBrace", 32}, {"rightArrow", 33}, {"leftArrow", 34},
+        {"upArrow", 35}, {"downArrow", 36}, {"leftRightArrow", 37}, {"upDownArrow", 38}, {"quadArrow", 39},
+        {"flowChartProcess", 61}, {"flowChartAlternateProcess", 62}, {"flowChartDecision", 63},
+        {"flowChartInputOutput", 64}, {"flowChartPredefinedProcess", 65}, {"flowChartInternalStorage", 66},
+        {"flowChartDocument", 67}, {"flowChartMultidocument", 68}, {"flowChartTerminator", 69},
+        {"flowChartPreparation", 70}, {"flowChartManualInput", 71}, {"flowChartManualOperation", 72},
+        {"flowChartConnector", 73}, {"flowChartOffpageConnector", 74}, {"flowChartPunchedCard", 75},
+        {"flowChartPunchedTape", 76}, {"flowChartSummingJunction", 77}, {"flowChartOr", 78},
+        {"flowChartCollate", 79}, {"flowChartSort", 80}, {"flowChartExtract", 81}, {"flowChartMerge", 82},
+        {"flowChartOnlineStorage", 83}, {"flowChartDelay", 84}, {"flowChartMagneticTape", 85},
+        {"flowChartMagneticDisk", 86}, {"flowChartMagneticDrum", 87}, {"flowChartDisplay", 88},
+        {"star5", 92}, {"wedgeRectCallout", 105}, {"wedgeRoundRectCallout", 106}, {"wedgeEllipseCallout", 107},
+        {"cloudCallout", 108}};
+    return t;
+}
+
+const std::vector<std::pair<std::string_view, long>>& Biseles() {
+    static const std::vector<std::pair<std::string_view, long>> t = {
+        {"relaxedInset", msoBevelRelaxedInset}, {"circle", msoBevelCircle}, {"slope", msoBevelSlope},
+        {"cross", msoBevelCross}, {"angle", msoBevelAngle}, {"softRound", msoBevelSoftRound},
+        {"convex", msoBevelConvex}, {"coolSlant", msoBevelCoolSlant}, {"divot", msoBevelDivot},
+        {"riblet", msoBevelRiblet}, {"hardEdge", msoBevelHardEdge}, {"artDeco", msoBevelArtDeco}};
+    return t;
+}
+
+long Bisel(pugi::xml_node forma, std::string_view cual) {
+    auto b = HijoL(HijoL(Propiedades(forma), "sp3d"), cual);
+    if (!b) return msoBevelNone;
+    std::string prst = b.attribute("prst").as_string("circle");
+    for (auto& [n, c] : Biseles()) {
+        if (n == prst) return c;
+    }
+    return msoBevelCircle;
+}
+
+void PonerBisel(pugi::xml_node forma, std::string_view cual, long v) {
+    auto pr = Propiedades(forma);
+    std::string pa = PreA(forma);
+    if (v == msoBevelNone) {
+        if (auto b = HijoL(HijoL(pr, "sp3d"), cual)) b.parent().remove_child(b);
+        return;
+    }
+    std::string_view nombre;
+    for (auto& [n, c] : Biseles()) {
+        if (c == v) nombre = n;
+    }
+    if (nombre.empty()) Falla(err::LlamadaNoValida, "Tipo de bisel no válido.");
+    auto sp3d = HijoOrdenado(pr, "sp3d", pa, OrdenSpPr());
+    static const std::vector<std::string_view> orden = {"bevelT", "bevelB", "extrusionClr", "contourClr", "extLst"};
+    auto b = HijoOrdenado(sp3d, cual, pa, orden);
+    auto a = b.attribute("prst") ? b.attribute("prst") : b.append_attribute("prst");
+    a.set_value(std::string(nombre).c_str());
+}
+
+long SiguienteId(pugi::xml_node wsDr) {
+    long m = 1;
+    std::function<void(pugi::xml_node)> rec = [&](pugi::xml_node n) {
+        for (auto h = n.first_child(); h; h = h.next_sibling()) {
+            if (h.type() != pugi::node_element) continue;
+            if (Local(h) == "cNvPr") m = std::max(m, static_cast<long>(h.attribute("id").as_int()));
+            rec(h);
+        }
+    };
+    rec(wsDr);
+    return m + 1;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Shape
+std::string Shape::Name() const { return CNvPr(nodo_).attribute("name").as_string(); }
+
+void Shape::Name(std::string_view v) {
+    auto c = CNvPr(nodo_);
+    auto a = c.attribute("name") ? c.attribute("name") : c.append_attribute("name");
+    a.set_value(std::string(v).c_str());
+    hoja_->Parent().MarcarCambiado();
+}
+
+long Shape::Id() const { return CNvPr(nodo_).attribute("id").as_int(); }
+
+long Shape::Type() const {
+    auto l = Local(nodo_);
+    if (l == "pic") return msoPicture;
+    if (l == "grpSp") return msoGroup;
+    if (l == "graphicFrame") return HasChart() ? msoChart : msoAutoShape;
+    if (l == "sp") {
+        if (HijoL(NoVisual(nodo_), "cNvSpPr").attribute("txBox").as_bool()) return msoTextBox;
+        if (HijoL(Propiedades(nodo_), "custGeom")) return msoFreeform;
+    }
+    return msoAutoShape;
+}
+
+long Shape::AutoShapeType() const {
+    auto l = Local(nodo_);
+    if (l == "grpSp" || l == "graphicFrame" || l == "cxnSp") return msoShapeMixed;
+    auto geo = HijoL(Propiedades(nodo_), "prstGeom");
+    if (!geo) return l == "pic" ? msoShapeRectangle : 138;  // free form: not a primitive
+    std::string_view p = geo.attribute("prst").as_string();
+    for (auto& [n, c] : Geometrias()) {
+        if (n == p) return c;
+    }
+    return 138;
+}
+
+bool Shape::Connector() const { return Local(nodo_) == "cxnSp"; }
+
+double Shape::Top() const { return CajaDe(*hoja_, nodo_).y; }
+double Shape::Left() const { return CajaDe(*hoja_, nodo_).x; }
+double Shape::Width() const { return CajaDe(*hoja_, nodo_).w; }
+double Shape::Height() const { return CajaDe(*hoja_, nodo_).h; }
+
+void Shape::Top(double v) {
+    auto c = CajaDe(*hoja_, nodo_);
+    c.y = v;
+    PonerCaja(*hoja_, nodo_, c);
+    hoja_->Parent().MarcarCambiado();
+}
+void Shape::Left(double v) {
+    auto c = CajaDe(*hoja_, nodo_);
+    c.x = v;
+    PonerCaja(*hoja_, nodo_, c);
+    hoja_->Parent().MarcarCambiado();
+}
+void Shape::Width(double v) {
+    auto c = CajaDe(*hoja_, nodo_);
+    c.w = v;
+    PonerCaja(*hoja_, nodo_, c);
+    hoja_->Parent().MarcarCambiado();
+}
+void Shape::Height(double v) {
+    auto c = CajaDe(*hoja_, nodo_);
+    c.h = v;
+    PonerCaja(*hoja_, nodo_, c);
+    hoja_->Parent().MarcarCambiado();
+}
+
+double LineFormat::Weight() const {
+    auto ln = HijoL(Propiedades(nodo_), "ln");
+    if (ln && ln.attribute("w")) return ln.attribute("w").as_llong() / kEmu;
+    // Without a width of its own the line takes the theme's line style.
+    auto ref = HijoL(HijoL(nodo_, "style"), "lnRef");
+    long idx = ref.attribute("idx").as_int();
+    if (idx >= 1 && idx <= 3) {
+        static const double anchos[] = {0.75, 2.0, 3.0};
+        return anchos[idx - 1];
+    }
+    return 0.75;
+}
+
+void LineFormat::Weight(double puntos) {
+    if (puntos < 0) Falla(err::LlamadaNoValida, "Ancho de línea no válido.");
+    auto pr = Propiedades(nodo_);
+    auto ln = HijoOrdenado(pr, "ln", PreA(nodo_), OrdenSpPr());
+    auto a = ln.attribute("w") ? ln.attribute("w") : ln.append_attribute("w");
+    a.set_value(static_cast<long long>(std::llround(puntos * kEmu)));
+    hoja_->Parent().MarcarCambiado();
+}
+
+bool LineFormat::Visible() const {
+    auto ln = HijoL(Propiedades(nodo_), "ln");
+    if (ln) return !HijoL(ln, "noFill");
+    return Local(nodo_) != "pic";
+}
+
+long ThreeDFormat::BevelTopType() const { return Bisel(nodo_, "bevelT"); }
+long ThreeDFormat::BevelBottomType() const { return Bisel(nodo_, "bevelB"); }
+void ThreeDFormat::BevelTopType(long v) { PonerBisel(nodo_, "bevelT", v); }
+void ThreeDFormat::BevelBottomType(long v) { PonerBisel(nodo_, "bevelB", v); }
+
+hoja::ConnectorFormat Shape::ConnectorFormat() const {
+    if (!Connector()) {
+        Falla(kErrorValorFueraDeRango, "Este miembro solo puede obtenerse desde una forma de conector.");
+    }
+    return hoja::ConnectorFormat(*this);
+}
+
+std::string Shape::Texto() const {
+    auto tx = HijoL(nodo_, "txBody");
+    std::string r;
+    bool primero = true;
+    for (auto p : HijosL(tx, "p")) {
+        if (!primero) r += '\r';
+        primero = false;
+        for (auto h = p.first_child(); h; h = h.next_sibling()) {
+            auto l = Local(h);
+            if (l == "r" || l == "fld") r += HijoL(h, "t").text().get();
+            else if (l == "br") r += '\v';
+        }
+    }
+    return r;
+}
+
+void Shape::Texto(std::string_view v) {
+    if (Local(nodo_) != "sp") Falla(err::DefinidoPorAplicacion, "La forma no admite texto.");
+    std::string pa = PreA(nodo_);
+    auto tx = HijoL(nodo_, "txBody");
+    if (!tx) {
+        tx = nodo_.append_child((Pre(nodo_) + "txBody").c_str());
+        tx.append_child((pa + "bodyPr").c_str());
+        tx.append_child((pa + "lstStyle").c_str());
+    }
+    for (auto p : HijosL(tx, "p")) tx.remove_child(p);
+    std::size_t i = 0;
+    while (true) {
+        auto j = v.find('\r', i);
+        std::string linea(v.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i));
+        auto p = tx.append_child((pa + "p").c_str());
+        if (!linea.empty()) {
+            auto t = p.append_child((pa + "r").c_str()).append_child((pa + "t").c_str());
+            t.text().set(linea.c_str());
+        }
+        if (j == std::string_view::npos) break;
+        i = j + 1;
+    }
+    hoja_->Parent().MarcarCambiado();
+}
+
+bool Shape::TieneHipervinculo() const { return static_cast<bool>(HijoL(CNvPr(nodo_), "hlinkClick")); }
+
+hoja::Hyperlink Shape::Hyperlink() const {
+    auto hl = HijoL(CNvPr(nodo_), "hlinkClick");
+    if (!hl || EnMemoria()) Falla(err::DefinidoPorAplicacion, "La forma no tiene hipervínculo.");
+    return hoja::Hyperlink(*hoja_, hl, true, parte_);
+}
+
+GroupShapes Shape::GroupItems() const {
+    if (Local(nodo_) != "grpSp") Falla(err::DefinidoPorAplicacion, "La forma no es un grupo.");
+    return GroupShapes(*this);
+}
+
+bool Shape::HasChart() const {
+    if (Local(nodo_) != "graphicFrame") return false;
+    return static_cast<bool>(HijoL(BuscarL(nodo_, "graphicData"), "chart"));
+}
+
+hoja::Chart Shape::Chart() const {
+    if (!HasChart() || EnMemoria()) Falla(err::DefinidoPorAplicacion, "La forma no contiene un gráfico.");
+    auto c = HijoL(BuscarL(nodo_, "graphicData"), "chart");
+    auto parte = ParteDeRelacion(hoja_->Parent().Paquete(), parte_, AtributoL(c, "id"));
+    if (!parte) Falla(err::DefinidoPorAplicacion, "El gráfico no tiene su parte en el libro.");
+    return hoja::Chart(*hoja_, *parte, nodo_);
+}
+
+void Shape::Select() const { hoja_->Select(); }
+
+void Shape::Delete() {
+    auto a = Ancla(nodo_);
+    if (a) a.parent().remove_child(a);
+    else nodo_.parent().remove_child(nodo_);
+    if (!EnMemoria()) hoja_->Parent().MarcarCambiado();
+}
+
+// ---------------------------------------------------------------- connectors
+namespace {
+pugi::xml_node Conexion(const Shape& s, std::string_view cual) {
+    return HijoL(HijoL(NoVisual(s.Xml()), "cNvCxnSpPr"), cual);
+}
+}  // namespace
+
+bool ConnectorFormat::BeginConnected() const { return static_cast<bool>(Conexion(forma_, "stCxn")); }
+bool ConnectorFormat::EndConnected() const { return static_cast<bool>(Conexion(forma_, "endCxn")); }
+long ConnectorFormat::BeginConnectionSite() const { return Conexion(forma_, "stCxn").attribute("idx").as_int() + 1; }
+long ConnectorFormat::EndConnectionSite() const { return Conexion(forma_, "endCxn").attribute("idx").as_int() + 1; }
+
+namespace {
+Shape FormaConId(Worksheet& h, long id) {
+    for (auto& s : h.Shapes().Todas()) {
+        if (s.Id() == id) return s;
+    }
+    Falla(err::DefinidoPorAplicacion, "La forma conectada no existe.");
+}
+
+void Conectar(const Shape& conector, std::string_view cual, const Shape& s, long sitio) {
+    auto nv = NoVisual(conector.Xml());
+    std::string pre = Pre(nv);
+    auto c = HijoL(nv, "cNvCxnSpPr");
+    if (!c) c = nv.append_child((pre + "cNvCxnSpPr").c_str());
+    std::string pa = PreA(conector.Xml());
+    static const std::vector<std::string_view> orden = {"cxnSpLocks", "stCxn", "endCxn", "extLst"};
+    auto x = HijoOrdenado(c, cual, pa, orden);
+    x.remove_attribute("id");
+    x.remove_attribute("idx");
+    x.append_attribute("id") = s.Id();
+    x.append_attribute("idx") = std::max(0L, sitio - 1);
+    conector.Parent().Parent().MarcarCambiado();
+}
+}  // namespace
+
+Shape ConnectorFormat::BeginConnectedShape() const {
+    auto c = Conexion(forma_, "stCxn");
+    if (!c) Falla(err::DefinidoPorAplicacion, "El inicio del conector no está conectado.");
+    return FormaConId(forma_.Parent(), c.attribute("id").as_int());
+}
+
+Shape ConnectorFormat::EndConnectedShape() const {
+    auto c = Conexion(forma_, "endCxn");
+    if (!c) Falla(err::DefinidoPorAplicacion, "El final del conector no está conectado.");
+    return FormaConId(forma_.Parent(), c.attribute("id").as_int());
+}
+
+void ConnectorFormat::BeginConnect(const Shape& s, long sitio) { Conectar(forma_, "stCxn", s, sitio); }
+void ConnectorFormat::EndConnect(const Shape& s, long sitio) { Conectar(forma_, "endCxn", s, sitio); }
+
+// ---------------------------------------------------------------- groups
+std::vector<pugi::xml_node> GroupShapes::Hijos() const {
+    std::vector<pugi::xml_node> v;
+    for (auto h = grupo_.Xml().first_child(); h; h = h.next_sibling()) {
+        if (h.type() == pugi::node_element && EsForma(h)) v.push_back(h);
+    }
+    return v;
+}
+
+long GroupShapes::Count() const { return static_cast<long>(Hijos().size()); }
+
+Shape GroupShapes::Item(long i) const {
+    auto v = Hijos();
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    return Shape(grupo_.Parent(), v[static_cast<std::size_t>(i - 1)], grupo_.ParteDibujo());
+}
+
+Shape GroupShapes::Item(std::string_view nombre) const {
+    for (auto n : Hijos()) {
+        Shape s(grupo_.Parent(), n, grupo_.ParteDibujo());
+        if (IgualSinCaso(s.Name(), nombre)) return s;
+    }
+    Falla(err::SubindiceFueraDeRango, "No existe la forma '" + std::string(nombre) + "'.");
+}
+
+// ---------------------------------------------------------------- Shapes
+std::vector<Shape> Shapes::Todas() const {
+    std::vector<Shape> v;
+    std::function<void(const Shape&)> agregar = [&](const Shape& s) {
+        v.push_back(s);
+        if (Local(s.Xml()) == "grpSp") {
+            for (auto h = s.Xml().first_child(); h; h = h.next_sibling()) {
+                if (h.type() == pugi::node_element && EsForma(h)) agregar(Shape(*hoja_, h, s.ParteDibujo()));
+            }
+        }
+    };
+    if (auto parte = ParteDeDibujo(*hoja_, false)) {
+        std::vector<pugi::xml_node> anclas;
+        Anclas(hoja_->Parent().Paquete().Xml(*parte).document_element(), anclas);
+        for (auto a : anclas) {
+            if (auto f = FormaDeAncla(a)) agregar(Shape(*hoja_, f, *parte));
+        }
+    }
+    for (auto a : hoja_->Extras().circulos.child("circulos").children()) {
+        if (auto f = FormaDeAncla(a)) v.emplace_back(*hoja_, f, std::string());
+    }
+    return v;
+}
+
+namespace {
+std::vector<Shape> Superiores(Worksheet& h) {
+    std::vector<Shape> v;
+    if (auto parte = ParteDeDibujo(h, false)) {
+        std::vector<pugi::xml_node> anclas;
+        Anclas(h.Parent().Paquete().Xml(*parte).document_element(), anclas);
+        for (auto a : anclas) {
+            if (auto f = FormaDeAncla(a)) v.emplace_back(h, f, *parte);
+        }
+    }
+    for (auto a : h.Extras().circulos.child("circulos").children()) {
+        if (auto f = FormaDeAncla(a)) v.emplace_back(h, f, std::string());
+    }
+    return v;
+}
+
+std::pair<std::string, pugi::xml_node> DibujoParaAgregar(Worksheet& h) {
+    if (h.EsHojaDeGrafico()) Falla(err::DefinidoPorAplicacion, "No se pueden agregar formas a esta hoja.");
+    auto parte = *ParteDeDibujo(h, true);
+    return {parte, h.Parent().Paquete().Xml(parte).document_element()};
+}
+
+// A two-cell anchor for the box; the shape goes in before its clientData.
+pugi::xml_node NuevaAncla(Worksheet& h, pugi::xml_node wsDr, const Caja& c) {
+    std::string px = Prefijo(wsDr, kNsXdr, "xdr");
+    auto a = wsDr.append_child((px + "twoCellAnchor").c_str());
+    a.append_child((px + "from").c_str());
+    a.append_child((px + "to").c_str());
+    PonerMarcador(h, HijoL(a, "from"), c.x, c.y);
+    PonerMarcador(h, HijoL(a, "to"), c.x + c.w, c.y + c.h);
+    a.append_child((px + "clientData").c_str());
+    return a;
+}
+
+void PonerXfrm(pugi::xml_node padre, const std::string& pa, const Caja& c) {
+    auto xf = padre.append_child((pa + "xfrm").c_str());
+    auto off = xf.append_child((pa + "off").c_str());
+    off.append_attribute("x") = static_cast<long long>(std::llround(c.x * kEmu));
+    off.append_attribute("y") = static_cast<long long>(std::llround(c.y * kEmu));
+    auto ext = xf.append_child((pa + "ext").c_str());
+    ext.append_attribute("cx") = static_cast<long long>(std::llround(c.w * kEmu));
+    ext.append_attribute("cy") = static_cast<long long>(std::llround(c.h * kEmu));
+}
+
+std::string NombreDeGeometria(std::string_view prst) {
+    if (prst == "rect") return "Rectángulo";
+    if (prst == "ellipse") return "Elipse";
+    if (prst == "roundRect") return "Rectángulo redondeado";
+    if (prst.substr(0, 9) == "flowChart") return "Diagrama de flujo";
+    return "Forma";
+}
+}  // namespace
+
+long Shapes::Count() const { return static_cast<long>(Superiores(*hoja_).size()); }
+
+Shape Shapes::Item(long i) const {
+    auto v = Superiores(*hoja_);
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    return v[static_cast<std::size_t>(i - 1)];
+}
+
+Shape Shapes::Item(std::string_view nombre) const {
+    for (auto& s : Superiores(*hoja_)) {
+        if (IgualSinCaso(s.Name(), nombre)) return s;
+    }
+    Falla(err::SubindiceFueraDeRango, "No se encontró el elemento con el nombre especificado.");
+}
+
+Shape Shapes::AddShape(long tipo, double left, double top, double width, double height) {
+    std::string_view prst;
+    for (auto& [n, c] : Geometrias()) {
+        if (c == tipo) prst = n;
+    }
+    if (prst.empty()) Falla(err::LlamadaNoValida, "Tipo de autoforma no válido.");
+    auto [parte, wsDr] = DibujoParaAgregar(*hoja_);
+    Caja c{left, top, width, height};
+    long id = SiguienteId(wsDr);
+    auto a = NuevaAncla(*hoja_, wsDr, c);
+    std::string px = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a");
+    auto sp = a.insert_child_before((px + "sp").c_str(), HijoL(a, "clientData"));
+    auto nv = sp.append_child((px + "nvSpPr").c_str());
+    auto cnv = nv.append_child((px + "cNvPr").c_str());
+    cnv.append_attribute("id") = id;
+    cnv.append_attribute("name") = (NombreDeGeometria(prst) + " " + std::to_string(id - 1)).c_str();
+    nv.append_child((px + "cNvSpPr").c_str());
+    auto pr = sp.append_child((px + "spPr").c_str());
+    PonerXfrm(pr, pa, c);
+    auto g = pr.append_child((pa + "prstGeom").c_str());
+    g.append_attribute("prst") = std::string(prst).c_str();
+    g.append_child((pa + "avLst").c_str());
+    hoja_->Parent().MarcarCambiado();
+    return Shape(*hoja_, sp, parte);
+}
+
+Shape Shapes::AddTextbox(double left, double top, double width, double height) {
+    auto s = AddShape(msoShapeRectangle, left, top, width, height);
+    auto cNvSpPr = HijoL(NoVisual(s.Xml()), "cNvSpPr");
+    cNvSpPr.append_attribute("txBox") = "1";
+    s.Name("CuadroTexto " + std::to_string(s.Id() - 1));
+    return s;
+}
+
+Shape Shapes::AddConnector(long tipo, double x1, double y1, double x2, double y2) {
+    const char* prst = tipo == msoConnectorElbow ? "bentConnector3" : tipo == msoConnectorCurve ? "curvedConnector3" : "straightConnector1";
+    const char* nombre = tipo == msoConnectorElbow ? "Conector angular" : tipo == msoConnectorCurve ? "Conector curvado" : "Conector recto";
+    auto [parte, wsDr] = DibujoParaAgregar(*hoja_);
+    Caja c{std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
+    long id = SiguienteId(wsDr);
+    auto a = NuevaAncla(*hoja_, wsDr, c);
+    std::string px = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a");
+    auto cx = a.insert_child_before((px + "cxnSp").c_str(), HijoL(a, "clientData"));
+    cx.append_attribute("macro") = "";
+    auto nv = cx.append_child((px + "nvCxnSpPr").c_str());
+    auto cnv = nv.append_child((px + "cNvPr").c_str());
+    cnv.append_attribute("id") = id;
+    cnv.append_attribute("name") = (std::string(nombre) + " " + std::to_string(id - 1)).c_str();
+    nv.append_child((px + "cNvCxnSpPr").c_str());
+    auto pr = cx.append_child((px + "spPr").c_str());
+    PonerXfrm(pr, pa, c);
+    auto xf = HijoL(pr, "xfrm");
+    if (x2 < x1) xf.append_attribute("flipH") = "1";
+    if (y2 < y1) xf.append_attribute("flipV") = "1";
+    auto g = pr.append_child((pa + "prstGeom").c_str());
+    g.append_attribute("prst") = prst;
+    g.append_child((pa + "avLst").c_str());
+    hoja_->Parent().MarcarCambiado();
+    return Shape(*hoja_, cx, parte);
+}
+
+namespace {
+// Pixel size of a PNG, JPEG or GIF image; nullopt for anything else.
+std::optional<std::pair<long, long>> TamanoDeImagen(const std::string& b, std::string& ext) {
+    auto u = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+        ext = "png";
+        return std::make_pair(static_cast<long>((u(16) << 24) | (u(17) << 16) | (u(18) << 8) | u(19)),
+                              static_cast<long>((u(20) << 24) | (u(21) << 16) | (u(22) << 8) | u(23)));
+    }
+    if (b.size() >= 10 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0)) {
+        ext = "gif";
+        return std::make_pair(static_cast<long>(u(6) | (u(7) << 8)), static_cast<long>(u(8) | (u(9) << 8)));
+    }
+    if (b.size() >= 4 && u(0) == 0xFF && u(1) == 0xD8) {
+        ext = "jpeg";
+        std::size_t i = 2;
+        while (i + 9 < b.size()) {
+            if (u(i) != 0xFF) return std::nullopt;
+            unsigned char m = u(i + 1);
+            std::size_t largo = (u(i + 2) << 8) | u(i + 3);
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+                return std::make_pair(static_cast<long>((u(i + 7) << 8) | u(i + 8)), static_cast<long>((u(i + 5) << 8) | u(i + 6)));
+            }
+            i += 2 + largo;
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+Shape Shapes::AddPicture(const std::filesystem::path& archivo, double left, double top, double width, double height) {
+    std::ifstream in(archivo, std::ios::binary);
+    if (!in) Falla(err::DefinidoPorAplicacion, "No se encuentra la imagen '" + archivo.string() + "'.");
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string ext;
+    auto px = TamanoDeImagen(bytes, ext);
+    if (!px) Falla(err::DefinidoPorAplicacion, "El archivo '" + archivo.string() + "' no es una imagen admitida.");
+    if (width < 0) width = px->first * 0.75;
+    if (height < 0) height = px->second * 0.75;
+    auto [parte, wsDr] = DibujoParaAgregar(*hoja_);
+    auto& p = hoja_->Parent().Paquete();
+    std::string media = ParteLibre(p, "/xl/media/image", "." + ext);
+    p.PonerTipoPorExtension(ext, "image/" + ext);
+    p.PonerBytes(media, std::move(bytes));
+    std::string rid = p.AgregarRelacion(parte, std::string(kRel) + "image", RutaRelativa(parte, media));
+    Caja c{left, top, width, height};
+    long id = SiguienteId(wsDr);
+    auto a = NuevaAncla(*hoja_, wsDr, c);
+    a.append_attribute("editAs") = "oneCell";
+    std::string pxr = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a"), pr = Prefijo(wsDr, kNsR, "r");
+    auto pic = a.insert_child_before((pxr + "pic").c_str(), HijoL(a, "clientData"));
+    auto nv = pic.append_child((pxr + "nvPicPr").c_str());
+    auto cnv = nv.append_child((pxr + "cNvPr").c_str());
+    cnv.append_attribute("id") = id;
+    cnv.append_attribute("name") = ("Imagen " + std::to_string(id - 1)).c_str();
+    nv.append_child((pxr + "cNvPicPr").c_str()).append_child((pa + "picLocks").c_str()).append_attribute("noChangeAspect") = "1";
+    auto bf = pic.append_child((pxr + "blipFill").c_str());
+    bf.append_child((pa + "blip").c_str()).append_attribute((pr + "embed").c_str()) = rid.c_str();
+    bf.append_child((pa + "stretch").c_str()).append_child((pa + "fillRect").c_str());
+    auto sp = pic.append_child((pxr + "spPr").c_str());
+    PonerXfrm(sp, pa, c);
+    auto g = sp.append_child((pa + "prstGeom").c_str());
+    g.append_attribute("prst") = "rect";
+    g.append_child((pa + "avLst").c_str());
+    hoja_->Parent().MarcarCambiado();
+    return Shape(*hoja_, pic, parte);
+}
+
+Shape Shapes::Group(const std::vector<std::string>& nombres) {
+    if (nombres.size() < 2) Falla(err::DefinidoPorAplicacion, "Un grupo necesita al menos dos formas.");
+    std::vector<Shape> miembros;
+    for (auto& n : nombres) {
+        auto s = Item(n);
+        if (s.EnMemoria()) Falla(err::DefinidoPorAplicacion, "Esta forma no se puede agrupar.");
+        miembros.push_back(s);
+    }
+    Caja total{1e18, 1e18, 0, 0};
+    double x2 = 0, y2 = 0;
+    std::vector<Caja> cajas;
+    for (auto& s : miembros) {
+        Caja c{s.Left(), s.Top(), s.Width(), s.Height()};
+        cajas.push_back(c);
+        total.x = std::min(total.x, c.x);
+        total.y = std::min(total.y, c.y);
+        x2 = std::max(x2, c.x + c.w);
+        y2 = std::max(y2, c.y + c.h);
+    }
+    total.w = x2 - total.x;
+    total.h = y2 - total.y;
+    auto [parte, wsDr] = DibujoParaAgregar(*hoja_);
+    long id = SiguienteId(wsDr);
+    auto a = NuevaAncla(*hoja_, wsDr, total);
+    std::string px = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a");
+    auto g = a.insert_child_before((px + "grpSp").c_str(), HijoL(a, "clientData"));
+    auto nv = g.append_child((px + "nvGrpSpPr").c_str());
+    auto cnv = nv.append_child((px + "cNvPr").c_str());
+    cnv.append_attribute("id") = id;
+    cnv.append_attribute("name") = ("Grupo " + std::to_string(id - 1)).c_str();
+    nv.append_child((px + "cNvGrpSpPr").c_str());
+    auto gp = g.append_child((px + "grpSpPr").c_str());
+    PonerXfrm(gp, pa, total);
+    auto xf = HijoL(gp, "xfrm");
+    auto chOff = xf.append_child((pa + "chOff").c_str());
+    chOff.append_attribute("x") = HijoL(xf, "off").attribute("x").value();
+    chOff.append_attribute("y") = HijoL(xf, "off").attribute("y").value();
+    auto chExt = xf.append_child((pa + "chExt").c_str());
+    chExt.append_attribute("cx") = HijoL(xf, "ext").attribute("cx").value();
+    chExt.append_attribute("cy") = HijoL(xf, "ext").attribute("cy").value();
+    for (std::size_t i = 0; i < miembros.size(); ++i) {
+        auto nodo = miembros[i].Xml();
+        auto copia = g.append_copy(nodo);
+        Shape nueva(*hoja_, copia, parte);
+        // Members keep their place as absolute offsets in the group's child space.
+        PonerCaja(*hoja_, copia, cajas[i]);
+        miembros[i].Delete();
+        (void)nueva;
+    }
+    hoja_->Parent().MarcarCambiado();
+    return Shape(*hoja_, g, parte);
+}
+
+hoja::Shapes Worksheet::Shapes() { return hoja::Shapes(*this); }
+
+}  // namespace tervoxa::hoja

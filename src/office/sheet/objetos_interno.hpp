@@ -1,0 +1,72 @@
+#pragma once
+// Helpers shared by the table, note, drawing and chart views; not part of
+// the public API.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "office/sheet/interno.hpp"
+#include "office/sheet/objetos.hpp"
+
+namespace tervoxa::hoja {
+
+inline constexpr std::string_view kNsPrincipal = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+inline constexpr std::string_view kNsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr std::string_view kNsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr std::string_view kNsXdr = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
+inline constexpr std::string_view kNsC = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+inline constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+// What a sheet keeps in memory only: the sort being set up and the circles
+// drawn around invalid data.
+struct Worksheet::Extra {
+    std::optional<Rect> rangoOrden;
+    struct Clave {
+        long indice = 0;  // column (top to bottom) or row (left to right) of the key
+        long orden = xlAscending;
+    };
+    std::vector<Clave> claves;
+    long encabezado = xlGuess;
+    bool mayusculas = false;
+    long orientacion = xlTopToBottom;
+    long metodo = xlPinYin;
+    pugi::xml_document circulos;  // <circulos> with one xdr:sp per circle
+    long siguienteId = 100000;
+};
+
+// Local name of an element or attribute (without its prefix).
+std::string_view Local(const char* nombre);
+inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
+pugi::xml_node HijoL(pugi::xml_node n, std::string_view local);
+std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local);
+pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local);  // first descendant
+std::string AtributoL(pugi::xml_node n, std::string_view local);   // "" when absent
+// The prefix (with its colon, or "") a document uses for a namespace,
+// declaring `preferido` on the root when the namespace is not declared yet.
+std::string Prefijo(pugi::xml_node raiz, std::string_view ns, std::string_view preferido);
+// A free part name "/xl/tables/table3.xml" for base "/xl/tables/table", ext ".xml".
+std::string ParteLibre(opc::Paquete& p, std::string_view base, std::string_view ext);
+// Target of `destino` written relative to the folder of `origen`.
+std::string RutaRelativa(std::string_view origen, std::string_view destino);
+// The internal part behind relationship `id` of `origen`; nullopt when it
+// is missing or external.
+std::optional<std::string> ParteDeRelacion(opc::Paquete& p, std::string_view origen, std::string_view id);
+// The first part related to `origen` by a relationship whose type ends in `cola`.
+std::optional<std::string> ParteRelacionada(opc::Paquete& p, std::string_view origen, std::string_view cola);
+// Drawing part of a sheet (xdr:wsDr), created when `crear`.
+std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear);
+// Number text for XML attributes ("12.5", "3").
+std::string Num(double v);
+// Parse "A1:B2 C3" into rectangles.
+std::vector<Rect> ParsearSqref(std::string_view sqref);
+std::string EscribirSqref(const std::vector<Rect>& rs);
+// Cell text of a value as the sheet shows it for comparisons.
+std::string TextoDeValor(const Variant& v);
+// The range a reference text names ("'Hoja 1'!$A$1:$B$3" or "$A$1"), on
+// `hoja` when the text names no sheet.
+std::optional<Range> RangoDeReferencia(Workbook& libro, Worksheet* hoja, std::string_view ref);
+
+}  // namespace tervoxa::hoja

@@ -1,0 +1,84 @@
+#pragma once
+// Shared helpers of the tests of tables, notes, drawings and charts: a
+// scratch folder, error numbers, and a fixture holding a new workbook that
+// can be saved and read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/objetos_interno.hpp"
+#include "runtime/error.hpp"
+
+namespace tervoxa::prueba {
+
+class Carpeta {
+public:
+    Carpeta() {
+        ruta_ = std::filesystem::temp_directory_path() /
+                ("sheet_objetos_" + std::to_string(::getpid()) + "_" + std::to_string(contador_++));
+        std::filesystem::create_directories(ruta_);
+    }
+    ~Carpeta() { std::filesystem::remove_all(ruta_); }
+    std::filesystem::path operator/(const std::string& n) const { return ruta_ / n; }
+
+private:
+    static inline int contador_ = 0;
+    std::filesystem::path ruta_;
+};
+
+inline long NumeroDeError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErrorDeEjecucion& e) {
+        return e.Numero();
+    }
+    return 0;
+}
+
+inline double Num(const Variant& v) {
+    return v.Tipo() == TipoVariant::Double || v.EsFecha() ? v.Real() : static_cast<double>(v.Entero());
+}
+
+// A new workbook whose first sheet is `hoja`; Reabrir saves it and reads it back.
+class LibroNuevo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.SheetsInNewWorkbook = 1;
+        libro = &app.Workbooks().Add();
+        hoja = &libro->Worksheets().Item(1L);
+    }
+    void Reabrir() {
+        auto ruta = carpeta / "libro.xlsx";
+        std::string nombre = hoja->Name();
+        libro->SaveAs(ruta);
+        libro->Close(Variant(false));
+        libro = &app.Workbooks().Open(ruta);
+        hoja = &libro->Worksheets().Item(std::string_view(nombre));
+    }
+    // Column A to C of rows from `filas`, written as values.
+    void Llenar(long fila, long col, const std::vector<std::vector<Variant>>& filas) {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            for (std::size_t j = 0; j < filas[i].size(); ++j) {
+                hoja->Cells(fila + static_cast<long>(i), col + static_cast<long>(j)).Value(filas[i][j]);
+            }
+        }
+    }
+    Carpeta carpeta;
+    hoja::Application app;
+    hoja::Workbook* libro = nullptr;
+    hoja::Worksheet* hoja = nullptr;
+};
+
+// Replace the content of a part with XML text.
+inline void PonerXml(hoja::Workbook& libro, const std::string& parte, const std::string& texto) {
+    auto& doc = libro.Paquete().Xml(parte);
+    doc.reset();
+    opc::ParsearXmlSeguro(doc, texto, parte);
+}
+
+}  // namespace tervoxa::prueba

@@ -1,0 +1,136 @@
+// Workbooks with tables, filters, comments, validation and charts made by
+// the model, saved again by LibreOffice, and read back as it wrote them.
+#include <cstdlib>
+
+#include "comun.hpp"
+
+using namespace tervoxa;
+using namespace tervoxa::hoja;
+using namespace tervoxa::prueba;
+
+namespace {
+
+bool HaySoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+
+// Convert `origen` to xlsx in `destino` with a private LibreOffice profile.
+bool Convertir(const std::filesystem::path& origen, const std::filesystem::path& destino) {
+    std::string perfil = "file://" + (destino / "perfil").string();
+    std::string cmd = "cd '" + destino.string() + "' && timeout 180 soffice -env:UserInstallation=" + perfil +
+                      " --headless --convert-to xlsx --outdir '" + (destino / "salida").string() + "' '" +
+                      origen.string() + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+TEST_F(LibroNuevo, LibreOfficeConservaLoQueElModeloEscribe) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    hoja->Name("EMPLEADOS");
+    Llenar(1, 1, {{"Nombre", "Sueldo", "Departamento"},
+                  {"Ana", 100.0, "Ventas"},
+                  {"Luis", 200.0, "Operaciones"},
+                  {"Eva", 150.0, "Ventas"}});
+    hoja->Range("A1").AutoFilter(3, Variant("=Ventas"));
+    hoja->Range("E2").AddComment("Revisar sueldo");
+    hoja->Range("G2:G5").Validation().Add(xlValidateTextLength, xlValidAlertStop, xlEqual, "5");
+    auto co = hoja->ChartObjects().Add(hoja->Range("A1:B4"), xlColumnClustered, 300, 10, 300, 200);
+    co.Chart().Axes(xlCategory).ReversePlotOrder(true);
+    auto ruta = carpeta / "modelo.xlsx";
+    libro->SaveAs(ruta);
+    ASSERT_TRUE(Convertir(ruta, carpeta / ""));
+    auto salida = carpeta / "salida" / "modelo.xlsx";
+    ASSERT_TRUE(std::filesystem::exists(salida));
+    Application otra;
+    auto& l = otra.Workbooks().Open(salida);
+    auto& h = l.Worksheets().Item("EMPLEADOS");
+    EXPECT_TRUE(h.AutoFilterMode());
+    EXPECT_EQ(h.AutoFilter().Filters().Item(3).Criteria1().Texto(), "=Ventas");
+    EXPECT_TRUE(h.Rows(3).Hidden().Booleano());
+    ASSERT_TRUE(h.Range("E2").Comment().has_value());
+    EXPECT_NE(h.Range("E2").Comment()->Text().find("Revisar sueldo"), std::string::npos);
+    EXPECT_EQ(h.Range("G3").Validation().Type(), xlValidateTextLength);
+    EXPECT_EQ(h.Range("G3").Validation().Operator(), xlEqual);
+    EXPECT_EQ(h.Range("G3").Validation().Formula1(), "5");
+    ASSERT_EQ(h.ChartObjects().Count(), 1);
+    EXPECT_EQ(h.ChartObjects().Item(1L).Chart().ChartType(), xlColumnClustered);
+    auto g = h.ChartObjects().Item(1L).Chart();
+    ASSERT_EQ(g.SeriesCollection().Count(), 1);
+    EXPECT_EQ(g.SeriesCollection(1).Name(), "Sueldo");
+    // Only the rows the filter leaves visible are plotted (and cached).
+    ASSERT_EQ(g.SeriesCollection(1).XValues().size(), 2u);
+    EXPECT_EQ(TextoDeValor(g.SeriesCollection(1).XValues()[1]), "Eva");
+    EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());
+}
+
+TEST(InteropObjetos, TablaYGraficoCircularDeLibreOffice) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    Carpeta carpeta;
+    // A table and a pie chart with a pulled-out slice made by the model,
+    // then saved by LibreOffice: the stored forms it chooses must read the same.
+    {
+        Application app;
+        app.SheetsInNewWorkbook = 1;
+        auto& l = app.Workbooks().Add();
+        auto& h = l.Worksheets().Item(1L);
+        const char* n[] = {"Mes", "Enero", "Febrero", "Marzo", "Abril"};
+        for (long i = 0; i < 5; ++i) {
+            h.Cells(i + 1, 1).Value(Variant(n[i]));
+            if (i) h.Cells(i + 1, 2).Value(Variant(static_cast<double>(i * 10)));
+        }
+        h.Cells(1, 2).Value(Variant("Total"));
+        h.ListObjects().Add(h.Range("A1:B5"), "Ventas");
+        auto c = l.Charts().Add(h.Range("A1:B5"), xlPie, "Circular");
+        c.SeriesCollection(1).Points().Item(2).Explosion(30);
+        c.HasTitle(true);
+        c.ChartTitle().Text("Ventas por mes");
+        l.SaveAs(carpeta / "origen.xlsx");
+    }
+    ASSERT_TRUE(Convertir(carpeta / "origen.xlsx", carpeta / ""));
+    Application app;
+    auto& l = app.Workbooks().Open(carpeta / "salida" / "origen.xlsx");
+    auto& h = l.Worksheets().Item(1L);
+    ASSERT_EQ(h.ListObjects().Count(), 1);
+    EXPECT_EQ(h.ListObjects().Item("ventas").Range().Address(), "$A$1:$B$5");
+    EXPECT_EQ(h.ListObjects().Item(1L).DataBodyRange().Address(), "$A$2:$B$5");
+    // LibreOffice may keep the chart sheet or turn it into an embedded chart.
+    std::optional<Chart> g;
+    if (l.Charts().Count() == 1) g = l.Charts().Item(1L);
+    for (auto& x : l.ListaDeHojas()) {
+        if (!g && !x->EsHojaDeGrafico() && x->ChartObjects().Count() > 0) g = x->ChartObjects().Item(1L).Chart();
+    }
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->ChartType(), xlPie);
+    EXPECT_EQ(g->SeriesCollection(1).Points().Count(), 4);
+    EXPECT_EQ(g->SeriesCollection(1).Points().Item(2).Explosion(), 30);
+    EXPECT_EQ(g->ChartTitle().Text(), "Ventas por mes");
+    EXPECT_EQ(g->Legend().LegendEntries().Count(), 4);
+}
+
+TEST_F(LibroNuevo, LibreOfficeConservaNotasEnlacesYProteccion) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    hoja->Name("Hoja1");
+    for (long r = 1; r <= 60; ++r) hoja->Cells(r, 1).Value(Variant(static_cast<double>(r)));
+    hoja->Range("B2").AddComment("Siempre visible").Visible(true);
+    hoja->Range("B4").AddComment("Oculta");
+    hoja->Hyperlinks().Add(hoja->Range("C2"), "http://www.ejemplo.com/");
+    hoja->Range("D1:D3").Locked(false);
+    hoja->Protect("PRISMA");
+    libro->Final(true);
+    auto ruta = carpeta / "vista.xlsx";
+    libro->SaveAs(ruta);
+    ASSERT_TRUE(Convertir(ruta, carpeta / ""));
+    Application otra;
+    auto& l = otra.Workbooks().Open(carpeta / "salida" / "vista.xlsx");
+    auto& h = l.Worksheets().Item("Hoja1");
+    ASSERT_TRUE(h.Range("B2").Comment().has_value());
+    EXPECT_TRUE(h.Range("B2").Comment()->Visible());
+    EXPECT_FALSE(h.Range("B4").Comment()->Visible());
+    EXPECT_EQ(h.Comments().Count(), 2);
+    ASSERT_EQ(h.Hyperlinks().Count(), 1);
+    EXPECT_EQ(h.Hyperlinks().Item(1).Address(), "http://www.ejemplo.com/");
+    EXPECT_TRUE(h.ProtectContents());
+    EXPECT_FALSE(h.Range("D2").Locked().Booleano());
+    EXPECT_EQ(NumeroDeError([&] { h.Unprotect("otra"); }), 1004);
+    h.Unprotect("PRISMA");
+    EXPECT_TRUE(l.Final());
+}
+
+}  // namespace
