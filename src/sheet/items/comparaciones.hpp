@@ -16,6 +16,15 @@ inline bool EsNumero(const Variant& v, double n) { return !v.EsNulo() && CDbl(v)
 inline bool NoEsNumero(const Variant& v, double n) { return !v.EsNulo() && CDbl(v) != n; }
 inline bool EsTexto(const Variant& v, std::string_view t) { return !v.EsNulo() && CStr(v) == t; }
 inline bool NoEsTexto(const Variant& v, std::string_view t) { return !v.EsNulo() && CStr(v) != t; }
+// Two cell values compared as two Variants are: a number and a text are
+// simply different (no conversion is tried); an empty cell equals 0 and "".
+inline bool MismoValor(const Variant& a, const Variant& b) {
+    const bool textoA = a.EsTexto(), textoB = b.EsTexto();
+    const bool numeroA = a.EsNumero() || a.EsFecha() || a.EsBooleano();
+    const bool numeroB = b.EsNumero() || b.EsFecha() || b.EsBooleano();
+    if ((textoA && numeroB) || (numeroA && textoB)) return false;
+    return Igual(a, b);
+}
 inline std::string Pegado(const Variant& v) { return v.EsNulo() || v.EsVacio() ? std::string() : CStr(v); }
 
 }  // namespace tervoxa::hojacal::items

@@ -3,6 +3,7 @@
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
+#include "sheet/items/comparaciones.hpp"
 
 namespace tervoxa::hojacal::items {
 
@@ -20,7 +21,7 @@ void Reactivo007(Corrida& c) {
     for (int letra = 'B'; letra <= 'F'; ++letra) {
         for (int fila = 9; fila <= 13; ++fila) {
             const std::string celda = Chr(letra) + std::to_string(fila);
-            if (!Igual(app.Range("Hoja1!" + celda).Value(), app.Range("Resumen!" + celda).Value())) {
+            if (!MismoValor(app.Range("Hoja1!" + celda).Value(), app.Range("Resumen!" + celda).Value())) {
                 c.puntaje = 0;
                 c.sMensajes[1] = "No transpuso correctamente el rango de celdas. ";
                 return;

@@ -2,6 +2,7 @@
 // and 43 share the check, written here.
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "sheet/items/comparaciones.hpp"
 #include "sheet/items/utilidades_absolutas.hpp"
 
 namespace tervoxa::hojacal::items {
@@ -18,7 +19,7 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
     for (int letra = 65; letra <= 72 && !cambio; ++letra) {
         for (int fila = 1; fila <= 6; ++fila) {
             const std::string celda = Chr(letra) + std::to_string(fila);
-            if (!Igual(original.Range(celda).Value(), candidato.Range(celda).Value())) {
+            if (!MismoValor(original.Range(celda).Value(), candidato.Range(celda).Value())) {
                 cambio = true;
                 break;
             }
