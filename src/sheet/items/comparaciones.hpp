@@ -17,8 +17,10 @@ inline bool NoEsNumero(const Variant& v, double n) { return !v.EsNulo() && CDbl(
 inline bool EsTexto(const Variant& v, std::string_view t) { return !v.EsNulo() && CStr(v) == t; }
 inline bool NoEsTexto(const Variant& v, std::string_view t) { return !v.EsNulo() && CStr(v) != t; }
 // Two cell values compared as two Variants are: a number and a text are
-// simply different (no conversion is tried); an empty cell equals 0 and "".
+// simply different (no conversion is tried); an empty cell equals 0 and "";
+// an error value (#DIV/0! ...) equals only the same error.
 inline bool MismoValor(const Variant& a, const Variant& b) {
+    if (a.EsError() || b.EsError()) return a.EsError() && b.EsError() && a.Entero() == b.Entero();
     const bool textoA = a.EsTexto(), textoB = b.EsTexto();
     const bool numeroA = a.EsNumero() || a.EsFecha() || a.EsBooleano();
     const bool numeroB = b.EsNumero() || b.EsFecha() || b.EsBooleano();
