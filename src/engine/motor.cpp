@@ -166,6 +166,7 @@ FrmMotordeReactivos::FrmMotordeReactivos(Contexto& ctx, std::shared_ptr<Servicio
     inst.ForeColor = kGrisOscuro;
     inst.BackColor = ColorBlanco;
     inst.WordWrap = true;
+    inst.Locked = true;  // the candidate reads the task; clicking it changes the size of its letters
     const int b = Px(kAnchoBotonTw), h = Px(kAltoBotonTw), i = Px(kLadoIconoTw);
     AddControl(BotonImagen("CmdNext", 569, 24, b, h, ImagenBarra(kImgEvaluar), "Evaluar"));
     AddControl(BotonImagen("CmdSkip", 569, 64, b, h, ImagenBarra(kImgDejar), "Dejar para después"));

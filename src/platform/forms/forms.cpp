@@ -496,7 +496,8 @@ bool Forms::Clic(Form& f, std::string_view control, int indice) {
 
 bool Forms::Escribe(Form& f, std::string_view control, std::string texto, int indice) {
     if (terminado_ || f.descargado_ || !f.visible_) return false;
-    if (ControlActivo(f, control, indice) == nullptr) return false;
+    const Control* c = ControlActivo(f, control, indice);
+    if (c == nullptr || c->Locked) return false;  // a locked box is read, not typed into
     f.SetText(control, std::move(texto), indice);
     return true;
 }

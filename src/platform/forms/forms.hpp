@@ -130,6 +130,7 @@ struct Control {
     std::string FontName;     // empty = the default face
     Alineacion Alignment = Alineacion::Izquierda;
     bool WordWrap = false;
+    bool Locked = false;      // a text box the user reads but cannot change
     std::uint32_t ForeColor = 0;              // RGB(); black by default
     bool BackStyleOpaque = false;             // labels are transparent by default
     std::uint32_t BackColor = ColorBlanco;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -104,6 +105,26 @@ void AlRecibirSenal(int sig) {
 }  // namespace
 
 class VentanaQt;
+
+// A read-only text of several lines (a task text): it wraps, scrolls, and
+// reports a click like the other controls.
+class TextoLecturaQt : public QPlainTextEdit {
+public:
+    TextoLecturaQt(QWidget* padre, std::function<void()> alClic) : QPlainTextEdit(padre), alClic_(std::move(alClic)) {
+        setReadOnly(true);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && alClic_) alClic_();
+    }
+
+private:
+    std::function<void()> alClic_;
+};
 
 struct BackendQt::Impl {
     BackendQt& dueno;
@@ -236,16 +257,20 @@ public:
         movio_ = false;
         origen_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
         pulsado_ = e->globalPosition().toPoint();
-        if (windowHandle() != nullptr && QGuiApplication::platformName() == "xcb" &&
-            windowHandle()->startSystemMove()) {
-            arrastrando_ = false;
-            movio_ = true;
-        }
     }
+    // The move starts only once the pointer has really moved with the button
+    // held: handing a plain click to the window manager would leave the window
+    // following the pointer after the button is let go.
     void SigueArrastre(QMouseEvent* e) {
         if (!arrastrando_ || !(e->buttons() & Qt::LeftButton)) return;
         const QPoint g = e->globalPosition().toPoint();
         if (!movio_ && (g - pulsado_).manhattanLength() < 3) return;
+        if (!movio_ && windowHandle() != nullptr && QGuiApplication::platformName() == "xcb" &&
+            windowHandle()->startSystemMove()) {
+            arrastrando_ = false;
+            movio_ = true;
+            return;
+        }
         movio_ = true;
         move(g - origen_);
     }
@@ -333,6 +358,12 @@ void VentanaQt::SincronizaControl(Control& c, ControlQt& q) {
                 break;
             }
             case TipoControl::TextBox: {
+                if (c.Locked) {
+                    q.w = new TextoLecturaQt(this, [impl, f, nombre, indice] {
+                        impl->Entrega([=] { if (impl->Vigente(f)) impl->F()->Clic(*f, nombre, indice); });
+                    });
+                    break;
+                }
                 auto* e = new QLineEdit(this);
                 QObject::connect(e, &QLineEdit::textEdited, e, [impl, f, nombre, indice](const QString& t) {
                     impl->Entrega([=] { if (impl->Vigente(f)) impl->F()->Escribe(*f, nombre, U(t), indice); });
@@ -413,6 +444,10 @@ void VentanaQt::SincronizaControl(Control& c, ControlQt& q) {
             if (todo || a.Caption != c.Caption) static_cast<QPushButton*>(w)->setText(Q(c.Caption));
             break;
         case TipoControl::TextBox: {
+            if (auto* t = dynamic_cast<TextoLecturaQt*>(w)) {
+                if (t->toPlainText() != Q(c.Text)) t->setPlainText(Q(c.Text));
+                break;
+            }
             auto* e = static_cast<QLineEdit*>(w);
             if (e->text() != Q(c.Text)) e->setText(Q(c.Text));
             break;

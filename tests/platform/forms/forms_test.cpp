@@ -258,6 +258,10 @@ TEST_F(FormsTest, ClicksAndTypingReachOnlyVisibleEnabledControls) {
     EXPECT_EQ(r.eventos,
               (std::vector<std::string>{"TxtNombre_Change", "CmdOk_Click", "TxtNombre_Change"}));
     EXPECT_THROW(h->Clic("FrmOtra", "CmdOk"), ErrorDeEjecucion);
+    // A locked box is read, clicked, never typed into.
+    f.Ctl("TxtNombre").Locked = true;
+    EXPECT_FALSE(h->Escribe("FrmPrueba", "TxtNombre", "Eva"));
+    EXPECT_EQ(h->Lee("FrmPrueba", "TxtNombre"), "");
 }
 
 class FrmFinal : public Form {
