@@ -292,6 +292,15 @@ const Valor* Clave::BuscarValor(std::string_view n) const {
     return const_cast<Clave*>(this)->BuscarValor(n);
 }
 
+void Clave::FijarValor(std::string_view n, std::uint32_t tipo, std::vector<std::uint8_t> datos) {
+    if (Valor* v = BuscarValor(n)) {
+        v->tipo = tipo;
+        v->datos = std::move(datos);
+    } else {
+        valores.push_back({std::string(n), tipo, std::move(datos)});
+    }
+}
+
 bool Clave::BorrarValor(std::string_view n) {
     auto f = Plegar(n);
     for (auto it = valores.begin(); it != valores.end(); ++it)
@@ -311,6 +320,12 @@ Clave* Clave::Bajar(const std::vector<std::string>& ruta) {
         if (!c) return nullptr;
     }
     return c;
+}
+
+Clave& Clave::BajarOCrear(const std::vector<std::string>& ruta) {
+    Clave* c = this;
+    for (const auto& n : ruta) c = &c->HijaOCrear(n);
+    return *c;
 }
 
 std::unique_ptr<Clave> Clave::Copia() const {
@@ -403,12 +418,7 @@ std::unique_ptr<Clave> LeerHive(std::string_view texto, std::string_view nombreR
         }
         std::string motivo;
         if (!LeerDatos(datos, v, motivo)) return fallo(linea, motivo);
-        if (Valor* ya = actual->BuscarValor(v.nombre)) {
-            ya->tipo = v.tipo;
-            ya->datos = std::move(v.datos);
-        } else {
-            actual->valores.push_back(std::move(v));
-        }
+        actual->FijarValor(v.nombre, v.tipo, std::move(v.datos));
     }
     return raiz;
 }
