@@ -1,6 +1,6 @@
 #include "registro.hpp"
 
-#include "candidate/constancia/registro_clases/registro_clases.hpp"
+#include "platform/pdf/registro_clases.hpp"
 #include "platform/registry/registry.hpp"
 
 #include <iostream>
@@ -9,7 +9,7 @@ namespace tervoxa::regsvr {
 
 int Ejecuta(const std::vector<std::string>& argumentos, const std::string& carpeta, std::ostream& salida) {
     registro::Registro store(carpeta, [](std::string_view linea) { std::cerr << "tervoxa-regsvr: " << linea << "\n"; });
-    constancia::ClasesDelRegistro clases(store, false);
+    pdf::ClasesDelRegistro clases(store, false);
     const int estado = pdf::EjecutaRegsvr(argumentos, clases, salida);
     if (!store.Guardar()) return estado == 0 ? 5 : estado;
     return estado;

@@ -58,7 +58,7 @@ bool Abre(Contexto& ctx, const Abridor& a) {
 
 std::string ClaveBaseDatos(const Contexto& ctx) {
     if (!ctx.config.claveBaseDatos.empty()) return ctx.config.claveBaseDatos;
-    return db::ContrasenaBaseDatos();
+    return std::string(db::kContrasenaPredeterminada);
 }
 
 std::string RutaBaseDatos(const Contexto& ctx, std::string_view extension) {

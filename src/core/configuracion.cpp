@@ -1,5 +1,7 @@
 #include "core/configuracion.hpp"
 
+#include "platform/db/db.hpp"
+
 #include <charconv>
 #include <system_error>
 
@@ -68,9 +70,10 @@ Configuracion Configuracion::DesdeEntorno(const LeeVariable& lee) {
 
     if (auto v = noVacia("TERVOXA_EDITOR")) c.editor = *v;
 
-    // Set but empty is an empty key, not the built-in one.
+    // Unset is the bank's built-in key. Set but empty stays empty here
+    // (ClaveBaseDatos then falls back on the built-in key).
     if (auto v = lee("TERVOXA_DB_PASSWORD")) c.claveBaseDatos = *v;
-    else c.claveBaseDatos = std::string(kClaveBaseDatosPredeterminada);
+    else c.claveBaseDatos = std::string(db::kContrasenaPredeterminada);
 
     // Set but empty leaves no provider available.
     if (auto v = lee("TERVOXA_DB_PROVIDERS")) {
@@ -83,7 +86,9 @@ Configuracion Configuracion::DesdeEntorno(const LeeVariable& lee) {
             resto.remove_prefix(coma + 1);
         }
     } else {
-        c.proveedores = {std::string(kProveedorAce12), std::string(kProveedorJet4), std::string(kProveedorJet351)};
+        // the three provider names the bank can be opened with, in the order they are tried
+        c.proveedores = {std::string(db::kProveedorAce12), std::string(db::kProveedorJet40),
+                         std::string(db::kProveedorJet351)};
     }
 
     if (auto v = noVacia("TERVOXA_DATE_URL")) c.urlFecha = *v;

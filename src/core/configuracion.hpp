@@ -12,15 +12,6 @@
 
 namespace tervoxa {
 
-// Built-in key of the question bank, used when TERVOXA_DB_PASSWORD is unset.
-inline constexpr std::string_view kClaveBaseDatosPredeterminada = "";
-
-// The three database provider names the bank can be opened with, in the
-// order they are tried.
-inline constexpr std::string_view kProveedorAce12 = "Microsoft.ACE.OLEDB.12.0";
-inline constexpr std::string_view kProveedorJet4 = "Microsoft.Jet.OLEDB.4.0";
-inline constexpr std::string_view kProveedorJet351 = "Microsoft.Jet.OLEDB.3.51";
-
 // Scrambling offset of the result backup when TERVOXA_BACKUP_OFFSET is unset.
 // Small enough that the accented letters of Spanish text (up to "ü", 252)
 // stay inside the code page once shifted.

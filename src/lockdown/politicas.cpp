@@ -2,6 +2,7 @@
 
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::bloqueo {
 
@@ -29,23 +30,13 @@ std::string Recorta(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-// One character of code `valor` (0-255) as UTF-8: the registry class turns a
-// text into its bytes one character per byte value.
-void AgregaCaracter(std::string& s, unsigned valor) {
-    if (valor < 0x80) {
-        s.push_back(static_cast<char>(valor));
-    } else {
-        s.push_back(static_cast<char>(0xC0 | (valor >> 6)));
-        s.push_back(static_cast<char>(0x80 | (valor & 0x3F)));
-    }
-}
-
 // The data of a REG_BINARY row: each pair of hexadecimal characters gives one byte.
 std::string BytesDeHex(std::string_view sValorHex) {
     std::string sValorBinario;
     for (std::size_t iPosHex = 0; iPosHex + 2 <= sValorHex.size(); iPosHex += 2) {
         double v = HexADecimal(Recorta(sValorHex.substr(iPosHex, 2)));
-        AgregaCaracter(sValorBinario, static_cast<unsigned>(v) & 0xFFu);
+        // the registry class turns a text into its bytes one character per byte value
+        utf8::Pon(sValorBinario, static_cast<char32_t>(static_cast<unsigned>(v) & 0xFFu));
     }
     return sValorBinario;
 }

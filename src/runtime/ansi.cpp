@@ -1,5 +1,7 @@
 #include "runtime/ansi.hpp"
 
+#include "runtime/utf8.hpp"
+
 #include <cstdint>
 
 namespace tervoxa {
@@ -24,49 +26,16 @@ char AByte(char32_t cp) {
     return '?';
 }
 
-void PonUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string AAnsi(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = 0;
-        bool ok = n > 0 && i + n <= s.size();
-        if (ok) {
-            cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-            for (int k = 1; k < n; ++k) {
-                auto c = static_cast<unsigned char>(s[i + k]);
-                if ((c & 0xC0) != 0x80) { ok = false; break; }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-        }
-        if (!ok) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        out += AByte(cp);
-        i += n;
+        auto p = utf8::Siguiente(s, i);
+        // a malformed byte goes through unchanged
+        out += p.valido ? AByte(p.cp) : static_cast<char>(p.cp);
+        i += p.largo;
     }
     return out;
 }
@@ -78,7 +47,7 @@ std::string DesdeAnsi(std::string_view s) {
         auto b = static_cast<unsigned char>(ch);
         char32_t cp = b;
         if (b >= 0x80 && b < 0xA0 && kAlto[b - 0x80] != 0) cp = kAlto[b - 0x80];
-        PonUtf8(out, cp);
+        utf8::Pon(out, cp);
     }
     return out;
 }

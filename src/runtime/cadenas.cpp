@@ -2,6 +2,7 @@
 
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
+#include "runtime/utf8.hpp"
 
 #include <algorithm>
 
@@ -10,24 +11,6 @@ namespace {
 
 [[noreturn]] void ArgumentoNoValido(const char* funcion) {
     throw ErrorDeEjecucion(err::LlamadaNoValida, "Llamada a procedimiento o argumento no válido", funcion);
-}
-
-void PonUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 std::u32string Plegado(std::u32string_view s, Comparacion modo) {
@@ -47,25 +30,9 @@ std::u32string AUtf32(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = 0;
-        bool ok = n > 0 && i + n <= s.size();
-        if (ok) {
-            cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-            for (int k = 1; k < n; ++k) {
-                auto c = static_cast<unsigned char>(s[i + k]);
-                if ((c & 0xC0) != 0x80) { ok = false; break; }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-        }
-        if (!ok) {
-            out += static_cast<char32_t>(b);
-            ++i;
-        } else {
-            out += cp;
-            i += n;
-        }
+        auto p = utf8::Siguiente(s, i);
+        out += p.cp;
+        i += p.largo;
     }
     return out;
 }
@@ -73,7 +40,7 @@ std::u32string AUtf32(std::string_view s) {
 std::string DesdeUtf32(std::u32string_view t) {
     std::string out;
     out.reserve(t.size());
-    for (char32_t c : t) PonUtf8(out, c);
+    for (char32_t c : t) utf8::Pon(out, c);
     return out;
 }
 
@@ -134,15 +101,7 @@ std::string LCase(std::string_view s) {
 
 long Len(std::string_view s) {
     long n = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int k = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        bool ok = i + k <= s.size();
-        for (int j = 1; ok && j < k; ++j)
-            ok = (static_cast<unsigned char>(s[i + j]) & 0xC0) == 0x80;
-        i += ok ? k : 1;
-        ++n;
-    }
+    for (std::size_t i = 0; i < s.size(); i += utf8::Siguiente(s, i).largo) ++n;
     return n;
 }
 

@@ -7,6 +7,25 @@
 namespace tervoxa {
 namespace {
 
+// Days and seconds of the day of a serial, the time rounded to a second.
+void Partes(double serial, long long& dias, long long& segundos) {
+    double entero = std::trunc(serial);
+    double fraccion = std::fabs(serial - entero);
+    dias = static_cast<long long>(entero);
+    segundos = std::llround(fraccion * 86400.0);
+    if (segundos >= 86400) {
+        segundos -= 86400;
+        dias += serial < 0 ? -1 : 1;
+    }
+}
+
+double DeDiasYSegundos(long long dias, long long segundos) {
+    double f = static_cast<double>(segundos) / 86400.0;
+    return dias < 0 ? static_cast<double>(dias) - f : static_cast<double>(dias) + f;
+}
+
+}  // namespace
+
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 long long DiasDesdeCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -30,27 +49,6 @@ void CivilDesdeDias(long long z, int& y, int& m, int& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-constexpr long long kDia0 = -25569;  // 1899-12-30 counted from 1970-01-01
-
-// Days and seconds of the day of a serial, the time rounded to a second.
-void Partes(double serial, long long& dias, long long& segundos) {
-    double entero = std::trunc(serial);
-    double fraccion = std::fabs(serial - entero);
-    dias = static_cast<long long>(entero);
-    segundos = std::llround(fraccion * 86400.0);
-    if (segundos >= 86400) {
-        segundos -= 86400;
-        dias += serial < 0 ? -1 : 1;
-    }
-}
-
-double DeDiasYSegundos(long long dias, long long segundos) {
-    double f = static_cast<double>(segundos) / 86400.0;
-    return dias < 0 ? static_cast<double>(dias) - f : static_cast<double>(dias) + f;
-}
-
-}  // namespace
-
 double DateSerial(int anio, int mes, int dia) {
     long long y = anio;
     if (y >= 0 && y < 30) y += 2000;
@@ -58,9 +56,9 @@ double DateSerial(int anio, int mes, int dia) {
     long long m0 = static_cast<long long>(mes) - 1;
     y += m0 >= 0 ? m0 / 12 : (m0 - 11) / 12;
     m0 = ((m0 % 12) + 12) % 12;
-    long long dias = DiasDesdeCivil(y, static_cast<unsigned>(m0 + 1), 1) + (dia - 1) - kDia0;
+    long long dias = DiasDesdeCivil(y, static_cast<unsigned>(m0 + 1), 1) + (dia - 1) - kDiaSerialCero;
     int yy, mm, dd;
-    CivilDesdeDias(dias + kDia0, yy, mm, dd);
+    CivilDesdeDias(dias + kDiaSerialCero, yy, mm, dd);
     if (yy < 100 || yy > 9999)
         throw ErrorDeEjecucion(err::LlamadaNoValida, "Llamada a procedimiento o argumento no válido", "DateSerial");
     return static_cast<double>(dias);
@@ -75,7 +73,7 @@ PartesFecha Descompone(double serial) {
     long long dias, segundos;
     Partes(serial, dias, segundos);
     PartesFecha p;
-    CivilDesdeDias(dias + kDia0, p.anio, p.mes, p.dia);
+    CivilDesdeDias(dias + kDiaSerialCero, p.anio, p.mes, p.dia);
     p.hora = static_cast<int>(segundos / 3600);
     p.minuto = static_cast<int>(segundos / 60 % 60);
     p.segundo = static_cast<int>(segundos % 60);
@@ -83,7 +81,7 @@ PartesFecha Descompone(double serial) {
 }
 
 double Compone(const PartesFecha& p) {
-    long long dias = DiasDesdeCivil(p.anio, static_cast<unsigned>(p.mes), static_cast<unsigned>(p.dia)) - kDia0;
+    long long dias = DiasDesdeCivil(p.anio, static_cast<unsigned>(p.mes), static_cast<unsigned>(p.dia)) - kDiaSerialCero;
     long long segundos = static_cast<long long>(p.hora) * 3600 + p.minuto * 60 + p.segundo;
     return DeDiasYSegundos(dias, segundos);
 }

@@ -38,6 +38,12 @@ int Weekday(double serial, int primerDia = 1);
 double SoloFecha(double serial);
 double SoloHora(double serial);
 
+// Days from 1970-01-01 of a proleptic Gregorian date, and back.
+long long DiasDesdeCivil(long long anio, unsigned mes, unsigned dia);
+void CivilDesdeDias(long long dias, int& anio, int& mes, int& dia);
+// Serial 0, 30 December 1899, in days from 1970-01-01.
+inline constexpr long long kDiaSerialCero = -25569;
+
 // Local clock.
 double Now();
 double Today();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/configuracion.hpp"
+#include "platform/db/db.hpp"
 
 using namespace tervoxa;
 
@@ -24,7 +25,7 @@ TEST(Configuracion, DefaultsWhenNothingIsSet) {
     EXPECT_FALSE(c.dirPrograma.empty());
     EXPECT_EQ(c.dirRegistro, "/home/ana/.local/share/tervoxa-nalvora/registry");
     EXPECT_EQ(c.editor, "soffice");
-    EXPECT_EQ(c.claveBaseDatos, kClaveBaseDatosPredeterminada);
+    EXPECT_EQ(c.claveBaseDatos, db::kContrasenaPredeterminada);
     EXPECT_EQ(c.proveedores,
               (std::vector<std::string>{"Microsoft.ACE.OLEDB.12.0", "Microsoft.Jet.OLEDB.4.0", "Microsoft.Jet.OLEDB.3.51"}));
     EXPECT_FALSE(c.urlFecha.has_value());

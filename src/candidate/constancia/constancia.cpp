@@ -1,11 +1,11 @@
 #include "candidate/constancia/constancia.hpp"
 
-#include "candidate/constancia/registro_clases/registro_clases.hpp"
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "core/fecha_servidor.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
+#include "platform/pdf/registro_clases.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
@@ -204,7 +204,7 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
     pdf_ = Paso([&] {
         pdf::RegistroClases* clases = servicios_.clases;
         if (clases == nullptr) {
-            if (!clasesPropias_) clasesPropias_ = std::make_unique<ClasesDelRegistro>(ctx_.Reg(), true);
+            if (!clasesPropias_) clasesPropias_ = std::make_unique<pdf::ClasesDelRegistro>(ctx_.Reg(), true);
             clases = clasesPropias_.get();
         }
         return pdf::CreaObjeto(pdf::kProgIdPdf, *clases, abridor);

@@ -8,6 +8,7 @@
 #include "platform/registry/carpetas.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa {
 
@@ -123,19 +124,8 @@ std::vector<std::uint8_t> Utf16(std::string_view s) {
         r.push_back(static_cast<std::uint8_t>(u >> 8));
     };
     for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        std::uint32_t cp = b;
-        bool ok = n > 0 && i + n <= s.size();
-        if (ok) {
-            cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-            for (int k = 1; k < n; ++k) {
-                auto c = static_cast<unsigned char>(s[i + k]);
-                if ((c & 0xC0) != 0x80) { ok = false; break; }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-        }
-        if (!ok) { cp = b; n = 1; }
+        auto p = utf8::Siguiente(s, i);
+        std::uint32_t cp = p.cp;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             pon(0xD800 + (cp >> 10));
@@ -143,7 +133,7 @@ std::vector<std::uint8_t> Utf16(std::string_view s) {
         } else {
             pon(cp);
         }
-        i += static_cast<std::size_t>(n);
+        i += p.largo;
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/db/db.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::db {
 namespace {
@@ -14,30 +15,14 @@ namespace {
 // sequence stands for itself, mapped above the Unicode range.
 char32_t Siguiente(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) -> int {
-        if (i + k >= s.size()) return -1;
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-    };
-    if (b0 < 0x80) { ++i; return b0; }
-    if ((b0 & 0xE0) == 0xC0) {
-        const int c1 = cont(1);
-        if (c1 >= 0 && b0 >= 0xC2) { i += 2; return (char32_t(b0 & 0x1F) << 6) | char32_t(c1); }
-    } else if ((b0 & 0xF0) == 0xE0) {
-        const int c1 = cont(1), c2 = c1 >= 0 ? cont(2) : -1;
-        if (c2 >= 0) {
-            i += 3;
-            return (char32_t(b0 & 0x0F) << 12) | (char32_t(c1) << 6) | char32_t(c2);
-        }
-    } else if ((b0 & 0xF8) == 0xF0) {
-        const int c1 = cont(1), c2 = c1 >= 0 ? cont(2) : -1, c3 = c2 >= 0 ? cont(3) : -1;
-        if (c3 >= 0) {
-            i += 4;
-            return (char32_t(b0 & 0x07) << 18) | (char32_t(c1) << 12) | (char32_t(c2) << 6) | char32_t(c3);
-        }
+    const auto p = utf8::Siguiente(s, i);
+    // the overlong two-byte forms (lead byte C0 or C1) are not valid either
+    if (!p.valido || (p.largo == 2 && b0 < 0xC2)) {
+        ++i;
+        return 0x110000 + b0;
     }
-    ++i;
-    return 0x110000 + b0;
+    i += p.largo;
+    return p.cp;
 }
 
 // Upper case of the letters of Latin-1, Latin Extended-A, Greek and Cyrillic.

@@ -5,40 +5,18 @@
 #include <cstdlib>
 #include <cmath>
 
+#include "runtime/fechas.hpp"
+
 namespace tervoxa::forms {
 
 namespace {
 
 char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-long long DiasDesdeCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-void CivilDesdeDias(long long z, int& y, int& m, int& d) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long yy = static_cast<long long>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2));
-}
-
 constexpr long long kMsPorDia = 86400000LL;
-const long long kDiaSerialCero = DiasDesdeCivil(1899, 12, 30);
 
 long long MsDesdeEpoca(const FechaHora& f) {
-    return DiasDesdeCivil(f.anio, f.mes, f.dia) * kMsPorDia +
+    return DiasDesdeCivil(f.anio, static_cast<unsigned>(f.mes), static_cast<unsigned>(f.dia)) * kMsPorDia +
            ((f.hora * 60LL + f.minuto) * 60LL + f.segundo) * 1000LL + f.milisegundo;
 }
 
@@ -71,7 +49,7 @@ bool MismoNombre(std::string_view a, std::string_view b) {
 
 // ------------------------------------------------------------ FechaHora ---
 double FechaHora::Serial() const {
-    const long long dias = DiasDesdeCivil(anio, mes, dia) - kDiaSerialCero;
+    const long long dias = DiasDesdeCivil(anio, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDiaSerialCero;
     const double fraccion = static_cast<double>(((hora * 60LL + minuto) * 60LL + segundo) * 1000LL + milisegundo) /
                             static_cast<double>(kMsPorDia);
     // Before the zero day the old serial keeps the time of day positive.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "runtime/ansi.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::registro {
 namespace {
@@ -23,50 +24,14 @@ unsigned char MayusculaAnsi(unsigned char c) {
 
 // --- UTF-8 / UTF-16 ------------------------------------------------------
 
-std::vector<char32_t> DecodificarUtf8(std::string_view s) {
-    std::vector<char32_t> r;
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > s.size()) { r.push_back(b); ++i; continue; }
-        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k < n; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) { r.push_back(b); ++i; continue; }
-        r.push_back(cp);
-        i += n;
-    }
-    return r;
-}
-
-void PonUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Windows-1252 bytes → UTF-16LE bytes.
 std::vector<std::uint8_t> AnsiAUtf16(const std::vector<std::uint8_t>& ansi) {
-    std::string utf8 = DesdeAnsi(std::string_view(reinterpret_cast<const char*>(ansi.data()), ansi.size()));
+    std::string texto = DesdeAnsi(std::string_view(reinterpret_cast<const char*>(ansi.data()), ansi.size()));
     std::vector<std::uint8_t> r;
-    for (char32_t cp : DecodificarUtf8(utf8)) {
-        auto u = static_cast<std::uint16_t>(cp);  // every Windows-1252 character lies in the BMP
+    for (std::size_t i = 0; i < texto.size();) {
+        auto p = utf8::Siguiente(texto, i);
+        i += p.largo;
+        auto u = static_cast<std::uint16_t>(p.cp);  // every Windows-1252 character lies in the BMP
         r.push_back(static_cast<std::uint8_t>(u & 0xFF));
         r.push_back(static_cast<std::uint8_t>(u >> 8));
     }
@@ -75,21 +40,21 @@ std::vector<std::uint8_t> AnsiAUtf16(const std::vector<std::uint8_t>& ansi) {
 
 // UTF-16LE bytes → UTF-8.
 std::string Utf16AUtf8(std::string_view u16) {
-    std::string utf8;
+    std::string texto;
     for (std::size_t i = 0; i + 1 < u16.size(); i += 2) {
         auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(u16[k])); };
         char32_t u = at(i) | (at(i + 1) << 8);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < u16.size()) {
             char32_t v = at(i + 2) | (at(i + 3) << 8);
             if (v >= 0xDC00 && v < 0xE000) {
-                PonUtf8(utf8, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                utf8::Pon(texto, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        PonUtf8(utf8, u);
+        utf8::Pon(texto, u);
     }
-    return utf8;
+    return texto;
 }
 
 // UTF-16LE bytes → Windows-1252 bytes (a character the code page lacks becomes '?').
@@ -327,6 +292,15 @@ const Valor* Clave::BuscarValor(std::string_view n) const {
     return const_cast<Clave*>(this)->BuscarValor(n);
 }
 
+void Clave::FijarValor(std::string_view n, std::uint32_t tipo, std::vector<std::uint8_t> datos) {
+    if (Valor* v = BuscarValor(n)) {
+        v->tipo = tipo;
+        v->datos = std::move(datos);
+    } else {
+        valores.push_back({std::string(n), tipo, std::move(datos)});
+    }
+}
+
 bool Clave::BorrarValor(std::string_view n) {
     auto f = Plegar(n);
     for (auto it = valores.begin(); it != valores.end(); ++it)
@@ -346,6 +320,12 @@ Clave* Clave::Bajar(const std::vector<std::string>& ruta) {
         if (!c) return nullptr;
     }
     return c;
+}
+
+Clave& Clave::BajarOCrear(const std::vector<std::string>& ruta) {
+    Clave* c = this;
+    for (const auto& n : ruta) c = &c->HijaOCrear(n);
+    return *c;
 }
 
 std::unique_ptr<Clave> Clave::Copia() const {
@@ -438,12 +418,7 @@ std::unique_ptr<Clave> LeerHive(std::string_view texto, std::string_view nombreR
         }
         std::string motivo;
         if (!LeerDatos(datos, v, motivo)) return fallo(linea, motivo);
-        if (Valor* ya = actual->BuscarValor(v.nombre)) {
-            ya->tipo = v.tipo;
-            ya->datos = std::move(v.datos);
-        } else {
-            actual->valores.push_back(std::move(v));
-        }
+        actual->FijarValor(v.nombre, v.tipo, std::move(v.datos));
     }
     return raiz;
 }

@@ -32,10 +32,15 @@ struct Clave {
     Clave& HijaOCrear(std::string_view n, bool* creada = nullptr);
     Valor* BuscarValor(std::string_view n);
     const Valor* BuscarValor(std::string_view n) const;
+    // Sets the value named n (keeping the case of its name when it exists),
+    // adding it after the others when it does not.
+    void FijarValor(std::string_view n, std::uint32_t tipo, std::vector<std::uint8_t> datos);
     bool BorrarValor(std::string_view n);
     bool BorrarHija(std::string_view n);
     // Follows a path of names; null when a level is missing.
     Clave* Bajar(const std::vector<std::string>& ruta);
+    // Follows a path of names, creating the levels that are missing.
+    Clave& BajarOCrear(const std::vector<std::string>& ruta);
     std::unique_ptr<Clave> Copia() const;
 };
 

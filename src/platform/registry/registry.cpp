@@ -248,35 +248,18 @@ struct Registro::Impl {
     void AplicarDerivados(Hive& h) {
         for (const auto& d : derivados) {
             if (d.raiz != h.raiz) continue;
-            Clave* c = h.arbol.get();
-            for (const auto& n : d.ruta) c = &c->HijaOCrear(n);
-            if (Valor* v = c->BuscarValor(d.nombre)) {
-                v->tipo = d.tipo;
-                v->datos = d.datos;
-            } else {
-                c->valores.push_back({d.nombre, d.tipo, d.datos});
-            }
+            h.arbol->BajarOCrear(d.ruta).FijarValor(d.nombre, d.tipo, d.datos);
         }
     }
 
     static void Reproducir(Clave& raiz, const Cambio& c) {
         switch (c.tipo) {
-        case Cambio::CrearClave: {
-            Clave* k = &raiz;
-            for (const auto& n : c.ruta) k = &k->HijaOCrear(n);
+        case Cambio::CrearClave:
+            raiz.BajarOCrear(c.ruta);
             break;
-        }
-        case Cambio::FijarValor: {
-            Clave* k = &raiz;
-            for (const auto& n : c.ruta) k = &k->HijaOCrear(n);
-            if (Valor* v = k->BuscarValor(c.nombre)) {
-                v->tipo = c.tipoValor;
-                v->datos = c.datos;
-            } else {
-                k->valores.push_back({c.nombre, c.tipoValor, c.datos});
-            }
+        case Cambio::FijarValor:
+            raiz.BajarOCrear(c.ruta).FijarValor(c.nombre, c.tipoValor, c.datos);
             break;
-        }
         case Cambio::BorrarValor:
             if (Clave* k = raiz.Bajar(c.ruta)) k->BorrarValor(c.nombre);
             break;
@@ -469,13 +452,9 @@ struct Registro::Impl {
     LONG FijarValor(std::vector<Lado>& lados, std::string_view nombre, DWORD tipo, std::vector<std::uint8_t> datos) {
         Lado* l = LadoDeEscritura(lados);
         if (!l) return ERROR_KEY_DELETED;
-        if (Valor* v = l->nodo->BuscarValor(nombre)) {
-            if (v->tipo == tipo && v->datos == datos) return ERROR_SUCCESS;
-            v->tipo = tipo;
-            v->datos = datos;
-        } else {
-            l->nodo->valores.push_back({std::string(nombre), tipo, datos});
-        }
+        if (const Valor* v = l->nodo->BuscarValor(nombre); v && v->tipo == tipo && v->datos == datos)
+            return ERROR_SUCCESS;
+        l->nodo->FijarValor(nombre, tipo, datos);
         Anotar(*l->hive, {Cambio::FijarValor, l->ruta, std::string(nombre), tipo, std::move(datos)});
         return ERROR_SUCCESS;
     }

@@ -5,10 +5,10 @@
 
 #include "candidate/constancia/ayudas_constancia.hpp"
 #include "candidate/constancia/constancia.hpp"
-#include "candidate/constancia/registro_clases/registro_clases.hpp"
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "platform/files/files.hpp"
+#include "platform/pdf/registro_clases.hpp"
 #include "platform/registry/registry.hpp"
 #include "platform/resources/resources.hpp"
 
@@ -165,31 +165,12 @@ TEST(InstalaLibrerias, FallaSeAnotaSinCaja) {
 }
 
 // ---------------------------------------------------------------------------
-// The class registry over the registry store and the real command.
-
-TEST(ClasesDelRegistro, EscribeEnClasesDeLaMaquinaYSeLeeDesdeOtroAlmacen) {
-    const auto carpeta = pdf::prueba::CarpetaDePrueba("constancia_" + NombreDePrueba());
-    {
-        registro::Registro r(carpeta);
-        ClasesDelRegistro clases(r);
-        EXPECT_FALSE(clases.Lee("oPDF.cPDF\\CLSID", ""));
-        clases.Escribe("oPDF.cPDF\\CLSID", "", kClsid);
-        clases.Escribe("CLSID\\" + std::string(kClsid) + "\\InprocServer32", "", "/ruta/Ñandú/oPdf.dll");
-        EXPECT_EQ(clases.Lee("OPDF.CPDF\\clsid", ""), kClsid);
-        ASSERT_TRUE(r.Guardar());
-    }
-    registro::Registro otro(carpeta);
-    ClasesDelRegistro clases(otro);
-    EXPECT_EQ(clases.Lee("CLSID\\" + std::string(kClsid) + "\\InprocServer32", ""), "/ruta/Ñandú/oPdf.dll");
-    EXPECT_FALSE(clases.Lee("oPDF.cPDF\\CLSID", "otro"));
-    EXPECT_NE(Contenido(otro.ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE)).find("Software\\Classes\\oPDF.cPDF"),
-              std::string::npos);
-}
+// The real command, writing to the program's registry store.
 
 // Waits up to 10 s for the command started in the background to record the class.
 std::optional<std::string> EsperaRegistro(const fs::path& carpeta) {
     registro::Registro r(carpeta);
-    ClasesDelRegistro clases(r);
+    pdf::ClasesDelRegistro clases(r);
     for (int i = 0; i < 200; ++i) {
         if (auto v = clases.Lee("oPDF.cPDF\\CLSID", "")) return v;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -202,7 +183,7 @@ TEST(Regsvr, ComandoEnSegundoPlanoRegistraEnElAlmacenDelPrograma) {
     MundoConstancia m(NombreDePrueba());
     InstalaLibrerias(*m.ctx);  // the command beside this executable, not waited for
     EXPECT_EQ(EsperaRegistro(m.ctx->config.dirRegistro), kClsid);
-    ClasesDelRegistro clases(m.ctx->Reg());
+    pdf::ClasesDelRegistro clases(m.ctx->Reg());
     EXPECT_EQ(clases.Lee("CLSID\\" + std::string(kClsid) + "\\InprocServer32", ""), m.DllDelSistema().string());
     EXPECT_NO_THROW(pdf::CreaObjeto(pdf::kProgIdPdf, clases, [](const std::string&) {}));
 }

@@ -29,6 +29,13 @@ long NumeroDeErrorDe(const std::function<void()>& f) {
     return 0;
 }
 
+std::string Contenido(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
 // The component file written from resource CUSTOM 107 into a folder whose
 // name has letters beyond ASCII, as a program folder may.
 fs::path EscribeComponente(const fs::path& carpeta) {
@@ -41,13 +48,13 @@ fs::path EscribeComponente(const fs::path& carpeta) {
     return dll;
 }
 
-TEST(RegistroClasesDelAlmacen, LoRegistradoSeCreaDesdeOtroProceso) {
+TEST(ClasesDelRegistro, LoRegistradoSeCreaDesdeOtroProceso) {
     const auto carpeta = prueba::CarpetaDePrueba("almacen-registro");
     const auto hives = carpeta / "registro";
     const auto dll = EscribeComponente(carpeta);
     {
         Registro almacen(hives, [](std::string_view) {});
-        RegistroClasesDelAlmacen clases(almacen);
+        ClasesDelRegistro clases(almacen);
         EXPECT_EQ(NumeroDeErrorDe([&] { CreaObjeto(kProgIdPdf, clases); }), err::NoPuedeCrearObjeto);
         std::ostringstream salida;
         ASSERT_EQ(EjecutaRegsvr({dll.string(), "/s"}, clases, salida), 0);
@@ -56,14 +63,14 @@ TEST(RegistroClasesDelAlmacen, LoRegistradoSeCreaDesdeOtroProceso) {
     }
     // A store opened afresh on the same folder, as the program does later.
     Registro almacen(hives, [](std::string_view) {});
-    RegistroClasesDelAlmacen clases(almacen);
+    ClasesDelRegistro clases(almacen);
     EXPECT_EQ(clases.Lee("oPDF.cPDF\\CLSID", ""), kClsid);
     EXPECT_EQ(clases.Lee("oPDF.cPDF\\CLSID", "NoHay"), std::nullopt);
     EXPECT_EQ(clases.Lee("NoHay.Clase\\CLSID", ""), std::nullopt);
     EXPECT_NE(CreaObjeto(kProgIdPdf, clases, [](const std::string&) {}), nullptr);
 }
 
-TEST(RegistroClasesDelAlmacen, SoloValoresDeTexto) {
+TEST(ClasesDelRegistro, SoloValoresDeTexto) {
     const auto carpeta = prueba::CarpetaDePrueba("almacen-tipos");
     Registro almacen(carpeta, [](std::string_view) {});
     registro::HKEY h = 0;
@@ -71,11 +78,30 @@ TEST(RegistroClasesDelAlmacen, SoloValoresDeTexto) {
     const std::uint32_t numero = 7;
     almacen.RegSetValueEx(h, "", 0, registro::REG_DWORD, reinterpret_cast<const std::uint8_t*>(&numero), 4);
     almacen.RegCloseKey(h);
-    RegistroClasesDelAlmacen clases(almacen);
+    ClasesDelRegistro clases(almacen);
     EXPECT_EQ(clases.Lee("Prueba.Clase\\CLSID", ""), std::nullopt);
     clases.Escribe("Prueba.Clase\\CLSID", "", "{texto}");
     EXPECT_EQ(clases.Lee("prueba.clase\\clsid", ""), "{texto}");
     EXPECT_EQ(almacen.ClavesAbiertas(), 0u);
+}
+
+TEST(ClasesDelRegistro, EscribeEnClasesDeLaMaquinaYSeLeeDesdeOtroAlmacen) {
+    const auto carpeta = prueba::CarpetaDePrueba("clases-maquina");
+    {
+        registro::Registro r(carpeta);
+        ClasesDelRegistro clases(r);
+        EXPECT_FALSE(clases.Lee("oPDF.cPDF\\CLSID", ""));
+        clases.Escribe("oPDF.cPDF\\CLSID", "", kClsid);
+        clases.Escribe("CLSID\\" + std::string(kClsid) + "\\InprocServer32", "", "/ruta/Ñandú/oPdf.dll");
+        EXPECT_EQ(clases.Lee("OPDF.CPDF\\clsid", ""), kClsid);
+        ASSERT_TRUE(r.Guardar());
+    }
+    registro::Registro otro(carpeta);
+    ClasesDelRegistro clases(otro);
+    EXPECT_EQ(clases.Lee("CLSID\\" + std::string(kClsid) + "\\InprocServer32", ""), "/ruta/Ñandú/oPdf.dll");
+    EXPECT_FALSE(clases.Lee("oPDF.cPDF\\CLSID", "otro"));
+    EXPECT_NE(Contenido(otro.ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE)).find("Software\\Classes\\oPDF.cPDF"),
+              std::string::npos);
 }
 
 // The command itself, on a registry folder of its own.
@@ -93,7 +119,7 @@ TEST(MandatoRegsvr, RegistraEnElAlmacenDelProceso) {
               0);
 
     Registro almacen(hives, [](std::string_view) {});
-    RegistroClasesDelAlmacen clases(almacen);
+    ClasesDelRegistro clases(almacen);
     EXPECT_NE(CreaObjeto(kProgIdPdf, clases, [](const std::string&) {}), nullptr);
 }
 
