@@ -114,6 +114,11 @@ int main(int argc, char** argv) {
         auto proveedor = [&app]() { return &app; };
         auto g = id <= 50 ? hojacal::CreaCalificaReactivo(ctx, tablas, proveedor)
                           : hojacal::CreaCalificaReactivo2(ctx, tablas, proveedor);
+        g->abreOriginal = [&app](std::int16_t item, std::int16_t, const std::string& nombre) {
+            const auto* e = escenarios::DeReactivo(item);
+            if (!e) throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se encontró el archivo", "AbreOriginal");
+            escenarios::Abre(app, *e, nombre + ".xlsx");
+        };
         const std::int16_t puntaje =
             g->Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(d.incisos), 25, d.archivo,
                         [](std::int16_t, std::int16_t inciso, std::string& s) {

@@ -165,3 +165,21 @@ TEST(Corrida, ElManejadorDelReactivoEscribeSuDiagnosticoYSigue) {
 }
 
 }  // namespace
+
+namespace {
+TEST(CorridaOriginal, SinVentanaAbreElEscenarioPristinoJuntoAlLibroDelCandidato) {
+    prueba_hoja::BancoHoja b;
+    b.Escenario(13);
+    b.Hoja("Ventas").Range("E2").Formula("=D2/B2");
+    tervoxa::hojacal::TablasForma t;
+    tervoxa::hojacal::Corrida c(b.Ctx(), nullptr, t, [&b] { return &b.App(); }, 13, 1, 25, "");
+    c.abreOriginalSinMotor = [&b](std::int16_t id, std::int16_t, const std::string& nombre) {
+        tervoxa::escenarios::Abre(b.App(), *tervoxa::escenarios::DeReactivo(id), nombre + ".xlsx");
+    };
+    c.AbreOriginal("Original");
+    EXPECT_EQ(b.App().Workbooks().Count(), 2);
+    EXPECT_EQ(b.App().ActiveWorkbook().Name(), "Original.xlsx");
+    EXPECT_TRUE(b.App().Range("E2").Value().EsVacio());
+    EXPECT_EQ(b.App().Workbooks().Item(1L).Sheets().Item(1L).Range("E2").Formula().Texto(), "=D2/B2");
+}
+}  // namespace
