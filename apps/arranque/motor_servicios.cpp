@@ -7,9 +7,14 @@
 #include "candidate/revision.hpp"
 #include "core/bitacora.hpp"
 #include "core/sistema.hpp"
+#include "engine/excel/excel.hpp"
+#include "engine/excel/excel_editor.hpp"
 #include "engine/motor.hpp"
 #include "lockdown/politicas.hpp"
 #include "platform/desktop/escritorio.hpp"
+#ifdef TERVOXA_CON_RESULTADOS
+#include "candidate/constancia/instalacion.hpp"
+#endif
 
 namespace tervoxa {
 
@@ -39,10 +44,29 @@ void InstalaServiciosMotor(Contexto& ctx) {
     s->MuestraRevision = [&ctx] { candidato::MuestraRevision(ctx); };
 #ifdef TERVOXA_CON_RESULTADOS
     s->MuestraResultados = [&ctx] { candidato::MuestraResultados(ctx); };
+    s->InstalaLibrerias = [&ctx] { InstalaLibrerias(ctx); };
 #endif
-    // Until the editor's host adapter is in, the item flow runs with no host:
-    // no host window is looked for and no host process is ended (the pass
-    // would end an editor the user has open), and no grader is installed.
+    if (ctx.csNombreAplicacion == "Excel") {
+        // hojalen: the spreadsheet model as host, the editor (TERVOXA_EDITOR)
+        // where the candidate works. The host counts as running while the
+        // editor process it started is alive (before that, while its object
+        // is set), and the termination pass ends only the editor process
+        // this adapter started, never another one the user may have open.
+        motor::excel::ServiciosExcel se;
+        se.MSOPolicies = s->MSOPolicies;
+        se.escritorio = pantalla;
+        editor::OpcionesSesion oe;
+        oe.editor = ctx.config.editor;
+        se.AbreEditor = motor::excel::FabricaEditor(oe);
+        auto host = std::make_shared<motor::excel::HostExcel>(ctx, std::move(se));
+        s->host = host;
+        s->IsAppLoad = [host] { return host->HostPresente(); };
+        s->MostrarWindows = [&ctx, host] {
+            if (ctx.gbCerrandoAplicacion != 0) host->TerminaHost();
+        };
+    }
+    // The other programs' adapters are not built yet: their item flow runs
+    // with no host (no host window looked for, no host process ended).
     motor::InstalaMotor(ctx, s);
 }
 

@@ -35,7 +35,7 @@ std::string LineaAplicacion(const Contexto& ctx) { return "Microsoft " + ctx.csN
 
 std::string Imagen(std::string_view nombre) {
     for (const auto& e : kImagenes)
-        if (nombre == e.nombre) return "IMAGEN:" + std::to_string(e.id);
+        if (nombre == e.nombre) return std::string(kTipoRecursoImagen) + ":" + std::to_string(e.id);
     throw std::out_of_range("No hay imagen " + std::string(nombre));
 }
 
@@ -71,9 +71,11 @@ void VentanaCandidato::Form_QueryUnload(int&, int reason) {
     if (!registraSalida_) return;
     AntesDeRegistrarSalida(reason);
     RegistraSalida(ctx_, Name(), static_cast<std::int16_t>(reason));
-    if (reason == forms::vbFormCode) return;
-    // Closed by the candidate or the desktop: with nothing else on screen
-    // (a page hidden behind this one is still loaded) the run is over.
+    // Closed by the candidate: with nothing else on screen (the last
+    // information page may still be loaded, hidden) the run is over. The
+    // desktop's own closings (session end, task manager) reach every window
+    // and end the program by themselves.
+    if (reason != forms::vbFormControlMenu) return;
     for (forms::Form* f : App().Loaded())
         if (f != this && f->Visible()) return;
     App().End();
@@ -112,8 +114,7 @@ forms::Control& AgregaBoton(forms::Form& f, std::string nombre, int left, int to
 
 void AgregaControlesDePagina(forms::Form& f) {
     AgregaEtiqueta(f, "LblApp", 160, 431, 438, 23, "Microsoft Office 2010", 12, forms::Alineacion::Centro);
-    auto& v = AgregaEtiqueta(f, "LblVersion", 72, 384, 608, 15, "Versión", 7.5);
-    v.FontName = std::string(kFuenteAngosta);
+    AgregaEtiqueta(f, "LblVersion", 72, 384, 608, 15, "Versión", 7.5);
     AgregaBoton(f, "CmdRegresar", 112, 420, 45, 45, "boton_regresar", "Regresar...");
     AgregaBoton(f, "CmdIniciar", 600, 420, 44, 45, "boton_siguiente", "Continuar...");
     AgregaBoton(f, "CmdCancelar", 640, 56, 13, 13, "boton_cerrar", "Cerrar");

@@ -31,9 +31,11 @@ std::string LineaVersionLarga(const Contexto& ctx);
 std::string LineaAplicacion(const Contexto& ctx);
 
 // ------------------------------------------------------------ pictures ---
+// Resource type of the windows' pictures (ids in imagenes.def).
+inline constexpr std::string_view kTipoRecursoImagen = "CANDIDATO";
 // The picture a control or window shows, by its file name under
 // resources/pictures without ".svg" ("usuario_fondo"): the embedded resource
-// "IMAGEN:<id>" of imagenes.def. Throws std::out_of_range for a name the
+// "CANDIDATO:<id>" of imagenes.def. Throws std::out_of_range for a name the
 // table lacks.
 std::string Imagen(std::string_view nombre);
 // Digit d (0..9) of the clock's style (reloj) or of the counters' style.
@@ -43,8 +45,7 @@ std::vector<std::pair<int, std::string>> TablaImagenes();
 
 // --------------------------------------------------------------- fonts ---
 // The faces the windows use (free fonts the system ships).
-inline constexpr std::string_view kFuente = "DejaVu Sans";
-inline constexpr std::string_view kFuenteAngosta = "Liberation Sans";
+inline constexpr std::string_view kFuente = "Liberation Sans";
 inline constexpr std::uint32_t kGrisTexto = forms::RGB(0x40, 0x40, 0x40);  // &H404040
 
 // ------------------------------------------------------------ the frame ---
@@ -69,9 +70,9 @@ public:
     // Stores "Form_Resize" and makes the key colour transparent.
     void Form_Resize() override;
     // Pages and the results window: RegistraSalida(name, reason). A window
-    // closed other than by the program's own unload ends the program when no
-    // other window is left on screen (a page hidden behind it does not
-    // count). Side windows log nothing.
+    // the candidate closes (reason 0) ends the program when no other window
+    // is left on screen (a page hidden behind it does not count). Side
+    // windows log nothing.
     void Form_QueryUnload(int& cancel, int reason) override;
 
 protected:

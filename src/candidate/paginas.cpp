@@ -59,32 +59,30 @@ void MuestraRegistro(Contexto& ctx) { MuestraPagina(ctx, kFrmUsuario); }
 FrmUsuario::FrmUsuario(Contexto& ctx)
     : VentanaCandidato(ctx, Diseno{std::string(kObjetoInicio), forms::ColorCian, kAnchoPagina, kAltoPagina, true,
                                    true, Imagen("usuario_fondo"), Imagen("icono_tervoxa")}) {
-    auto& l1 = AgregaEtiqueta(*this, "Label1", 392, 265, 86, 20, "Nombre(s):", 11);
-    auto& l2 = AgregaEtiqueta(*this, "Label2", 392, 306, 86, 20, "Apellidos:", 11);
-    l1.FontName = l2.FontName = std::string(kFuenteAngosta);
+    AgregaEtiqueta(*this, "Label1", 392, 265, 86, 20, "Nombre(s):", 11);
+    AgregaEtiqueta(*this, "Label2", 392, 306, 86, 20, "Apellidos:", 11);
 
     const auto caja = [this](std::string nombre, int top, int tab) {
         auto& c = AddControl(forms::CajaTexto(std::move(nombre), 480, top, 161, 18));
-        c.FontName = std::string(kFuenteAngosta);
+        c.FontName = std::string(kFuente);
         c.FontSize = 10;
         c.TabIndex = tab;
     };
     caja("TxtNombre", 263, 0);
     caja("TxtApellido", 304, 1);
-    auto& tipo = AddControl(forms::Combo("CmbTipo", 480, 336, 161, 21,
+    // Wider than the name boxes, so that its prompt reads whole.
+    auto& tipo = AddControl(forms::Combo("CmbTipo", 480, 336, 181, 21,
                                          {std::string(kTipoEntrenamiento), std::string(kTipoSimulador)},
                                          std::string(kIndicacionTipo)));
-    tipo.FontName = std::string(kFuenteAngosta);
-    tipo.FontSize = 9.75;
+    tipo.FontName = std::string(kFuente);
+    tipo.FontSize = 8;
     tipo.TabIndex = 2;
 
     AgregaBoton(*this, "CmdIniciar", 560, 368, 86, 30, "boton_continuar", "Continuar").Visible = false;
     AgregaBoton(*this, "CmdCancelar", 696, 32, 13, 13, "boton_cerrar", "Cerrar");
     AgregaEtiqueta(*this, "LblApl", 364, 224, 300, 24, "Microsoft Office", 14);
-    auto& dr = AgregaEtiqueta(*this, "LblDR", 64, 440, 440, 16, "", 8);
-    dr.FontName = std::string(kFuenteAngosta);
-    auto& ver = AgregaEtiqueta(*this, "LblVersion", 537, 440, 180, 16, "Versión", 8);
-    ver.FontName = std::string(kFuenteAngosta);
+    AgregaEtiqueta(*this, "LblDR", 64, 440, 440, 16, "", 8);
+    AgregaEtiqueta(*this, "LblVersion", 537, 440, 180, 16, "Versión", 8);
 
     OnChange("TxtNombre", [this] { TxtNombre_Change(); });
     OnChange("TxtApellido", [this] { TxtApellido_Change(); });

@@ -72,13 +72,16 @@ FrmResultados::FrmResultados(Contexto& ctx)
     AgregaBoton(*this, "CmdGen", 374, 40, 272, 41, "boton_generar_pdf", "Generar informe en PDF").Visible = false;
     AgregaBoton(*this, "CmdEnd", 664, 24, 13, 13, "boton_cerrar", "Cerrar").Visible = false;
     AgregaEtiqueta(*this, "Label1", 376, 120, 269, 20, "Microsoft Office 2010", 12, Alineacion::Centro);
-    AgregaEtiqueta(*this, "LblTema", 376, 154, 269, 50, std::string(kTemaEnviando), 12, Alineacion::Centro).WordWrap = true;
-    AgregaEtiqueta(*this, "LblPun", 376, 256, 269, 20, "Puntuación:", 12, Alineacion::Centro).Visible = false;
+    auto& tema = AgregaEtiqueta(*this, "LblTema", 376, 154, 269, 50, std::string(kTemaEnviando), 12, Alineacion::Centro);
+    tema.WordWrap = true;
+    tema.FontBold = true;
+    auto& pun = AgregaEtiqueta(*this, "LblPun", 376, 256, 269, 20, "Puntuación:", 12, Alineacion::Centro);
+    pun.Visible = false;
+    pun.FontBold = true;
     auto& msg = AgregaEtiqueta(*this, "Lblmsg", 376, 288, 269, 74, "", 12, Alineacion::Centro);
     msg.WordWrap = true;
     msg.Visible = false;
     auto& ver = AgregaEtiqueta(*this, "LblVersion", 40, 389, 664, 15, "Versión", 8);
-    ver.FontName = std::string(kFuenteAngosta);
     ver.ForeColor = kGrisClaro;
     auto& logo = AddControl(forms::Imagen("LOGO", 0, 0, 682, 248, std::string(constancia::kLogoConstancia)));
     logo.Visible = false;
@@ -158,6 +161,8 @@ void FrmResultados::CmdGen_Click() {
     datos.iTotalRes = iTotalRes_;
     datos.giPuntaje = ctx_.giPuntaje;
     datos.logo = Ctl("LOGO").Picture;
+    datos.version = std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor) + "." +
+                    std::to_string(kVersionRevision);
     constancia::GeneraConstancia(ctx_, datos, servicios);
 }
 

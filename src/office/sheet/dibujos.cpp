@@ -25,15 +25,22 @@ bool EsAncla(pugi::xml_node n) {
 
 // The anchors of a drawing, looking inside alternate-content wrappers.
 void Anclas(pugi::xml_node padre, std::vector<pugi::xml_node>& v) {
-    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
+    std::vector<pugi::xml_node> pila{padre.last_child()};
+    while (!pila.empty()) {
+        auto h = pila.back();
+        pila.pop_back();
+        if (!h) continue;
+        pila.push_back(h.previous_sibling());
         if (h.type() != pugi::node_element) continue;
         if (EsAncla(h)) {
             v.push_back(h);
         } else if (Local(h) == "AlternateContent") {
-            if (auto c = HijoL(h, "Choice")) Anclas(c, v);
-            else if (auto f = HijoL(h, "Fallback")) Anclas(f, v);
+            auto c = HijoL(h, "Choice");
+            if (!c) c = HijoL(h, "Fallback");
+            if (c) pila.push_back(c.last_child());
         }
     }
+    std::reverse(v.begin(), v.end());
 }
 
 pugi::xml_node FormaDeAncla(pugi::xml_node a) {
@@ -303,14 +310,16 @@ void PonerBisel(pugi::xml_node forma, std::string_view cual, long v) {
 
 long SiguienteId(pugi::xml_node wsDr) {
     long m = 1;
-    std::function<void(pugi::xml_node)> rec = [&](pugi::xml_node n) {
+    std::vector<pugi::xml_node> pila{wsDr};
+    while (!pila.empty()) {
+        auto n = pila.back();
+        pila.pop_back();
         for (auto h = n.first_child(); h; h = h.next_sibling()) {
             if (h.type() != pugi::node_element) continue;
             if (Local(h) == "cNvPr") m = std::max(m, static_cast<long>(h.attribute("id").as_int()));
-            rec(h);
+            pila.push_back(h);
         }
-    };
-    rec(wsDr);
+    }
     return m + 1;
 }
 }  // namespace
@@ -490,7 +499,25 @@ hoja::Chart Shape::Chart() const {
     return hoja::Chart(*hoja_, *parte, nodo_);
 }
 
-void Shape::Select() const { hoja_->Select(); }
+void Shape::Select() const {
+    hoja_->Select();
+    hoja_->Aplicacion().SeleccionarForma(hoja_, nodo_, parte_);
+}
+
+void Application::SeleccionarForma(Worksheet* hoja, pugi::xml_node forma, std::string parteDibujo) {
+    hojaForma_ = hoja;
+    forma_ = forma;
+    parteForma_ = std::move(parteDibujo);
+}
+
+std::optional<Shape> Application::FormaSeleccionada() {
+    if (!HayLibroActivo() || hojaForma_ != &ActiveSheet() || !forma_) return std::nullopt;
+    // The shape must still be in the sheet's drawing (or among its circles).
+    for (auto& s : hojaForma_->Shapes().Todas()) {
+        if (s.Xml() == forma_) return s;
+    }
+    return std::nullopt;
+}
 
 void Shape::Delete() {
     auto a = Ancla(nodo_);
@@ -563,7 +590,7 @@ long GroupShapes::Count() const { return static_cast<long>(Hijos().size()); }
 
 Shape GroupShapes::Item(long i) const {
     auto v = Hijos();
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
     return Shape(grupo_.Parent(), v[static_cast<std::size_t>(i - 1)], grupo_.ParteDibujo());
 }
 
@@ -572,18 +599,26 @@ Shape GroupShapes::Item(std::string_view nombre) const {
         Shape s(grupo_.Parent(), n, grupo_.ParteDibujo());
         if (IgualSinCaso(s.Name(), nombre)) return s;
     }
-    Falla(err::SubindiceFueraDeRango, "No existe la forma '" + std::string(nombre) + "'.");
+    Falla(kErrorValorFueraDeRango, "No existe la forma '" + std::string(nombre) + "'.");
 }
 
 // ---------------------------------------------------------------- Shapes
 std::vector<Shape> Shapes::Todas() const {
     std::vector<Shape> v;
-    std::function<void(const Shape&)> agregar = [&](const Shape& s) {
-        v.push_back(s);
-        if (Local(s.Xml()) == "grpSp") {
+    // Groups' members follow their group, in document order (without
+    // recursion: groups may nest deeply in a hostile file).
+    auto agregar = [&](const Shape& raiz) {
+        std::vector<Shape> pila{raiz};
+        while (!pila.empty()) {
+            Shape s = pila.back();
+            pila.pop_back();
+            v.push_back(s);
+            if (Local(s.Xml()) != "grpSp") continue;
+            std::vector<Shape> hijos;
             for (auto h = s.Xml().first_child(); h; h = h.next_sibling()) {
-                if (h.type() == pugi::node_element && EsForma(h)) agregar(Shape(*hoja_, h, s.ParteDibujo()));
+                if (h.type() == pugi::node_element && EsForma(h)) hijos.emplace_back(*hoja_, h, s.ParteDibujo());
             }
+            for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) pila.push_back(*it);
         }
     };
     if (auto parte = ParteDeDibujo(*hoja_, false)) {
@@ -643,6 +678,20 @@ void PonerXfrm(pugi::xml_node padre, const std::string& pa, const Caja& c) {
     ext.append_attribute("cy") = static_cast<long long>(std::llround(c.h * kEmu));
 }
 
+// The theme references a new shape draws with: outline, fill, effects, font.
+void PonerEstilo(pugi::xml_node forma, const std::string& px, const std::string& pa, bool conector) {
+    auto st = forma.append_child((px + "style").c_str());
+    auto ref = [&](const char* nombre, const char* idx, const char* color) {
+        auto r = st.append_child((pa + nombre).c_str());
+        r.append_attribute("idx") = idx;
+        r.append_child((pa + "schemeClr").c_str()).append_attribute("val") = color;
+    };
+    ref("lnRef", conector ? "1" : "2", "accent1");
+    ref("fillRef", conector ? "0" : "1", "accent1");
+    ref("effectRef", "0", "accent1");
+    ref("fontRef", "minor", conector ? "tx1" : "lt1");
+}
+
 std::string NombreDeGeometria(std::string_view prst) {
     if (prst == "rect") return "Rectángulo";
     if (prst == "ellipse") return "Elipse";
@@ -656,7 +705,7 @@ long Shapes::Count() const { return static_cast<long>(Superiores(*hoja_).size())
 
 Shape Shapes::Item(long i) const {
     auto v = Superiores(*hoja_);
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    if (i < 1 || i > static_cast<long>(v.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
     return v[static_cast<std::size_t>(i - 1)];
 }
 
@@ -664,7 +713,7 @@ Shape Shapes::Item(std::string_view nombre) const {
     for (auto& s : Superiores(*hoja_)) {
         if (IgualSinCaso(s.Name(), nombre)) return s;
     }
-    Falla(err::SubindiceFueraDeRango, "No se encontró el elemento con el nombre especificado.");
+    Falla(kErrorValorFueraDeRango, "No se encontró ninguna forma con ese nombre.");
 }
 
 Shape Shapes::AddShape(long tipo, double left, double top, double width, double height) {
@@ -689,6 +738,7 @@ Shape Shapes::AddShape(long tipo, double left, double top, double width, double 
     auto g = pr.append_child((pa + "prstGeom").c_str());
     g.append_attribute("prst") = std::string(prst).c_str();
     g.append_child((pa + "avLst").c_str());
+    PonerEstilo(sp, px, pa, false);
     hoja_->Parent().MarcarCambiado();
     return Shape(*hoja_, sp, parte);
 }
@@ -724,6 +774,7 @@ Shape Shapes::AddConnector(long tipo, double x1, double y1, double x2, double y2
     auto g = pr.append_child((pa + "prstGeom").c_str());
     g.append_attribute("prst") = prst;
     g.append_child((pa + "avLst").c_str());
+    PonerEstilo(cx, px, pa, true);
     hoja_->Parent().MarcarCambiado();
     return Shape(*hoja_, cx, parte);
 }
@@ -775,8 +826,15 @@ Shape Shapes::AddPicture(const std::filesystem::path& archivo, double left, doub
     std::string rid = p.AgregarRelacion(parte, std::string(kRel) + "image", RutaRelativa(parte, media));
     Caja c{left, top, width, height};
     long id = SiguienteId(wsDr);
-    auto a = NuevaAncla(*hoja_, wsDr, c);
-    a.append_attribute("editAs") = "oneCell";
+    // A picture keeps its own size: anchored by one cell and an extent, so
+    // editors with other column widths do not stretch it.
+    std::string px0 = Prefijo(wsDr, kNsXdr, "xdr");
+    auto a = wsDr.append_child((px0 + "oneCellAnchor").c_str());
+    PonerMarcador(*hoja_, a.append_child((px0 + "from").c_str()), c.x, c.y);
+    auto extA = a.append_child((px0 + "ext").c_str());
+    extA.append_attribute("cx") = static_cast<long long>(std::llround(c.w * kEmu));
+    extA.append_attribute("cy") = static_cast<long long>(std::llround(c.h * kEmu));
+    a.append_child((px0 + "clientData").c_str());
     std::string pxr = Prefijo(wsDr, kNsXdr, "xdr"), pa = Prefijo(wsDr, kNsA, "a"), pr = Prefijo(wsDr, kNsR, "r");
     auto pic = a.insert_child_before((pxr + "pic").c_str(), HijoL(a, "clientData"));
     auto nv = pic.append_child((pxr + "nvPicPr").c_str());

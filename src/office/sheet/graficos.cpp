@@ -107,6 +107,12 @@ std::vector<Variant> Cache(Workbook& libro, pugi::xml_node datos) {
         long n = HijoL(cache, "ptCount").attribute("val").as_int(-1);
         auto pts = HijosL(cache, "pt");
         if (n < 0) n = static_cast<long>(pts.size());
+        // A count beyond any sheet's rows comes from a damaged file: keep the points there are.
+        if (n > kMaxFilas) {
+            n = 0;
+            for (auto p : pts) n = std::max(n, static_cast<long>(p.attribute("idx").as_int(-1)) + 1);
+            n = std::min(n, kMaxFilas);
+        }
         v.assign(static_cast<std::size_t>(std::max(0L, n)), Variant());
         for (auto p : pts) {
             long i = p.attribute("idx").as_int(-1);
@@ -904,8 +910,12 @@ void Application::ActivarGrafico(Worksheet* hoja, std::string parteGrafico) {
 hoja::Chart Application::ActiveChart() {
     auto& h = ActiveSheet();
     if (h.EsHojaDeGrafico() && Local(h.Xml().document_element()) == "chartsheet") return h.Chart();
-    if (hojaGrafico_ == &h && !parteGrafico_.empty() && h.Parent().Paquete().Existe(parteGrafico_)) {
-        return hoja::Chart(h, parteGrafico_, {});
+    if (hojaGrafico_ == &h && !parteGrafico_.empty()) {
+        auto objetos = h.ChartObjects();
+        for (long i = 1; i <= objetos.Count(); ++i) {
+            auto c = objetos.Item(i).Chart();
+            if (c.Parte() == parteGrafico_) return c;
+        }
     }
     Falla(err::ObjetoNoEstablecido, "No hay un gráfico activo.");
 }

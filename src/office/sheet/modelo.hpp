@@ -47,6 +47,7 @@ class Chart;
 class Charts;
 class Theme;
 class Pane;
+class Shape;
 
 // File formats (XlFileFormat).
 inline constexpr long xlLibroBiff5 = 39;           // OLE2 file with a BIFF5 "Book" stream
@@ -588,6 +589,9 @@ public:
     hoja::Range Cells(long fila, long columna) { return ActiveSheet().Cells(fila, columna); }
     hoja::Chart ActiveChart();  // 91 when no chart is active
     void ActivarGrafico(Worksheet* hoja, std::string parteGrafico);
+    // The shape selected last on the active sheet (Selection.ShapeRange); nullopt when none.
+    std::optional<hoja::Shape> FormaSeleccionada();
+    void SeleccionarForma(Worksheet* hoja, pugi::xml_node forma, std::string parteDibujo);
     // The overlap of two ranges of one sheet; nullopt when they do not meet.
     std::optional<hoja::Range> Intersect(const hoja::Range& a, const hoja::Range& b);
     void Quit();
@@ -627,6 +631,9 @@ private:
     long contadorLibros_ = 0;
     Worksheet* hojaGrafico_ = nullptr;  // the active chart: its sheet and chart part
     std::string parteGrafico_;
+    Worksheet* hojaForma_ = nullptr;    // the selected shape: its sheet, element and drawing part
+    pugi::xml_node forma_;
+    std::string parteForma_;
     friend class hoja::Workbooks;
 };
 

@@ -358,7 +358,7 @@ void Hyperlink::Address(std::string_view v) {
 }
 
 std::string Hyperlink::SubAddress() const { return nodo_.attribute("location").as_string(); }
-std::string Hyperlink::ScreenTip() const { return forma_ ? nodo_.attribute("tooltip").as_string() : nodo_.attribute("tooltip").as_string(); }
+std::string Hyperlink::ScreenTip() const { return nodo_.attribute("tooltip").as_string(); }
 void Hyperlink::ScreenTip(std::string_view v) {
     PonerAtributo(nodo_, "tooltip", std::string(v));
     hoja_->Parent().MarcarCambiado();
@@ -740,8 +740,10 @@ void Worksheet::CircleInvalid() {
     for (auto dv : Xml().document_element().child("dataValidations").children("dataValidation")) {
         for (auto& r : ParsearSqref(dv.attribute("sqref").as_string())) {
             for (auto it = filas_.lower_bound(r.fila1); it != filas_.end() && it->first <= r.fila2; ++it) {
-                for (long c = r.col1; c <= std::min(r.col2, r.col1 + 16383); ++c) {
-                    if (!Celda(it->first, c)) continue;
+                for (auto x : it->second.children("c")) {
+                    auto pos = ParsearRango(x.attribute("r").as_string());
+                    if (!pos || pos->col1 < r.col1 || pos->col1 > r.col2) continue;
+                    long c = pos->col1;
                     if (ReglaDe(*this, it->first, c) != dv) continue;  // the first rule over a cell is its rule
                     if (!CumpleValidacion(*this, dv, it->first, c)) invalidas.emplace_back(it->first, c);
                 }
@@ -749,6 +751,7 @@ void Worksheet::CircleInvalid() {
         }
     }
     std::sort(invalidas.begin(), invalidas.end());
+    invalidas.erase(std::unique(invalidas.begin(), invalidas.end()), invalidas.end());
     for (auto [f, c] : invalidas) {
         hoja::Range celda = Cells(f, c);
         // The oval reaches a little beyond the cell on every side.
@@ -1072,13 +1075,6 @@ std::string DeBase64(std::string_view t) {
     return r;
 }
 
-std::string Sha512(const std::string& datos) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(datos.data(), datos.size(), md, &n, EVP_sha512(), nullptr);
-    return std::string(reinterpret_cast<char*>(md), n);
-}
-
 std::string Utf16(std::string_view utf8) {
     std::string r;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -1108,6 +1104,33 @@ std::string Utf16(std::string_view utf8) {
     return r;
 }
 
+std::string Resumen(const std::string& datos, const EVP_MD* md) {
+    unsigned char r[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(datos.data(), datos.size(), r, &n, md, nullptr);
+    return std::string(reinterpret_cast<char*>(r), n);
+}
+
+// Hash function named as the files name it ("SHA-512", "SHA-1" ...); null for others.
+const EVP_MD* Algoritmo(std::string_view nombre) {
+    if (nombre == "SHA-512") return EVP_sha512();
+    if (nombre == "SHA-384") return EVP_sha384();
+    if (nombre == "SHA-256") return EVP_sha256();
+    if (nombre == "SHA-1") return EVP_sha1();
+    return nullptr;
+}
+
+std::string HashIterado(std::string_view contrasena, std::string_view sal, long vueltas, const EVP_MD* md) {
+    std::string h = Resumen(std::string(sal) + Utf16(contrasena), md);
+    for (long i = 0; i < vueltas; ++i) {
+        std::string bloque = h;
+        auto u = static_cast<std::uint32_t>(i);
+        for (int k = 0; k < 4; ++k) bloque += static_cast<char>((u >> (8 * k)) & 0xFF);
+        h = Resumen(bloque, md);
+    }
+    return Base64(h);
+}
+
 std::string SalAleatoria() {
     std::random_device rd;
     std::string s;
@@ -1126,9 +1149,9 @@ bool ContrasenaValida(pugi::xml_node n, const std::string& pre, std::string_view
     };
     std::string heredado = pre.empty() ? "password" : "workbookPassword";
     if (auto h = attr("hashValue")) {
-        std::string alg = attr("algorithmName").as_string();
-        if (alg != "SHA-512") return false;  // other algorithms are not offered by this model
-        return HashDeContrasenaSha512(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int()) == h.as_string();
+        const EVP_MD* md = Algoritmo(attr("algorithmName").as_string());
+        if (!md) return false;  // a hash this model cannot compute never matches
+        return HashIterado(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int(), md) == h.as_string();
     }
     if (auto h = n.attribute(heredado.c_str())) return MayusculasSinCaso(h.as_string()) == HashDeContrasenaHeredado(contrasena);
     return true;  // protected without a password
@@ -1150,14 +1173,7 @@ void PonerHash(pugi::xml_node n, const std::string& pre, std::string_view contra
 }  // namespace
 
 std::string HashDeContrasenaSha512(std::string_view contrasena, std::string_view sal, long vueltas) {
-    std::string h = Sha512(std::string(sal) + Utf16(contrasena));
-    for (long i = 0; i < vueltas; ++i) {
-        std::string bloque = h;
-        auto u = static_cast<std::uint32_t>(i);
-        for (int k = 0; k < 4; ++k) bloque += static_cast<char>((u >> (8 * k)) & 0xFF);
-        h = Sha512(bloque);
-    }
-    return Base64(h);
+    return HashIterado(contrasena, sal, vueltas, EVP_sha512());
 }
 
 void Worksheet::Protect(std::string_view contrasena) {
@@ -1244,8 +1260,12 @@ void Range::Locked(bool v) const {
     if (hoja_->ProtectContents()) Falla(err::DefinidoPorAplicacion, "No se puede cambiar la propiedad Locked en una hoja protegida.");
     auto& est = hoja_->Parent().Estilo();
     std::map<long, long> hechos;
+    // Large ranges (whole rows or columns) change the cells that exist.
+    bool soloExistentes = static_cast<double>(rect_.Filas()) * rect_.Columnas() > 100000;
     for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
+        if (soloExistentes && !hoja_->Fila(f)) continue;
         for (long c = rect_.col1; c <= rect_.col2; ++c) {
+            if (soloExistentes && !hoja_->Celda(f, c)) continue;
             long base = hoja_->XfDe(f, c);
             auto it = hechos.find(base);
             long nuevo;
@@ -1278,8 +1298,11 @@ void Range::Clear() const {
     }
     ClearContents();
     for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
-        for (long c = rect_.col1; c <= rect_.col2; ++c) {
-            if (auto x = hoja_->Celda(f, c)) x.remove_attribute("s");
+        auto fila = hoja_->Fila(f);
+        if (!fila) continue;
+        for (auto x : fila.children("c")) {
+            auto r = ParsearRango(x.attribute("r").as_string());
+            if (r && r->col1 >= rect_.col1 && r->col1 <= rect_.col2) x.remove_attribute("s");
         }
     }
     hoja_->Parent().MarcarCambiado();
@@ -1492,9 +1515,10 @@ void Dividir(Worksheet& h, std::optional<long> filas, std::optional<long> column
 }
 }  // namespace
 
+// Frozen panes are a split window too, as the application reports them.
 bool Window::Split() const {
     auto p = Vista(app_->ActiveSheet()).child("pane");
-    return p && !Congelada(p) && (p.attribute("xSplit").as_double() > 0 || p.attribute("ySplit").as_double() > 0);
+    return p && (p.attribute("xSplit").as_double() > 0 || p.attribute("ySplit").as_double() > 0);
 }
 
 void Window::Split(bool v) {
@@ -1524,10 +1548,11 @@ void Window::FreezePanes(bool v) {
         if (FreezePanes()) Dividir(h, 0L, 0L, false);
         return;
     }
-    if (Split()) {
+    if (Split() && !FreezePanes()) {
         Dividir(h, FilasDivididas(h), ColumnasDivididas(h), true);
         return;
     }
+    if (FreezePanes()) return;
     auto [f, c] = h.CeldaActiva();
     auto [f0, c0] = Esquina(Vista(h));
     Dividir(h, std::max(0L, f - f0), std::max(0L, c - c0), true);

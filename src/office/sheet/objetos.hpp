@@ -59,8 +59,10 @@ inline constexpr long xlPie = 5, xlPieExploded = 69, xl3DPie = -4102, xl3DPieExp
                       xlLine = 4, xlLineMarkers = 65, xlArea = 1, xlXYScatter = -4169;
 inline constexpr long xlCategory = 1, xlValue = 2, xlSeriesAxis = 3;
 
-// Errors of the drawing layer the application reports with COM codes.
-inline constexpr long kErrorValorFueraDeRango = -2147024809;  // 0x80070057: member not valid for this shape
+// Errors of the drawing layer the application reports with COM codes: a
+// member that does not apply to the shape, a shape index or name that is
+// not in the collection.
+inline constexpr long kErrorValorFueraDeRango = -2147024809;  // 0x80070057
 
 // ---------------------------------------------------------------- tables
 class ListObject {
@@ -502,8 +504,8 @@ public:
     explicit Shapes(Worksheet& hoja) : hoja_(&hoja) {}
     // Top-level shapes in drawing order, then the circles kept in memory.
     long Count() const;
-    Shape Item(long indice) const;            // 9 outside
-    Shape Item(std::string_view nombre) const;  // without regard to case; 9 when missing
+    Shape Item(long indice) const;            // kErrorValorFueraDeRango outside
+    Shape Item(std::string_view nombre) const;  // without regard to case; kErrorValorFueraDeRango when missing
     Shape Item(const char* nombre) const { return Item(std::string_view(nombre)); }
     template <class T>
     Shape operator()(T&& k) const { return Item(std::forward<T>(k)); }

@@ -28,10 +28,17 @@ std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local) {
 }
 
 pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
-    for (auto h = n.first_child(); h; h = h.next_sibling()) {
-        if (h.type() != pugi::node_element) continue;
-        if (Local(h.name()) == local) return h;
-        if (auto d = BuscarL(h, local)) return d;
+    // Depth first, in document order, without recursion (files may nest deeply).
+    auto h = n.first_child();
+    while (h && h != n) {
+        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.first_child()) {
+            h = h.first_child();
+            continue;
+        }
+        while (h != n && !h.next_sibling()) h = h.parent();
+        if (h == n) break;
+        h = h.next_sibling();
     }
     return {};
 }
@@ -136,6 +143,10 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
     std::string pr = Prefijo(raiz, kNsR, "r");
     auto d = HijoEnOrden(raiz, "drawing", OrdenHoja());
     d.append_attribute((pr + "id").c_str()) = id.c_str();
+    // Shapes are placed by cells: pin the row height the positions assume, so
+    // that other editors lay the rows out as this model does.
+    auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+    if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
     h.Parent().MarcarCambiado();
     return parte;
 }

@@ -84,6 +84,12 @@ void ListObject::ShowTotals(bool v) {
     auto t = Xml();
     Rect r = RefDe(t);
     if (v) {
+        // The totals take the row below the table; what is there is not overwritten.
+        for (long c = r.col1; c <= r.col2; ++c) {
+            if (!hoja_->Cells(r.fila2 + 1, c).Value().EsVacio() || hoja_->Cells(r.fila2 + 1, c).HasFormula().Booleano()) {
+                Falla(err::DefinidoPorAplicacion, "No se puede mostrar la fila de totales: la fila bajo la tabla no está vacía.");
+            }
+        }
         r.fila2 += 1;
         if (!t.attribute("totalsRowCount")) t.append_attribute("totalsRowCount");
         t.attribute("totalsRowCount").set_value(1);
@@ -373,6 +379,41 @@ pugi::xml_node Dxf(Workbook& libro, long id) {
     }
     return {};
 }
+
+// The colour a colour filter asks for. Font filters keep it in the
+// differential font; some writers put it in the differential fill for both
+// kinds, and mark "automatic" / "no fill" with a fully transparent colour.
+struct ColorDeFiltro {
+    bool deCelda = true;
+    std::optional<long> color;  // nullopt: automatic font colour, or no fill
+};
+
+ColorDeFiltro LeerColorDeFiltro(Workbook& libro, pugi::xml_node cf) {
+    ColorDeFiltro r;
+    auto a = cf.attribute("cellColor");
+    r.deCelda = !a || a.as_bool();
+    auto dxf = Dxf(libro, cf.attribute("dxfId").as_int(-1));
+    auto pf = dxf.child("fill").child("patternFill");
+    auto relleno = pf.child("bgColor") ? pf.child("bgColor") : pf.child("fgColor");
+    // A solid differential fill stores its colour in fgColor when a writer says so explicitly.
+    if (std::string_view(pf.attribute("patternType").as_string()) == "solid" && pf.child("fgColor")) relleno = pf.child("fgColor");
+    auto fuente = dxf.child("font").child("color");
+    pugi::xml_node c = r.deCelda ? relleno : (fuente ? fuente : relleno);
+    if (!c || c.attribute("auto").as_bool()) return r;
+    std::string rgb = c.attribute("rgb").as_string();
+    if (rgb.size() == 8 && rgb.compare(0, 2, "00") == 0) return r;  // transparent
+    r.color = libro.ResolverColor(c);
+    return r;
+}
+
+// Whether a cell's font colour is the automatic one: none given, "auto",
+// or the theme's plain text colour.
+bool FuenteAutomatica(Workbook& libro, pugi::xml_node color) {
+    (void)libro;
+    if (!color || color.attribute("auto").as_bool()) return true;
+    return color.attribute("theme") && color.attribute("theme").as_int() == 1 && !color.attribute("tint") &&
+           !color.attribute("rgb");
+}
 }  // namespace
 
 bool Worksheet::AutoFilterMode() const { return static_cast<bool>(FiltroDeHoja(*this)); }
@@ -469,17 +510,9 @@ long Filter::Operator() const {
         return cf.attribute("and").as_bool() ? xlAnd : xlOr;
     }
     if (auto cf = col_.child("colorFilter")) {
-        auto a = cf.attribute("cellColor");
-        bool celda = !a || a.as_bool();
-        auto dxf = Dxf(hoja_->Parent(), cf.attribute("dxfId").as_int(-1));
-        if (celda) {
-            auto pf = dxf.child("fill").child("patternFill");
-            if (!pf || (!pf.child("bgColor") && !pf.child("fgColor"))) return xlFilterNoFill;
-            return xlFilterCellColor;
-        }
-        auto c = dxf.child("font").child("color");
-        if (!c || c.attribute("auto").as_bool()) return xlFilterAutomaticFontColor;
-        return xlFilterFontColor;
+        auto c = LeerColorDeFiltro(hoja_->Parent(), cf);
+        if (c.deCelda) return c.color ? xlFilterCellColor : xlFilterNoFill;
+        return c.color ? xlFilterFontColor : xlFilterAutomaticFontColor;
     }
     if (auto t = col_.child("top10")) {
         bool arriba = !t.attribute("top") || t.attribute("top").as_bool();
@@ -518,14 +551,9 @@ Variant Filter::Criteria1() const {
     }
     if (auto cf = col_.child("customFilters")) return Variant(TextoCustom(cf.child("customFilter")));
     if (auto cf = col_.child("colorFilter")) {
-        auto dxf = Dxf(hoja_->Parent(), cf.attribute("dxfId").as_int(-1));
-        if (op == xlFilterCellColor) {
-            auto pf = dxf.child("fill").child("patternFill");
-            auto c = pf.child("bgColor") ? pf.child("bgColor") : pf.child("fgColor");
-            return Variant(hoja_->Parent().ResolverColor(c).value_or(16777215L));
-        }
-        if (op == xlFilterFontColor) return Variant(hoja_->Parent().ResolverColor(dxf.child("font").child("color")).value_or(0L));
-        return Variant(0L);
+        (void)op;
+        auto c = LeerColorDeFiltro(hoja_->Parent(), cf);
+        return Variant(c.color.value_or(c.deCelda ? 16777215L : 0L));
     }
     if (auto t = col_.child("top10")) return Variant(t.attribute("val").as_double());
     if (auto d = col_.child("dynamicFilter")) return Variant(d.attribute("type").as_string());
@@ -632,20 +660,15 @@ void AplicarFiltro(Worksheet& h, pugi::xml_node af) {
                 }
                 ok = acum;
             } else if (auto cf = c.child("colorFilter")) {
-                auto dxf = Dxf(h.Parent(), cf.attribute("dxfId").as_int(-1));
-                bool celdaColor = !cf.attribute("cellColor") || cf.attribute("cellColor").as_bool();
-                if (celdaColor) {
-                    auto pf = dxf.child("fill").child("patternFill");
-                    auto cn = pf.child("bgColor") ? pf.child("bgColor") : pf.child("fgColor");
+                auto quiere = LeerColorDeFiltro(h.Parent(), cf);
+                if (quiere.deCelda) {
                     Variant col2 = celda.Interior().Color();
-                    auto quiere = h.Parent().ResolverColor(cn);
-                    ok = quiere ? (col2.EsNumero() && col2.Entero() == *quiere) : (col2.EsNumero() && col2.Entero() == 16777215);
+                    ok = col2.EsNumero() && col2.Entero() == quiere.color.value_or(16777215L);
                 } else {
-                    auto cn = dxf.child("font").child("color");
                     auto xf = h.Parent().Estilo().FuenteDe(h.XfDe(f, col)).child("color");
-                    bool automatico = !xf || xf.attribute("auto").as_bool();
-                    if (!cn || cn.attribute("auto").as_bool()) ok = automatico;
-                    else ok = !automatico && h.Parent().ResolverColor(xf) == h.Parent().ResolverColor(cn);
+                    bool automatico = FuenteAutomatica(h.Parent(), xf);
+                    if (!quiere.color) ok = automatico;
+                    else ok = !automatico && h.Parent().ResolverColor(xf) == quiere.color;
                 }
             }
             if (!ok) {
@@ -808,10 +831,18 @@ void Range::AutoFilter(long campo, const Variant& criterio1, long operador, cons
                 pf.append_child("bgColor").append_attribute("rgb") = ArgbDeColor(color).c_str();
             } else if (operador == xlFilterNoFill) {
                 dxf.append_child("fill").append_child("patternFill");
-            } else if (operador == xlFilterFontColor) {
-                dxf.append_child("font").append_child("color").append_attribute("rgb") = ArgbDeColor(color).c_str();
             } else {
-                dxf.append_child("font").append_child("color").append_attribute("auto") = "1";
+                // The font colour; a given colour also as a fill, for editors
+                // that look for it there (they take a fill-less entry as automatic).
+                auto fc = dxf.append_child("font").append_child("color");
+                if (operador == xlFilterAutomaticFontColor) {
+                    fc.append_attribute("auto") = "1";
+                } else {
+                    fc.append_attribute("rgb") = ArgbDeColor(color).c_str();
+                    auto pf = dxf.append_child("fill").append_child("patternFill");
+                    pf.append_attribute("patternType") = "solid";
+                    pf.append_child("fgColor").append_attribute("rgb") = ArgbDeColor(color).c_str();
+                }
             }
         });
         auto cf = c.append_child("colorFilter");

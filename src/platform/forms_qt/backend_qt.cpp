@@ -494,6 +494,8 @@ BackendQt::~BackendQt() {
         g_tuberia[0] = g_tuberia[1] = -1;
     }
     impl_->reloj.stop();
+    // Windows of forms unloaded earlier wait for their deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     impl_->app.reset();
 }
 

@@ -94,8 +94,15 @@ TEST_F(Dibujo, TiposNombresYPosiciones) {
         EXPECT_DOUBLE_EQ(s.Height(), c.height) << c.nombre;
     }
     EXPECT_EQ(sh.Item("PICTURE 2").Id(), 3);
-    EXPECT_EQ(NumeroDeError([&] { sh.Item("Picture 9"); }), 9);
-    EXPECT_EQ(NumeroDeError([&] { sh.Item(6L); }), 9);
+    EXPECT_FALSE(app.FormaSeleccionada().has_value());
+    sh.Item("Picture 2").Select();
+    ASSERT_TRUE(app.FormaSeleccionada().has_value());
+    EXPECT_DOUBLE_EQ(app.FormaSeleccionada()->Height(), 142.5);
+    sh.Item("Picture 2").Delete();
+    EXPECT_FALSE(app.FormaSeleccionada().has_value());
+    EXPECT_EQ(NumeroDeError([&] { sh.Item("Picture 9"); }), kErrorValorFueraDeRango);
+    EXPECT_EQ(NumeroDeError([&] { sh.Item(6L); }), kErrorValorFueraDeRango);
+    EXPECT_EQ(NumeroDeError([&] { sh.Item("Grupo 19").GroupItems().Item(3); }), kErrorValorFueraDeRango);
 }
 
 TEST_F(Dibujo, ConectoresTextosLineasYBiseles) {
@@ -180,6 +187,29 @@ TEST_F(LibroNuevo, AgruparImagenes) {
     EXPECT_EQ(g2.GroupItems().Item(2).Type(), msoPicture);
     EXPECT_EQ(NumeroDeError([&] { hoja->Shapes().Group({g2.Name()}); }), 1004);
     (void)g;
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile drawing: groups nested very deep, inside alternate content.
+TEST_F(LibroNuevo, GruposMuyAnidadosNoAgotanLaPila) {
+    constexpr int kNiveles = 100000;
+    std::string x = "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                    "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+                    "<mc:AlternateContent><mc:Choice Requires=\"a\"><xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/><xdr:ext cx=\"1\" cy=\"1\"/>";
+    x.reserve(x.size() + kNiveles * 120);
+    for (int i = 0; i < kNiveles; ++i) x += "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"" + std::to_string(i + 1) + "\" name=\"g\"/></xdr:nvGrpSpPr>";
+    for (int i = 0; i < kNiveles; ++i) x += "</xdr:grpSp>";
+    x += "<xdr:clientData/></xdr:absoluteAnchor></mc:Choice></mc:AlternateContent></xdr:wsDr>";
+    PonerXml(*libro, *ParteDeDibujo(*hoja, true), x);
+    EXPECT_EQ(hoja->Shapes().Count(), 1);
+    EXPECT_EQ(hoja->Shapes().Item(1L).Type(), msoGroup);
+    EXPECT_EQ(hoja->Hyperlinks().Count(), 0);  // walks every member
+    auto s = hoja->Shapes().AddShape(msoShapeOval, 0, 0, 10, 10);
+    EXPECT_EQ(s.Id(), kNiveles + 1);
 }
 
 }  // namespace

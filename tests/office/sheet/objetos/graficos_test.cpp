@@ -54,6 +54,7 @@ TEST_F(Graficos, CircularTridimensionalEnHojaDeGrafico) {
     EXPECT_EQ(Textos(s.XValues()).back(), "Iota");
     EXPECT_EQ(Textos(s.Values())[2], "30");
     EXPECT_EQ(s.Points().Count(), 9);
+    EXPECT_EQ(s.Points().Item(4).Explosion(), 0);
     EXPECT_EQ(NumeroDeError([&] { g.Axes(xlCategory); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { g.SeriesCollection(2); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { libro->Charts().Item(2L); }), 9);
@@ -75,7 +76,9 @@ TEST_F(Graficos, AnilloConUnSectorSeparado) {
     Reabrir();
     auto g = hoja->ChartObjects().Item(1L).Chart();
     EXPECT_EQ(g.ChartType(), xlDoughnut);
+    EXPECT_EQ(g.ChartTitle().Text(), "Objetivos Alcanzados");
     EXPECT_EQ(g.Legend().LegendEntries().Count(), 9);
+    EXPECT_EQ(Textos(g.SeriesCollection(1).Values()).back(), "90");
     auto pts = g.SeriesCollection(1).Points();
     ASSERT_EQ(pts.Count(), 9);
     EXPECT_EQ(pts.Item(1).Explosion(), 25);
@@ -83,6 +86,9 @@ TEST_F(Graficos, AnilloConUnSectorSeparado) {
     EXPECT_EQ(NumeroDeError([&] { pts.Item(10); }), 1004);
     EXPECT_EQ(hoja->Shapes().Item(1L).Type(), msoChart);
     EXPECT_EQ(g.Name(), "Estadisticas de vehículos " + hoja->ChartObjects().Item(1L).Name());
+    EXPECT_EQ(NumeroDeError([&] { app.ActiveChart(); }), 91);
+    hoja->ChartObjects().Item(1L).Select();
+    EXPECT_EQ(app.ActiveChart().Name(), g.Name());
 
     g.ChartType(xlDoughnutExploded);
     EXPECT_EQ(g.ChartType(), xlDoughnutExploded);
@@ -102,18 +108,22 @@ TEST_F(Graficos, ColumnasConEjesYEstilo) {
     c.Axes(xlCategory).ReversePlotOrder(true);
     c.Axes(xlValue).TickLabels().NumberFormat("#,##0");
     c.ChartStyle(32);
-    c.HasLegend(false);
+    c.HasTitle(true);
+    c.ChartTitle().Text("Ventas y metas");
 
     Reabrir();
     auto g = hoja->ChartObjects().Item(1L).Chart();
     EXPECT_EQ(g.ChartStyle(), 32);
+    EXPECT_EQ(g.ChartTitle().Text(), "Ventas y metas");
+    EXPECT_EQ(g.Legend().LegendEntries().Count(), 2);
+    EXPECT_EQ(g.SeriesCollection(2).Name(), "Meta");
+    EXPECT_EQ(Textos(g.SeriesCollection(2).Values()).back(), "92");
+    EXPECT_EQ(g.SeriesCollection(1).Points().Item(3).Explosion(), 0);
+    g.HasLegend(false);
     EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());
     EXPECT_EQ(g.Axes(xlValue).TickLabels().NumberFormat(), "#,##0");
     EXPECT_EQ(NumeroDeError([&] { g.Legend(); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { g.ChartStyle(49); }), 1004);
-    struct Caso {
-        long tipo;
-    };
     for (long t : {xlColumnStacked, xlColumnStacked100, xlBarClustered, xlBarStacked, xlBarStacked100, xlColumnClustered}) {
         g.ChartType(t);
         EXPECT_EQ(g.ChartType(), t);
@@ -127,9 +137,14 @@ TEST_F(Graficos, CircularConRotulosYSectorSeparado) {
     EXPECT_EQ(c.ChartType(), xlPie);
     c.SeriesCollection(1).XValues(std::vector<Variant>{1997.0, 1998.0, 1999.0, 2000.0, 2001.0});
     c.SeriesCollection(1).Points().Item(1).Explosion(20);
+    c.HasTitle(true);
+    c.ChartTitle().Text("Ventas por año");
     Reabrir();
     auto g = libro->Charts().Item(1L);
     EXPECT_EQ(g.ChartType(), xlPie);
+    EXPECT_EQ(g.ChartTitle().Text(), "Ventas por año");
+    EXPECT_EQ(g.Legend().LegendEntries().Count(), 5);
+    EXPECT_EQ(Textos(g.SeriesCollection(1).Values()), (std::vector<std::string>{"10", "20", "30", "40", "50"}));
     EXPECT_EQ(Textos(g.SeriesCollection(1).XValues()), (std::vector<std::string>{"1997", "1998", "1999", "2000", "2001"}));
     EXPECT_EQ(g.SeriesCollection(1).Points().Item(1).Explosion(), 20);
     g.SeriesCollection(1).XValues(hoja->Range("A2:A6"));
@@ -197,6 +212,11 @@ TEST_F(Graficos, GraficosComoLosGuardaOtroEditor) {
         EXPECT_EQ(Textos(g.SeriesCollection(1).XValues()), (std::vector<std::string>{"Alfa", "Beta", "Gama"}));
         EXPECT_EQ(g.SeriesCollection(1).Points().Item(2).Explosion(), caso.tipo == xlPieExploded ? 12 : 0);
     }
+    // A damaged count does not make the model allocate for it.
+    std::string danado = casos[2].xml;
+    danado.replace(danado.find("<c:ptCount val=\"3\"/><c:pt idx=\"0\"><c:v>10"), 20, "<c:ptCount val=\"2000000000\"/>");
+    PonerXml(*libro, c.Parte(), danado);
+    EXPECT_EQ(libro->Charts().Item(1L).SeriesCollection(1).Points().Count(), 3);
     PonerXml(*libro, c.Parte(), casos[1].xml);
     auto g = libro->Charts().Item(1L);
     EXPECT_TRUE(g.Axes(xlCategory).ReversePlotOrder());

@@ -167,4 +167,95 @@ TEST(IdaYVuelta, LoQueElModeloLeeSobreviveAGuardar) {
     EXPECT_TRUE(BuscarL(chart, "manualLayout"));
 }
 
+// Every reader over every object, each failure allowed only as a model error.
+void LeerTodo(Workbook& l) {
+    auto intento = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ErrorDeEjecucion&) {
+        }
+    };
+    for (auto& h : l.ListaDeHojas()) {
+        Worksheet& w = *h;
+        if (w.EsHojaDeGrafico()) {
+            intento([&] { w.Chart().ChartType(); });
+            continue;
+        }
+        intento([&] {
+            auto t = w.ListObjects();
+            for (long i = 1; i <= t.Count(); ++i) {
+                auto x = t.Item(i);
+                intento([&] { x.Name(); x.Range(); x.TableStyle(); x.ShowTotals(); });
+                intento([&] { x.DataBodyRange(); });
+                intento([&] { x.HeaderRowRange(); });
+            }
+        });
+        intento([&] {
+            auto c = w.Comments();
+            for (long i = 1; i <= c.Count(); ++i) {
+                intento([&] { c.Item(i).Text(); });
+                intento([&] { c.Item(i).Author(); });
+                intento([&] { c.Item(i).Visible(); });
+            }
+        });
+        intento([&] {
+            auto hs = w.Hyperlinks();
+            for (long i = 1; i <= hs.Count(); ++i) intento([&] { hs.Item(i).Address(); });
+        });
+        intento([&] {
+            for (auto& s : w.Shapes().Todas()) {
+                intento([&] { s.Name(); s.Type(); s.AutoShapeType(); s.Top(); s.Left(); s.Width(); s.Height(); });
+                intento([&] { s.Line().Weight(); s.ThreeD().BevelTopType(); s.Texto(); });
+                intento([&] { s.ConnectorFormat().BeginConnectedShape(); });
+                intento([&] { s.Hyperlink().Address(); });
+                intento([&] { s.GroupItems().Count(); });
+                intento([&] {
+                    auto g = s.Chart();
+                    intento([&] { g.ChartType(); g.ChartStyle(); });
+                    intento([&] { g.ChartTitle().Text(); });
+                    intento([&] { g.Legend().LegendEntries().Count(); });
+                    intento([&] {
+                        auto se = g.SeriesCollection(1);
+                        se.XValues();
+                        se.Name();
+                        auto p = se.Points();
+                        for (long k = 1; k <= p.Count(); ++k) p.Item(k).Explosion();
+                    });
+                    intento([&] { g.Axes(xlCategory).ReversePlotOrder(); });
+                    intento([&] { g.Axes(xlValue).TickLabels().NumberFormat(); });
+                });
+            }
+        });
+    }
+}
+
+// One element at a time taken out of each part the views read: the model
+// reports damage with its own errors, never with a crash or a foreign exception.
+TEST(IdaYVuelta, PartesDanadasSoloDanErroresDelModelo) {
+    const std::string base = LibroCompleto();
+    for (const char* parte : {"/xl/charts/chart1.xml", "/xl/charts/chart2.xml", "/xl/drawings/drawing1.xml",
+                              "/xl/drawings/drawing2.xml", "/xl/comments1.xml", "/xl/tables/table1.xml",
+                              "/xl/drawings/vmlDrawing1.vml"}) {
+        long total = 0;
+        {
+            Application app;
+            auto& l = app.Workbooks().Open("/tmp/danado.xlsx", base);
+            for (auto n : l.Paquete().Xml(parte).document_element().select_nodes(".//*")) {
+                (void)n;
+                ++total;
+            }
+        }
+        for (long i = 0; i < total; ++i) {
+            Application app;
+            auto& l = app.Workbooks().Open("/tmp/danado.xlsx", base);
+            auto nodos = l.Paquete().Xml(parte).document_element().select_nodes(".//*");
+            auto n = nodos[static_cast<std::size_t>(i)].node();
+            n.parent().remove_child(n);
+            EXPECT_NO_THROW(
+                try { LeerTodo(l); } catch (const ErrorDeEjecucion&) {})
+                << parte << " sin el elemento " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -265,6 +265,11 @@ TEST_F(LibroNuevo, ProtegerYDesprotegerHoja) {
     EXPECT_EQ(Num(hoja->Range("A1").Value()), 1.0);
     hoja->Range("A1").Clear();
     EXPECT_TRUE(hoja->Range("A1").Value().EsVacio());
+    // Whole columns touch only the cells that exist.
+    hoja->Range("A:B").Locked(true);
+    EXPECT_TRUE(hoja->Range("B2").Locked().Booleano());
+    hoja->Range("A:XFD").Clear();
+    EXPECT_TRUE(hoja->Range("B2").Value().EsVacio());
 }
 
 TEST_F(LibroNuevo, ContrasenaHeredadaDelArchivoYLibroProtegido) {
@@ -357,7 +362,7 @@ TEST_F(LibroNuevo, PanelesDelArchivoDivididosYCongelados) {
     const Caso casos[] = {
         {"<pane ySplit=\"2400\" topLeftCell=\"A51\" activePane=\"bottomLeft\"/>", true, false, 7, 0},
         {"<pane xSplit=\"2445\" ySplit=\"900\" topLeftCell=\"C3\" activePane=\"bottomRight\"/>", true, false, 2, 2},
-        {"<pane ySplit=\"3\" topLeftCell=\"A4\" activePane=\"bottomLeft\" state=\"frozen\"/>", false, true, 3, 0},
+        {"<pane ySplit=\"3\" topLeftCell=\"A4\" activePane=\"bottomLeft\" state=\"frozen\"/>", true, true, 3, 0},
     };
     for (auto& c : casos) {
         auto vistas = HijoEnOrden(hoja->Xml().document_element(), "sheetViews", OrdenHoja());

@@ -61,6 +61,12 @@ TEST_F(Tablas, ErroresDeBusquedaYSuperposicion) {
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Item(2L); }), 9);
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Add(hoja->Range("C5:D9")); }), 1004);
     EXPECT_EQ(NumeroDeError([&] { hoja->ListObjects().Add(hoja->Range("E2:F3"), "nomina"); }), 1004);
+    // The totals row never overwrites what lies under the table.
+    auto nomina = hoja->ListObjects().Item("nomina");
+    hoja->Range("B7").Value(Variant("nota"));
+    EXPECT_EQ(NumeroDeError([&] { nomina.ShowTotals(true); }), 1004);
+    EXPECT_EQ(hoja->Range("B7").Value().Texto(), "nota");
+    EXPECT_FALSE(nomina.ShowTotals());
     // A table of headers alone has no data body.
     auto t = hoja->ListObjects().Add(hoja->Range("H2:I2"));
     EXPECT_EQ(NumeroDeError([&] { t.DataBodyRange(); }), 91);
@@ -209,6 +215,9 @@ TEST_F(Tablas, FiltrosComoLosGuardaElArchivo) {
         {"<dynamicFilter type=\"aboveAverage\"/>", xlFilterDynamic, "aboveAverage"},
         {"<colorFilter dxfId=\"0\" cellColor=\"0\"/>", xlFilterAutomaticFontColor, nullptr},
         {"<colorFilter dxfId=\"1\" cellColor=\"0\"/>", xlFilterFontColor, nullptr},
+        // As another editor writes font filters: the colour in the fill, transparent for automatic.
+        {"<colorFilter dxfId=\"3\" cellColor=\"0\"/>", xlFilterAutomaticFontColor, nullptr},
+        {"<colorFilter dxfId=\"4\" cellColor=\"0\"/>", xlFilterFontColor, nullptr},
         {"<colorFilter dxfId=\"2\"/>", xlFilterCellColor, nullptr},
     };
     auto dxfs = libro->Estilo().raiz.append_child("dxfs");
@@ -216,6 +225,11 @@ TEST_F(Tablas, FiltrosComoLosGuardaElArchivo) {
     dxfs.append_child("dxf").append_child("font").append_child("color").append_attribute("rgb") = "FFFF0000";
     auto pf = dxfs.append_child("dxf").append_child("fill").append_child("patternFill");
     pf.append_child("bgColor").append_attribute("rgb") = "FFFFFF00";
+    for (const char* rgb : {"00FFFFFF", "FFFF0000"}) {
+        auto p2 = dxfs.append_child("dxf").append_child("fill").append_child("patternFill");
+        p2.append_attribute("patternType") = "solid";
+        p2.append_child("fgColor").append_attribute("rgb") = rgb;
+    }
     for (auto& c : casos) {
         auto raiz = hoja->Xml().document_element();
         if (auto viejo = raiz.child("autoFilter")) raiz.remove_child(viejo);

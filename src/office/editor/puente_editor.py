@@ -1,0 +1,324 @@
+#!/usr/bin/python3
+# Bridge between the Tervoxa programs and the office editor they start.
+#
+# Started by SesionEditor (no shell) as:  python3 puente_editor.py <pipe name> <seconds>
+# It connects to the editor listening on that UNO pipe, says it is ready and
+# then answers one JSON object per line read on stdin with one JSON object per
+# line on stdout:
+#   request  {"op": "...", ...arguments}
+#   answer   {"ok": true, "r": <result>}  or
+#            {"ok": false, "tipo": "desaparecido"|"no_encontrado"|"fallo", "error": "..."}
+# Paths and values arrive as data and are only ever handed to the editor's API.
+import json
+import re
+import sys
+import time
+
+import uno
+from com.sun.star.beans import PropertyValue
+from com.sun.star.connection import NoConnectException
+from com.sun.star.lang import DisposedException
+from com.sun.star.uno import RuntimeException
+
+
+class NoEncontrado(Exception):
+    pass
+
+
+class NoDisponible(Exception):
+    pass
+
+
+def propiedad(nombre, valor):
+    p = PropertyValue()
+    p.Name = nombre
+    p.Value = valor
+    return p
+
+
+# Filters that write each kind of document as Office Open XML: the ones the
+# editor itself uses when a person saves as .xlsx, .docx or .pptx.
+FILTROS_OOXML = (
+    ("com.sun.star.sheet.SpreadsheetDocument", "Calc MS Excel 2007 XML"),
+    ("com.sun.star.text.TextDocument", "MS Word 2007 XML"),
+    ("com.sun.star.presentation.PresentationDocument", "Impress MS PowerPoint 2007 XML"),
+)
+
+
+def es_desaparicion(e):
+    if isinstance(e, DisposedException):
+        return True
+    texto = str(getattr(e, "Message", "") or e).lower()
+    return isinstance(e, RuntimeException) and ("disposed" in texto or "bridge" in texto)
+
+
+class Puente:
+    def __init__(self, tuberia):
+        self.tuberia = tuberia
+        self.ctx = None
+        self.escritorio = None
+
+    def conecta(self, limite):
+        local = uno.getComponentContext()
+        resolutor = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        url = "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % self.tuberia
+        fin = time.monotonic() + limite
+        while True:
+            try:
+                self.ctx = resolutor.resolve(url)
+                break
+            except NoConnectException:
+                if time.monotonic() >= fin:
+                    raise
+                time.sleep(0.1)
+        smgr = self.ctx.ServiceManager
+        self.escritorio = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", self.ctx)
+        # A fresh profile would greet the first window with the "what's new"
+        # bar: the version last set up is the one running.
+        try:
+            producto = self.acceso("/org.openoffice.Setup/Product", True)
+            producto.replaceByName("ooSetupLastVersion", producto.getByName("ooSetupVersion"))
+            producto.commitChanges()
+        except Exception:
+            pass
+
+    # ---------------------------------------------------------------- settings
+    def acceso(self, ruta, escritura=False):
+        proveedor = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.configuration.ConfigurationProvider", self.ctx)
+        servicio = ("com.sun.star.configuration.ConfigurationUpdateAccess" if escritura
+                    else "com.sun.star.configuration.ConfigurationAccess")
+        return proveedor.createInstanceWithArguments(servicio, (propiedad("nodepath", ruta),))
+
+    # Application settings the graders read, and where the editor keeps them.
+    AJUSTES = {
+        "SheetsInNewWorkbook": ("/org.openoffice.Office.Calc/Defaults/Sheet", "SheetCount", int),
+        "AutoRecover.Time": ("/org.openoffice.Office.Recovery/AutoSave", "TimeIntervall", int),
+        "AutoRecover.Enabled": ("/org.openoffice.Office.Recovery/AutoSave", "Enabled", bool),
+    }
+
+    def lee_ajuste(self, nombre):
+        if nombre == "UserName":
+            datos = self.acceso("/org.openoffice.UserProfile/Data")
+            partes = [datos.getByName("givenname"), datos.getByName("sn")]
+            return " ".join(p for p in partes if p)
+        if nombre == "AutoRecover.Path":
+            rutas = self.ctx.ServiceManager.createInstanceWithContext(
+                "com.sun.star.util.PathSettings", self.ctx)
+            return uno.fileUrlToSystemPath(rutas.Backup)
+        if nombre in self.AJUSTES:
+            nodo, clave, tipo = self.AJUSTES[nombre]
+            return tipo(self.acceso(nodo).getByName(clave))
+        raise NoDisponible(nombre)
+
+    def pon_ajuste(self, nombre, valor):
+        if nombre == "UserName":
+            datos = self.acceso("/org.openoffice.UserProfile/Data", True)
+            datos.replaceByName("givenname", str(valor))
+            datos.replaceByName("sn", "")
+            datos.commitChanges()
+            return None
+        if nombre == "AutoRecover.Path":
+            rutas = self.ctx.ServiceManager.createInstanceWithContext(
+                "com.sun.star.util.PathSettings", self.ctx)
+            rutas.Backup = uno.systemPathToFileUrl(str(valor))
+            return None
+        if nombre in self.AJUSTES:
+            nodo, clave, tipo = self.AJUSTES[nombre]
+            acceso = self.acceso(nodo, True)
+            if tipo is bool:
+                texto = str(valor).strip().lower()
+                v = valor if isinstance(valor, bool) else texto in ("1", "-1", "true", "verdadero")
+                acceso.replaceByName(clave, v)
+            else:
+                # A plain int would travel as the smallest UNO integer type.
+                uno.invoke(acceso, "replaceByName", (clave, uno.Any("long", int(valor))))
+            acceso.commitChanges()
+            return None
+        raise NoDisponible(nombre)
+
+    # ---------------------------------------------------------------- documents
+    def modelos(self):
+        """Open documents in the order their windows were made, with the active one."""
+        vistos = []
+        marcos = self.escritorio.getFrames()
+        for i in range(marcos.getCount()):
+            controlador = marcos.getByIndex(i).getController()
+            modelo = controlador.getModel() if controlador is not None else None
+            if modelo is not None and not any(m == modelo for m in vistos):
+                vistos.append(modelo)
+        # Documents loaded without a window of their own.
+        enumeracion = self.escritorio.getComponents().createEnumeration()
+        while enumeracion.hasMoreElements():
+            c = enumeracion.nextElement()
+            if hasattr(c, "getURL") and not any(m == c for m in vistos):
+                vistos.append(c)
+        return vistos
+
+    def descripcion(self, modelo, actual):
+        url = modelo.getURL()
+        try:
+            titulo = modelo.getTitle()
+        except Exception:
+            titulo = ""
+        return {
+            "titulo": titulo,
+            "url": url,
+            "ruta": uno.fileUrlToSystemPath(url) if url.startswith("file:") else "",
+            "modificado": bool(modelo.isModified()),
+            "activo": actual is not None and actual == modelo,
+        }
+
+    def documentos(self):
+        actual = self.escritorio.getCurrentComponent()
+        return [self.descripcion(m, actual) for m in self.modelos()]
+
+    def busca(self, ref):
+        url = ref.get("url") or ""
+        titulo = ref.get("titulo") or ""
+        for m in self.modelos():
+            if url and m.getURL() == url:
+                return m
+        if not url:
+            for m in self.modelos():
+                if not m.getURL() and m.getTitle() == titulo:
+                    return m
+        raise NoEncontrado("el documento no está abierto en el editor: " + (url or titulo))
+
+    def abre(self, ruta):
+        url = uno.systemPathToFileUrl(ruta)
+        modelo = self.escritorio.loadComponentFromURL(url, "_default", 0, (propiedad("Hidden", False),))
+        if modelo is None:
+            raise Exception("el editor no pudo abrir " + ruta)
+        return self.descripcion(modelo, self.escritorio.getCurrentComponent())
+
+    def copia(self, ref, destino):
+        modelo = self.busca(ref)
+        filtro = None
+        for servicio, f in FILTROS_OOXML:
+            if modelo.supportsService(servicio):
+                filtro = f
+                break
+        if filtro is None:
+            raise Exception("el documento no es una hoja de cálculo, un texto ni una presentación")
+        modelo.storeToURL(uno.systemPathToFileUrl(destino),
+                          (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
+        return None
+
+    def guarda(self, ref):
+        modelo = self.busca(ref)
+        if not modelo.getURL():
+            raise Exception("el documento nunca se ha guardado: no tiene archivo")
+        # store() writes with the filter the document was loaded with.
+        modelo.store()
+        return None
+
+    def cierra(self, ref, guardar):
+        modelo = self.busca(ref)
+        if guardar:
+            if not modelo.getURL():
+                raise Exception("el documento nunca se ha guardado: no tiene archivo")
+            modelo.store()
+        else:
+            modelo.setModified(False)
+        modelo.close(True)
+        return None
+
+    def pon_valor(self, ref, hoja, celda, valor):
+        modelo = self.busca(ref)
+        hojas = modelo.getSheets()
+        if isinstance(hoja, int) and not isinstance(hoja, bool):
+            if hoja < 1 or hoja > hojas.getCount():
+                raise NoEncontrado("no hay hoja %d" % hoja)
+            h = hojas.getByIndex(hoja - 1)
+        else:
+            if not hojas.hasByName(hoja):
+                raise NoEncontrado("no hay hoja " + str(hoja))
+            h = hojas.getByName(hoja)
+        c = h.getCellRangeByName(celda)
+        if isinstance(valor, bool):
+            c.setFormula("=TRUE()" if valor else "=FALSE()")
+        elif isinstance(valor, (int, float)):
+            c.setValue(valor)
+        elif isinstance(valor, str) and valor.startswith("="):
+            c.setFormula(valor)
+        elif valor is None:
+            c.setString("")
+        else:
+            c.setString(str(valor))
+        return None
+
+    def termina(self):
+        try:
+            return bool(self.escritorio.terminate())
+        except Exception as e:
+            if es_desaparicion(e):
+                return True
+            raise
+
+    def atiende(self, pedido):
+        op = pedido.get("op")
+        if op == "documentos":
+            return self.documentos()
+        if op == "abre":
+            return self.abre(pedido["ruta"])
+        if op == "copia":
+            return self.copia(pedido["doc"], pedido["destino"])
+        if op == "guarda":
+            return self.guarda(pedido["doc"])
+        if op == "cierra":
+            return self.cierra(pedido["doc"], bool(pedido.get("guardar")))
+        if op == "valor":
+            return self.pon_valor(pedido["doc"], pedido["hoja"], pedido["celda"], pedido.get("valor"))
+        if op == "lee_ajuste":
+            return self.lee_ajuste(pedido["nombre"])
+        if op == "pon_ajuste":
+            return self.pon_ajuste(pedido["nombre"], pedido.get("valor"))
+        if op == "termina":
+            return self.termina()
+        if op == "eco":
+            return pedido.get("valor")
+        raise Exception("operación desconocida: %r" % (op,))
+
+
+def responde(objeto):
+    sys.stdout.write(json.dumps(objeto, ensure_ascii=False) + "\n")
+    sys.stdout.flush()
+
+
+def main():
+    if len(sys.argv) != 3 or not re.fullmatch(r"[A-Za-z0-9_]{1,100}", sys.argv[1]):
+        sys.stderr.write("uso: puente_editor.py <tubería> <segundos>\n")
+        return 2
+    puente = Puente(sys.argv[1])
+    try:
+        puente.conecta(float(sys.argv[2]))
+    except Exception as e:
+        responde({"ok": False, "tipo": "fallo", "error": "no se pudo conectar con el editor: %s" % e})
+        return 1
+    responde({"ok": True, "r": "listo"})
+    for linea in sys.stdin:
+        linea = linea.strip()
+        if not linea:
+            continue
+        pedido = None
+        try:
+            pedido = json.loads(linea)
+            respuesta = {"ok": True, "r": puente.atiende(pedido)}
+        except NoEncontrado as e:
+            respuesta = {"ok": False, "tipo": "no_encontrado", "error": str(e)}
+        except NoDisponible as e:
+            respuesta = {"ok": False, "tipo": "no_disponible", "error": "ajuste no disponible: %s" % e}
+        except Exception as e:
+            tipo = "desaparecido" if es_desaparicion(e) else "fallo"
+            respuesta = {"ok": False, "tipo": tipo,
+                         "error": str(getattr(e, "Message", "") or e) or type(e).__name__}
+        responde(respuesta)
+        if isinstance(pedido, dict) and pedido.get("op") == "termina":
+            break
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

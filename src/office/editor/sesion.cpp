@@ -1,0 +1,737 @@
+#include "office/editor/sesion.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "office/editor/json.hpp"
+#include "runtime/error.hpp"
+
+#ifndef TERVOXA_PUENTE_CONSTRUIDO
+#define TERVOXA_PUENTE_CONSTRUIDO ""
+#endif
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace tervoxa::editor {
+
+namespace {
+
+constexpr const char* kOrigen = "SesionEditor";
+constexpr const char* kNombrePuente = "tervoxa_puente_editor.py";
+
+using Reloj = std::chrono::steady_clock;
+
+[[noreturn]] void Falla(long numero, const std::string& descripcion) {
+    throw ErrorDeEjecucion(numero, descripcion, kOrigen);
+}
+
+std::string Entorno(const char* nombre) {
+    const char* v = std::getenv(nombre);
+    return v ? std::string(v) : std::string();
+}
+
+// file:// URL of a local path, every byte outside the unreserved set escaped.
+std::string UrlDeArchivo(const fs::path& ruta) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : fs::absolute(ruta).lexically_normal().string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~' || c == '/') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+std::string NombreUnico() {
+    static unsigned contador = 0;
+    std::random_device rd;
+    std::ostringstream s;
+    s << "tervoxa_" << ::getpid() << '_' << ++contador << '_' << std::hex << rd() << rd();
+    return s.str();
+}
+
+// A process started without a shell. In the child only async-signal-safe
+// calls run between fork and exec; an exec failure comes back through a
+// close-on-exec pipe as its errno.
+struct Hijo {
+    pid_t pid = -1;
+    int entrada = -1;  // our end of the child's stdin (when piped)
+    int salida = -1;   // our end of the child's stdout (when piped)
+};
+
+Hijo Lanza(const std::vector<std::string>& args, bool grupoPropio, bool tuberias, const fs::path& registro) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    int registroFd = ::open(registro.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int nulo = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int aviso[2] = {-1, -1}, in[2] = {-1, -1}, out[2] = {-1, -1};
+    auto cierra = [](int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    };
+    auto cierraTodo = [&] {
+        cierra(registroFd); cierra(nulo);
+        cierra(aviso[0]); cierra(aviso[1]);
+        cierra(in[0]); cierra(in[1]); cierra(out[0]); cierra(out[1]);
+    };
+    if (registroFd < 0 || nulo < 0 || ::pipe2(aviso, O_CLOEXEC) != 0 ||
+        (tuberias && (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0))) {
+        int e = errno;
+        cierraTodo();
+        Falla(err::NoPuedeCrearObjeto, "No se pudo preparar el proceso " + args[0] + ": " + std::strerror(e));
+    }
+
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        int e = errno;
+        cierraTodo();
+        Falla(err::NoPuedeCrearObjeto, "No se pudo iniciar " + args[0] + ": " + std::strerror(e));
+    }
+    if (pid == 0) {
+        if (grupoPropio) ::setpgid(0, 0);
+        sigset_t todas;
+        sigemptyset(&todas);
+        ::sigprocmask(SIG_SETMASK, &todas, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(tuberias ? in[0] : nulo, 0);
+        ::dup2(tuberias ? out[1] : registroFd, 1);
+        ::dup2(registroFd, 2);
+        // Nothing else of ours reaches the new program.
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        ::execvp(argv[0], argv.data());
+        int e = errno;
+        [[maybe_unused]] auto n = ::write(aviso[1], &e, sizeof e);
+        ::_exit(127);
+    }
+    if (grupoPropio) ::setpgid(pid, pid);  // either side may win the race; both set the same group
+    cierra(aviso[1]);
+    int e = 0;
+    ssize_t n;
+    do n = ::read(aviso[0], &e, sizeof e);
+    while (n < 0 && errno == EINTR);
+    cierra(aviso[0]);
+    if (n == static_cast<ssize_t>(sizeof e)) {
+        int estado;
+        ::waitpid(pid, &estado, 0);
+        cierraTodo();
+        Falla(err::NoPuedeCrearObjeto, "No se pudo ejecutar " + args[0] + ": " + std::strerror(e));
+    }
+    Hijo h;
+    h.pid = pid;
+    if (tuberias) {
+        h.entrada = in[1];
+        in[1] = -1;
+        h.salida = out[0];
+        out[0] = -1;
+    }
+    cierraTodo();
+    return h;
+}
+
+// Fields of /proc/<pid>/stat after the command name.
+struct EstadoProceso {
+    char estado = '?';
+    pid_t grupo = -1;
+    std::string nombre;
+};
+
+std::optional<EstadoProceso> LeeEstado(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    if (!std::getline(f, linea)) return std::nullopt;
+    auto abre = linea.find('(');
+    auto cierra = linea.rfind(')');
+    if (abre == std::string::npos || cierra == std::string::npos || cierra < abre) return std::nullopt;
+    EstadoProceso e;
+    e.nombre = linea.substr(abre + 1, cierra - abre - 1);
+    std::istringstream resto(linea.substr(cierra + 1));
+    long padre = 0, grupo = 0;
+    resto >> e.estado >> padre >> grupo;
+    e.grupo = static_cast<pid_t>(grupo);
+    return e;
+}
+
+// Live (not zombie) processes of a process group.
+std::vector<std::pair<pid_t, std::string>> MiembrosDelGrupo(pid_t grupo) {
+    std::vector<std::pair<pid_t, std::string>> r;
+    std::error_code ec;
+    for (const auto& d : fs::directory_iterator("/proc", ec)) {
+        const std::string n = d.path().filename().string();
+        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = static_cast<pid_t>(std::stol(n));
+        auto e = LeeEstado(pid);
+        if (e && e->grupo == grupo && e->estado != 'Z' && e->estado != 'X') r.emplace_back(pid, e->nombre);
+    }
+    return r;
+}
+
+// Writes all of `datos` to a pipe; false when the reader is gone. SIGPIPE is
+// held back for this thread and a pending one consumed, so a dead bridge
+// cannot end the program.
+bool EscribeTodo(int fd, const std::string& datos) {
+    sigset_t pipe, anterior;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &anterior);
+    bool ok = true;
+    std::size_t hecho = 0;
+    while (hecho < datos.size()) {
+        ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        hecho += static_cast<std::size_t>(n);
+    }
+    if (!ok) {
+        sigset_t pendientes;
+        int senal;
+        if (sigpending(&pendientes) == 0 && sigismember(&pendientes, SIGPIPE) == 1) sigwait(&pipe, &senal);
+    }
+    pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+    return ok;
+}
+
+// Waits for a child we started to end, up to `espera`; true once reaped.
+bool EsperaHijo(pid_t pid, std::chrono::milliseconds espera) {
+    auto fin = Reloj::now() + espera;
+    while (true) {
+        int estado;
+        pid_t r = ::waitpid(pid, &estado, WNOHANG);
+        if (r == pid || (r < 0 && errno == ECHILD)) return true;
+        if (Reloj::now() >= fin) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+// The installed editor behind a command name: its real program and the
+// version and build it reports in its own files (program/bootstraprc,
+// program/versionrc). Fields stay empty when they cannot be found.
+struct Instalacion {
+    fs::path programa;
+    std::string version;  // "7.4"
+    std::string build;    // "40(Build:2)"
+};
+
+std::string ValorDe(const fs::path& archivo, std::string_view clave) {
+    std::ifstream f(archivo);
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.size() > clave.size() && linea.compare(0, clave.size(), clave) == 0 && linea[clave.size()] == '=')
+            return linea.substr(clave.size() + 1);
+    }
+    return {};
+}
+
+Instalacion BuscaInstalacion(const std::string& editor) {
+    Instalacion r;
+    std::error_code ec;
+    fs::path programa;
+    if (editor.find('/') != std::string::npos) {
+        programa = editor;
+    } else {
+        std::string ruta = Entorno("PATH");
+        std::size_t i = 0;
+        while (i <= ruta.size()) {
+            auto j = ruta.find(':', i);
+            if (j == std::string::npos) j = ruta.size();
+            fs::path c = fs::path(ruta.substr(i, j - i)) / editor;
+            if (j > i && ::access(c.c_str(), X_OK) == 0) {
+                programa = c;
+                break;
+            }
+            i = j + 1;
+        }
+    }
+    if (programa.empty()) return r;
+    programa = fs::canonical(programa, ec);
+    if (ec) return r;
+    const fs::path dir = programa.parent_path();
+    // The real program next to the start script, when there is one.
+    if (fs::path bin = dir / "soffice.bin"; fs::exists(bin, ec)) programa = bin;
+    r.programa = programa;
+    std::string producto = ValorDe(dir / "bootstraprc", "ProductKey");  // "LibreOffice 7.4"
+    if (auto sp = producto.rfind(' '); sp != std::string::npos) r.version = producto.substr(sp + 1);
+    r.build = ValorDe(dir / "versionrc", "buildid");
+    return r;
+}
+
+// Where the extension registry of a clean profile is kept for this editor
+// installation: named after the program's file, size and time, so an
+// upgrade starts a new one. Empty when there is no cache folder.
+fs::path CarpetaPlantilla(const Instalacion& inst) {
+    struct stat st {};
+    if (inst.programa.empty() || ::stat(inst.programa.c_str(), &st) != 0) return {};
+    fs::path cache;
+    if (auto x = Entorno("XDG_CACHE_HOME"); !x.empty()) cache = x;
+    else if (auto h = Entorno("HOME"); !h.empty()) cache = fs::path(h) / ".cache";
+    else return {};
+    std::ostringstream nombre;
+    nombre << "extensiones-" << std::hex << std::hash<std::string>{}(inst.programa.string()) << '-'
+           << static_cast<unsigned long long>(st.st_size) << '-' << static_cast<long long>(st.st_mtime);
+    return cache / "tervoxa-nalvora" / "perfil-editor" / nombre.str();
+}
+
+Json Referencia(const DocumentoEditor& doc) {
+    Json r = Json::Objeto();
+    r.Pon("url", doc.url);
+    r.Pon("titulo", doc.titulo);
+    return r;
+}
+
+DocumentoEditor DeJson(const Json& j) {
+    DocumentoEditor d;
+    d.titulo = j["titulo"].Texto();
+    d.url = j["url"].Texto();
+    d.ruta = j["ruta"].Texto();
+    d.modificado = j["modificado"].Logico();
+    d.activo = j["activo"].Logico();
+    return d;
+}
+
+Json ValorAJson(const Variant& v) {
+    switch (v.Tipo()) {
+    case TipoVariant::Empty:
+    case TipoVariant::Null: return Json();
+    case TipoVariant::Boolean: return Json(v.Booleano());
+    case TipoVariant::Integer:
+    case TipoVariant::Long: return Json(static_cast<long long>(v.Entero()));
+    case TipoVariant::Double:
+    case TipoVariant::Date: return Json(v.Real());
+    case TipoVariant::String: return Json(v.Texto());
+    default: Falla(err::TiposNoCoinciden, "No coinciden los tipos: el valor no se puede escribir en el editor");
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
+    if (op_.editor.empty()) op_.editor = Entorno("TERVOXA_EDITOR");
+    if (op_.editor.empty()) op_.editor = "soffice";
+    if (op_.python.empty()) op_.python = Entorno("TERVOXA_EDITOR_PYTHON");
+    if (op_.python.empty()) op_.python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+
+    // The bridge script: as asked, else next to the program, else the build copy.
+    std::vector<fs::path> candidatos;
+    if (!op_.puente.empty()) {
+        candidatos.push_back(op_.puente);
+    } else {
+        std::error_code ec;
+        auto exe = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) candidatos.push_back(exe.parent_path() / kNombrePuente);
+        if (auto dir = Entorno("TERVOXA_DIR"); !dir.empty()) candidatos.push_back(fs::path(dir) / kNombrePuente);
+        if (*TERVOXA_PUENTE_CONSTRUIDO) candidatos.push_back(TERVOXA_PUENTE_CONSTRUIDO);
+    }
+    for (const auto& c : candidatos) {
+        std::error_code ec;
+        if (fs::is_regular_file(c, ec)) {
+            script_ = c;
+            break;
+        }
+    }
+    if (script_.empty())
+        Falla(err::NoPuedeCrearObjeto, std::string("No se encuentra el puente del editor (") + kNombrePuente + ")");
+
+    tuberia_ = NombreUnico();
+    if (op_.perfil.empty()) {
+        std::string plantilla = (fs::temp_directory_path() / "tervoxa-editor-XXXXXX").string();
+        if (!::mkdtemp(plantilla.data()))
+            Falla(err::NoPuedeCrearObjeto, std::string("No se pudo crear la carpeta del perfil del editor: ") +
+                                               std::strerror(errno));
+        perfil_ = plantilla;
+        perfilPropio_ = true;
+    } else {
+        perfil_ = fs::absolute(op_.perfil);
+    }
+    Instalacion inst = BuscaInstalacion(op_.editor);
+    plantilla_ = CarpetaPlantilla(inst);
+    try {
+        EscribePerfil(inst.version, inst.build);
+        ArrancaEditor();
+        ArrancaPuente();
+        GuardaPlantilla();
+    } catch (...) {
+        Detiene(false);
+        throw;
+    }
+}
+
+SesionEditor::~SesionEditor() {
+    try {
+        Termina();
+    } catch (...) {
+    }
+}
+
+// A fresh profile that asks nothing: no document recovery, no tip of the
+// day, no question about keeping a non-native format, macros only from
+// trusted places; and, when the installed version is known, no first-start
+// work for a new version (render tests, extension compatibility check,
+// "what's new" bar), which would add seconds to every start.
+void SesionEditor::EscribePerfil(const std::string& version, const std::string& build) const {
+    fs::create_directories(perfil_ / "user");
+    std::error_code ec;
+    if (!plantilla_.empty() && fs::is_directory(plantilla_, ec) && !fs::exists(perfil_ / "user" / "extensions", ec)) {
+        fs::copy(plantilla_, perfil_ / "user" / "extensions", fs::copy_options::recursive, ec);
+        if (ec) fs::remove_all(perfil_ / "user" / "extensions", ec);
+    }
+    auto item = [](const char* ruta, const char* prop, const std::string& valor) {
+        std::string v;
+        for (char c : valor) {
+            if (c == '&') v += "&amp;";
+            else if (c == '<') v += "&lt;";
+            else if (c == '>') v += "&gt;";
+            else v += c;
+        }
+        return std::string("<item oor:path=\"") + ruta + "\"><prop oor:name=\"" + prop +
+               "\" oor:op=\"fuse\"><value>" + v + "</value></prop></item>\n";
+    };
+    std::ofstream f(perfil_ / "user" / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
+    f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+         "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+      << item("/org.openoffice.Office.Recovery/RecoveryInfo", "Enabled", "false")
+      << item("/org.openoffice.Office.Recovery/AutoSave", "Enabled", "false")
+      << item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false")
+      << item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
+      << item("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat", "false")
+      << item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "2")
+      << (version.empty() ? "" : item("/org.openoffice.Setup/Product", "ooSetupLastVersion", version))
+      << (build.empty() ? "" : item("/org.openoffice.Setup/Office", "LastCompatibilityCheckID", build))
+      << "</oor:items>\n";
+    f.close();
+    if (!f) Falla(err::NoPuedeCrearObjeto, "No se pudo escribir el perfil del editor en " + perfil_.string());
+}
+
+// Keeps the extension registry the editor just built in its fresh profile,
+// before anyone worked in it, when none is kept yet. Failures only cost
+// speed: they are ignored.
+void SesionEditor::GuardaPlantilla() const {
+    std::error_code ec;
+    if (plantilla_.empty() || fs::exists(plantilla_, ec)) return;
+    fs::path origen = perfil_ / "user" / "extensions";
+    if (!fs::is_directory(origen, ec)) return;
+    fs::create_directories(plantilla_.parent_path(), ec);
+    fs::path temporal = plantilla_;
+    temporal += "." + tuberia_;
+    fs::copy(origen, temporal, fs::copy_options::recursive, ec);
+    // Whoever renames first wins; a second copy is dropped.
+    if (ec || (fs::rename(temporal, plantilla_, ec), ec)) fs::remove_all(temporal, ec);
+}
+
+void SesionEditor::ArrancaEditor() {
+    std::vector<std::string> args = {
+        op_.editor,
+        "-env:UserInstallation=" + UrlDeArchivo(perfil_),
+        "--accept=pipe,name=" + tuberia_ + ";urp;StarOffice.ComponentContext",
+        "--norestore",
+        "--nologo",
+        "--nodefault",
+    };
+    if (op_.sinPantalla) args.push_back("--headless");
+    editor_ = Lanza(args, true, false, perfil_ / "editor.log").pid;
+    editorRecogido_ = false;
+}
+
+void SesionEditor::ArrancaPuente() {
+    auto segundos = std::chrono::duration_cast<std::chrono::seconds>(op_.esperaArranque).count();
+    Hijo h = Lanza({op_.python, script_.string(), tuberia_, std::to_string(std::max<long long>(1, segundos))},
+                   false, true, perfil_ / "puente.log");
+    puente_ = h.pid;
+    haciaPuente_ = h.entrada;
+    desdePuente_ = h.salida;
+    pendiente_.clear();
+    // The bridge says "listo" once it reached the editor.
+    try {
+        Llama(Json(), op_.esperaArranque + 5s);
+    } catch (const ErrorDeEjecucion& e) {
+        CierraPuente(false);
+        if (e.Numero() == kEditorDesaparecido)
+            Falla(err::NoPuedeCrearObjeto, "El editor terminó al iniciar. " + e.Descripcion());
+        Falla(err::NoPuedeCrearObjeto, "No se pudo conectar con el editor. " + e.Descripcion());
+    }
+}
+
+// ---------------------------------------------------------------- the bridge
+
+// Sends one request (none: only reads the next answer) and returns the
+// answer's result.
+Json SesionEditor::Llama(const Json& pedido, std::chrono::milliseconds espera) {
+    if (terminada_) Falla(kEditorDesaparecido, "La sesión del editor ya terminó");
+    if (puente_ < 0) {
+        if (!EditorVivo()) Falla(kEditorDesaparecido, "El editor ya no está en ejecución");
+        ArrancaPuente();
+    }
+    if (!pedido.EsNulo() && !EscribeTodo(haciaPuente_, pedido.Serializa() + "\n"))
+        FallaComunicacion("el puente del editor dejó de recibir pedidos");
+
+    auto fin = Reloj::now() + espera;
+    std::string linea;
+    while (true) {
+        auto nl = pendiente_.find('\n');
+        if (nl != std::string::npos) {
+            linea = pendiente_.substr(0, nl);
+            pendiente_.erase(0, nl + 1);
+            break;
+        }
+        auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
+        if (resta <= 0) {
+            // An answer that never came leaves the line out of step: start over.
+            CierraPuente(false);
+            if (!EditorVivo()) Falla(kEditorDesaparecido, "El editor ya no está en ejecución");
+            Falla(err::DefinidoPorAplicacion, "El editor no respondió en " +
+                                                  std::to_string(espera.count() / 1000) + " s");
+        }
+        pollfd p{desdePuente_, POLLIN, 0};
+        int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(resta, 200)));
+        if (r < 0 && errno != EINTR) FallaComunicacion("no se pudo leer del puente del editor");
+        if (r <= 0) {
+            // While waiting for the first answer, an editor that ended will never answer.
+            if (pedido.EsNulo() && !EditorVivo()) FallaComunicacion("el editor terminó");
+            continue;
+        }
+        char buf[4096];
+        ssize_t n = ::read(desdePuente_, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) FallaComunicacion("el puente del editor terminó");
+        pendiente_.append(buf, static_cast<std::size_t>(n));
+    }
+
+    Json respuesta;
+    try {
+        respuesta = Json::Analiza(linea);
+    } catch (const std::exception& e) {
+        CierraPuente(false);
+        Falla(err::DefinidoPorAplicacion, std::string("Respuesta no válida del puente del editor: ") + e.what());
+    }
+    if (respuesta["ok"].Logico()) return respuesta["r"];
+    const std::string& tipo = respuesta["tipo"].Texto();
+    const std::string& error = respuesta["error"].Texto();
+    if (tipo == "no_encontrado") Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo: " + error);
+    if (tipo == "no_disponible") Falla(err::LlamadaNoValida, error);
+    if (tipo == "desaparecido" || !EditorVivo()) {
+        CierraPuente(false);
+        Falla(kEditorDesaparecido, "El editor ya no está disponible: " + error);
+    }
+    Falla(err::DefinidoPorAplicacion, "El editor rechazó la operación: " + error);
+}
+
+void SesionEditor::FallaComunicacion(const std::string& que) {
+    CierraPuente(false);
+    std::string cola = ColaRegistro(perfil_ / "puente.log");
+    if (!EditorVivo()) Falla(kEditorDesaparecido, "El editor ya no está en ejecución (" + que + ")");
+    Falla(err::DefinidoPorAplicacion, "Falló la comunicación con el editor: " + que + (cola.empty() ? "" : "\n" + cola));
+}
+
+// Last lines of a log of ours, for failure descriptions.
+std::string SesionEditor::ColaRegistro(const fs::path& archivo) const {
+    std::ifstream f(archivo, std::ios::binary);
+    std::string todo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (todo.size() > 600) todo = todo.substr(todo.size() - 600);
+    while (!todo.empty() && (todo.back() == '\n' || todo.back() == ' ')) todo.pop_back();
+    return todo;
+}
+
+void SesionEditor::CierraPuente(bool ordenado) {
+    if (haciaPuente_ >= 0) ::close(haciaPuente_);
+    if (desdePuente_ >= 0) ::close(desdePuente_);
+    haciaPuente_ = desdePuente_ = -1;
+    pendiente_.clear();
+    if (puente_ > 0) {
+        if (!ordenado || !EsperaHijo(puente_, 3s)) {
+            ::kill(puente_, SIGKILL);
+            EsperaHijo(puente_, 5s);
+        }
+    }
+    puente_ = -1;
+}
+
+bool SesionEditor::EditorVivo() {
+    if (editor_ <= 0) return false;
+    if (!editorRecogido_) {
+        int estado;
+        pid_t r = ::waitpid(editor_, &estado, WNOHANG);
+        if (r == editor_ || (r < 0 && errno == ECHILD)) editorRecogido_ = true;
+    }
+    return !MiembrosDelGrupo(editor_).empty();
+}
+
+// ---------------------------------------------------------------- operations
+
+Json SesionEditor::LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra) {
+    Json p = std::move(extra);
+    p.Pon("op", op);
+    p.Pon("doc", Referencia(doc));
+    return Llama(p, op_.esperaLlamada);
+}
+
+DocumentoEditor SesionEditor::Abre(const fs::path& ruta) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec))
+        Falla(err::DefinidoPorAplicacion, "No se encuentra el archivo '" + ruta.string() + "'");
+    Json p = Json::Objeto();
+    p.Pon("op", "abre");
+    p.Pon("ruta", fs::absolute(ruta).lexically_normal().string());
+    return DeJson(Llama(p, op_.esperaLlamada));
+}
+
+std::vector<DocumentoEditor> SesionEditor::Documentos() {
+    Json p = Json::Objeto();
+    p.Pon("op", "documentos");
+    std::vector<DocumentoEditor> r;
+    const Json lista = Llama(p, op_.esperaLlamada);
+    for (const auto& d : lista.Elementos()) r.push_back(DeJson(d));
+    return r;
+}
+
+void SesionEditor::GuardaCopia(const DocumentoEditor& doc, const fs::path& destino) {
+    Json extra = Json::Objeto();
+    extra.Pon("destino", fs::absolute(destino).lexically_normal().string());
+    LlamaDoc("copia", doc, std::move(extra));
+}
+
+void SesionEditor::Guarda(const DocumentoEditor& doc) { LlamaDoc("guarda", doc, Json::Objeto()); }
+
+void SesionEditor::Cierra(const DocumentoEditor& doc, bool guardar) {
+    Json extra = Json::Objeto();
+    extra.Pon("guardar", guardar);
+    LlamaDoc("cierra", doc, std::move(extra));
+}
+
+void SesionEditor::PonValorEn(const DocumentoEditor& doc, Json hoja, std::string_view celda, const Variant& valor) {
+    Json extra = Json::Objeto();
+    extra.Pon("hoja", std::move(hoja));
+    extra.Pon("celda", std::string(celda));
+    extra.Pon("valor", ValorAJson(valor));
+    LlamaDoc("valor", doc, std::move(extra));
+}
+
+void SesionEditor::PonValor(const DocumentoEditor& doc, std::string_view hoja, std::string_view celda,
+                            const Variant& valor) {
+    PonValorEn(doc, Json(hoja), celda, valor);
+}
+
+void SesionEditor::PonValor(const DocumentoEditor& doc, long hoja, std::string_view celda, const Variant& valor) {
+    PonValorEn(doc, Json(hoja), celda, valor);
+}
+
+std::optional<Variant> SesionEditor::LeeAjuste(std::string_view nombre) {
+    Json p = Json::Objeto();
+    p.Pon("op", "lee_ajuste");
+    p.Pon("nombre", std::string(nombre));
+    Json r;
+    try {
+        r = Llama(p, op_.esperaLlamada);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
+        throw;
+    }
+    switch (r.TipoDe()) {
+    case Json::Tipo::Logico: return Variant(r.Logico());
+    case Json::Tipo::Numero: return Variant(static_cast<long>(r.Numero()));
+    case Json::Tipo::Texto: return Variant(r.Texto());
+    default: return Variant::Nulo();
+    }
+}
+
+bool SesionEditor::PonAjuste(std::string_view nombre, const Variant& valor) {
+    Json p = Json::Objeto();
+    p.Pon("op", "pon_ajuste");
+    p.Pon("nombre", std::string(nombre));
+    p.Pon("valor", ValorAJson(valor));
+    try {
+        Llama(p, op_.esperaLlamada);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == err::LlamadaNoValida) return false;
+        throw;
+    }
+    return true;
+}
+
+std::string SesionEditor::UserName() {
+    auto v = LeeAjuste("UserName");
+    return v && v->EsTexto() ? v->Texto() : std::string();
+}
+
+void SesionEditor::UserName(std::string_view nombre) { PonAjuste("UserName", Variant(nombre)); }
+
+// ---------------------------------------------------------------- end
+
+bool SesionEditor::Activo() { return !terminada_ && EditorVivo(); }
+
+pid_t SesionEditor::Pid() {
+    if (editor_ <= 0) return -1;
+    for (const auto& [pid, nombre] : MiembrosDelGrupo(editor_))
+        if (nombre == "soffice.bin") return pid;
+    return editor_;
+}
+
+void SesionEditor::Termina() { Detiene(true); }
+
+// Ends the session. `pedirCierre`: ask the editor to quit and give it time;
+// otherwise (a start that failed) its processes are ended at once.
+void SesionEditor::Detiene(bool pedirCierre) {
+    if (terminada_) return;
+    // Ask the editor to quit; whatever it answers, the processes are checked below.
+    if (pedirCierre && puente_ > 0 && EditorVivo()) {
+        try {
+            Json p = Json::Objeto();
+            p.Pon("op", "termina");
+            Llama(p, std::min<std::chrono::milliseconds>(op_.esperaCierre, 30s));
+        } catch (const ErrorDeEjecucion&) {
+        }
+    }
+    CierraPuente(pedirCierre);
+    terminada_ = true;
+
+    if (editor_ > 0) {
+        auto espera = [&](std::chrono::milliseconds limite) {
+            auto fin = Reloj::now() + limite;
+            while (EditorVivo()) {
+                if (Reloj::now() >= fin) return false;
+                std::this_thread::sleep_for(50ms);
+            }
+            return true;
+        };
+        if (!espera(pedirCierre ? op_.esperaCierre : std::chrono::milliseconds(0))) {
+            ::kill(-editor_, SIGTERM);
+            if (!espera(3s)) {
+                ::kill(-editor_, SIGKILL);
+                espera(5s);
+            }
+        }
+        if (!editorRecogido_) EsperaHijo(editor_, 2s);
+        editorRecogido_ = true;
+    }
+    if (perfilPropio_) {
+        std::error_code ec;
+        fs::remove_all(perfil_, ec);
+    }
+}
+
+}  // namespace tervoxa::editor

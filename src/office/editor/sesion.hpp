@@ -1,0 +1,129 @@
+#pragma once
+// The office editor the candidate works in: one LibreOffice process per
+// session, started with a profile folder of its own and listening on a
+// private UNO pipe, driven through a small Python bridge process of ours
+// (JSON lines over its stdin/stdout).
+//
+// Every failure is an ErrorDeEjecucion: 429 when the editor or its bridge
+// cannot be started, 462 when the editor has gone away (crashed, killed or
+// quit behind our back), 9 when a document is not open, 1004 for anything
+// the editor refuses.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/variant.hpp"
+
+namespace tervoxa::editor {
+
+class Json;
+
+// Error numbers of this layer (those not already in tervoxa::err).
+inline constexpr long kEditorDesaparecido = 462;  // the remote server is unavailable
+
+struct OpcionesSesion {
+    std::string editor;          // empty: TERVOXA_EDITOR, else "soffice"
+    std::string python;          // empty: TERVOXA_EDITOR_PYTHON, else /usr/bin/python3
+    std::filesystem::path puente;  // empty: the bridge script next to the program
+    // Folder for the editor's profile; empty: a fresh temporary folder that
+    // is removed when the session ends.
+    std::filesystem::path perfil;
+    bool sinPantalla = false;    // --headless (tests); otherwise the display of the environment
+    std::chrono::milliseconds esperaArranque{std::chrono::seconds(120)};
+    std::chrono::milliseconds esperaLlamada{std::chrono::seconds(60)};
+    std::chrono::milliseconds esperaCierre{std::chrono::seconds(15)};
+};
+
+// One document open in the editor. `url` (or, for a document never saved,
+// `titulo`) is how the session finds it again.
+struct DocumentoEditor {
+    std::string titulo;           // as the editor shows it, e.g. "TERVOXA.XLSX"
+    std::string url;              // file URL; empty for a document never saved
+    std::filesystem::path ruta;   // local path of `url`; empty when none
+    bool modificado = false;      // changes not saved
+    bool activo = false;          // the editor's current document
+};
+
+class SesionEditor {
+public:
+    // Starts the editor and its bridge; returns when the editor answers.
+    explicit SesionEditor(OpcionesSesion opciones = {});
+    ~SesionEditor();  // Termina(), failures swallowed
+    SesionEditor(const SesionEditor&) = delete;
+    SesionEditor& operator=(const SesionEditor&) = delete;
+
+    // Opens the file in the editor (in a visible window when there is a display).
+    DocumentoEditor Abre(const std::filesystem::path& ruta);
+    // The open documents in the order their windows were made.
+    std::vector<DocumentoEditor> Documentos();
+    // Stores the document's live state as Office Open XML at `destino`
+    // (spreadsheet → xlsx, text → docx, presentation → pptx). The document,
+    // its file and its modified flag stay as they were.
+    void GuardaCopia(const DocumentoEditor& doc, const std::filesystem::path& destino);
+    // Stores the document over its own file, in the format it was opened in.
+    void Guarda(const DocumentoEditor& doc);
+    // Closes the document; without `guardar` its changes are dropped.
+    void Cierra(const DocumentoEditor& doc, bool guardar = false);
+    // Quits the editor, waits (bounded) for its processes to end and kills
+    // what is left. Safe to call more than once.
+    void Termina();
+
+    // Whether the editor process is still running.
+    bool Activo();
+    // The editor's main process (the one that owns its windows).
+    pid_t Pid();
+    const std::filesystem::path& Perfil() const { return perfil_; }
+    const std::string& Tuberia() const { return tuberia_; }
+
+    // Application settings kept by the editor: "UserName",
+    // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
+    // "AutoRecover.Path". nullopt / false: the editor has no such setting.
+    std::optional<Variant> LeeAjuste(std::string_view nombre);
+    bool PonAjuste(std::string_view nombre, const Variant& valor);
+    std::string UserName();
+    void UserName(std::string_view nombre);
+
+    // Types into a cell of a spreadsheet as a person would: a number, a text,
+    // or a formula when the text starts with "=". `hoja` is a sheet name;
+    // HojaPorNumero takes the 1-based position.
+    void PonValor(const DocumentoEditor& doc, std::string_view hoja, std::string_view celda, const Variant& valor);
+    void PonValor(const DocumentoEditor& doc, long hojaPorNumero, std::string_view celda, const Variant& valor);
+
+private:
+    Json Llama(const Json& pedido, std::chrono::milliseconds espera);
+    Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
+    void Detiene(bool pedirCierre);
+    void ArrancaEditor();
+    void ArrancaPuente();
+    void CierraPuente(bool ordenado);
+    bool EditorVivo();
+    [[noreturn]] void FallaComunicacion(const std::string& que);
+    std::string ColaRegistro(const std::filesystem::path& archivo) const;
+    void EscribePerfil(const std::string& version, const std::string& build) const;
+    void GuardaPlantilla() const;
+    void PonValorEn(const DocumentoEditor& doc, Json hoja, std::string_view celda, const Variant& valor);
+
+    OpcionesSesion op_;
+    std::filesystem::path perfil_;
+    bool perfilPropio_ = false;
+    std::string tuberia_;
+    std::filesystem::path script_;
+    // Extension registry of a clean profile, kept once per installed editor
+    // and copied into each fresh profile: it spares the editor the slow
+    // first-start registration. Empty when there is nowhere to keep it.
+    std::filesystem::path plantilla_;
+    pid_t editor_ = -1;          // the process we started, leader of its own group
+    bool editorRecogido_ = false;
+    pid_t puente_ = -1;
+    int haciaPuente_ = -1;
+    int desdePuente_ = -1;
+    std::string pendiente_;      // bytes read from the bridge not yet a whole line
+    bool terminada_ = false;
+};
+
+}  // namespace tervoxa::editor

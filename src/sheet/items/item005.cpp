@@ -1,0 +1,31 @@
+// Item 5: a comment "Actualizar el precio de lista" on E6 of the active sheet.
+#include "runtime/cadenas.hpp"
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo005(Corrida& c) {
+    hoja::Application& app = c.App();
+    app.DisplayCommentIndicator = hoja::xlCommentIndicatorOnly;
+    app.Range("E6").Select();
+    const auto comentario = app.ActiveCell().Comment();
+    if (!comentario) {
+        c.sMensajes[1] = kNoResuelto;
+        c.puntaje = 0;
+        return;
+    }
+    static constexpr std::string_view kEsperado = "ACTUALIZAR EL PRECIO DE LISTA";
+    const std::string texto = comentario->Text();
+    if (Right(UCase(texto), Len(kEsperado)) == kEsperado) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+        return;
+    }
+    c.puntaje = 0;
+    // The editor puts the author's name and a colon before what was typed.
+    const long dosPuntos = InStr(texto, ":");
+    const std::string escrito = dosPuntos > 0 ? Mid(texto, dosPuntos + 1) : texto;
+    c.sMensajes[1] = "El comentario agregado (" + Replace(escrito, "\n", "") + ") es diferente al solicitado.";
+}
+
+}  // namespace tervoxa::hojacal::items

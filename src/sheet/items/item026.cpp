@@ -1,0 +1,73 @@
+// Item 26: red bold font on exactly the cells of "EMPLEADOS" whose value is
+// 500, judged on the eleven sample cells of celdillas.
+#include "runtime/conversion.hpp"
+#include "sheet/calificador.hpp"
+#include "sheet/celdillas.hpp"
+#include "sheet/items/comparaciones.hpp"
+
+namespace tervoxa::hojacal::items {
+
+namespace {
+// The value compared with the number 500; a text that is not a number
+// cannot be compared (a type mismatch, as the language has it).
+bool Es500(const Variant& v) {
+    if (v.EsTexto() && !IsNumeric(v))
+        throw ErrorDeEjecucion(err::TiposNoCoinciden, "No coinciden los tipos", "CalificaReactivo");
+    return !v.EsVacio() && !v.EsNulo() && CDbl(v) == 500;
+}
+}  // namespace
+
+void Reactivo026(Corrida& c) {
+    celdillas(c.ctx, c.forma);
+    hoja::Application& app = c.App();
+    app.Sheets().Item("EMPLEADOS").Select();
+    c.sMensajes[1] = "";
+    c.puntaje = 0;
+
+    // Phase 1: the cells whose value is not 500 keep black, normal font.
+    for (std::size_t i = 1; i <= 6; ++i) {
+        const std::string& celda = c.forma.Celdas[i];
+        app.Range(celda).Select();
+        const Variant valor = app.ActiveCell().Value();
+        const Variant color = app.ActiveCell().Font().Color();
+        const Variant estilo = app.ActiveCell().Font().FontStyle();
+        const bool es500 = Es500(valor);
+        if (!es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) continue;
+        std::string& m = c.sMensajes[1];
+        m = "Errores en la celda (" + celda + "): ";
+        if (!es500) m += "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ";
+        if (NoEsNumero(color, 0)) m += "Modificó el color de fuente original. ";
+        if (NoEsTexto(estilo, "Normal")) m += "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. ";
+        m += "Se suspendió la revisión";
+        return;
+    }
+
+    // Phase 2: the cells whose value is 500 in red bold.
+    if (!Recorta(c.sMensajes[1]).empty()) return;
+    for (std::size_t i = 7; i <= 11; ++i) {
+        const std::string& celda = c.forma.Celdas[i];
+        app.Range(celda).Select();
+        const Variant valor = app.ActiveCell().Value();
+        const Variant color = app.ActiveCell().Font().Color();
+        const Variant estilo = app.ActiveCell().Font().FontStyle();
+        const bool es500 = Es500(valor);
+        if (es500 && EsNumero(color, 255) && EsTexto(estilo, "Negrita")) {
+            c.puntaje = 1;
+            c.sMensajes[1] = "";
+        } else if (es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) {
+            c.puntaje = 0;
+            c.sMensajes[1] = kNoResuelto;
+        } else {
+            c.puntaje = 0;
+            std::string& m = c.sMensajes[1];
+            m = "Errores en la celda (" + celda + "): ";
+            if (!es500) m += "El valor (" + Pegado(valor) + ") no es 500. ";
+            if (NoEsNumero(color, 255)) m += "El color de fuente no es ROJO. ";
+            if (NoEsTexto(estilo, "Negrita")) m += "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. ";
+            m += "Se suspendió la revisión";
+            return;
+        }
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,35 @@
+// Item 31: three misspelt surnames of the active sheet corrected.
+#include "runtime/conversion.hpp"
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+namespace {
+std::string Palabra(hoja::Application& app, const char* celda) {
+    return Mayusculas(Recorta(Texto(app.Range(celda).Value())));
+}
+}  // namespace
+
+void Reactivo031(Corrida& c) {
+    hoja::Application& app = c.App();
+    c.puntaje = 0;
+    const std::string b10 = Palabra(app, "B10");
+    const std::string b14 = Palabra(app, "B14");
+    const std::string c17 = Palabra(app, "C17");
+    const std::string c18 = Palabra(app, "C18");
+    if (b10 == Mayusculas("Goñel") && b14 == Mayusculas("Vauz") && c17 == Mayusculas("Luse") &&
+        c18 == Mayusculas("Tadrel")) {
+        c.sMensajes[1] = kNoResuelto;
+    } else if (b10 != Mayusculas("Góñel")) {
+        c.sMensajes[1] = "Error en la celda B10. No corrigió la Palabra Goñel (Góñel)";
+    } else if (b14 != Mayusculas("Vaúz")) {
+        c.sMensajes[1] = "Error en la celda B14. No corrigió la Palabra Vauz (Vaúz)";
+    } else if (c18 != Mayusculas("Tádrel")) {
+        c.sMensajes[1] = "Error en la celda C18. No corrigió la Palabra Tadrel (Tádrel)";
+    } else {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,314 @@
+#pragma once
+// Test bench of hojalen's host adapter: small scenario workbooks built
+// through the sheet model and registered as the program's resources, a
+// program folder of its own, a fake exercise window and a fake editor that
+// keeps each open document's live content apart from its file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/archivos_programa.hpp"
+#include "core/contexto.hpp"
+#include "engine/excel/excel.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/objetos.hpp"
+#include "platform/desktop/escritorio_falso.hpp"
+#include "platform/files/files.hpp"
+#include "platform/forms/headless.hpp"
+#include "platform/resources/resources.hpp"
+#include "runtime/conversion.hpp"
+
+namespace prueba_excel {
+
+using namespace tervoxa;
+namespace fs = std::filesystem;
+namespace ex = tervoxa::motor::excel;
+
+inline std::string Lee(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline fs::path Temporal(const std::string& prefijo) {
+    std::string plantilla = (fs::temp_directory_path() / (prefijo + "-XXXXXX")).string();
+    return ::mkdtemp(plantilla.data());
+}
+
+// The bytes of a workbook the model builds (three sheets "Hoja1".."Hoja3").
+template <class F>
+std::string LibroConstruido(F&& llena) {
+    const fs::path dir = Temporal("tervoxa-escenario");
+    std::string bytes;
+    {
+        hoja::Application app;
+        hoja::Workbook& l = app.Workbooks().Add();
+        llena(app, l);
+        if (!app.ActiveSheet().EsHojaDeGrafico() && l.Sheets().Item(1).Visible() == hoja::xlSheetVisible)
+            l.Sheets().Item(1).Activate();  // scenarios open on their first sheet
+        l.SaveAs(dir / "libro.xlsx", hoja::xlOpenXMLWorkbook);
+        bytes = Lee(dir / "libro.xlsx");
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return bytes;
+}
+
+inline std::string ConTabla(std::string_view hoja, std::string_view tabla) {
+    return LibroConstruido([&](hoja::Application&, hoja::Workbook& l) {
+        hoja::Worksheet& h = l.Sheets().Item(1);
+        if (!hoja.empty()) h.Name(hoja);
+        h.Range("A1").Value(Variant("Nombre"));
+        h.Range("B1").Value(Variant("Edad"));
+        h.Range("A2").Value(Variant("Ana"));
+        h.Range("B2").Value(Variant(30));
+        h.Range("A3").Value(Variant("Luis"));
+        h.Range("B3").Value(Variant(41));
+        hoja::ListObject t = h.ListObjects().Add(h.Range("A1:B3"), tabla);
+        t.TableStyle("TableStyleLight1");
+    });
+}
+
+// ESCENARIOS 1000 + item for the items the tests use, and AUXILIARES 302.
+inline void RegistraEscenarios() {
+    static std::once_flag una;
+    std::call_once(una, [] {
+        static std::map<int, std::string> libros;
+        const auto simple = [](std::string texto) {
+            return LibroConstruido([&](hoja::Application&, hoja::Workbook& l) {
+                l.Sheets().Item(1).Range("A1").Value(Variant(texto));
+            });
+        };
+        for (int id : {1, 2, 5, 6, 9, 17, 23, 33, 73, 82, 84, 85}) libros[1000 + id] = simple("escenario " + std::to_string(id));
+        libros[1004] = LibroConstruido([](hoja::Application&, hoja::Workbook& l) {
+            l.Sheets().Item(1).Range("K5").Value(Variant("Total"));
+        });
+        libros[1007] = LibroConstruido([](hoja::Application&, hoja::Workbook& l) {
+            hoja::Worksheet& e = l.Sheets().Item(2);
+            e.Name("Estadisticas de vehículos");
+            for (long f = 5; f <= 14; ++f)
+                for (long c = 2; c <= 6; ++c) e.Cells(f, c).Value(Variant(f * 10 + c));
+        });
+        libros[1018] = LibroConstruido([](hoja::Application&, hoja::Workbook& l) {
+            l.Sheets().Item(2).Name("Nomina");
+        });
+        libros[1041] = simple("pestañas");
+        libros[1067] = simple("escenario 67");
+        libros[302] = simple("respaldo");
+        libros[1071] = ConTabla("", "Tabla1");
+        libros[1072] = ConTabla("", "Tabla1");
+        libros[1073] = ConTabla("", "EMPLEADOS");
+        libros[1076] = ConTabla("", "ALUMNOS");
+        static std::vector<recursos::Recurso> tabla;
+        for (auto& [id, bytes] : libros)
+            tabla.push_back({id >= 1000 ? "ESCENARIOS" : "AUXILIARES", id,
+                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        recursos::Registra(tabla.data(), tabla.size());
+    });
+}
+
+// The exercise window as the adapter sees it.
+class MotorFalso : public motor::MotorReactivos {
+public:
+    explicit MotorFalso(motor::HostAplicacion& host) : host_(host) { inst_.Name = "INST"; }
+    void GuardarResultados(std::int16_t, std::int16_t, std::string&) override {}
+    forms::Control& INST() override { return inst_; }
+    motor::HostAplicacion& Host() override { return host_; }
+    motor::AjustesHost& Ajustes() override { return ajustes_; }
+
+private:
+    motor::HostAplicacion& host_;
+    forms::Control inst_;
+    motor::AjustesHost ajustes_;
+};
+
+// An editor over files: each open document has its live content (what the
+// candidate typed), stored to the file only by Guarda / Cierra(guardar).
+class EditorFalso : public ex::SesionHojas {
+public:
+    struct Doc {
+        fs::path ruta;
+        std::string vivo;
+        bool modificado = false;
+        std::string titulo;  // of a document never stored
+    };
+    void Abre(const fs::path& ruta) override {
+        abiertos.push_back(ruta.string());
+        docs.push_back({ruta, Lee(ruta), false, ""});
+    }
+    std::vector<ex::DocumentoEditor> Documentos() override {
+        if (!activo) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
+        std::vector<ex::DocumentoEditor> r;
+        for (auto& d : docs)
+            r.push_back({d.ruta.empty() ? d.titulo : d.ruta.filename().string(), d.ruta, d.modificado,
+                         &d == &docs.back(), ""});
+        return r;
+    }
+    void GuardaCopia(const ex::DocumentoEditor& doc, const fs::path& copia) override {
+        std::ofstream(copia, std::ios::binary) << Busca(doc).vivo;
+        ++copias;
+    }
+    void Guarda(const ex::DocumentoEditor& doc) override {
+        Doc& d = Busca(doc);
+        if (d.ruta.empty()) throw ErrorDeEjecucion(1004, "El documento no tiene archivo");
+        std::ofstream(d.ruta, std::ios::binary) << d.vivo;
+        d.modificado = false;
+        ++guardados;
+    }
+    void Cierra(const ex::DocumentoEditor& doc, bool guardar) override {
+        if (guardar) Guarda(doc);
+        Doc& d = Busca(doc);
+        docs.erase(docs.begin() + (&d - docs.data()));
+    }
+    void Termina() override {
+        activo = false;
+        ++terminado;
+    }
+    bool Activo() override { return activo; }
+    std::optional<int> Pid() override { return pid; }
+    std::optional<Variant> LeeAjuste(std::string_view nombre) override {
+        auto it = ajustes.find(std::string(nombre));
+        if (it == ajustes.end()) return std::nullopt;
+        return it->second;
+    }
+    bool PonAjuste(std::string_view nombre, const Variant& valor) override {
+        ajustes[std::string(nombre)] = valor;
+        return true;
+    }
+
+    // The candidate makes a new document and does not store it.
+    void Nuevo(const std::string& titulo, std::string bytes) { docs.push_back({{}, std::move(bytes), true, titulo}); }
+
+    // The candidate types a value into a cell of an open document.
+    void PonValor(std::string_view nombre, std::string_view celda, const Variant& v) {
+        for (auto& d : docs) {
+            if (d.ruta.filename().string() != nombre) continue;
+            const fs::path dir = Temporal("tervoxa-editor-falso");
+            {
+                hoja::Application app;
+                hoja::Workbook& l = app.Workbooks().Open(d.ruta, d.vivo);
+                l.ActiveSheet().Range(celda).Value(v);
+                l.SaveAs(dir / "vivo.xlsx", hoja::xlOpenXMLWorkbook);
+            }
+            d.vivo = Lee(dir / "vivo.xlsx");
+            d.modificado = true;
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            return;
+        }
+        throw std::runtime_error("document not open");
+    }
+
+    std::vector<Doc> docs;
+    std::map<std::string, Variant> ajustes;
+    std::vector<std::string> abiertos;
+    bool activo = true;
+    int pid = 4321;
+    int copias = 0, guardados = 0, terminado = 0;
+
+private:
+    Doc& Busca(const ex::DocumentoEditor& doc) {
+        for (auto& d : docs)
+            if (doc.ruta.empty() ? d.ruta.empty() && d.titulo == doc.titulo : d.ruta == doc.ruta) return d;
+        throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo");
+    }
+};
+
+// A program folder with its drives, registry and documents folder.
+class BancoExcel : public ::testing::Test {
+public:
+    BancoExcel() {
+        RegistraEscenarios();
+        dir = Temporal("tervoxa-excel");
+        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
+        auto b = std::make_unique<forms::Headless>();
+        h = b.get();
+        formas = std::make_unique<forms::Forms>(std::move(b));
+        Configuracion c;
+        c.dirPrograma = dir / "programa";
+        c.dirRegistro = dir / "registro";
+        fs::create_directories(c.dirPrograma);
+        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
+        ctx->gsMisDocumentos = AppPath(*ctx) + "\\Personales\\Mis Documentos";
+        ctx->giAnchoPantalla = 1024;
+        ctx->giAltoPantalla = 768;
+        fs::create_directories(MisDocumentos());
+    }
+    ~BancoExcel() override {
+        host.reset();
+        ctx.reset();
+        formas.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // The adapter, with the fake window connected; `editor` when given is
+    // what AbreEditor hands out (once).
+    ex::HostExcel& Host(std::shared_ptr<EditorFalso> editor = nullptr) {
+        ex::ServiciosExcel s;
+        s.MSOPolicies = [this] { ++politicas; };
+        s.CondIni = [this] { ++condIni; };
+        s.escritorio = escritorio;
+        s.esperaVentanaMs = 0;
+        if (editor)
+            s.AbreEditor = [this, editor]() -> std::unique_ptr<ex::SesionHojas> {
+                ++editoresAbiertos;
+                // The session object is the adapter's; the test keeps a view on it.
+                struct Vista : ex::SesionHojas {
+                    std::shared_ptr<EditorFalso> e;
+                    void Abre(const fs::path& r) override { e->Abre(r); }
+                    std::vector<ex::DocumentoEditor> Documentos() override { return e->Documentos(); }
+                    void GuardaCopia(const ex::DocumentoEditor& d, const fs::path& c) override { e->GuardaCopia(d, c); }
+                    void Guarda(const ex::DocumentoEditor& d) override { e->Guarda(d); }
+                    void Cierra(const ex::DocumentoEditor& d, bool g) override { e->Cierra(d, g); }
+                    void Termina() override { e->Termina(); }
+                    bool Activo() override { return e->Activo(); }
+                    std::optional<int> Pid() override { return e->Pid(); }
+                    std::optional<Variant> LeeAjuste(std::string_view n) override { return e->LeeAjuste(n); }
+                    bool PonAjuste(std::string_view n, const Variant& v) override { return e->PonAjuste(n, v); }
+                };
+                auto v = std::make_unique<Vista>();
+                v->e = editor;
+                editor->activo = true;
+                return v;
+            };
+        host = std::make_unique<ex::HostExcel>(*ctx, s);
+        motor = std::make_unique<MotorFalso>(*host);
+        host->Conecta(*motor);
+        return *host;
+    }
+
+    fs::path MisDocumentos() const { return archivos::Mapea(ctx->gsMisDocumentos); }
+    hoja::Application& App() { return host->Aplicacion(); }
+    std::string Bitacora() const { return Lee(dir / "programa" / "Bitacora de hojalen.TXT"); }
+    std::vector<std::string> Nombres() {
+        std::vector<std::string> r;
+        for (long i = 1; i <= App().Workbooks().Count(); ++i) r.push_back(App().Workbooks().Item(i).Name());
+        return r;
+    }
+    // The value of a cell of the scenario file on disk.
+    std::string ValorEnArchivo(const std::string& nombre, std::string_view celda) {
+        hoja::Application a;
+        return CStr(a.Workbooks().Open(MisDocumentos() / nombre).ActiveSheet().Range(celda).Value());
+    }
+
+    fs::path dir;
+    forms::Headless* h = nullptr;
+    std::unique_ptr<forms::Forms> formas;
+    std::unique_ptr<Contexto> ctx;
+    std::shared_ptr<escritorio::EscritorioFalso> escritorio = std::make_shared<escritorio::EscritorioFalso>();
+    std::unique_ptr<ex::HostExcel> host;
+    std::unique_ptr<MotorFalso> motor;
+    int politicas = 0, condIni = 0, editoresAbiertos = 0;
+};
+
+}  // namespace prueba_excel

@@ -1,0 +1,111 @@
+// hojalen's host adapter with the real editor (headless): the candidate's
+// change made in the editor, not saved, is what "Evaluar" grades, and the
+// editor process is gone once the item is done. Skipped without soffice or
+// python3-uno.
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/excel/banco_excel.hpp"
+#include "engine/excel/excel_editor.hpp"
+#include "engine/motor_prueba.hpp"
+
+namespace {
+
+using namespace tervoxa;
+namespace ex = tervoxa::motor::excel;
+namespace fs = std::filesystem;
+
+bool HayEditor() {
+    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
+           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
+}
+
+bool ProcesoVivo(int pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+class CalificadorCelda : public motor::Calificador {
+public:
+    std::int16_t CalificaReactivo(motor::MotorReactivos& m, std::int16_t& IdQ, std::int16_t& NumIn, std::int16_t&,
+                                  std::string&) override {
+        hoja::Application& a = dynamic_cast<ex::HostExcel&>(m.Host()).Aplicacion();
+        vistos.push_back(CStr(a.ActiveSheet().Range("B2").Value()));
+        std::string r = vistos.back() == "en vivo" ? "" : "B2 sin respuesta";
+        for (std::int16_t i = 1; i <= NumIn; ++i) m.GuardarResultados(IdQ, i, r);
+        return r.empty() ? NumIn : 0;
+    }
+    std::vector<std::string> vistos;
+};
+
+class InteropExcel : public prueba::Banco {
+protected:
+    void SetUp() override {
+        if (!HayEditor()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        prueba::Banco::SetUp();
+    }
+    void Monta() {
+        prueba_excel::RegistraEscenarios();
+        Prepara({{"A", 1}, {"B", 1}}, {{5, "A", 1, "EC07Q05"}, {6, "B", 1, "EC07Q06"}});
+        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
+        ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
+        fs::create_directories(dir / "Personales" / "Mis Documentos");
+        ex::ServiciosExcel s;
+        editor::OpcionesSesion o;
+        o.sinPantalla = true;
+        s.AbreEditor = ex::FabricaEditor(o);
+        excel = std::make_shared<ex::HostExcel>(*ctx, s);
+        servicios->host = excel;
+        servicios->IsAppLoad = [this] { return excel->HostPresente(); };
+        servicios->MostrarWindows = [this] {
+            if (ctx->gbCerrandoAplicacion != 0) excel->TerminaHost();
+        };
+        calificador = std::make_shared<CalificadorCelda>();
+        motor::AsignaCalificadores(*servicios, calificador, calificador, nullptr);
+        formas->Despacha([&] { ctx->MuestraMotor(); });
+    }
+    ex::SesionLibreOffice& Sesion() {
+        auto* s = dynamic_cast<ex::SesionLibreOffice*>(excel->Sesion());
+        if (s == nullptr) throw std::runtime_error("no editor session");
+        return *s;
+    }
+
+    std::shared_ptr<ex::HostExcel> excel;
+    std::shared_ptr<CalificadorCelda> calificador;
+};
+
+TEST_F(InteropExcel, EvaluarCalificaLoEscritoEnElEditorYElEditorTermina) {
+    Monta();
+    ASSERT_EQ(Bitacora().find("AbreEscenario"), std::string::npos) << Bitacora();
+    const int pid1 = *Sesion().Pid();
+    auto docs = Sesion().Editor().Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].ruta.filename(), "TERVOXA.XLSX");
+
+    // The candidate types the answer in the editor and does not save.
+    Sesion().Editor().PonValor(docs[0], 1, "B2", Variant("en vivo"));
+    const fs::path archivo = dir / "Personales" / "Mis Documentos" / "TERVOXA.XLSX";
+    {
+        hoja::Application a;
+        EXPECT_EQ(CStr(a.Workbooks().Open(archivo).ActiveSheet().Range("B2").Value()), "");
+    }
+
+    ASSERT_TRUE(Clic("CmdNext"));
+    ASSERT_EQ(calificador->vistos.size(), 1u);
+    EXPECT_EQ(calificador->vistos[0], "en vivo");
+    EXPECT_FALSE(ProcesoVivo(pid1));
+    // The engine saved the scenario before grading, through the editor.
+    // (The next item has already emptied the folder and written its own.)
+    EXPECT_EQ(Filas().size(), 1u);
+    EXPECT_EQ(Filas()[0].find("/1/Correcto/"), Filas()[0].find('/'));
+
+    // The next item runs in a new editor; its end ends the test.
+    const int pid2 = *Sesion().Pid();
+    EXPECT_NE(pid2, pid1);
+    ASSERT_TRUE(Clic("CmdNext"));
+    ASSERT_EQ(calificador->vistos.size(), 2u);
+    EXPECT_EQ(calificador->vistos[1], "");
+    EXPECT_FALSE(ProcesoVivo(pid2));
+    EXPECT_EQ(excel->Sesion(), nullptr);
+}
+
+}  // namespace
