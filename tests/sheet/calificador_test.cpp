@@ -8,12 +8,6 @@ namespace {
 
 using namespace prueba_hoja;
 
-bool Contiene(const std::vector<std::string>& lineas, std::string_view texto) {
-    for (const auto& l : lineas)
-        if (l.find(texto) != std::string::npos) return true;
-    return false;
-}
-
 TEST(Marco, IdentificadorSinReactivoGuardaFilasVaciasYPuntajeCero) {
     // 95 is routed to the second grader, which has no case for it; 40 lies in
     // the first grader's range without an item built for it.
