@@ -11,8 +11,6 @@
 #include <iterator>
 #include <memory>
 
-#include <mutex>
-
 #include "candidate/resultados.hpp"
 #include "core/archivos_programa.hpp"
 #include "platform/files/files.hpp"
@@ -36,24 +34,6 @@ namespace ex = tervoxa::motor::excel;
 std::string Lee(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// Every scenario and auxiliary workbook registered as the program's
-// resources, as hojalen carries them.
-void RegistraEscenarios() {
-    static std::once_flag una;
-    std::call_once(una, [] {
-        static std::vector<std::string> libros;
-        static std::vector<recursos::Recurso> tabla;
-        libros.reserve(escenarios::Todos().size());
-        for (const auto& e : escenarios::Todos()) libros.push_back(escenarios::Construye(e));
-        std::size_t i = 0;
-        for (const auto& e : escenarios::Todos()) {
-            const std::string& b = libros[i++];
-            tabla.push_back({e.tipo.data(), e.id, reinterpret_cast<const unsigned char*>(b.data()), b.size()});
-        }
-        recursos::Registra(tabla.data(), tabla.size());
-    });
 }
 
 // The program's host adapter, with a candidate who solves each item in the
@@ -157,7 +137,7 @@ TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {
     const long sorteables = Cuenta("SELECT sum(Apariciones) FROM TDF;");
     ASSERT_GT(sorteables, 0);
 
-    RegistraEscenarios();
+    escenarios::RegistraComoRecursos();
     archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
     ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
     fs::create_directories(dir / "Personales" / "Mis Documentos");
