@@ -3,8 +3,11 @@
 // grade-item <program> <item> --incisos N <book>     overrides the sub-item count
 //
 // Grading runs the program's grader on the document exactly as the exercise
-// window does at "Evaluar" and prints one line per stored row
-// (sub-item, status, diagnosis) and then the item's score.
+// window does at "Evaluar", on the program's host adapter (the document
+// placed where the adapter keeps the candidate's workbook, as TERVOXA.XLSX),
+// and prints one line per stored row (sub-item, status, diagnosis) and then
+// the item's score. The scenario written is the one the adapter opens and
+// prepares for the item.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,10 @@
 #include <vector>
 
 #include "core/bitacora.hpp"
+#include "engine/excel/excel.hpp"
+#include "platform/files/files.hpp"
+#include "runtime/ansi.hpp"
+#include "sheet/soporte.hpp"
 #include "core/contexto.hpp"
 #include "platform/db/db.hpp"
 #include "platform/forms/headless.hpp"
@@ -56,31 +63,68 @@ std::optional<DatosReactivo> DelBanco(int id) {
     return d;
 }
 
+// A program folder of its own, with the candidate's documents folder, and
+// the program's host adapter on the spreadsheet model (no editor).
+struct Sesion {
+    Sesion()
+        : dir(fs::temp_directory_path() / ("grade-item-" + std::to_string(::getpid()))),
+          formas(std::make_unique<forms::Headless>()) {
+        fs::create_directories(dir);
+        Configuracion c;
+        c.dirPrograma = dir;
+        ctx = std::make_unique<Contexto>(HostHojalen(), c, formas);
+        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
+        ctx->gsMisDocumentos = (dir / "Mis Documentos").string();
+        fs::create_directories(dir / "Mis Documentos");
+        escenarios::RegistraComoRecursos();
+        tablas = std::make_shared<hojacal::TablasForma>();
+        motor::excel::ServiciosExcel se;
+        auto t = tablas;
+        se.CondIni = [t] { hojacal::CondIni(*t); };
+        excel = std::make_shared<motor::excel::HostExcel>(*ctx, se);
+        excel->AbreAplicacion();
+    }
+    ~Sesion() {
+        excel.reset();
+        ctx.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    forms::Forms formas;
+    std::unique_ptr<Contexto> ctx;
+    std::shared_ptr<hojacal::TablasForma> tablas;
+    std::shared_ptr<motor::excel::HostExcel> excel;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 3 || args[0] != "hojalen") return Uso();
     const int id = std::atoi(args[1].c_str());
-    if (id < 1) return Uso();
+    if (id < 1 || id > 150) return Uso();
+    const auto item = static_cast<std::int16_t>(id);
     try {
+        DatosReactivo d = DelBanco(id).value_or(DatosReactivo{});
         if (args[2] == "--scenario") {
             if (args.size() != 4) return Uso();
-            const auto* e = escenarios::DeReactivo(id);
-            if (!e) {
+            if (!escenarios::DeReactivo(id)) {
                 std::cerr << "item " << id << " has no scenario\n";
                 return 1;
             }
-            const std::string bytes = escenarios::Construye(*e);
-            std::ofstream f(args[3], std::ios::binary | std::ios::trunc);
-            f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (!f) {
-                std::cerr << "cannot write " << args[3] << "\n";
+            // The scenario as the adapter opens and prepares it for the item.
+            Sesion s;
+            s.excel->AbreEscenario(item, static_cast<std::int16_t>(d.incisos), d.archivo);
+            hoja::Application& app = s.excel->Aplicacion();
+            if (!app.HayLibroActivo()) {
+                std::cerr << "the scenario of item " << id << " did not open (see the event log)\n";
                 return 1;
             }
+            const fs::path salida = fs::absolute(args[3]);
+            app.ActiveWorkbook().SaveAs(salida, hoja::xlOpenXMLWorkbook);
             return 0;
         }
-        DatosReactivo d = DelBanco(id).value_or(DatosReactivo{});
         std::size_t i = 2;
         if (args[i] == "--incisos") {
             if (args.size() != 5) return Uso();
@@ -88,44 +132,45 @@ int main(int argc, char** argv) {
             i = 4;
         }
         if (args.size() != i + 1) return Uso();
-        const fs::path libro = fs::absolute(args[i]);
-
-        // A private program folder: the event log of the run goes there.
-        const fs::path dir = fs::temp_directory_path() / ("grade-item-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        forms::Forms formas(std::make_unique<forms::Headless>());
-        Configuracion c;
-        c.dirPrograma = dir;
-        Contexto ctx(HostHojalen(), c, formas);
-
-        hoja::Application app;
         std::string bytes;
         {
-            std::ifstream f(libro, std::ios::binary);
+            std::ifstream f(fs::absolute(args[i]), std::ios::binary);
             if (!f) {
-                std::cerr << "cannot read " << libro << "\n";
+                std::cerr << "cannot read " << args[i] << "\n";
                 return 1;
             }
             bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
         }
-        app.Workbooks().Open(libro, bytes).Activate();
 
-        auto tablas = std::make_shared<hojacal::TablasForma>();
-        auto proveedor = [&app]() { return &app; };
-        auto g = id <= 50 ? hojacal::CreaCalificaReactivo(ctx, tablas, proveedor)
-                          : hojacal::CreaCalificaReactivo2(ctx, tablas, proveedor);
+        Sesion s;
+        // The document stands where the adapter leaves the candidate's
+        // workbook, under the scenario's name.
+        const fs::path ruta = archivos::Mapea(s.ctx->gsMisDocumentos + "\\TERVOXA.XLSX");
+        {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        hoja::Application& app = s.excel->Aplicacion();
+        app.Workbooks().Open(ruta).Activate();
+        hojacal::CondIni(*s.tablas);
+
+        auto excel = s.excel;
+        auto proveedor = [excel]() { return excel->goAplicacion(); };
+        auto g = id <= 50 ? hojacal::CreaCalificaReactivo(*s.ctx, s.tablas, proveedor)
+                          : hojacal::CreaCalificaReactivo2(*s.ctx, s.tablas, proveedor);
+        g->abreOriginal = [excel](std::int16_t n, std::int16_t incisos, const std::string& nombre) {
+            excel->AbreOriginal(n, incisos, nombre);
+        };
         const std::int16_t puntaje =
-            g->Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(d.incisos), 25, d.archivo,
-                        [](std::int16_t, std::int16_t inciso, std::string& s) {
-                            std::cout << inciso << "\t" << (s.empty() ? "Correcto" : "Incorrecto") << "\t" << s
+            g->Califica(nullptr, item, static_cast<std::int16_t>(d.incisos), 25, d.archivo,
+                        [](std::int16_t, std::int16_t inciso, std::string& r) {
+                            std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r
                                       << "\n";
                         });
         std::cout << "Puntaje\t" << puntaje << "\n";
         // Failures the grader logged.
-        std::ifstream log(RutaBitacora(ctx), std::ios::binary);
-        for (std::string l; std::getline(log, l);) std::cerr << "log: " << l << "\n";
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        std::ifstream log(RutaBitacora(*s.ctx), std::ios::binary);
+        for (std::string l; std::getline(log, l);) std::cerr << "log: " << DesdeAnsi(l) << "\n";
         return 0;
     } catch (const ErrorDeEjecucion& e) {
         std::cerr << "grade-item: " << e.Numero() << " " << e.Descripcion() << "\n";

@@ -6,6 +6,10 @@
 #include <iterator>
 #include <unistd.h>
 
+#include <mutex>
+#include <vector>
+
+#include "platform/resources/resources.hpp"
 #include "runtime/cadenas.hpp"
 
 namespace tervoxa::escenarios {
@@ -44,6 +48,21 @@ hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::stri
     hoja::Workbook& libro = app.Workbooks().Open(ruta, bytes);
     libro.Activate();
     return libro;
+}
+
+void RegistraComoRecursos() {
+    static std::once_flag una;
+    std::call_once(una, [] {
+        static std::vector<std::string> libros;
+        static std::vector<recursos::Recurso> tabla;
+        for (const auto& e : Todos()) libros.push_back(Construye(e));
+        std::size_t i = 0;
+        for (const auto& e : Todos()) {
+            const std::string& b = libros[i++];
+            tabla.push_back({e.tipo.data(), e.id, reinterpret_cast<const unsigned char*>(b.data()), b.size()});
+        }
+        recursos::Registra(tabla.data(), tabla.size());
+    });
 }
 
 void Fila(hoja::Worksheet& h, long fila, long columna, std::initializer_list<Variant> valores) {

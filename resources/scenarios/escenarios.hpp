@@ -43,6 +43,12 @@ std::string Construye(const Escenario& e, std::string_view nombre = "TERVOXA.XLS
 // `ruta` (it becomes the active workbook).
 hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::string& ruta = "TERVOXA.XLSX");
 
+// Builds every workbook and registers it as a resource of the running
+// program (ESCENARIOS / AUXILIARES with its id), as hojalen carries them;
+// for tools and tests that run the host adapter without the embedded table.
+// Once per process.
+void RegistraComoRecursos();
+
 // ---- helpers for the builders
 // Writes a row of values from (fila, columna) on: numbers, texts, and
 // formulas (texts that begin with "=").

@@ -25,6 +25,15 @@ hoja::Application& Corrida::App() {
     return *a;
 }
 
+void Corrida::AbreOriginal(const std::string& nombre) {
+    if (motor)
+        motor->Host().AbreOriginal(IdQ, NumIn, nombre);
+    else if (abreOriginalSinMotor)
+        abreOriginalSinMotor(IdQ, NumIn, nombre);
+    else
+        throw ErrorDeEjecucion(err::ObjetoNoEstablecido, "No hay quien abra el escenario original", "AbreOriginal");
+}
+
 FuncionReactivo BuscaReactivo(std::int16_t id) {
     for (const auto& e : Reactivos())
         if (e.id == id) return e.funcion;
@@ -62,6 +71,7 @@ std::int16_t CalificadorHoja::Califica(motor::MotorReactivos* motor, std::int16_
                                        std::int16_t CntPal, const std::string& sNE,
                                        const std::function<void(std::int16_t, std::int16_t, std::string&)>& guarda) {
     Corrida c(ctx_, motor, *tablas_, proveedor_, IdQ, NumIn, CntPal, sNE);
+    c.abreOriginalSinMotor = abreOriginal;
     ctx_.gsProcedimiento = nombre_;
     c.sMensajes[1].clear();
     c.puntaje = 0;

@@ -86,6 +86,11 @@ public:
     motor::MotorReactivos* motor;  // null in tools that grade without the window
     TablasForma& forma;
 
+    // The engine's AbreOriginal(IdQ, NumIn, nombre): a pristine copy of the
+    // item's scenario opened beside the candidate's workbook. Without the
+    // window, the grader's own hook does it (see CalificadorHoja).
+    void AbreOriginal(const std::string& nombre);
+
     // The item's values (by reference in the old interface: items may read them).
     std::int16_t IdQ;
     std::int16_t NumIn;
@@ -137,6 +142,9 @@ public:
     }
     bool ManejadorPropio() const { return manejadorPropio_; }
 
+    // Set by the frame: AbreOriginal when there is no window.
+    std::function<void(std::int16_t, std::int16_t, const std::string&)> abreOriginalSinMotor;
+
 private:
     ProveedorAplicacion proveedor_;
     bool ignorando_ = false;
@@ -181,6 +189,10 @@ public:
 
     const std::string& Nombre() const { return nombre_; }
     TablasForma& Tablas() { return *tablas_; }
+
+    // What AbreOriginal does in runs without the exercise window (tests,
+    // grade-item): open the item's pristine scenario under the given name.
+    std::function<void(std::int16_t id, std::int16_t incisos, const std::string& nombre)> abreOriginal;
 
 private:
     Contexto& ctx_;

@@ -8,12 +8,6 @@ namespace {
 
 using namespace prueba_hoja;
 
-bool Contiene(const std::vector<std::string>& lineas, std::string_view texto) {
-    for (const auto& l : lineas)
-        if (l.find(texto) != std::string::npos) return true;
-    return false;
-}
-
 TEST(Marco, IdentificadorSinReactivoGuardaFilasVaciasYPuntajeCero) {
     // 95 is routed to the second grader, which has no case for it; 40 lies in
     // the first grader's range without an item built for it.
@@ -164,4 +158,22 @@ TEST(Corrida, ElManejadorDelReactivoEscribeSuDiagnosticoYSigue) {
     EXPECT_TRUE(c.ManejadorPropio());
 }
 
+}  // namespace
+
+namespace {
+TEST(CorridaOriginal, SinVentanaAbreElEscenarioPristinoJuntoAlLibroDelCandidato) {
+    prueba_hoja::BancoHoja b;
+    b.Escenario(13);
+    b.Hoja("Ventas").Range("E2").Formula("=D2/B2");
+    tervoxa::hojacal::TablasForma t;
+    tervoxa::hojacal::Corrida c(b.Ctx(), nullptr, t, [&b] { return &b.App(); }, 13, 1, 25, "");
+    c.abreOriginalSinMotor = [&b](std::int16_t id, std::int16_t, const std::string& nombre) {
+        tervoxa::escenarios::Abre(b.App(), *tervoxa::escenarios::DeReactivo(id), nombre + ".xlsx");
+    };
+    c.AbreOriginal("Original");
+    EXPECT_EQ(b.App().Workbooks().Count(), 2);
+    EXPECT_EQ(b.App().ActiveWorkbook().Name(), "Original.xlsx");
+    EXPECT_TRUE(b.App().Range("E2").Value().EsVacio());
+    EXPECT_EQ(b.App().Workbooks().Item(1L).Sheets().Item(1L).Range("E2").Formula().Texto(), "=D2/B2");
+}
 }  // namespace

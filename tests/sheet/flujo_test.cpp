@@ -1,7 +1,7 @@
 // A simulation of the spreadsheet items that exist, run through the exercise
-// window on the headless backend with the real graders: a host that opens
-// each item's built scenario into the spreadsheet model, and a candidate
-// who solves every item as soon as it is on screen. Every row is right, so
+// window on the headless backend with the real graders and the program's
+// host adapter (model only, the scenarios registered as the program carries
+// them), and a candidate who solves every item as soon as it is on screen. Every row is right, so
 // the test scores 1000.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,11 @@
 #include <memory>
 
 #include "candidate/resultados.hpp"
+#include "core/archivos_programa.hpp"
+#include "platform/files/files.hpp"
+#include "engine/excel/excel.hpp"
+#include "platform/resources/resources.hpp"
+#include "sheet/soporte.hpp"
 #include "core/banco.hpp"
 #include "core/contexto.hpp"
 #include "engine/motor.hpp"
@@ -24,44 +29,47 @@ namespace {
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
+namespace ex = tervoxa::motor::excel;
 
 std::string Lee(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The spreadsheet application of one item, with the scenario opened the way
-// the adapter does, and the candidate's solution played on it.
-class HostModelo : public motor::HostAplicacion {
+// The program's host adapter, with a candidate who solves each item in the
+// workbook as soon as the adapter has opened and prepared it.
+class CandidatoEnExcel : public motor::HostAplicacion {
 public:
-    void AbreAplicacion() override { app = std::make_unique<hoja::Application>(); }
-    void AjustaEspera() override {}
-    bool HayAplicacion() const override { return app != nullptr; }
-    void MuestraAplicacion() override {}
-    void SalAplicacion() override { app.reset(); }
-    void LiberaAplicacion() override { app.reset(); }
-    void AbreEscenario(std::int16_t id, std::int16_t, const std::string&) override {
-        if (!app) app = std::make_unique<hoja::Application>();
-        const auto* e = escenarios::DeReactivo(id);
-        if (!e) return;
-        escenarios::Abre(*app, *e);
+    explicit CandidatoEnExcel(std::shared_ptr<ex::HostExcel> h) : excel(std::move(h)) {}
+    void Conecta(motor::MotorReactivos& m) override { excel->Conecta(m); }
+    void AbreAplicacion() override { excel->AbreAplicacion(); }
+    void AjustaEspera() override { excel->AjustaEspera(); }
+    bool HayAplicacion() const override { return excel->HayAplicacion(); }
+    void MuestraAplicacion() override { excel->MuestraAplicacion(); }
+    void SalAplicacion() override { excel->SalAplicacion(); }
+    void LiberaAplicacion() override { excel->LiberaAplicacion(); }
+    void AbreEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) override {
+        excel->AbreEscenario(id, incisos, archivo);
         abiertos.push_back(id);
         const auto& sol = prueba_hoja::Soluciones();
-        if (auto it = sol.find(id); it != sol.end()) it->second(*app);
+        if (auto it = sol.find(id); it != sol.end() && excel->goAplicacion()) it->second(excel->Aplicacion());
+        else sinSolucion.push_back(id);
     }
-    bool ValidaEscenario(std::int16_t, std::int16_t, const std::string&) override {
-        return app && app->HayLibroActivo();
+    bool ValidaEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) override {
+        return excel->ValidaEscenario(id, incisos, archivo);
     }
-    void CierraEscenario() override {
-        if (!app) return;
-        while (app->WindowsCount() > 0) app->ActiveWorkbook().Close(Variant(false));
-        app->Quit();
+    void CierraEscenario() override { excel->CierraEscenario(); }
+    void AbreOriginal(std::int16_t id, std::int16_t incisos, const std::string& nombre) override {
+        excel->AbreOriginal(id, incisos, nombre);
     }
-    void AbreOriginal(std::int16_t, std::int16_t, const std::string&) override {}
-    void ColocaVentana(int, int, int, int) override {}
+    bool HayCambios(std::int16_t id, std::int16_t incisos, const std::string& archivo) override {
+        return excel->HayCambios(id, incisos, archivo);
+    }
+    void ColocaVentana(int x, int y, int w, int h) override { excel->ColocaVentana(x, y, w, h); }
 
-    std::unique_ptr<hoja::Application> app;
+    std::shared_ptr<ex::HostExcel> excel;
     std::vector<int> abiertos;
+    std::vector<int> sinSolucion;
 };
 
 class SimulacionHoja : public ::testing::Test {
@@ -129,11 +137,19 @@ TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {
     const long sorteables = Cuenta("SELECT sum(Apariciones) FROM TDF;");
     ASSERT_GT(sorteables, 0);
 
-    auto host = std::make_shared<HostModelo>();
+    escenarios::RegistraComoRecursos();
+    archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
+    ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
+    fs::create_directories(dir / "Personales" / "Mis Documentos");
     auto tablas = std::make_shared<hojacal::TablasForma>();
-    auto proveedor = [host]() { return host->app.get(); };
+    ex::ServiciosExcel se;
+    se.CondIni = [tablas] { hojacal::CondIni(*tablas); };
+    auto excel = std::make_shared<ex::HostExcel>(*ctx, se);
+    auto host = std::make_shared<CandidatoEnExcel>(excel);
+    auto proveedor = [excel]() { return excel->goAplicacion(); };
     auto servicios = std::make_shared<motor::ServiciosMotor>();
     servicios->host = host;
+    servicios->IsAppLoad = [excel] { return excel->HostPresente(); };
     servicios->semilla = 2026;
     motor::AsignaCalificadores(*servicios, hojacal::CreaCalificaReactivo(*ctx, tablas, proveedor),
                                hojacal::CreaCalificaReactivo2(*ctx, tablas, proveedor), nullptr);
@@ -147,6 +163,7 @@ TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {
     ASSERT_TRUE(terminado);
 
     EXPECT_EQ(static_cast<long>(host->abiertos.size()), sorteables);
+    EXPECT_TRUE(host->sinSolucion.empty()) << "items without a solution: " << host->sinSolucion.size();
     EXPECT_EQ(Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Cont=1;"), sorteables);
     const long total = Cuenta("SELECT count(*) FROM Res;");
     const long correctos = Cuenta("SELECT count(*) FROM Res WHERE Status='Correcto';");
@@ -154,8 +171,10 @@ TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {
     EXPECT_EQ(candidato::CalculaPuntaje(correctos, total), 1000);
     // Every drawn item also scored as right by its own logic.
     EXPECT_EQ(Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Aciertos<1;"), 0);
-    // Nothing went to the event log's failure path.
-    EXPECT_EQ(Lee(dir / "Bitacora de hojalen.TXT").find("CalificaReactivo"), std::string::npos);
+    // No grader, scenario opening or preparation failed.
+    const std::string bitacora = Lee(dir / "Bitacora de hojalen.TXT");
+    for (const char* rutina : {"CalificaReactivo", "AbreEscenario", "ValidaEscenario", "AbreOriginal"})
+        EXPECT_EQ(bitacora.find(rutina), std::string::npos) << bitacora;
 }
 
 }  // namespace

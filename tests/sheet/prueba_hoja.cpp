@@ -38,6 +38,14 @@ BancoHoja::BancoHoja() {
     auto proveedor = [app]() { return app; };
     g1_ = hojacal::CreaCalificaReactivo(*ctx_, tablas_, proveedor);
     g2_ = hojacal::CreaCalificaReactivo2(*ctx_, tablas_, proveedor);
+    // AbreOriginal: the pristine scenario opened beside the candidate's book.
+    auto original = [app](std::int16_t id, std::int16_t, const std::string& nombre) {
+        const auto* e = escenarios::DeReactivo(id);
+        if (!e) throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se encontró el archivo", "AbreOriginal");
+        escenarios::Abre(*app, *e, nombre + ".xlsx");
+    };
+    g1_->abreOriginal = original;
+    g2_->abreOriginal = original;
 }
 
 BancoHoja::~BancoHoja() {
