@@ -129,8 +129,8 @@ public:
     // ---- item handlers (second grader)
     // Runs `cuerpo` with the item's own failure handler in force: a failure
     // inside calls `manejador`, which writes the item's diagnosis; the run
-    // then carries on to the storing of the rows. The handler stays in force
-    // for the rest of the run.
+    // then carries on to the storing of the rows. The storing itself always
+    // runs under the frame's own handling.
     template <class F, class H>
     void ConManejador(F&& cuerpo, H&& manejador) {
         manejadorPropio_ = true;
