@@ -12,6 +12,8 @@
 #include "engine/motor.hpp"
 #include "lockdown/politicas.hpp"
 #include "platform/desktop/escritorio.hpp"
+#include "sheet/calificador.hpp"
+#include "sheet/soporte.hpp"
 #ifdef TERVOXA_CON_RESULTADOS
 #include "candidate/constancia/instalacion.hpp"
 #endif
@@ -53,6 +55,8 @@ void InstalaServiciosMotor(Contexto& ctx) {
         // is set), and the termination pass ends only the editor process
         // this adapter started, never another one the user may have open.
         motor::excel::ServiciosExcel se;
+        auto tablas = std::make_shared<hojacal::TablasForma>();
+        se.CondIni = [tablas] { hojacal::CondIni(*tablas); };
         se.MSOPolicies = s->MSOPolicies;
         se.escritorio = pantalla;
         editor::OpcionesSesion oe;
@@ -60,6 +64,11 @@ void InstalaServiciosMotor(Contexto& ctx) {
         se.AbreEditor = motor::excel::FabricaEditor(oe);
         auto host = std::make_shared<motor::excel::HostExcel>(ctx, std::move(se));
         s->host = host;
+        // The graders of items 1-50 and 51-90 read the workbook through the
+        // adapter's host object.
+        auto proveedor = [h = host.get()] { return h->goAplicacion(); };
+        motor::AsignaCalificadores(*s, hojacal::CreaCalificaReactivo(ctx, tablas, proveedor),
+                                   hojacal::CreaCalificaReactivo2(ctx, tablas, proveedor), nullptr);
         s->IsAppLoad = [host] { return host->HostPresente(); };
         s->MostrarWindows = [&ctx, host] {
             if (ctx.gbCerrandoAplicacion != 0) host->TerminaHost();
