@@ -17,22 +17,6 @@ std::string Pre(pugi::xml_node n) {
     return p == std::string::npos ? "" : s.substr(0, p + 1);
 }
 
-pugi::xml_node Ordenado(pugi::xml_node padre, std::string_view local, const std::string& prefijo,
-                        const std::vector<std::string_view>& orden) {
-    if (auto n = HijoL(padre, local)) return n;
-    std::size_t pos = orden.size();
-    for (std::size_t i = 0; i < orden.size(); ++i) {
-        if (orden[i] == local) pos = i;
-    }
-    std::string nombre = prefijo + std::string(local);
-    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() != pugi::node_element) continue;
-        for (std::size_t i = pos + 1; i < orden.size(); ++i) {
-            if (orden[i] == Local(h)) return padre.insert_child_before(nombre.c_str(), h);
-        }
-    }
-    return padre.append_child(nombre.c_str());
-}
 
 const std::vector<std::string_view>& OrdenSerie() {
     static const std::vector<std::string_view> o = {"idx", "order", "tx", "spPr", "invertIfNegative", "pictureOptions",
@@ -269,7 +253,7 @@ void Chart::ChartType(long v) {
     for (auto s : series) {
         auto copia = nuevo.append_copy(s);
         if (auto e = HijoL(copia, "explosion")) copia.remove_child(e);
-        if (d->explotado) Ordenado(copia, "explosion", pc, OrdenSerie()).append_attribute("val") = 25;
+        if (d->explotado) HijoOrdenado(copia, "explosion", pc, OrdenSerie()).append_attribute("val") = 25;
         if (!circular) {
             for (auto dp : HijosL(copia, "dPt")) {
                 if (auto e = HijoL(dp, "explosion")) dp.remove_child(e);
@@ -327,7 +311,7 @@ void Chart::ChartType(long v) {
         PonerVal(HijoL(val, "axPos"), col ? "l" : "b");
     }
     if (std::string_view(d->elemento) == "pie3DChart") {
-        auto v3 = Ordenado(chart, "view3D", pc, OrdenGrafico());
+        auto v3 = HijoOrdenado(chart, "view3D", pc, OrdenGrafico());
         if (!HijoL(v3, "rotX")) v3.append_child((pc + "rotX").c_str()).append_attribute("val") = 30;
         if (!HijoL(v3, "rotY")) v3.append_child((pc + "rotY").c_str()).append_attribute("val") = 0;
         if (!HijoL(v3, "rAngAx")) v3.append_child((pc + "rAngAx").c_str()).append_attribute("val") = 0;
@@ -363,7 +347,7 @@ void Chart::ChartStyle(long v) {
     if (!hecho) {
         static const std::vector<std::string_view> orden = {"date1904", "lang", "roundedCorners", "AlternateContent",
                                                            "style", "clrMapOvr", "pivotSource", "protection", "chart"};
-        PonerVal(Ordenado(raiz, "style", Pre(HijoL(raiz, "chart")), orden), std::to_string(v));
+        PonerVal(HijoOrdenado(raiz, "style", Pre(HijoL(raiz, "chart")), orden), std::to_string(v));
     }
     hoja_->Parent().MarcarCambiado();
 }
@@ -374,11 +358,11 @@ void Chart::HasTitle(bool v) {
     auto chart = HijoL(Xml(), "chart");
     std::string pc = Pre(chart);
     if (v) {
-        Ordenado(chart, "title", pc, OrdenGrafico());
-        PonerVal(Ordenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
+        HijoOrdenado(chart, "title", pc, OrdenGrafico());
+        PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
     } else {
         if (auto t = HijoL(chart, "title")) chart.remove_child(t);
-        PonerVal(Ordenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "1");
+        PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "1");
     }
     hoja_->Parent().MarcarCambiado();
 }
@@ -421,7 +405,7 @@ std::string ChartTitle::Text() const {
 void ChartTitle::Text(std::string_view v) {
     auto chart = HijoL(c_->Xml(), "chart");
     std::string pc = Pre(chart);
-    auto t = Ordenado(chart, "title", pc, OrdenGrafico());
+    auto t = HijoOrdenado(chart, "title", pc, OrdenGrafico());
     if (auto tx = HijoL(t, "tx")) t.remove_child(tx);
     auto raiz = c_->Xml();
     std::string pa = Prefijo(raiz, kNsA, "a");
@@ -432,7 +416,7 @@ void ChartTitle::Text(std::string_view v) {
     auto p = rich.append_child((pa + "p").c_str());
     p.append_child((pa + "r").c_str()).append_child((pa + "t").c_str()).text().set(std::string(v).c_str());
     if (!HijoL(t, "overlay")) t.append_child((pc + "overlay").c_str()).append_attribute("val") = 0;
-    PonerVal(Ordenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
+    PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
     c_->Parent().Parent().MarcarCambiado();
 }
 
@@ -442,7 +426,7 @@ void Chart::HasLegend(bool v) {
     auto chart = HijoL(Xml(), "chart");
     std::string pc = Pre(chart);
     if (v && !HasLegend()) {
-        auto l = Ordenado(chart, "legend", pc, OrdenGrafico());
+        auto l = HijoOrdenado(chart, "legend", pc, OrdenGrafico());
         l.append_child((pc + "legendPos").c_str()).append_attribute("val") = "r";
         l.append_child((pc + "overlay").c_str()).append_attribute("val") = 0;
     } else if (!v) {
@@ -538,7 +522,7 @@ std::vector<Variant> Series::Values() const { return Datos(HijoL(ser_, "val") ? 
 
 void Series::XValues(const std::vector<Variant>& v) {
     std::string pc = Pre(ser_);
-    auto cat = Ordenado(ser_, "cat", pc, OrdenSerie());
+    auto cat = HijoOrdenado(ser_, "cat", pc, OrdenSerie());
     while (cat.first_child()) cat.remove_child(cat.first_child());
     bool numeros = std::all_of(v.begin(), v.end(), [](const Variant& x) { return x.EsNumero(); });
     auto lit = cat.append_child((pc + (numeros ? "numLit" : "strLit")).c_str());
@@ -553,7 +537,7 @@ void Series::XValues(const std::vector<Variant>& v) {
 }
 
 void Series::XValues(const hoja::Range& r) {
-    PonerCacheDeRango(Ordenado(ser_, "cat", Pre(ser_), OrdenSerie()), r, Pre(ser_));
+    PonerCacheDeRango(HijoOrdenado(ser_, "cat", Pre(ser_), OrdenSerie()), r, Pre(ser_));
     libro_->MarcarCambiado();
 }
 
@@ -569,7 +553,7 @@ void Series::Explosion(long v) {
     if (v <= 0) {
         if (auto e = HijoL(ser_, "explosion")) ser_.remove_child(e);
     } else {
-        PonerVal(Ordenado(ser_, "explosion", pc, OrdenSerie()), std::to_string(v));
+        PonerVal(HijoOrdenado(ser_, "explosion", pc, OrdenSerie()), std::to_string(v));
     }
     libro_->MarcarCambiado();
 }
@@ -607,7 +591,7 @@ void Point::Explosion(long v) {
             if (!ultimo.empty()) {
                 dpt = ser_.insert_child_after((pc + "dPt").c_str(), ultimo.back());
             } else {
-                dpt = Ordenado(ser_, "dPt", pc, OrdenSerie());
+                dpt = HijoOrdenado(ser_, "dPt", pc, OrdenSerie());
             }
         }
         dpt.append_child((pc + "idx").c_str()).append_attribute("val") = i_;
@@ -615,7 +599,7 @@ void Point::Explosion(long v) {
     }
     static const std::vector<std::string_view> orden = {"idx", "invertIfNegative", "marker", "bubble3D", "explosion",
                                                        "spPr", "pictureOptions", "extLst"};
-    PonerVal(Ordenado(dpt, "explosion", pc, orden), std::to_string(std::max(0L, v)));
+    PonerVal(HijoOrdenado(dpt, "explosion", pc, orden), std::to_string(std::max(0L, v)));
 }
 
 // ---------------------------------------------------------------- axes
@@ -625,9 +609,9 @@ bool Axis::ReversePlotOrder() const {
 
 void Axis::ReversePlotOrder(bool v) {
     std::string pc = Pre(eje_);
-    auto sc = Ordenado(eje_, "scaling", pc, OrdenEje());
+    auto sc = HijoOrdenado(eje_, "scaling", pc, OrdenEje());
     static const std::vector<std::string_view> orden = {"logBase", "orientation", "max", "min", "extLst"};
-    PonerVal(Ordenado(sc, "orientation", pc, orden), v ? "maxMin" : "minMax");
+    PonerVal(HijoOrdenado(sc, "orientation", pc, orden), v ? "maxMin" : "minMax");
     libro_->MarcarCambiado();
 }
 
@@ -651,7 +635,7 @@ std::string TickLabels::NumberFormat() const {
 
 void TickLabels::NumberFormat(std::string_view v) {
     std::string pc = Pre(eje_);
-    auto nf = Ordenado(eje_, "numFmt", pc, OrdenEje());
+    auto nf = HijoOrdenado(eje_, "numFmt", pc, OrdenEje());
     auto a = nf.attribute("formatCode") ? nf.attribute("formatCode") : nf.append_attribute("formatCode");
     a.set_value(std::string(v).c_str());
     auto s = nf.attribute("sourceLinked") ? nf.attribute("sourceLinked") : nf.append_attribute("sourceLinked");

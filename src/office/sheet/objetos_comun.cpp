@@ -19,6 +19,23 @@ pugi::xml_node HijoL(pugi::xml_node n, std::string_view local) {
     return {};
 }
 
+pugi::xml_node HijoOrdenado(pugi::xml_node padre, std::string_view local, const std::string& prefijo,
+                            const std::vector<std::string_view>& orden) {
+    if (auto n = HijoL(padre, local)) return n;
+    std::size_t pos = orden.size();
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        if (orden[i] == local) pos = i;
+    }
+    std::string nombre = prefijo + std::string(local);
+    for (auto h = padre.first_child(); h; h = h.next_sibling()) {
+        if (h.type() != pugi::node_element) continue;
+        for (std::size_t i = pos + 1; i < orden.size(); ++i) {
+            if (orden[i] == Local(h)) return padre.insert_child_before(nombre.c_str(), h);
+        }
+    }
+    return padre.append_child(nombre.c_str());
+}
+
 std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local) {
     std::vector<pugi::xml_node> v;
     for (auto h = n.first_child(); h; h = h.next_sibling()) {

@@ -41,6 +41,10 @@ struct Worksheet::Extra {
 std::string_view Local(const char* nombre);
 inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
 pugi::xml_node HijoL(pugi::xml_node n, std::string_view local);
+// A child by local name; created when missing, before the first sibling that
+// `orden` (local names in schema order) puts after it.
+pugi::xml_node HijoOrdenado(pugi::xml_node padre, std::string_view local, const std::string& prefijo,
+                            const std::vector<std::string_view>& orden);
 std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local);
 pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local);  // first descendant
 std::string AtributoL(pugi::xml_node n, std::string_view local);   // "" when absent
