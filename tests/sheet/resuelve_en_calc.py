@@ -7,7 +7,9 @@ given as JSON, and saves it as .xlsx the way the editor does.
 Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
        {"copia": "Hoja!E2", "a": "E3:E13"}             copies a cell over a range
        {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
+       Further kinds come from pasos_*.py modules beside this script.
 """
+import importlib
 import json
 import os
 import subprocess
@@ -48,22 +50,13 @@ def main():
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         doc = escritorio.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(origen)), "_blank", 0,
                                               (pv("Hidden", True),))
+        pasos_conocidos = _pasos()
         for paso in pasos:
-            if "celda" in paso:
-                hoja, celda = paso["celda"].split("!")
-                doc.Sheets.getByName(hoja).getCellRangeByName(celda).setFormula(paso["formula"])
-            elif "copia" in paso:
-                hoja, celda = paso["copia"].split("!")
-                h = doc.Sheets.getByName(hoja)
-                fuente = h.getCellRangeByName(celda).getRangeAddress()
-                for c in _celdas(h, paso["a"]):
-                    h.copyRange(c.getCellAddress(), fuente)
-            elif "reemplaza" in paso:
-                h = doc.Sheets.getByName(paso["reemplaza"])
-                d = h.createReplaceDescriptor()
-                d.SearchString = paso["de"]
-                d.ReplaceString = paso["por"]
-                h.replaceAll(d)
+            clave = next((k for k in paso if k in pasos_conocidos), None)
+            if clave is None:
+                print("paso desconocido: %r" % (paso,), file=sys.stderr)
+                return 2
+            pasos_conocidos[clave](doc, paso)
         doc.calculateAll()
         doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "Calc MS Excel 2007 XML"),))
         doc.close(True)
@@ -77,6 +70,39 @@ def main():
             proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             proc.kill()
+
+
+def _formula(doc, paso):
+    hoja, celda = paso["celda"].split("!")
+    doc.Sheets.getByName(hoja).getCellRangeByName(celda).setFormula(paso["formula"])
+
+
+def _copia(doc, paso):
+    hoja, celda = paso["copia"].split("!")
+    h = doc.Sheets.getByName(hoja)
+    fuente = h.getCellRangeByName(celda).getRangeAddress()
+    for c in _celdas(h, paso["a"]):
+        h.copyRange(c.getCellAddress(), fuente)
+
+
+def _reemplaza(doc, paso):
+    h = doc.Sheets.getByName(paso["reemplaza"])
+    d = h.createReplaceDescriptor()
+    d.SearchString = paso["de"]
+    d.ReplaceString = paso["por"]
+    h.replaceAll(d)
+
+
+def _pasos():
+    """Step kinds by their key. Modules pasos_*.py beside this script add
+    their own through a PASOS dict {key: function(doc, step)}."""
+    pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza}
+    aqui = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, aqui)
+    for nombre in sorted(os.listdir(aqui)):
+        if nombre.startswith("pasos_") and nombre.endswith(".py"):
+            pasos.update(importlib.import_module(nombre[:-3]).PASOS)
+    return pasos
 
 
 def _celdas(hoja, rango):
