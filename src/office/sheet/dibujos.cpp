@@ -797,8 +797,15 @@ Shape Shapes::AddPicture(const std::filesystem::path& archivo, double left, doub
     if (!in) Falla(err::DefinidoPorAplicacion, "No se encuentra la imagen '" + archivo.string() + "'.");
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::string ext;
+    if (!TamanoDeImagen(bytes, ext))
+        Falla(err::DefinidoPorAplicacion, "El archivo '" + archivo.string() + "' no es una imagen admitida.");
+    return AgregaImagen(std::move(bytes), left, top, width, height);
+}
+
+Shape Shapes::AgregaImagen(std::string bytes, double left, double top, double width, double height) {
+    std::string ext;
     auto px = TamanoDeImagen(bytes, ext);
-    if (!px) Falla(err::DefinidoPorAplicacion, "El archivo '" + archivo.string() + "' no es una imagen admitida.");
+    if (!px) Falla(err::DefinidoPorAplicacion, "Los datos no son una imagen admitida.");
     if (width < 0) width = px->first * 0.75;
     if (height < 0) height = px->second * 0.75;
     auto [parte, wsDr] = DibujoParaAgregar(*hoja_);

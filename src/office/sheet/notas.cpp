@@ -1,6 +1,7 @@
 // Comments, hyperlinks, data validation and its circles, conditional
 // formats, page setup, page breaks, protection, sharing and window panes.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <random>
 
@@ -329,6 +330,23 @@ void Range::ClearComments() const {
 }
 
 // ---------------------------------------------------------------- hyperlinks
+namespace {
+// A web address naming only a host reads with the root path, the way the
+// application reports it: "http://www.ejemplo.mx" -> "http://www.ejemplo.mx/".
+// Files from other editors store the address as it was typed.
+std::string DireccionWebCanonica(std::string d) {
+    std::size_t inicio = 0;
+    for (std::string_view esquema : {"http://", "https://"}) {
+        if (d.size() > esquema.size() &&
+            std::equal(esquema.begin(), esquema.end(), d.begin(),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+            inicio = esquema.size();
+    }
+    if (inicio > 0 && d.find_first_of("/?#", inicio) == std::string::npos) d += '/';
+    return d;
+}
+}  // namespace
+
 std::string Hyperlink::Address() const {
     auto& p = hoja_->Parent().Paquete();
     std::string origen = forma_ ? parte_ : hoja_->Parte();
@@ -336,7 +354,9 @@ std::string Hyperlink::Address() const {
     if (id.empty()) return "";
     auto r = p.RelacionPorId(origen, id);
     if (!r) return "";
-    return r->destino;
+    // A shape's link to a place in the workbook ("#Hoja1!A1") has no address.
+    if (forma_ && !r->externo && !r->destino.empty() && r->destino.front() == '#') return "";
+    return DireccionWebCanonica(r->destino);
 }
 
 void Hyperlink::Address(std::string_view v) {
@@ -357,7 +377,15 @@ void Hyperlink::Address(std::string_view v) {
     hoja_->Parent().MarcarCambiado();
 }
 
-std::string Hyperlink::SubAddress() const { return nodo_.attribute("location").as_string(); }
+std::string Hyperlink::SubAddress() const {
+    if (forma_) {
+        std::string id = AtributoL(nodo_, "id");
+        auto r = id.empty() ? std::nullopt : hoja_->Parent().Paquete().RelacionPorId(parte_, id);
+        if (r && !r->externo && !r->destino.empty() && r->destino.front() == '#') return r->destino.substr(1);
+        return "";
+    }
+    return nodo_.attribute("location").as_string();
+}
 std::string Hyperlink::ScreenTip() const { return nodo_.attribute("tooltip").as_string(); }
 void Hyperlink::ScreenTip(std::string_view v) {
     PonerAtributo(nodo_, "tooltip", std::string(v));

@@ -515,6 +515,8 @@ public:
     // A picture from an image file (PNG, JPEG, GIF); width/height -1 keep the image's size.
     Shape AddPicture(const std::filesystem::path& archivo, double left, double top, double width = -1,
                      double height = -1);
+    // The same from the image's bytes (builders that carry their pictures).
+    Shape AgregaImagen(std::string bytes, double left, double top, double width = -1, double height = -1);
     Shape Group(const std::vector<std::string>& nombres);  // a group of the named shapes
     std::vector<Shape> Todas() const;  // every shape, groups' members included
 private:
