@@ -1,0 +1,33 @@
+// Item 17: the folder DISTRIBUCIÓN in the candidate's documents folder
+// (sub-item 1) and the workbook saved in it as the web page AGENTES, single
+// file or page with files (sub-item 2).
+#include "sheet/items/carpetas_candidato.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo017(Corrida& c) {
+    c.App();
+    const std::string carpeta = c.ctx.gsMisDocumentos + "\\DISTRIBUCIÓN";
+    const bool existe = archivos::ExisteCarpeta(carpeta);
+    if (existe) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    } else {
+        c.puntaje = 0;
+        c.sMensajes[1] = "No creó una carpeta llamada DISTRIBUCIÓN, dentro de la carpeta predeterminada";
+    }
+    if (ConNombreDelEscenario(c) && !existe) {
+        c.sMensajes[1] = kNoResuelto;
+        c.sMensajes[2] = kNoResuelto;
+        c.puntaje = 0;
+        return;
+    }
+    if (archivos::ExisteArchivo(carpeta + "\\AGENTES.htm") || archivos::ExisteArchivo(carpeta + "\\AGENTES.mht")) {
+        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
+        c.sMensajes[2] = "";
+    } else {
+        c.sMensajes[2] = "No guardó el archivo como tipo Web. ";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,28 @@
+// Item 54: the workbook saved as VISITAS.XLSM (a macro-enabled workbook) in a
+// folder named VORTELA.
+#include "sheet/items/carpetas_candidato.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo054(Corrida& c) {
+    hoja::Workbook& libro = c.ActiveWorkbook();
+    const std::string nombre = Mayusculas(libro.Name());
+    c.puntaje = 0;
+    if (nombre == "TERVOXA.XLSX") {
+        c.sMensajes[1] = kNoResuelto;
+        return;
+    }
+    if (nombre != "VISITAS.XLSM") {
+        c.sMensajes[1] = "Guardó el archivo con el nombre ('" + nombre + "') en lugar de 'VISITAS.XLSM'";
+        return;
+    }
+    const std::string carpeta = UltimoNombre(Mayusculas(libro.Path()));
+    if (carpeta != "VORTELA") {
+        c.sMensajes[1] = "Guardó el archivo dentro de la carpeta ('" + carpeta + " en lugar de la carpeta 'VORTELA'.";
+        return;
+    }
+    c.puntaje = 1;
+    c.sMensajes[1] = "";
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,27 @@
+// Item 64: the workbook shared, its changes updated automatically every 10
+// minutes.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo064(Corrida& c) {
+    hoja::Workbook& libro = c.ActiveWorkbook();
+    const bool compartido = libro.MultiUserEditing();
+    const long intervalo = libro.AutoUpdateFrequency();
+    c.puntaje = 0;
+    if (!compartido && intervalo == 0) {
+        c.sMensajes[1] = kNoResuelto;
+    } else if (compartido) {
+        if (intervalo == 10) {
+            c.puntaje = 1;
+            c.sMensajes[1] = "";
+        } else {
+            c.sMensajes[1] += "El tiempo establecido para actualizar cambios automáticamente (" +
+                              Texto(Variant(intervalo)) + ") no es el solicitado. ";
+        }
+    } else {
+        c.sMensajes[1] = "No activó la opción para compartir libros. ";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items
