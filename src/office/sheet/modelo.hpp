@@ -284,6 +284,9 @@ public:
     const std::string& Parte() const { return parte_; }
     void Select();
     void Activate();
+    // Removes the sheet from its workbook (1004 for the last visible sheet).
+    // The object is destroyed: nothing may use it afterwards.
+    void Delete();
 
     hoja::Range Range(std::string_view direccion);  // also a defined name
     hoja::Range Range(const hoja::Range& a, const hoja::Range& b);
