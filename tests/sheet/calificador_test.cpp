@@ -9,9 +9,8 @@ namespace {
 using namespace prueba_hoja;
 
 TEST(Marco, IdentificadorSinReactivoGuardaFilasVaciasYPuntajeCero) {
-    // 95 is routed to the second grader, which has no case for it; 40 lies in
-    // the first grader's range without an item built for it.
-    for (int id : {95, 40}) {
+    // 95 is routed to the second grader, which has no case for it.
+    for (int id : {95}) {
         BancoHoja b;
         b.Escenario(13);
         auto r = b.Califica(id, 3);

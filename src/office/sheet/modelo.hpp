@@ -285,7 +285,7 @@ public:
     void Select();
     void Activate();
     // Removes the sheet from its workbook (1004 for the last visible sheet).
-    // The object is gone afterwards.
+    // The object is destroyed: nothing may use it afterwards.
     void Delete();
 
     hoja::Range Range(std::string_view direccion);  // also a defined name

@@ -1,0 +1,22 @@
+// Item 2: the print area A2:E22 of the active sheet.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo002(Corrida& c) {
+    hoja::Application& app = c.App();
+    if (app.ActiveSheet().PageSetup().PrintArea() == "$A$2:$E$22") {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+        return;
+    }
+    c.puntaje = 0;
+    const std::string area = app.ActiveSheet().PageSetup().PrintArea();
+    if (area.empty())
+        c.sMensajes[1] = kNoResuelto;
+    else
+        c.sMensajes[1] = "El área de impresión (" + Mayusculas(Reemplaza(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
+                         ") no es la solicitada. ";
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,17 @@
+// Item 9: the workbook marked as final.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo009(Corrida& c) {
+    hoja::Application& app = c.App();
+    if (app.ActiveWorkbook().Final()) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    } else {
+        c.puntaje = 0;
+        c.sMensajes[1] = kNoResuelto;
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,23 @@
+// Item 11: the sheet-name code in the left section of the page header of
+// the sheet "Empleados".
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo011(Corrida& c) {
+    hoja::Application& app = c.App();
+    app.Sheets().Item("Empleados").Select();
+    hoja::PageSetup pagina = app.ActiveSheet().PageSetup();
+    if (pagina.LeftHeader() == "&A") {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+        return;
+    }
+    c.puntaje = 0;
+    if (pagina.LeftHeader().empty() && pagina.CenterHeader().empty() && pagina.RightHeader().empty())
+        c.sMensajes[1] = kNoResuelto;
+    else
+        c.sMensajes[1] = "La sección izquierda del encabezado en ambas hojas no contiene el nombre de la hoja. ";
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,31 @@
+// Item 21: the sheet "Resumen" deleted, "Estadisticas de vehículos" kept.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo021(Corrida& c) {
+    hoja::Application& app = c.App();
+    hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
+    if (hojas.Count() >= 2) {
+        c.puntaje = 0;
+        if (Mayusculas(hojas.Item(1).Name()) == Mayusculas("Estadisticas de vehículos") &&
+            Mayusculas(hojas.Item(2).Name()) == "RESUMEN")
+            c.sMensajes[1] = kNoResuelto;
+        else
+            c.sMensajes[1] = "Realizó cambios en el archivo que no permiten evaluar este ejercicio. ";
+        return;
+    }
+    bool quedaResumen = false;
+    for (long i = 1; i <= hojas.Count(); ++i) {
+        if (Mayusculas(hojas.Item(i).Name()) == "RESUMEN") quedaResumen = true;
+    }
+    if (quedaResumen) {
+        c.puntaje = 0;
+        c.sMensajes[1] = "No eliminó la hoja Resumen. ";
+    } else {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,41 @@
+// Item 41: the tabs of the sheets "Baile" and "Respaldo" (prepared with the
+// palette colours 51 and 35) both coloured red (palette index 3).
+#include "runtime/conversion.hpp"
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo041(Corrida& c) {
+    hoja::Application& app = c.App();
+    hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
+    c.puntaje = 0;
+    c.sMensajes[1] = "";
+    const Variant c1 = hojas.Item(1).Tab().ColorIndex();
+    const Variant c2 = hojas.Item(2).Tab().ColorIndex();
+    const auto es = [](const Variant& v, long indice) { return Igual(v, Variant(indice)); };
+    if (es(c1, 51) && es(c2, 35) && Mayusculas(hojas.Item(1).Name()) == "BAILE" &&
+        Mayusculas(hojas.Item(2).Name()) == "RESPALDO") {
+        c.sMensajes[1] = kNoResuelto;
+        return;
+    }
+    if (es(c1, 3)) {
+        c.sMensajes[1] = "";
+        c.bandera = true;
+    } else if (es(c1, 51)) {
+        c.sMensajes[1] = "No cambió el color de la etiqueta de la hoja Baile. ";
+    } else {
+        c.sMensajes[1] = "El color de la etiqueta de la hoja Baile no es rojo. ";
+    }
+    if (es(c2, 3)) {
+        if (c.bandera) {
+            c.puntaje = 1;
+            c.sMensajes[1] = "";
+        }
+    } else if (es(c2, 35)) {
+        c.sMensajes[1] += "No cambió el color de la etiqueta de la hoja Respaldo. ";
+    } else {
+        c.sMensajes[1] += "El color de la etiqueta de la hoja Respaldo no es rojo. ";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,17 @@
+// Item 49: the formula bar hidden (an application setting).
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo049(Corrida& c) {
+    hoja::Application& app = c.App();
+    if (!app.DisplayFormulaBar) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    } else {
+        c.puntaje = 0;
+        c.sMensajes[1] = kNoResuelto;
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

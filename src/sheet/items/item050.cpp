@@ -1,0 +1,21 @@
+// Item 50: the zoom of the active window at 125 %.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo050(Corrida& c) {
+    hoja::Application& app = c.App();
+    const long zoom = app.ActiveWindow().Zoom();
+    if (zoom == 125) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+        return;
+    }
+    c.puntaje = 0;
+    if (zoom == 100)
+        c.sMensajes[1] = kNoResuelto;
+    else
+        c.sMensajes[1] = "Estableció el nivel de zoom en ('" + Texto(Variant(zoom)) + "') en lugar de '125%'";
+}
+
+}  // namespace tervoxa::hojacal::items

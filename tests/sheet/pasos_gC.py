@@ -1,0 +1,68 @@
+"""Step kinds for sheet, page and view settings (print area, page header,
+deleting and renaming sheets, tab colours, zoom)."""
+from com.sun.star.table import CellRangeAddress
+
+
+def _hoja(doc, nombre):
+    return doc.Sheets.getByName(nombre)
+
+
+def _area_impresion(doc, paso):
+    """{"area_impresion": "Hoja", "rango": "A2:E22"}"""
+    h = _hoja(doc, paso["area_impresion"])
+    r = h.getCellRangeByName(paso["rango"]).getRangeAddress()
+    a = CellRangeAddress()
+    a.Sheet, a.StartColumn, a.StartRow, a.EndColumn, a.EndRow = r.Sheet, r.StartColumn, r.StartRow, r.EndColumn, r.EndRow
+    h.setPrintAreas((a,))
+
+
+def _encabezado(doc, paso):
+    """{"encabezado": "Hoja", "seccion": "izquierda"|"centro"|"derecha",
+        "nombre_hoja": true} inserts the sheet-name field; "texto": "..." types text."""
+    h = _hoja(doc, paso["encabezado"])
+    estilo = doc.StyleFamilies.getByName("PageStyles").getByName(h.PageStyle)
+    estilo.HeaderIsOn = True
+    contenido = estilo.RightPageHeaderContent
+    texto = {"izquierda": contenido.LeftText, "centro": contenido.CenterText,
+             "derecha": contenido.RightText}[paso.get("seccion", "izquierda")]
+    texto.setString("")
+    cursor = texto.createTextCursor()
+    if paso.get("nombre_hoja"):
+        campo = doc.createInstance("com.sun.star.text.TextField.SheetName")
+        texto.insertTextContent(cursor, campo, False)
+    if paso.get("texto"):
+        texto.insertString(cursor, paso["texto"], False)
+    estilo.RightPageHeaderContent = contenido
+    estilo.LeftPageHeaderContent = contenido
+
+
+def _elimina_hoja(doc, paso):
+    """{"elimina_hoja": "Hoja"}"""
+    doc.Sheets.removeByName(paso["elimina_hoja"])
+
+
+def _renombra(doc, paso):
+    """{"renombra": "Hoja", "a": "Nuevo"}"""
+    _hoja(doc, paso["renombra"]).setName(paso["a"])
+
+
+def _color_etiqueta(doc, paso):
+    """{"color_etiqueta": "Hoja", "rgb": "0066CC"}"""
+    _hoja(doc, paso["color_etiqueta"]).TabColor = int(paso["rgb"], 16)
+
+
+def _zoom(doc, paso):
+    """{"zoom": 125} on the current view."""
+    vista = doc.getCurrentController()
+    vista.ZoomType = 3  # by value
+    vista.ZoomValue = int(paso["zoom"])
+
+
+PASOS = {
+    "area_impresion": _area_impresion,
+    "encabezado": _encabezado,
+    "elimina_hoja": _elimina_hoja,
+    "renombra": _renombra,
+    "color_etiqueta": _color_etiqueta,
+    "zoom": _zoom,
+}
