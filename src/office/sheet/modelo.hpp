@@ -84,6 +84,11 @@ inline constexpr long xlUnderlineStyleSingle = 2, xlUnderlineStyleDouble = -4119
 inline constexpr long xlEvaluateToError = 1;
 inline constexpr long xlMaximized = -4137, xlNormal = -4143, xlMinimized = -4140;
 inline constexpr long xlCommentIndicatorOnly = -1, xlNoIndicator = 0, xlCommentAndIndicator = 1;
+// Range.Find (XlFindLookIn, XlLookAt, XlSearchOrder, XlSearchDirection).
+inline constexpr long xlFormulas = -4123, xlValues = -4163, xlComments = -4144;
+inline constexpr long xlWhole = 1, xlPart = 2;
+inline constexpr long xlByRows = 1, xlByColumns = 2;
+inline constexpr long xlNext = 1, xlPrevious = 2;
 
 // Computes formula cells. The formula engine plugs in here; without one (or
 // when it returns nullopt, e.g. for a function it does not know) the value
@@ -248,6 +253,22 @@ public:
     void AutoFilter(long campo, const Variant& criterio1 = Variant(), long operador = 1,
                     const Variant& criterio2 = Variant()) const;
     void AutoFilter(long campo, const std::vector<std::string>& valores) const;  // xlFilterValues
+    // Region, search and outline (esquema.cpp).
+    // The block of filled cells around the range, up to the first blank
+    // row and column on every side.
+    Range CurrentRegion() const;
+    // The first cell after `despues` (default: the range's first cell), in
+    // the given order, whose formula (xlFormulas: as the user sees it, in
+    // Spanish) or value (xlValues) holds `que`; "*" and "?" are wildcards,
+    // "~" escapes them. nullopt when no cell matches.
+    std::optional<Range> Find(std::string_view que, const Range* despues = nullptr, long buscarEn = xlFormulas,
+                              long mirar = xlPart, long orden = xlByRows, long direccion = xlNext,
+                              bool mayusculas = false) const;
+    Range Next() const;  // the cell to the right of the first cell
+    // Outline level of whole rows or columns (1 = not grouped); Null when
+    // they differ; 1004 for other ranges.
+    Variant OutlineLevel() const;
+    void OutlineLevel(long nivel) const;  // whole rows
 
 private:
     hoja::Worksheet* hoja_;

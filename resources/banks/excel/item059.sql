@@ -1,0 +1,8 @@
+-- Item 59: the range name NOMBRE redefined. The program carries no scenario for it:
+-- kept out of the draw.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (59, 0, 1, 'EC07Q59',
+     'En la hoja Personal, modifique el rango con nombre NOMBRE para que haga referencia a las celdas B2:B60. No modifique los demás nombres de rango del libro.',
+     0, 0, 0, 'Fuera de sorteo', NULL);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (59, 1, 'Aplicación de fórmulas y funciones', 'Rangos con nombre');

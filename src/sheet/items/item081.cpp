@@ -1,0 +1,24 @@
+// Item 81: a table created over B5:G14 of the active sheet.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo081(Corrida& c) {
+    hoja::ListObjects tablas = c.ActiveSheet().ListObjects();
+    const long n = tablas.Count();
+    c.puntaje = 0;
+    if (n == 1) {
+        if (tablas.Item(1).Range().Address() == "$B$5:$G$14") {
+            c.puntaje = 1;
+            c.sMensajes[1] = "";
+        } else {
+            c.sMensajes[1] = "La lista no fue creada utilizando el rango correcto. ";
+        }
+    } else if (n == 0) {
+        c.sMensajes[1] = kNoResuelto;
+    } else {
+        c.sMensajes[1] = "Existen (" + std::to_string(n) + ") Listas en la hoja de cálculo. ";
+    }
+}
+
+}  // namespace tervoxa::hojacal::items
