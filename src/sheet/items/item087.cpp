@@ -17,6 +17,7 @@ bool EsListaPedida(const std::string& origen) {
            o == "NO ALCANZADO, ALCANZADO";
 }
 
+// The failure the item's handler passes over.
 bool SinRegla(const ErrorDeEjecucion& e) { return e.Numero() == err::DefinidoPorAplicacion; }
 }  // namespace
 
@@ -43,8 +44,19 @@ void Reactivo087(Corrida& c) {
                 if (origen.find(':') != std::string::npos) {
                     const std::string celdas = Reemplaza(Reemplaza(origen, "=", ""), "$", "");
                     const std::size_t p = celdas.find(':');
-                    const Variant primera = app.Range(celdas.substr(0, p)).Value();
-                    const Variant ultima = app.Range(celdas.substr(p + 1)).Value();
+                    // A cell that cannot be read (1004) is passed over and
+                    // its value stays empty.
+                    const auto valor = [&](const std::string& celda) {
+                        try {
+                            return app.Range(celda).Value();
+                        } catch (const ErrorDeEjecucion& e) {
+                            if (!SinRegla(e)) throw;
+                            hallada = false;
+                            return Variant();
+                        }
+                    };
+                    const Variant primera = valor(celdas.substr(0, p));
+                    const Variant ultima = valor(celdas.substr(p + 1));
                     if (EsOpcion(primera) && EsOpcion(ultima)) {
                         c.puntaje = 1;
                         c.sMensajes[1] = "";

@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"El valor Permitir para la regla de validación del rango no es Lista"}},
         Caso{"solo_parte_del_rango", Regla("G3:G10", hoja::xlValidateList, "ALCANZADO,NO ALCANZADO"), 0,
              {"No aplicó una regla de validación a todo el rango solicitado."}},
+        Caso{"origen_que_no_es_rango", Regla("G3:G18", hoja::xlValidateList, "=$J$3:Estados"), 0,
+             {"El rango de celdas definidas como origen de la lista no contiene los valores solicitados."}},
+        // A failure the item cannot answer leaves no verdict: the row is not
+        // stored as right.
+        Caso{"sin_libro_abierto", [](BancoHoja& b) { b.App().ActiveWorkbook().Close(Variant(false)); }, 0,
+             {"No fue posible evaluar el ejercicio: el libro ya no contiene los elementos sobre los que trabaja la "
+              "tarea."}},
         Caso{"otra_columna", Regla("H3:H18", hoja::xlValidateList, "ALCANZADO,NO ALCANZADO"), 0,
              {"Reactivo NO resuelto"}}),
     NombreCaso);
