@@ -2,6 +2,6 @@
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (77, 0, 1, 'EC07Q77',
      'En la hoja Pedido, la celda E5 muestra un error. Edite su fórmula para que calcule el precio por pieza dividiendo el importe (D5) entre las piezas (B5).',
-     0, 0, 0, 'Administración del entorno de la hoja de cálculo', NULL);
+     0, 0, 0, 'Aplicación de fórmulas y funciones', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
-    (77, 1, 'Administración del entorno de la hoja de cálculo', 'Corregir errores en fórmulas');
+    (77, 1, 'Aplicación de fórmulas y funciones', 'Corregir errores en fórmulas');
