@@ -33,6 +33,10 @@ endfunction()
 # tervoxa_test(NAME SOURCES ... LIBS ... LABELS ... [TIMEOUT s])
 # One GoogleTest executable; its cases are registered with CTest under LABELS
 # (unit, flow, interop, e2e, fuzz) so each kind can run alone with ctest -L.
+# Test code keeps line tables only (enough for a failing test's backtrace):
+# full debug information of the test templates doubles their compile time.
+set(TERVOXA_TEST_OPTIONS $<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-g1>)
+
 function(tervoxa_test NAME)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT A_LABELS)
@@ -49,7 +53,7 @@ function(tervoxa_test NAME)
   endif()
   add_executable(${NAME} ${A_SOURCES})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${NAME} PRIVATE ${TERVOXA_WARNINGS})
+  target_compile_options(${NAME} PRIVATE ${TERVOXA_WARNINGS} ${TERVOXA_TEST_OPTIONS})
   target_link_libraries(${NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${NAME}
     DISCOVERY_MODE PRE_TEST

@@ -1,8 +1,9 @@
 // Loading a workbook of 5 sheets × 2,000 cells (1,000 values and 1,000
 // formulas each) and reading every cell's Value and Formula through the
 // model, against only unzipping and parsing the same XML parts with libzip
-// and pugixml. Prints the ratio (the model should stay within 2×) and the
-// process's peak memory.
+// and pugixml. The same for a workbook of objects (20 shapes, 5 charts,
+// 3 tables, 50 comments) read back member by member. Prints the ratios (the
+// model should stay within 2×) and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "office/sheet/modelo.hpp"
+#include "office/sheet/objetos.hpp"
 
 namespace {
 
@@ -42,10 +44,46 @@ const std::filesystem::path& Libro() {
     return ruta;
 }
 
+constexpr int kFormas = 20, kGraficos = 5, kTablas = 3, kNotas = 50;
+
+// Objects spread over three sheets: a table of 10 rows × 4 columns on each,
+// charts over the tables, shapes and comments beside them.
+const std::filesystem::path& LibroDeObjetos() {
+    static const std::filesystem::path ruta = [] {
+        using namespace tervoxa;
+        auto r = std::filesystem::temp_directory_path() / ("sheet_bench_obj_" + std::to_string(::getpid()) + ".xlsx");
+        hoja::Application app;
+        app.SheetsInNewWorkbook = kTablas;
+        auto& l = app.Workbooks().Add();
+        int formas = 0, graficos = 0, notas = 0;
+        for (int s = 1; s <= kTablas; ++s) {
+            auto& h = l.Sheets().Item(static_cast<long>(s));
+            h.Range("A1").Value(Variant("Mes"));
+            for (int c = 2; c <= 4; ++c) h.Cells(1, c).Value(Variant("Serie " + std::to_string(c - 1)));
+            for (int f = 2; f <= 11; ++f) {
+                h.Cells(f, 1).Value(Variant("M" + std::to_string(f - 1)));
+                for (int c = 2; c <= 4; ++c) h.Cells(f, c).Value(Variant(f * c * 1.25));
+            }
+            h.ListObjects().Add(h.Range("A1:D11"));
+            for (; graficos < kGraficos * s / kTablas; ++graficos) {
+                long tipo = graficos % 2 ? hoja::xlPie : hoja::xlColumnClustered;
+                h.ChartObjects().Add(h.Range("A1:D11"), tipo, 300, 20 + 220.0 * graficos, 320, 200);
+            }
+            for (; formas < kFormas * s / kTablas; ++formas) {
+                h.Shapes().AddShape(1 + formas % 5, 20 + 30.0 * formas, 260, 60, 40);
+            }
+            for (; notas < kNotas * s / kTablas; ++notas) h.Cells(20 + notas, 6).AddComment("Nota " + std::to_string(notas));
+        }
+        l.SaveAs(r, hoja::xlOpenXMLWorkbook);
+        return r;
+    }();
+    return ruta;
+}
+
 // Unzip every entry and parse the XML ones; returns the number of elements seen.
-std::size_t SoloDescomprimirYParsear() {
+std::size_t SoloDescomprimirYParsear(const std::filesystem::path& libro) {
     int e = 0;
-    zip_t* za = zip_open(Libro().c_str(), ZIP_RDONLY, &e);
+    zip_t* za = zip_open(libro.c_str(), ZIP_RDONLY, &e);
     std::size_t nodos = 0;
     zip_int64_t n = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
@@ -68,6 +106,7 @@ std::size_t SoloDescomprimirYParsear() {
     zip_discard(za);
     return nodos;
 }
+std::size_t SoloDescomprimirYParsear() { return SoloDescomprimirYParsear(Libro()); }
 
 // Stands in for the formula engine so the model's own cost shows apart from
 // the engine's: every formula cell keeps the value cached in the file.
@@ -96,6 +135,44 @@ double CargarYLeerTodo(bool conMotor) {
     return suma;
 }
 
+// Open through the model and read every object back.
+double CargarYLeerObjetos() {
+    using namespace tervoxa;
+    hoja::Application app;
+    auto& l = app.Workbooks().Open(LibroDeObjetos());
+    double suma = 0;
+    for (long s = 1; s <= l.Worksheets().Count(); ++s) {
+        auto& h = l.Worksheets().Item(s);
+        auto formas = h.Shapes();
+        for (long i = 1; i <= formas.Count(); ++i) {
+            auto f = formas.Item(i);
+            suma += f.Top() + f.Left() + static_cast<double>(f.Name().size());
+        }
+        auto graficos = h.ChartObjects();
+        for (long i = 1; i <= graficos.Count(); ++i) {
+            auto g = graficos.Item(i).Chart();
+            suma += static_cast<double>(g.ChartType()) + g.SeriesCollection().Count();
+        }
+        auto tablas = h.ListObjects();
+        for (long i = 1; i <= tablas.Count(); ++i) suma += static_cast<double>(tablas.Item(i).Range().Address().size());
+        auto notas = h.Comments();
+        for (long i = 1; i <= notas.Count(); ++i) suma += static_cast<double>(notas.Item(i).Text().size());
+    }
+    return suma;
+}
+
+void BM_SoloDescomprimirYParsearObjetos(benchmark::State& st) {
+    LibroDeObjetos();
+    for (auto _ : st) benchmark::DoNotOptimize(SoloDescomprimirYParsear(LibroDeObjetos()));
+}
+BENCHMARK(BM_SoloDescomprimirYParsearObjetos)->Unit(benchmark::kMillisecond);
+
+void BM_ModeloObjetos(benchmark::State& st) {
+    LibroDeObjetos();
+    for (auto _ : st) benchmark::DoNotOptimize(CargarYLeerObjetos());
+}
+BENCHMARK(BM_ModeloObjetos)->Unit(benchmark::kMillisecond);
+
 void BM_SoloDescomprimirYParsear(benchmark::State& st) {
     Libro();
     for (auto _ : st) benchmark::DoNotOptimize(SoloDescomprimirYParsear());
@@ -115,11 +192,18 @@ void BM_ModeloSinCalcular(benchmark::State& st) {
 }
 BENCHMARK(BM_ModeloSinCalcular)->Unit(benchmark::kMillisecond);
 
+// Mean time of one call over `veces` calls, the best of five such batches
+// (a busy machine slows single batches, never speeds them).
 template <class F>
 double Milisegundos(F&& f, int veces) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < veces; ++i) benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / veces;
+    double mejor = 0;
+    for (int lote = 0; lote < 5; ++lote) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < veces; ++i) benchmark::DoNotOptimize(f());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / veces;
+        if (lote == 0 || ms < mejor) mejor = ms;
+    }
+    return mejor;
 }
 
 }  // namespace
@@ -132,17 +216,23 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // A plain side-by-side summary, the figure the model is held to.
-    double crudo = Milisegundos(SoloDescomprimirYParsear, 10);
+    double crudo = Milisegundos([] { return SoloDescomprimirYParsear(); }, 10);
     double modelo = Milisegundos([] { return CargarYLeerTodo(true); }, 10);
     double sinMotor = Milisegundos([] { return CargarYLeerTodo(false); }, 10);
+    double crudoObj = Milisegundos([] { return SoloDescomprimirYParsear(LibroDeObjetos()); }, 10);
+    double modeloObj = Milisegundos(CargarYLeerObjetos, 10);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf("\nsolo descomprimir y parsear: %.2f ms\nmodelo (cargar y leer Value + Formula de %d celdas): %.2f ms\n"
                 "proporción modelo / crudo: %.2f (límite 2.00)\n"
                 "modelo con los valores guardados (sin el motor de fórmulas): %.2f ms, proporción %.2f\n"
+                "objetos (%d formas, %d gráficos, %d tablas, %d notas): crudo %.2f ms, modelo %.2f ms, proporción %.2f "
+                "(límite 2.00)\n"
                 "memoria máxima del proceso: %.1f MiB\n",
-                crudo, kHojas * kFilas * 2, modelo, modelo / crudo, sinMotor, sinMotor / crudo, uso.ru_maxrss / 1024.0);
+                crudo, kHojas * kFilas * 2, modelo, modelo / crudo, sinMotor, sinMotor / crudo, kFormas, kGraficos,
+                kTablas, kNotas, crudoObj, modeloObj, modeloObj / crudoObj, uso.ru_maxrss / 1024.0);
     std::filesystem::remove(Libro());
+    std::filesystem::remove(LibroDeObjetos());
     benchmark::Shutdown();
     return 0;
 }

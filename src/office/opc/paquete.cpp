@@ -124,10 +124,13 @@ struct Paquete::Datos {
         mutable std::unique_ptr<pugi::xml_document> xml;
     };
     std::vector<std::unique_ptr<Parte>> partes;
-    std::map<std::string, Parte*> indice;  // lower-case name
+    std::map<std::string, Parte*, std::less<>> indice;  // lower-case name
 
     Parte* Buscar(std::string_view nombre) const {
-        auto it = indice.find(Minusculas(Normalizar(nombre)));
+        // Most names arrive normalised and in lower case: look them up as they are.
+        const bool tal = !nombre.empty() && nombre[0] == '/' &&
+                         std::none_of(nombre.begin(), nombre.end(), [](char c) { return c == '\\' || (c >= 'A' && c <= 'Z'); });
+        auto it = tal ? indice.find(nombre) : indice.find(Minusculas(Normalizar(nombre)));
         return it == indice.end() ? nullptr : it->second;
     }
     Parte& Crear(std::string_view nombre) {
@@ -513,8 +516,16 @@ std::vector<Relacion> Paquete::Relaciones(std::string_view origen) const {
 }
 
 std::optional<Relacion> Paquete::RelacionPorId(std::string_view origen, std::string_view id) const {
-    for (auto& r : Relaciones(origen)) {
-        if (r.id == id) return r;
+    auto* p = d_->Buscar(NombreDeRelaciones(origen));
+    if (!p) return std::nullopt;
+    for (auto n : d_->XmlDe(*p).document_element().children("Relationship")) {
+        if (id != n.attribute("Id").as_string()) continue;
+        Relacion rel;
+        rel.id = n.attribute("Id").as_string();
+        rel.tipo = n.attribute("Type").as_string();
+        rel.destino = n.attribute("Target").as_string();
+        rel.externo = IgualSinMayusculas(n.attribute("TargetMode").as_string(), "External");
+        return rel;
     }
     return std::nullopt;
 }
