@@ -115,6 +115,9 @@ public:
     Variant Underline() const;  // xlNone, 2 single, -4119 double, 4/5 accounting
     void Underline(long v);
     Variant Strikethrough() const;
+    Variant Subscript() const;
+    Variant Superscript() const;
+    Variant TintAndShade() const;  // the colour's tint, -1 to 1 (0 without one)
     Variant Color() const;       // automatic reads 0
     void Color(long v);
     Variant ColorIndex() const;  // automatic reads -4105
@@ -162,6 +165,7 @@ public:
     void LineStyle(long v) { Border(*r_, 0).LineStyle(v); }
     Variant Weight() const { return Border(*r_, 0).Weight(); }
     Variant Color() const { return Border(*r_, 0).Color(); }
+    Variant Value() const { return LineStyle(); }  // a synonym of LineStyle
 private:
     std::unique_ptr<Range> r_;
 };
@@ -319,6 +323,11 @@ public:
     hoja::Range Rows(std::string_view filas);       // "3:5"
     hoja::Range UsedRange();
     hoja::Tab Tab() { return hoja::Tab(*this); }
+    // A copy of the sheet (cells, formats, columns, merges, rules) placed
+    // before `antes` or after `despues`, which may belong to another
+    // workbook; the copy takes the sheet's name ("Nombre (2)" when taken)
+    // and becomes the active sheet of its workbook.
+    Worksheet& Copy(Worksheet* antes, Worksheet* despues = nullptr);
 
     // What the Window shows of this sheet (sheetView).
     long Zoom() const;
@@ -416,6 +425,10 @@ public:
     // New worksheet named "HojaN", before or after the given one (default:
     // before the active sheet). It becomes the active sheet.
     Worksheet& Add(Worksheet* antes = nullptr, Worksheet* despues = nullptr);
+    // Sheets(Array(...)).Copy: the named sheets copied as one group, in
+    // the workbook's order, before `antes` or after `despues`; 9 when a
+    // name is missing.
+    void Copy(const std::vector<std::string>& nombres, Worksheet* antes, Worksheet* despues = nullptr);
 private:
     std::vector<Worksheet*> Lista() const;
     Workbook* libro_;

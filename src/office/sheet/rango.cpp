@@ -844,6 +844,19 @@ void Font::Italic(bool v) {
 Variant Font::Strikethrough() const {
     return DeFuente(*r_, [](pugi::xml_node f) { return Variant(Bandera(f, "strike")); });
 }
+Variant Font::Subscript() const {
+    return DeFuente(*r_, [](pugi::xml_node f) {
+        return Variant(std::string_view(f.child("vertAlign").attribute("val").as_string()) == "subscript");
+    });
+}
+Variant Font::Superscript() const {
+    return DeFuente(*r_, [](pugi::xml_node f) {
+        return Variant(std::string_view(f.child("vertAlign").attribute("val").as_string()) == "superscript");
+    });
+}
+Variant Font::TintAndShade() const {
+    return DeFuente(*r_, [](pugi::xml_node f) { return Variant(f.child("color").attribute("tint").as_double(0)); });
+}
 Variant Font::Underline() const {
     return DeFuente(*r_, [](pugi::xml_node f) {
         auto u = f.child("u");

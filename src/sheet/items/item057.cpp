@@ -1,0 +1,16 @@
+// Item 57: the window shows the formulas instead of their results.
+#include "sheet/calificador.hpp"
+
+namespace tervoxa::hojacal::items {
+
+void Reactivo057(Corrida& c) {
+    if (c.App().ActiveWindow().DisplayFormulas()) {
+        c.puntaje = 1;
+        c.sMensajes[1] = "";
+    } else {
+        c.puntaje = 0;
+        c.sMensajes[1] = kNoResuelto;
+    }
+}
+
+}  // namespace tervoxa::hojacal::items

@@ -1,0 +1,82 @@
+// Item 70: the repeated rows removed from the employee list of EMPLEADOS,
+// compared cell by cell with the reference sheets SR (as delivered, A1:E27)
+// and CORR (as solved, A1:E23) of the scenario.
+#include <array>
+
+#include "sheet/calificador.hpp"
+#include "sheet/items/comparaciones.hpp"
+
+namespace tervoxa::hojacal::items {
+
+namespace {
+// Compares rows 1..ultima, columns A..E, of EMPLEADOS with `referencia`:
+// equal cells give `igual`; the first difference gives the message with
+// `adjetivo` ("original" / "esperado").
+void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia, long ultima, std::int16_t puntaje,
+             std::string_view igual, const char* adjetivo) {
+    for (long fila = 1; fila <= ultima; ++fila) {
+        for (char col = 'A'; col <= 'E'; ++col) {
+            const std::string celda = std::string(1, col) + std::to_string(fila);
+            const Variant tiene = empleados.Range(celda).Value();
+            const Variant ref = referencia.Range(celda).Value();
+            if (!MismoValor(tiene, ref)) {
+                c.puntaje = 0;
+                c.sMensajes[1] = "El contenido de la celda (" + celda + "=" + Pegado(tiene) +
+                                 ") de la hoja de cálculo EMPLEADOS no corresponde con el " + adjetivo + " (" +
+                                 Pegado(ref) + "). Se suspende la revisión";
+                return;
+            }
+            c.puntaje = puntaje;
+            c.sMensajes[1] = std::string(igual);
+        }
+    }
+}
+
+std::string Region(hoja::Application& app) {
+    app.Range("A1").Select();
+    app.ActiveCell().CurrentRegion().Select();
+    return Reemplaza(app.Selection().AddressLocal(), "$", "");
+}
+}  // namespace
+
+void Reactivo070(Corrida& c) {
+    hoja::Application& app = c.App();
+    hoja::Worksheet& empleados = app.Sheets().Item("EMPLEADOS");
+    hoja::Worksheet& sr = app.Sheets().Item("SR");
+    hoja::Worksheet& corr = app.Sheets().Item("CORR");
+    const std::string region = Region(app);
+    if (region == "A1:E27") {
+        c.puntaje = 0;
+        Compara(c, empleados, sr, 27, 0, kNoResuelto, "original");
+        return;
+    }
+    if (region == "A1:E23") {
+        Compara(c, empleados, corr, 23, 1, "", "esperado");
+        return;
+    }
+    c.puntaje = 0;
+    c.forma.Celdas[1] = "Goñel";
+    c.forma.Celdas[2] = "Zurbeta";
+    c.forma.Celdas[3] = "Tárvez";
+    c.forma.Celdas[4] = "Gorfón";
+    // Every region that is neither gets a diagnosis, also one too short for
+    // the search below.
+    c.sMensajes[1] = "El rango (" + region + ") no corresponde con el esperado A1:E27.";
+    const auto dosPuntos = region.find(':');
+    const std::string ultimaCelda = dosPuntos == std::string::npos ? region : region.substr(dosPuntos + 1);
+    const long ultima = empleados.Range(ultimaCelda).Row();
+    for (long fila = 3; fila <= ultima; ++fila) {
+        const std::string f = std::to_string(fila);
+        for (std::size_t k = 1; k <= 4; ++k) {
+            const Variant apellido = empleados.Range("A" + f).Value();
+            if (apellido.EsTexto() && apellido.Texto() == c.forma.Celdas[k]) {
+                c.sMensajes[1] = "No eliminó el contenido del Empleado (" + Pegado(apellido) + " " +
+                                 Pegado(empleados.Range("B" + f).Value()) + ") de la hoja de cálculo EMPLEADOS.";
+                return;
+            }
+            c.sMensajes[1] = "El rango (" + Region(app) + ") no corresponde con el esperado A1:E27.";
+        }
+    }
+}
+
+}  // namespace tervoxa::hojacal::items
