@@ -1,7 +1,7 @@
 """Step kinds for the drawing items, played in LibreOffice Calc.
 
-    {"tamano_original": "Personal!Picture 2"}   the editor's "original size" command on a picture
-    {"conector": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector",
+    {"tamano_original_imagen": "Personal!Picture 2"}   the editor's "original size" command on a picture
+    {"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector",
      "ancho": 3}                                 a straight arrow connector glued to two shapes
 """
 import uno
@@ -30,7 +30,7 @@ def _orden(doc, comando):
 
 
 def _tamano_original(doc, paso):
-    hoja, nombre = paso["tamano_original"].split("!", 1)
+    hoja, nombre = paso["tamano_original_imagen"].split("!", 1)
     _, s = _forma(doc, hoja, nombre)
     control = doc.CurrentController
     control.setActiveSheet(doc.Sheets.getByName(hoja))
@@ -40,8 +40,8 @@ def _tamano_original(doc, paso):
 
 def _conector(doc, paso):
     from com.sun.star.drawing.ConnectorType import LINE
-    dp, inicio = _forma(doc, paso["conector"], paso["de"])
-    _, fin = _forma(doc, paso["conector"], paso["a"])
+    dp, inicio = _forma(doc, paso["conector_entre_formas"], paso["de"])
+    _, fin = _forma(doc, paso["conector_entre_formas"], paso["a"])
     c = doc.createInstance("com.sun.star.drawing.ConnectorShape")
     dp.add(c)
     c.StartShape = inicio
@@ -53,4 +53,4 @@ def _conector(doc, paso):
     c.LineEndName = "Arrow"
 
 
-PASOS = {"tamano_original": _tamano_original, "conector": _conector}
+PASOS = {"tamano_original_imagen": _tamano_original, "conector_entre_formas": _conector}

@@ -33,14 +33,17 @@ struct CasoCalc {
 
 const CasoCalc kCasos[] = {
     {"item83_intacto", 83, "[]", 0, "Reactivo NO resuelto"},
-    {"item83_tamano_original", 83, R"([{"tamano_original": "Personal!Picture 2"}])", 1, ""},
+    {"item83_tamano_original", 83, R"([{"tamano_original_imagen": "Personal!Picture 2"}])", 1, ""},
     // Calc glues a connector to both shapes, but gives it no name of its
     // kind and stores 3 points in hundredths of a millimetre: the item
     // cannot be solved in this editor.
     {"item55_conector_de_calc", 55,
-     R"([{"conector": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
+     R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
      "El conector que agrego no corresponde a una línea de flecha recta. Establecio un ancho para el conector de "
      "(3.00472440944882 Pts.) en lugar de 3 Pts.)"},
+    // Calc saves no chart sheets: the chart of the sheet DRAMA is gone.
+    {"item60_guardado_por_calc", 60, "[]", 0,
+     "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},
 };
 
 void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
