@@ -1,0 +1,86 @@
+// Scenarios of the drawing items opened in LibreOffice Calc, worked there
+// with the editor's own commands (or left alone), saved as .xlsx and graded
+// as LibreOffice wrote them.
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "sheet/prueba_hoja.hpp"
+
+namespace {
+
+using namespace prueba_hoja;
+
+bool HayCalc() {
+    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
+           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
+}
+
+std::string Comillas(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+
+struct CasoCalc {
+    const char* nombre;
+    int item;
+    const char* pasos;  // JSON steps for resuelve_en_calc.py
+    int puntaje;
+    const char* diagnostico;
+};
+
+const CasoCalc kCasos[] = {
+    {"item83_intacto", 83, "[]", 0, "Reactivo NO resuelto"},
+    {"item83_tamano_original", 83, R"([{"tamano_original_imagen": "Personal!Picture 2"}])", 1, ""},
+    // Calc glues a connector to both shapes, but gives it no name of its
+    // kind and stores 3 points in hundredths of a millimetre: the item
+    // cannot be solved in this editor.
+    {"item55_conector_de_calc", 55,
+     R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
+     "El conector que agrego no corresponde a una línea de flecha recta. Establecio un ancho para el conector de "
+     "(3.00472440944882 Pts.) en lugar de 3 Pts.)"},
+    // Calc saves no chart sheets: the chart of the sheet DRAMA is gone.
+    {"item60_guardado_por_calc", 60, "[]", 0,
+     "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},
+};
+
+void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
+
+class DibujosEnCalc : public ::testing::TestWithParam<CasoCalc> {};
+
+TEST_P(DibujosEnCalc, CalificaLoQueCalcGuarda) {
+    if (!HayCalc()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    const CasoCalc& k = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("tervoxa_gF_lo_" + std::to_string(::getpid()) + "_" + k.nombre);
+    fs::create_directories(dir);
+    const fs::path entrada = dir / "TERVOXA.XLSX", salida = dir / "salida" / "TERVOXA.XLSX";
+    fs::create_directories(salida.parent_path());
+    {
+        const auto* e = escenarios::DeReactivo(k.item);
+        ASSERT_NE(e, nullptr);
+        const std::string bytes = escenarios::Construye(*e, "TERVOXA.XLSX");
+        std::ofstream f(entrada, std::ios::binary);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string cmd = "timeout 180 /usr/bin/python3 " +
+                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
+                            Comillas(entrada.string()) + " " + Comillas(salida.string()) + " " +
+                            Comillas((dir / "perfil").string()) + " " + Comillas(k.pasos);
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    BancoHoja b;
+    b.Abre(salida);
+    auto r = b.Califica(k.item, 1);
+    EXPECT_EQ(r.puntaje, k.puntaje);
+    EXPECT_EQ(r.Diagnostico(), k.diagnostico);
+    EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DibujosEnCalc, ::testing::ValuesIn(kCasos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+}  // namespace
