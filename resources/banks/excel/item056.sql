@@ -2,6 +2,6 @@
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (56, 0, 1, 'EC07Q56',
      'En la hoja Nómina, muestre la fila de totales de la tabla NOMINA.',
-     0, 0, 0, 'Formato de celdas y hojas de cálculo', NULL);
+     0, 0, 0, 'Presentación visual de datos', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
-    (56, 1, 'Formato de celdas y hojas de cálculo', 'Fila de totales de una tabla');
+    (56, 1, 'Presentación visual de datos', 'Fila de totales de una tabla');
