@@ -639,7 +639,9 @@ int BackendQt::MsgBox(const std::string& texto, int estilo, const std::string& t
     QString t = Q(texto);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox caja;
-    caja.setWindowTitle(Q(titulo));
+    // An empty title would read as the program's name on the window's frame
+    // (the toolkit's fallback): a blank one keeps the frame empty.
+    caja.setWindowTitle(titulo.empty() ? QStringLiteral(" ") : Q(titulo));
     caja.setTextFormat(Qt::PlainText);
     caja.setText(t);
     caja.setWindowFlag(Qt::WindowStaysOnTopHint, true);
