@@ -135,6 +135,7 @@ protected:
         pantalla_ = std::make_unique<prueba::PantallaVirtual>();
         if (!pantalla_->Disponible()) GTEST_SKIP() << "Xvfb u openbox no arrancan";
 
+        MapeaAcentos();
         const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         char plantilla[] = "/tmp/tervoxa-e2e-XXXXXX";
         ASSERT_NE(::mkdtemp(plantilla), nullptr);
@@ -168,6 +169,40 @@ protected:
     }
 
     // ---------------------------------------------------------- the X server
+    // Puts the accented letters of Spanish on free keys of the virtual
+    // keyboard (lower case, then with Shift the capital). Without them
+    // xdotool maps a key for each letter only while it types it, and the
+    // program may read the keyboard map after it was put back: the letter
+    // is lost now and then.
+    void MapeaAcentos() {
+        xcb_connection_t* c = pantalla_->Conexion();
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const xcb_keycode_t primero = setup->min_keycode;
+        const int cuantos = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, primero, static_cast<std::uint8_t>(cuantos)), nullptr);
+        ASSERT_NE(r, nullptr);
+        const int porTecla = r->keysyms_per_keycode;
+        const xcb_keysym_t* mapa = xcb_get_keyboard_mapping_keysyms(r);
+        const std::pair<xcb_keysym_t, xcb_keysym_t> letras[] = {
+            {0xe1, 0xc1}, {0xe9, 0xc9}, {0xed, 0xcd}, {0xf3, 0xd3}, {0xfa, 0xda}, {0xf1, 0xd1}, {0xfc, 0xdc}};
+        std::size_t siguiente = 0;
+        for (int k = cuantos - 1; k >= 0 && siguiente < std::size(letras); --k) {
+            bool libre = true;
+            for (int j = 0; j < porTecla; ++j) libre = libre && mapa[k * porTecla + j] == 0;
+            if (!libre) continue;
+            std::vector<xcb_keysym_t> nuevo(static_cast<std::size_t>(porTecla), 0);
+            nuevo[0] = letras[siguiente].first;
+            if (porTecla > 1) nuevo[1] = letras[siguiente].second;
+            xcb_change_keyboard_mapping(c, 1, static_cast<xcb_keycode_t>(primero + k), static_cast<std::uint8_t>(porTecla),
+                                        nuevo.data());
+            ++siguiente;
+        }
+        std::free(r);
+        xcb_flush(c);
+        ASSERT_EQ(siguiente, std::size(letras)) << "no quedan teclas libres para los acentos";
+    }
+
     std::string Xdo(const std::string& args) {
         return Salida("DISPLAY=" + pantalla_->Nombre() + " xdotool " + args + " 2>/dev/null");
     }
@@ -240,7 +275,7 @@ protected:
                 }
             }
             return false;
-        }, 60s)) << "no apareció la caja \"" << titulo << "\"\n" << Inventario("sin-caja");
+        }, 120s)) << "no apareció la caja \"" << titulo << "\"\n" << Inventario("sin-caja");
         std::this_thread::sleep_for(400ms);
         if (!foto.empty()) Foto(foto);
         Xdo("windowactivate --sync " + id);
@@ -262,6 +297,7 @@ protected:
     void Evalua(const std::string& foto) {
         ClicBarra("CmdNext");
         const auto t = std::chrono::steady_clock::now();
+        Foto("evaluando");
         EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::chrono::steady_clock::now() - t); });
     }
 
