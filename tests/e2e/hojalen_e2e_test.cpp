@@ -297,6 +297,9 @@ protected:
     void Evalua(const std::string& foto) {
         ClicBarra("CmdNext");
         const auto t = std::chrono::steady_clock::now();
+        // The wait curtain covers the screen while the item is graded and the
+        // editor restarts.
+        EXPECT_TRUE(EsperaQue([&] { return CortinaVisible(); }, 10s)) << "no se ve la cortina de espera";
         Foto("evaluando");
         EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::chrono::steady_clock::now() - t); });
     }
