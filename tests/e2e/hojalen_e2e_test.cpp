@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,34 @@ std::vector<std::string> Lineas(const std::string& s) {
         if (!l.empty()) r.push_back(l);
     }
     return r;
+}
+
+// The text of a REG_EXPAND_SZ value ("name"=hex(2):..., UTF-16 little
+// endian, continued over lines ending in a backslash) of a .reg file; ASCII
+// only, which is what the folder values hold.
+std::string ValorExpandible(const std::string& reg, const std::string& nombre) {
+    const std::string clave = "\"" + nombre + "\"=hex(2):";
+    std::size_t i = reg.find(clave);
+    if (i == std::string::npos) return {};
+    i += clave.size();
+    std::string bytes;
+    while (i < reg.size()) {
+        const std::size_t fin = reg.find('\n', i);
+        std::string linea = reg.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+        while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' ')) linea.pop_back();
+        const bool sigue = !linea.empty() && linea.back() == '\\';
+        for (std::size_t j = 0; j + 1 < linea.size(); ++j) {
+            if (std::isxdigit(static_cast<unsigned char>(linea[j])) && std::isxdigit(static_cast<unsigned char>(linea[j + 1]))) {
+                bytes.push_back(static_cast<char>(std::stoi(linea.substr(j, 2), nullptr, 16)));
+                ++j;
+            }
+        }
+        if (!sigue || fin == std::string::npos) break;
+        i = fin + 1;
+    }
+    std::string texto;
+    for (std::size_t j = 0; j + 1 < bytes.size() && bytes[j] != 0; j += 2) texto.push_back(bytes[j]);
+    return texto;
 }
 
 bool HayEditorAjeno() {
@@ -544,12 +573,14 @@ protected:
                 EXPECT_EQ(cmd.find(raiz_.string()), std::string::npos) << "sigue en marcha: " << cmd;
             }
         }
-        for (const auto& e : fs::directory_iterator(registro_)) {
-            const std::string hive = LeeArchivo(e.path());
-            EXPECT_EQ(hive.find("Software\\Policies\\Microsoft\\Office"), std::string::npos) << e.path();
-            EXPECT_EQ(hive.find(programa_.string()), std::string::npos)
-                << e.path() << " apunta aún a las carpetas del programa";
-        }
+        for (const auto& e : fs::directory_iterator(raiz_ / "tmp"))
+            EXPECT_NE(e.path().filename().string().rfind("tervoxa-editor-", 0), 0u) << "perfil del editor: " << e.path();
+        const std::string hive = LeeArchivo(registro_ / "HKEY_CURRENT_USER.reg");
+        EXPECT_EQ(hive.find("Software\\Policies\\Microsoft\\Office"), std::string::npos) << hive;
+        const std::string documentos = ValorExpandible(hive, "Personal");
+        EXPECT_FALSE(documentos.empty());
+        EXPECT_EQ(documentos.find("Personales"), std::string::npos)
+            << "la carpeta de documentos apunta aún al programa: " << documentos;
     }
 
     std::unique_ptr<prueba::PantallaVirtual> pantalla_;
