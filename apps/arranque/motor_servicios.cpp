@@ -76,7 +76,22 @@ void InstalaServiciosMotor(Contexto& ctx) {
     }
     // The other programs' adapters are not built yet: their item flow runs
     // with no host (no host window looked for, no host process ended).
+#ifdef TERVOXA_PRUEBAS_E2E
+    // The copy built for the end-to-end tests draws the same order every run.
+    s->semilla = 20131106;
+#endif
     motor::InstalaMotor(ctx, s);
+#ifdef TERVOXA_PRUEBAS_E2E
+    // ... and its simulation counts down from a short time, set once the
+    // exercise window has loaded (its load starts the clock at 49:59).
+    ctx.MuestraMotor = [&ctx, muestra = ctx.MuestraMotor] {
+        muestra();
+        if (ctx.gbEntrenamiento == 0) {
+            ctx.giMinutos = TERVOXA_PRUEBAS_E2E_SEGUNDOS / 60;
+            ctx.giSegundos = TERVOXA_PRUEBAS_E2E_SEGUNDOS % 60;
+        }
+    };
+#endif
 }
 
 }  // namespace tervoxa

@@ -141,8 +141,12 @@ struct BackendQt::Impl {
     Forms* F() const { return dueno.forms_; }
     // Whether f still has its window (events queued for an unloaded form are dropped).
     bool Vigente(const Form* f) const { return ventanas.count(f) != 0; }
+    // While a shown window is being painted out of turn: form timers wait.
+    bool pintando = false;
+
     void Entrega(const std::function<void()>& evento);
     void RevisaFin();
+    void PintaYa(QWidget& v);
 };
 
 // One control's widget and what was applied to it last.
@@ -501,12 +505,28 @@ void BackendQt::Impl::RevisaFin() {
         principal->quit();
 }
 
+// A window shown while a handler is still at work (the wait curtain before
+// grading and the editor's restart) is mapped and painted now, not when the
+// handler returns, by which time it may be hidden again. Meanwhile only the
+// window system's own events run: no input, no form timers, no signals.
+void BackendQt::Impl::PintaYa(QWidget& v) {
+    QWindow* w = v.windowHandle();
+    if (pintando || w == nullptr) return;
+    pintando = true;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (!w->isExposed() && std::chrono::steady_clock::now() < limite)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 20);
+    if (w->isExposed()) v.repaint();
+    pintando = false;
+}
+
 // ---------------------------------------------------------- BackendQt ---
 BackendQt::BackendQt(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)) {
     if (QCoreApplication::instance() == nullptr) impl_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     impl_->reloj.setInterval(10);
     QObject::connect(&impl_->reloj, &QTimer::timeout, &impl_->reloj, [this] {
+        if (impl_->pintando) return;
         impl_->Entrega([this] { forms_->DisparaTimers(); });
     });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &impl_->reloj, [this](QSessionManager& m) {
@@ -616,6 +636,7 @@ void BackendQt::Muestra(Form& f, bool modal) {
     v->show();
     v->raise();
     v->activateWindow();
+    if (!modal) impl_->PintaYa(*v);
     if (modal) {
         QEventLoop bucle;
         impl_->modales[&f] = &bucle;
@@ -639,7 +660,9 @@ int BackendQt::MsgBox(const std::string& texto, int estilo, const std::string& t
     QString t = Q(texto);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox caja;
-    caja.setWindowTitle(Q(titulo));
+    // An empty title would read as the program's name on the window's frame
+    // (the toolkit's fallback): a blank one keeps the frame empty.
+    caja.setWindowTitle(titulo.empty() ? QStringLiteral(" ") : Q(titulo));
     caja.setTextFormat(Qt::PlainText);
     caja.setText(t);
     caja.setWindowFlag(Qt::WindowStaysOnTopHint, true);
