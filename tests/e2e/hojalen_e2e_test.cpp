@@ -348,7 +348,7 @@ protected:
 
     void Foto(const std::string& etapa) {
         if (!conImport_) return;
-        char n[8];
+        char n[16];
         std::snprintf(n, sizeof n, "%02d-", ++fotos_n_);
         std::system(("import -display " + pantalla_->Nombre() + " -window root " +
                      Comillas((fotos_ / (std::string(n) + etapa + ".png")).string()) + " >/dev/null 2>&1")
