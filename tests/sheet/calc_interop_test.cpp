@@ -2,27 +2,12 @@
 // carries it, the candidate's work is done in the editor through its UNO
 // bridge and saved as .xlsx by the editor, and the grader reads that file.
 // Skipped when soffice is not installed.
-#include "sheet/prueba_hoja.hpp"
-
-#include <cstdlib>
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'') r += "'\\''";
-        else r += c;
-    }
-    return r + "'";
-}
+using namespace prueba_calc;
 
 struct EnCalc {
     const char* nombre;
@@ -38,18 +23,11 @@ class ResueltoEnCalc : public ::testing::TestWithParam<EnCalc> {};
 TEST_P(ResueltoEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const EnCalc& k = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_calc_" + std::to_string(::getpid()) + "_" + k.nombre);
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_calc", k.nombre);
     const fs::path escenario = dir / "TERVOXA.XLSX";
     const fs::path salida = dir / "RESUELTO.XLSX";
-    {
-        const std::string bytes = escenarios::Construye(*escenarios::DeReactivo(k.id));
-        std::ofstream(escenario, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    const std::string cmd = "timeout 180 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(escenario.string()) + " " + Comillas(salida.string()) + " " +
-                            Comillas((dir / "perfil").string()) + " " + Comillas(k.pasos);
+    Escribe(escenario, escenarios::Construye(*escenarios::DeReactivo(k.id)));
+    const std::string cmd = ComandoResuelve(escenario, salida, dir / "perfil", k.pasos);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     ASSERT_TRUE(fs::exists(salida));
 

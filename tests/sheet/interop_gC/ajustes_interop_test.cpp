@@ -2,31 +2,12 @@
 // set in LibreOffice Calc on the scenario as the program opens it, saved by
 // the editor as .xlsx and graded from that file. One editor run does every
 // case. Skipped when soffice or its Python bridge is missing.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'') r += "'\\''";
-        else r += c;
-    }
-    return r + "'";
-}
+using namespace prueba_calc;
 
 struct EnCalc {
     const char* nombre;
@@ -89,8 +70,7 @@ void EscribeEscenario(int item, const fs::path& ruta) {
 
 TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_ajustes_lo_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_ajustes_lo");
     std::string trabajos = "[";
     for (const EnCalc& k : kCasos) {
         const fs::path origen = dir / (std::string(k.nombre) + "_escenario.xlsx");
@@ -100,9 +80,7 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
                     (dir / (std::string(k.nombre) + ".xlsx")).string() + R"(","pasos":)" + k.pasos + "}";
     }
     trabajos += "]";
-    const std::string cmd = "timeout 500 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/interop_gC/lote_en_calc.py") +
-                            " " + Comillas((dir / "perfil").string()) + " " + Comillas(trabajos);
+    const std::string cmd = ComandoPython("interop_gC/lote_en_calc.py", {(dir / "perfil").string(), trabajos}, 500);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     for (const EnCalc& k : kCasos) {
@@ -111,11 +89,7 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
         ASSERT_TRUE(fs::exists(salida));
         BancoHoja b;
         b.Abre(salida);
-        auto r = b.Califica(k.item, 1);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        ASSERT_EQ(r.filas.size(), 1u);
-        EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
-        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+        EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
     // Kept when a case failed, to look at what the editor wrote.
     if (!HasFailure()) {
