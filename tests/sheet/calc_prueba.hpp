@@ -16,6 +16,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "engine/motor.hpp"
@@ -73,6 +74,17 @@ inline std::string ComandoPython(const std::string& script, std::initializer_lis
     for (const std::string& a : args) cmd += " " + Comillas(a);
     return cmd;
 }
+
+// A case solved in the editor: the item's scenario, the candidate's work as
+// a JSON list of steps, and the grade expected of what the editor saved.
+struct CasoCalc {
+    const char* nombre;
+    int item;
+    const char* pasos;
+    int puntaje;
+    const char* diagnostico;
+};
+inline void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
 
 // resuelve_en_calc.py: opens `entrada`, applies `pasos` (a JSON list) and
 // stores the workbook as .xlsx at `salida`, with its own editor profile.

@@ -9,15 +9,7 @@ namespace {
 using namespace prueba_hoja;
 using namespace prueba_calc;
 
-struct EnCalc {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON list of steps
-    int puntaje;
-    const char* diagnostico;
-};
-
-const EnCalc kCasos[] = {
+const CasoCalc kCasos[] = {
     {"item2_intacto", 2, "[]", 0, "Reactivo NO resuelto"},
     {"item2_resuelto", 2, R"j([{"area_impresion":"Sucursales","rango":"A2:E22"}])j", 1, ""},
     {"item2_con_titulo", 2, R"j([{"area_impresion":"Sucursales","rango":"A1:E22"}])j", 0,
@@ -72,7 +64,7 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const fs::path dir = Carpeta("tervoxa_ajustes_lo");
     std::string trabajos = "[";
-    for (const EnCalc& k : kCasos) {
+    for (const CasoCalc& k : kCasos) {
         const fs::path origen = dir / (std::string(k.nombre) + "_escenario.xlsx");
         EscribeEscenario(k.item, origen);
         if (trabajos.size() > 1) trabajos += ",";
@@ -83,7 +75,7 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     const std::string cmd = ComandoPython("interop_gC/lote_en_calc.py", {(dir / "perfil").string(), trabajos}, 500);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
-    for (const EnCalc& k : kCasos) {
+    for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);
         const fs::path salida = dir / (std::string(k.nombre) + ".xlsx");
         ASSERT_TRUE(fs::exists(salida));

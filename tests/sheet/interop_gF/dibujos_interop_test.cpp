@@ -8,14 +8,6 @@ namespace {
 using namespace prueba_hoja;
 using namespace prueba_calc;
 
-struct CasoCalc {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON steps for resuelve_en_calc.py
-    int puntaje;
-    const char* diagnostico;
-};
-
 const CasoCalc kCasos[] = {
     {"item83_intacto", 83, "[]", 0, "Reactivo NO resuelto"},
     {"item83_tamano_original", 83, R"([{"tamano_original_imagen": "Personal!Picture 2"}])", 1, ""},
@@ -30,8 +22,6 @@ const CasoCalc kCasos[] = {
     {"item60_guardado_por_calc", 60, "[]", 0,
      "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},
 };
-
-void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
 
 class DibujosEnCalc : public ::testing::TestWithParam<CasoCalc> {};
 

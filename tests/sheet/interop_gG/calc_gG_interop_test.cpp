@@ -8,15 +8,7 @@ namespace {
 using namespace prueba_hoja;
 using namespace prueba_calc;
 
-struct Caso {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON for resuelve_en_calc.py
-    int puntaje;
-    const char* diagnostico;
-};
-
-const Caso kCasos[] = {
+const CasoCalc kCasos[] = {
     {"item51_resuelto", 51, R"([{"divide": "Ventas", "en": "A8", "primera": 51}])", 1, ""},
     {"item51_sin_desplazar", 51, R"([{"divide": "Ventas", "en": "A8"}])", 0,
      "Dividió la ventana entre las filas '7 y 8' pero estableció la fila ('8') como la primer fila del panel "
@@ -37,7 +29,7 @@ const Caso kCasos[] = {
 TEST(ItemsEnCalc, CalificaLoQueCalcGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const fs::path dir = Carpeta("tervoxa_gG_calc");
-    for (const Caso& k : kCasos) {
+    for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);
         const fs::path entrada = dir / (std::string(k.nombre) + "_escenario.xlsx");
         const fs::path salida = dir / (std::string(k.nombre) + ".xlsx");
