@@ -1,7 +1,7 @@
 // Scenario of item 6: a product sheet with the product's photo ("Picture
 // 2", 42 x 61.5 points) beside the data.
 #include "scenarios/escenarios.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace tervoxa::escenarios {
 
@@ -15,7 +15,7 @@ void Escenario006(hoja::Workbook& libro) {
     Fila(h, 6, 1, {"Existencia", 146});
     h.Range("A3:A6").Font().Bold(true);
     h.Range("B5").NumberFormat("#,##0.00");
-    hoja::Shape foto = h.Shapes().AgregaImagen(ImagenPng(56, 82, 0xD9E7F5, 0x2F5597), h.LeftDeColumna(5),
+    hoja::Shape foto = h.Shapes().AgregaImagen(lamina::Png(56, 82, 0xD9E7F5, 0xD9E7F5, 0x2F5597), h.LeftDeColumna(5),
                                                h.TopDeFila(3), 42, 61.5);
     foto.Name("Picture 2");
 }

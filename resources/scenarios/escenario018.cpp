@@ -1,7 +1,7 @@
 // Scenario of item 18: the payroll sheet "Nomina" with the company's logo
 // ("Picture 2") and no hyperlink.
 #include "scenarios/escenarios.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace tervoxa::escenarios {
 
@@ -17,7 +17,7 @@ void Escenario018(hoja::Workbook& libro) {
     Fila(h, 8, 1, {5, "Estela Romo", "Recursos Humanos", 15300, 2040, "=D8-E8"});
     h.Range("A3:F3").Font().Bold(true);
     h.Range("D4:F8").NumberFormat("#,##0.00");
-    hoja::Shape logo = h.Shapes().AgregaImagen(ImagenPng(64, 64, 0xFCE4D6, 0xC55A11), h.LeftDeColumna(8),
+    hoja::Shape logo = h.Shapes().AgregaImagen(lamina::Png(64, 64, 0xFCE4D6, 0xFCE4D6, 0xC55A11), h.LeftDeColumna(8),
                                                h.TopDeFila(1), 48, 48);
     logo.Name("Picture 2");
 }

@@ -1,7 +1,7 @@
 // Scenario of item 39: the price list of a stationery shop on "Hoja1" with
 // the shop's logo ("Picture 2") and no hyperlink.
 #include "scenarios/escenarios.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace tervoxa::escenarios {
 
@@ -16,7 +16,7 @@ void Escenario039(hoja::Workbook& libro) {
     Fila(h, 8, 1, {"Carpeta de argollas", "Pieza", 79});
     h.Range("A3:C3").Font().Bold(true);
     h.Range("C4:C8").NumberFormat("#,##0.00");
-    hoja::Shape logo = h.Shapes().AgregaImagen(ImagenPng(64, 48, 0xE2EFDA, 0x548235), h.LeftDeColumna(6),
+    hoja::Shape logo = h.Shapes().AgregaImagen(lamina::Png(64, 48, 0xE2EFDA, 0xE2EFDA, 0x548235), h.LeftDeColumna(6),
                                                h.TopDeFila(1), 48, 36);
     logo.Name("Picture 2");
 }

@@ -1,7 +1,7 @@
 // Scenario of item 46: a travel agency's offers with the agency's picture
 // ("Picture 2"), the sheet's only shape, without a link.
 #include "scenarios/escenarios.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace tervoxa::escenarios {
 
@@ -17,7 +17,7 @@ void Escenario046(hoja::Workbook& libro) {
     Fila(h, 8, 1, {"San Miguel de Allende", 3, 7640});
     h.Range("A3:C3").Font().Bold(true);
     h.Range("C4:C8").NumberFormat("#,##0.00");
-    hoja::Shape foto = h.Shapes().AgregaImagen(ImagenPng(96, 64, 0xDDEBF7, 0x1F4E79), h.LeftDeColumna(5),
+    hoja::Shape foto = h.Shapes().AgregaImagen(lamina::Png(96, 64, 0xDDEBF7, 0xDDEBF7, 0x1F4E79), h.LeftDeColumna(5),
                                                h.TopDeFila(3), 72, 48);
     foto.Name("Picture 2");
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures for the scenarios of the drawing items: a PNG drawn from code
-// (stored deflate blocks, so no compressor is needed) and placed on a sheet
-// through the model's AddPicture.
+// Pictures for the scenarios that carry one: a PNG drawn from code (stored
+// deflate blocks, so no compressor is needed and no image file is kept in
+// the sources), handed to the model as bytes (Shapes().AgregaImagen) or
+// placed on a sheet through its AddPicture (Coloca).
 #include <unistd.h>
 
 #include <algorithm>

@@ -69,19 +69,14 @@ def _grafico(doc, paso):
 
 
 def _lote(doc, paso):
-    import resuelve_en_calc
+    import resuelve_en_calc as calc
     escritorio = doc.getCurrentController().getFrame().getCreator()
-    conocidos = resuelve_en_calc._pasos()
+    conocidos = calc._pasos()
     for caso in paso["lote"]:
-        otro = escritorio.loadComponentFromURL(uno.systemPathToFileUrl(caso["origen"]), "_blank", 0,
-                                               (_pv("Hidden", True),))
+        otro = calc.abre(escritorio, caso["origen"])
         try:
-            for p in caso["pasos"]:
-                clave = next(k for k in p if k in conocidos)
-                conocidos[clave](otro, p)
-            otro.calculateAll()
-            otro.storeToURL(uno.systemPathToFileUrl(caso["destino"]),
-                            (_pv("FilterName", "Calc MS Excel 2007 XML"),))
+            calc.aplica(otro, caso["pasos"], conocidos)
+            calc.guarda_xlsx(otro, caso["destino"])
         finally:
             otro.close(True)
 

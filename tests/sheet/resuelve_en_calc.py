@@ -9,6 +9,7 @@ Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
        {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
        Further kinds come from pasos_*.py modules beside this script.
 """
+import contextlib
 import importlib
 import json
 import os
@@ -27,9 +28,12 @@ def pv(nombre, valor):
     return p
 
 
-def main():
-    origen, destino, perfil, pasos = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
-    tubo = "tervoxa_calc_%d" % os.getpid()
+@contextlib.contextmanager
+def sesion(perfil, prefijo="tervoxa_calc"):
+    """A headless LibreOffice with its own profile at `perfil`, reached
+    through a pipe: yields its desktop, or None when it did not answer. On
+    leaving, the editor is asked to quit and waited for (killed after 30 s)."""
+    tubo = "%s_%d" % (prefijo, os.getpid())
     proc = subprocess.Popen(["soffice", "--headless", "--norestore", "--nologo", "--nodefault",
                              "-env:UserInstallation=" + uno.systemPathToFileUrl(perfil),
                              "--accept=pipe,name=%s;urp;" % tubo],
@@ -46,30 +50,58 @@ def main():
                 time.sleep(0.5)
         if ctx is None:
             print("LibreOffice did not answer", file=sys.stderr)
-            return 1
+            yield None
+            return
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
-        doc = escritorio.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(origen)), "_blank", 0,
-                                              (pv("Hidden", True),))
-        pasos_conocidos = _pasos()
-        for paso in pasos:
-            clave = next((k for k in paso if k in pasos_conocidos), None)
-            if clave is None:
-                print("paso desconocido: %r" % (paso,), file=sys.stderr)
-                return 2
-            pasos_conocidos[clave](doc, paso)
-        doc.calculateAll()
-        doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "Calc MS Excel 2007 XML"),))
-        doc.close(True)
         try:
-            escritorio.terminate()
-        except Exception:
-            pass
-        return 0
+            yield escritorio
+        finally:
+            try:
+                escritorio.terminate()
+            except Exception:
+                pass
     finally:
         try:
             proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             proc.kill()
+
+
+def abre(escritorio, ruta, oculto=True):
+    props = (pv("Hidden", True),) if oculto else ()
+    return escritorio.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(ruta)), "_blank", 0, props)
+
+
+def aplica(doc, pasos, conocidos):
+    """Applies each step by the first of its keys that names a known kind;
+    ValueError on a step of no known kind."""
+    for paso in pasos:
+        clave = next((k for k in paso if k in conocidos), None)
+        if clave is None:
+            raise ValueError("paso desconocido: %r" % (paso,))
+        conocidos[clave](doc, paso)
+
+
+def guarda_xlsx(doc, destino):
+    """Recalculates and stores the workbook as .xlsx at `destino`."""
+    doc.calculateAll()
+    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "Calc MS Excel 2007 XML"),))
+
+
+def main():
+    origen, destino, perfil, pasos = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+    with sesion(perfil) as escritorio:
+        if escritorio is None:
+            return 1
+        doc = abre(escritorio, origen)
+        try:
+            aplica(doc, pasos, _pasos())
+        except ValueError as e:
+            print(e, file=sys.stderr)
+            return 2
+        guarda_xlsx(doc, destino)
+        doc.close(True)
+        return 0
 
 
 def _formula(doc, paso):

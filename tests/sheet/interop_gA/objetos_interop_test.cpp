@@ -2,37 +2,12 @@
 // changed through its own API and saved as .xlsx: a resized picture, links
 // on pictures and cells, and the chart a Calc user can make for a
 // chart-sheet item (on an ordinary sheet, since Calc has no chart sheets).
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'') r += "'\\''";
-        else r += c;
-    }
-    return r + "'";
-}
-
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using namespace prueba_calc;
 
 struct EnCalc {
     const char* nombre;
@@ -93,8 +68,7 @@ void EscribeEscenario(const EnCalc& k, const fs::path& ruta) {
 
 TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_gA_lo_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_gA_lo");
     auto entrada = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + "_entrada.xlsx"); };
     auto salida = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + ".xlsx"); };
     for (const EnCalc& k : kCasos) EscribeEscenario(k, entrada(k));
@@ -110,10 +84,7 @@ TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     }
     std::string pasos = kCasos[0].pasos;
     pasos = pasos.substr(0, pasos.size() - 1) + (pasos.size() > 2 ? "," : "") + R"({"lote":[)" + lote + "]}]";
-    const std::string cmd = "timeout 300 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(entrada(kCasos[0]).string()) + " " + Comillas(salida(kCasos[0]).string()) + " " +
-                            Comillas((dir / "perfil").string()) + " " + Comillas(pasos);
+    const std::string cmd = ComandoResuelve(entrada(kCasos[0]), salida(kCasos[0]), dir / "perfil", pasos, 300);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     for (const EnCalc& k : kCasos) {
@@ -121,11 +92,7 @@ TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         ASSERT_TRUE(fs::exists(salida(k)));
         BancoHoja b;
         b.App().Workbooks().Open(dir / "TERVOXA.XLSX", Lee(salida(k))).Activate();
-        auto r = b.Califica(k.item, 1);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        ASSERT_EQ(r.filas.size(), 1u);
-        EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
-        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+        EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
         if (k.item == 16 || k.item == 28) {
             EXPECT_EQ(b.App().ActiveWorkbook().Charts().Count(), 0);
             const char* hoja = k.item == 16 ? "Gráfico circular" : "Objetivo";

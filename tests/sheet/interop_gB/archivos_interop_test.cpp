@@ -3,50 +3,17 @@
 // done through the editor's UNO bridge (steps of pasos_gB.py), the editor
 // stores the files, and the grader reads what it stored. Skipped when soffice
 // or its Python bridge is missing.
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'') r += "'\\''";
-        else r += c;
-    }
-    return r + "'";
-}
-
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Escribe(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace prueba_calc;
 
 // One LibreOffice run over a workbook: the steps (JSON) applied, the result
 // stored as .xlsx at `salida`.
 void EnCalc(const fs::path& libro, const fs::path& salida, const fs::path& perfil, const std::string& pasos) {
-    const std::string cmd = "timeout 240 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(libro.string()) + " " + Comillas(salida.string()) + " " +
-                            Comillas(perfil.string()) + " " + Comillas(pasos);
+    const std::string cmd = ComandoResuelve(libro, salida, perfil, pasos, 240);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     ASSERT_TRUE(fs::exists(salida));
 }
@@ -55,7 +22,7 @@ class ItemsEnCalc : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-        dir = fs::temp_directory_path() / ("tervoxa_gB_calc_" + std::to_string(::getpid()));
+        dir = Carpeta("tervoxa_gB_calc");
         fs::create_directories(MisDocumentos());
     }
     void TearDown() override {
@@ -79,13 +46,6 @@ protected:
     }
     fs::path dir;
 };
-
-void EsperaFila(const Resultado& r, int puntaje, const std::string& diagnostico) {
-    EXPECT_EQ(r.puntaje, puntaje);
-    ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(diagnostico));
-    EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
-}
 
 TEST_F(ItemsEnCalc, HojaProtegidaConContrasenaYCeldasDesbloqueadas) {
     const fs::path libro = Escenario(62);

@@ -2,41 +2,14 @@
 // set in LibreOffice Calc on the scenario as the program opens it, saved by
 // the editor as .xlsx and graded from that file. One editor run does every
 // case. Skipped when soffice or its Python bridge is missing.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
+using namespace prueba_calc;
 
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'') r += "'\\''";
-        else r += c;
-    }
-    return r + "'";
-}
-
-struct EnCalc {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON list of steps
-    int puntaje;
-    const char* diagnostico;
-};
-
-const EnCalc kCasos[] = {
+const CasoCalc kCasos[] = {
     {"item2_intacto", 2, "[]", 0, "Reactivo NO resuelto"},
     {"item2_resuelto", 2, R"j([{"area_impresion":"Sucursales","rango":"A2:E22"}])j", 1, ""},
     {"item2_con_titulo", 2, R"j([{"area_impresion":"Sucursales","rango":"A1:E22"}])j", 0,
@@ -89,10 +62,9 @@ void EscribeEscenario(int item, const fs::path& ruta) {
 
 TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_ajustes_lo_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_ajustes_lo");
     std::string trabajos = "[";
-    for (const EnCalc& k : kCasos) {
+    for (const CasoCalc& k : kCasos) {
         const fs::path origen = dir / (std::string(k.nombre) + "_escenario.xlsx");
         EscribeEscenario(k.item, origen);
         if (trabajos.size() > 1) trabajos += ",";
@@ -100,22 +72,16 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
                     (dir / (std::string(k.nombre) + ".xlsx")).string() + R"(","pasos":)" + k.pasos + "}";
     }
     trabajos += "]";
-    const std::string cmd = "timeout 500 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/interop_gC/lote_en_calc.py") +
-                            " " + Comillas((dir / "perfil").string()) + " " + Comillas(trabajos);
+    const std::string cmd = ComandoPython("interop_gC/lote_en_calc.py", {(dir / "perfil").string(), trabajos}, 500);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
-    for (const EnCalc& k : kCasos) {
+    for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);
         const fs::path salida = dir / (std::string(k.nombre) + ".xlsx");
         ASSERT_TRUE(fs::exists(salida));
         BancoHoja b;
         b.Abre(salida);
-        auto r = b.Califica(k.item, 1);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        ASSERT_EQ(r.filas.size(), 1u);
-        EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
-        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+        EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
     // Kept when a case failed, to look at what the editor wrote.
     if (!HasFailure()) {

@@ -3,29 +3,16 @@
 // scenario is opened there, the work is done through LibreOffice's own
 // interface and the workbook is saved at each stage the way the editor saves
 // it; every stage is graded from the saved file.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/resources/resources.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char ch : s) r += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return r + "'";
-}
+using namespace prueba_calc;
 
 // One stage: the steps done since the previous stage (JSON objects separated
 // by commas, or none), then the grade of the workbook as saved.
@@ -109,10 +96,7 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path entrada = dir / "TERVOXA.xlsx";
-    {
-        std::ofstream f(entrada, std::ios::binary);
-        f << escenarios::Construye(*escenarios::DeReactivo(e.item), "TERVOXA.XLS");
-    }
+    Escribe(entrada, escenarios::Construye(*escenarios::DeReactivo(e.item), "TERVOXA.XLS"));
     // Every stage saved under its own folder as TERVOXA.XLSX, the name the
     // engine gives the candidate's workbook.
     std::string pasos = "[";
@@ -123,10 +107,7 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     }
     pasos.pop_back();
     pasos += "]";
-    const std::string cmd = "/usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(entrada.string()) + " " + Comillas((dir / "final.xlsx").string()) + " " +
-                            Comillas((dir / "perfil").string()) + " " + Comillas(pasos);
+    const std::string cmd = ComandoResuelve(entrada, dir / "final.xlsx", dir / "perfil", pasos, 0);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     for (const auto& et : e.etapas) {
         SCOPED_TRACE(et.nombre);

@@ -5,32 +5,12 @@
 // interface cannot give a command its menu has (a filter by font colour),
 // the change is made through the model and Calc opens and saves the file
 // again, so the grader reads what Calc writes for it.
-#include <cstdlib>
-
-#include <unistd.h>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HaySoffice() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'')
-            r += "'\\''";
-        else
-            r += c;
-    }
-    return r + "'";
-}
+using namespace prueba_calc;
 
 struct EnCalc {
     const char* nombre;
@@ -47,9 +27,7 @@ class TablasYFiltrosEnCalc : public ::testing::TestWithParam<EnCalc> {};
 TEST_P(TablasYFiltrosEnCalc, ElCalificadorLeeLoQueGuardoCalc) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const EnCalc& k = GetParam();
-    const fs::path dir =
-        fs::temp_directory_path() / ("tervoxa_calc_gE_" + std::to_string(::getpid()) + "_" + k.nombre);
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_calc_gE", k.nombre);
     const fs::path escenario = dir / "TERVOXA.XLSX";
     const fs::path salida = dir / "RESUELTO.XLSX";
     {
@@ -58,10 +36,7 @@ TEST_P(TablasYFiltrosEnCalc, ElCalificadorLeeLoQueGuardoCalc) {
         if (k.modelo) k.modelo(app);
         app.ActiveWorkbook().SaveAs(escenario, hoja::xlOpenXMLWorkbook);
     }
-    const std::string cmd = "timeout 180 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(escenario.string()) + " " + Comillas(salida.string()) + " " +
-                            Comillas((dir / "perfil").string()) + " " + Comillas(k.pasos);
+    const std::string cmd = ComandoResuelve(escenario, salida, dir / "perfil", k.pasos);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     ASSERT_TRUE(fs::exists(salida));
 

@@ -1,35 +1,12 @@
 // Scenarios of the drawing items opened in LibreOffice Calc, worked there
 // with the editor's own commands (or left alone), saved as .xlsx and graded
 // as LibreOffice wrote them.
-#include <cstdlib>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
-
-bool HayCalc() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
-
-struct CasoCalc {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON steps for resuelve_en_calc.py
-    int puntaje;
-    const char* diagnostico;
-};
+using namespace prueba_calc;
 
 const CasoCalc kCasos[] = {
     {"item83_intacto", 83, "[]", 0, "Reactivo NO resuelto"},
@@ -46,28 +23,18 @@ const CasoCalc kCasos[] = {
      "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},
 };
 
-void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
-
 class DibujosEnCalc : public ::testing::TestWithParam<CasoCalc> {};
 
 TEST_P(DibujosEnCalc, CalificaLoQueCalcGuarda) {
-    if (!HayCalc()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoCalc& k = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_gF_lo_" + std::to_string(::getpid()) + "_" + k.nombre);
-    fs::create_directories(dir);
+    const fs::path dir = Carpeta("tervoxa_gF_lo", k.nombre);
     const fs::path entrada = dir / "TERVOXA.XLSX", salida = dir / "salida" / "TERVOXA.XLSX";
     fs::create_directories(salida.parent_path());
-    {
-        const auto* e = escenarios::DeReactivo(k.item);
-        ASSERT_NE(e, nullptr);
-        const std::string bytes = escenarios::Construye(*e, "TERVOXA.XLSX");
-        std::ofstream f(entrada, std::ios::binary);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    const std::string cmd = "timeout 180 /usr/bin/python3 " +
-                            Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/sheet/resuelve_en_calc.py") + " " +
-                            Comillas(entrada.string()) + " " + Comillas(salida.string()) + " " +
-                            Comillas((dir / "perfil").string()) + " " + Comillas(k.pasos);
+    const auto* e = escenarios::DeReactivo(k.item);
+    ASSERT_NE(e, nullptr);
+    Escribe(entrada, escenarios::Construye(*e, "TERVOXA.XLSX"));
+    const std::string cmd = ComandoResuelve(entrada, salida, dir / "perfil", k.pasos);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     BancoHoja b;

@@ -1,30 +1,14 @@
 // The window split, list validation and custom number format items, done
 // through LibreOffice Calc's own commands on the scenario and graded on the
 // .xlsx Calc saves.
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
-
-#include "engine/motor.hpp"
-#include "sheet/prueba_hoja.hpp"
+#include "sheet/calc_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
+using namespace prueba_calc;
 
-bool HaySoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
-
-struct Caso {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON for resuelve_en_calc.py
-    int puntaje;
-    const char* diagnostico;
-};
-
-const Caso kCasos[] = {
+const CasoCalc kCasos[] = {
     {"item51_resuelto", 51, R"([{"divide": "Ventas", "en": "A8", "primera": 51}])", 1, ""},
     {"item51_sin_desplazar", 51, R"([{"divide": "Ventas", "en": "A8"}])", 0,
      "Dividió la ventana entre las filas '7 y 8' pero estableció la fila ('8') como la primer fila del panel "
@@ -42,42 +26,20 @@ const Caso kCasos[] = {
      "No aplicó una regla de validación a todo el rango solicitado."},
 };
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
-
 TEST(ItemsEnCalc, CalificaLoQueCalcGuarda) {
-    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_gG_calc_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path script = fs::path(TERVOXA_SOURCE_DIR) / "tests/sheet/resuelve_en_calc.py";
-    for (const Caso& k : kCasos) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    const fs::path dir = Carpeta("tervoxa_gG_calc");
+    for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);
         const fs::path entrada = dir / (std::string(k.nombre) + "_escenario.xlsx");
         const fs::path salida = dir / (std::string(k.nombre) + ".xlsx");
-        {
-            std::ofstream f(entrada, std::ios::binary);
-            f << escenarios::Construye(*escenarios::DeReactivo(k.item), "TERVOXA.XLSX");
-        }
-        const std::string cmd = "timeout 240 /usr/bin/python3 " + Comillas(script.string()) + " " +
-                                Comillas(entrada.string()) + " " + Comillas(salida.string()) + " " +
-                                Comillas((dir / "perfil").string()) + " " + Comillas(k.pasos) + " >/dev/null 2>&1";
+        Escribe(entrada, escenarios::Construye(*escenarios::DeReactivo(k.item), "TERVOXA.XLSX"));
+        const std::string cmd = ComandoResuelve(entrada, salida, dir / "perfil", k.pasos, 240) + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         ASSERT_TRUE(fs::exists(salida));
         BancoHoja b;
         b.App().Workbooks().Open(dir / "TERVOXA.XLSX", Lee(salida)).Activate();
-        auto r = b.Califica(k.item, 1);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        ASSERT_EQ(r.filas.size(), 1u);
-        EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
-        EXPECT_TRUE(r.bitacora.empty());
+        EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -2,21 +2,14 @@
 // (or left alone) through the model, saved again by LibreOffice and graded
 // as LibreOffice wrote them: hidden columns, sorted rows and formulas must
 // read the same.
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
-
-#include "engine/motor.hpp"
+#include "sheet/calc_prueba.hpp"
 #include "sheet/items/orden_prueba.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
 using namespace prueba_orden;
-
-bool HaySoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+using namespace prueba_calc;
 
 struct Caso {
     const char* nombre;
@@ -65,16 +58,11 @@ const Caso kCasos[] = {
      "La fórmula que escribio en la celda B8 ('=BUSCARV(9999;D4:F20;2;0)') ha provocado un error."},
 };
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 TEST(ItemsConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
-    if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
+    if (!HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
     RegistraRecurso(23);
     RegistraRecurso(45);
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_items3_lo_" + std::to_string(::getpid()));
+    const fs::path dir = Carpeta("tervoxa_items3_lo");
     fs::create_directories(dir / "salida");
     // Every case saved by the model, then all converted in one LibreOffice run.
     std::string archivos;
@@ -85,11 +73,11 @@ TEST(ItemsConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         if (k.resuelve) k.resuelve(app);
         const fs::path ruta = dir / (std::string(k.nombre) + ".xlsx");
         app.ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
-        archivos += " '" + ruta.string() + "'";
+        archivos += " " + Comillas(ruta.string());
     }
-    const std::string cmd = "cd '" + dir.string() + "' && timeout 240 soffice -env:UserInstallation=file://" +
-                            (dir / "perfil").string() + " --headless --convert-to xlsx --outdir '" +
-                            (dir / "salida").string() + "'" + archivos + " >/dev/null 2>&1";
+    const std::string cmd = "cd " + Comillas(dir.string()) + " && timeout 240 soffice -env:UserInstallation=" +
+                            Comillas("file://" + (dir / "perfil").string()) + " --headless --convert-to xlsx --outdir " +
+                            Comillas((dir / "salida").string()) + archivos + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     for (const Caso& k : kCasos) {
         SCOPED_TRACE(k.nombre);
@@ -97,11 +85,7 @@ TEST(ItemsConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         ASSERT_TRUE(fs::exists(salida));
         BancoHoja b;
         b.App().Workbooks().Open(dir / "TERVOXA.XLSX", Lee(salida)).Activate();
-        auto r = b.Califica(k.item, 1);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        ASSERT_EQ(r.filas.size(), 1u);
-        EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
-        EXPECT_TRUE(r.bitacora.empty());
+        EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

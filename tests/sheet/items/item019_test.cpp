@@ -1,5 +1,5 @@
 #include "sheet/prueba_hoja.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace {
 
@@ -11,7 +11,7 @@ std::function<void(BancoHoja&)> Foto(double top, double ancho = -1, double alto 
                                      std::string nombre = "Picture 1") {
     return [=](BancoHoja& b) {
         hoja::Worksheet& h = b.Hoja("AGENTES");
-        hoja::Shape s = h.Shapes().AgregaImagen(escenarios::ImagenPng(115, 190, 0xEDEDED, 0x7F7F7F),
+        hoja::Shape s = h.Shapes().AgregaImagen(escenarios::lamina::Png(115, 190, 0xEDEDED, 0xEDEDED, 0x7F7F7F),
                                                 h.LeftDeColumna(8), top, ancho, alto);
         s.Name(nombre);
     };

@@ -1,5 +1,5 @@
 #include "sheet/prueba_hoja.hpp"
-#include "scenarios/imagen_png.hpp"
+#include "scenarios/lamina_png.hpp"
 
 namespace {
 
@@ -14,7 +14,8 @@ std::function<void(BancoHoja&)> EnLaFoto(std::string direccion, std::string luga
 std::function<void(BancoHoja&)> OtrasImagenes(int n) {
     return [=](BancoHoja& b) {
         for (int i = 0; i < n; ++i)
-            b.Hoja("Paquetes").Shapes().AgregaImagen(escenarios::ImagenPng(20, 20, 0xFFFFFF, 0), 400, 20.0 + 40 * i);
+            b.Hoja("Paquetes").Shapes().AgregaImagen(escenarios::lamina::Png(20, 20, 0xFFFFFF, 0xFFFFFF, 0), 400,
+                                                     20.0 + 40 * i);
     };
 }
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"foto_reemplazada",
              [](BancoHoja& b) {
                  Foto(b).Delete();
-                 hoja::Shape s = b.Hoja("Paquetes").Shapes().AgregaImagen(escenarios::ImagenPng(20, 20, 0xFFFFFF, 0), 300, 20);
+                 hoja::Shape s = b.Hoja("Paquetes").Shapes().AgregaImagen(
+                     escenarios::lamina::Png(20, 20, 0xFFFFFF, 0xFFFFFF, 0), 300, 20);
                  s.Name("Imagen 1");
                  b.Hoja("Paquetes").Hyperlinks().Add(s, "http://www.viajescoralina.com.mx/");
                  b.Hoja("Paquetes").Hyperlinks().Add(b.Hoja("Paquetes").Range("A10"), "http://www.otrositio.mx/");
