@@ -7,6 +7,7 @@ namespace {
 using namespace prueba_hoja;
 
 constexpr const char* kCarpeta = "C:\\RespaldosTQS";
+constexpr const char* kRespaldo = "C:\\RespaldosTQS\\respaldo.xlsx";  // a file inside kCarpeta
 
 struct Recuperacion {
     const char* nombre;
@@ -41,8 +42,8 @@ TEST_P(Item084, CalificaRestableceYBorraLaCarpeta) {
     b.Escenario(84);
     const hoja::Application inicial;
     archivos::CreaCarpeta(kCarpeta);
-    archivos::EscribeTexto(std::string(kCarpeta) + "\\respaldo.xlsx", "copia");
-    archivos::FijaSoloLectura(std::string(kCarpeta) + "\\respaldo.xlsx", true);
+    archivos::EscribeTexto(kRespaldo, "copia");
+    archivos::FijaSoloLectura(kRespaldo, true);
     auto& ar = b.App().AutoRecover;
     ar.Enabled = k.activa;
     if (k.minutos) ar.Time = k.minutos;
