@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <clocale>
 #include <fcntl.h>
 #include <map>
 #include <thread>
@@ -523,6 +524,10 @@ void BackendQt::Impl::PintaYa(QWidget& v) {
 // ---------------------------------------------------------- BackendQt ---
 BackendQt::BackendQt(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)) {
     if (QCoreApplication::instance() == nullptr) impl_->app = std::make_unique<QApplication>(argc, argv);
+    // Qt takes the whole locale from the environment; numbers in files,
+    // formulas and the database are read and written with "." whatever
+    // the candidate's language, so the C library keeps the C numeric rules.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
     impl_->reloj.setInterval(10);
     QObject::connect(&impl_->reloj, &QTimer::timeout, &impl_->reloj, [this] {

@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -244,3 +246,30 @@ TEST_F(QtTest, DragByBackgroundOrByADragControlAndClickWithoutMoving) {
 }
 
 }  // namespace
+
+// A candidate whose desktop speaks Spanish writes decimals with ",": the
+// backend must leave the C library reading and printing numbers with ".".
+TEST(QtLocale, NumbersKeepTheDecimalPointUnderACommaLocale) {
+    std::string plantilla = (fs::temp_directory_path() / "tervoxa-loc-XXXXXX").string();
+    fs::path dir = ::mkdtemp(plantilla.data());
+    std::string orden = "localedef -i es_ES -f UTF-8 '" + (dir / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
+    // As the desktop session sets it; Qt reads it when the application starts.
+    if (std::system(orden.c_str()) != 0 || (::setenv("LOCPATH", dir.c_str(), 1), false) ||
+        (::setenv("LC_ALL", "es_ES.UTF-8", 1), false) || !std::setlocale(LC_ALL, "es_ES.UTF-8")) {
+        ::unsetenv("LOCPATH");
+        ::unsetenv("LC_ALL");
+        fs::remove_all(dir);
+        GTEST_SKIP() << "no Spanish locale can be built here";
+    }
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    { BackendQt b(g_argc, g_argv); }
+    EXPECT_DOUBLE_EQ(std::strtod("1.5", nullptr), 1.5);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", 2.25);
+    EXPECT_STREQ(buf, "2.25");
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+    ::unsetenv("LC_ALL");
+    fs::remove_all(dir);
+}
