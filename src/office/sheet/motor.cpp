@@ -2,6 +2,7 @@
 // computed values.
 #include <unordered_map>
 
+#include "office/sheet/formula/aritmetica.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/interno.hpp"
 
@@ -187,6 +188,27 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
         // Still being computed: a circular reference, where the file's value stands.
         if (!e->second.listo) return std::nullopt;
         return e->second.valor;
+    }
+    // Plain arithmetic on cells of the sheet needs no parse tree.
+    motor_->valores.emplace(clave, Motor::Estado{});
+    std::optional<Variant> rapido;
+    try {
+        rapido = formula::EvaluaAritmetica(texto, [&h](int f, int c) {
+            return formula::NumeroDeCelda(h.Cells(f, c).Value());
+        });
+    } catch (...) {
+        if (motor_) motor_->valores.erase(clave);
+        throw;
+    }
+    if (auto e = motor_->valores.find(clave); e != motor_->valores.end()) {
+        if (rapido) {
+            e->second.valor = *rapido;
+            e->second.listo = true;
+            return rapido;
+        }
+        motor_->valores.erase(e);
+    } else if (rapido) {
+        return rapido;
     }
     auto it = motor_->analizadas.find(texto);
     if (it == motor_->analizadas.end()) {
