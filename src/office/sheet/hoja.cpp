@@ -51,14 +51,19 @@ void Worksheet::Indexar() {
     filas_.clear();
     celdas_.clear();
     compartidas_.clear();
+    compartidasListas_ = false;
     long filaPrevia = 0;
-    std::size_t total = 0;
+    std::size_t total = 0, filas = 0;
     for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
+        ++filas;
         for (auto c = row.first_child(); c; c = c.next_sibling()) ++total;
     }
+    filas_.reserve(filas);
     celdas_.reserve(total);
-    for (auto row : datos_.children("row")) {
-        long f = row.attribute("r") ? row.attribute("r").as_int() : filaPrevia + 1;
+    for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
+        if (std::string_view(row.name()) != "row") continue;
+        auto r = Atributo1(row, 'r');
+        long f = r ? r.as_int() : filaPrevia + 1;
         if (f < 1 || f > kMaxFilas || f <= filaPrevia) {
             Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene filas desordenadas o fuera de límites.");
         }
@@ -68,11 +73,11 @@ void Worksheet::Indexar() {
         for (auto c = row.first_child(); c; c = c.next_sibling()) {
             if (!EsNombre1(c.name(), 'c')) continue;
             long col;
-            if (auto r = Atributo1(c, 'r')) {
-                auto [ff, cc] = PosicionDe(r.as_string());
+            if (auto rc = Atributo1(c, 'r')) {
+                auto [ff, cc] = PosicionDe(rc.as_string());
                 if (ff != f || cc <= colPrevia) {
                     Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene una celda mal ubicada (" +
-                                                          std::string(r.as_string()) + ").");
+                                                          std::string(rc.as_string()) + ").");
                 }
                 col = cc;
             } else {
@@ -81,12 +86,22 @@ void Worksheet::Indexar() {
             }
             colPrevia = col;
             celdas_[Clave(f, col)] = c;
+        }
+    }
+}
+
+std::map<long, Worksheet::Compartida>& Worksheet::Compartidas() const {
+    if (!compartidasListas_) {
+        compartidasListas_ = true;
+        for (auto& [clave, c] : celdas_) {
             auto fx = Hijo1(c, 'f');
             if (fx && std::string_view(fx.attribute("t").as_string()) == "shared" && fx.attribute("ref")) {
+                auto [f, col] = Posicion(clave);
                 compartidas_[fx.attribute("si").as_int()] = Compartida{fx.text().get(), f, col};
             }
         }
     }
+    return compartidas_;
 }
 
 pugi::xml_node Worksheet::Celda(long f, long c) const {
@@ -155,8 +170,9 @@ std::optional<std::string> Worksheet::TextoFormula(pugi::xml_node c, long f, lon
     if (!fx) return std::nullopt;
     std::string t = fx.text().get();
     if (t.empty() && std::string_view(Atributo1(fx, 't').as_string()) == "shared") {
-        auto it = compartidas_.find(fx.attribute("si").as_int());
-        if (it == compartidas_.end()) return std::nullopt;
+        auto& compartidas = Compartidas();
+        auto it = compartidas.find(fx.attribute("si").as_int());
+        if (it == compartidas.end()) return std::nullopt;
         t = DesplazarFormula(it->second.texto, f - it->second.fila, col - it->second.columna);
     }
     return t;
@@ -176,7 +192,7 @@ void Worksheet::Desagrupar(pugi::xml_node c) {
         g.remove_attribute("ref");
         g.text().set(texto.c_str());
     }
-    compartidas_.erase(si);
+    Compartidas().erase(si);
 }
 
 std::string Worksheet::Name() const { return entrada_.attribute("name").as_string(); }
@@ -202,10 +218,11 @@ void Worksheet::Name(std::string_view n) {
         };
         for (auto& h : libro_->ListaDeHojas()) {
             if (h->EsHojaDeGrafico()) continue;
+            h->Compartidas();  // the masters as they read before the change
             for (auto& [clave, c] : h->celdas_) {
                 if (auto f = Hijo1(c, 'f')) cambiar(f);
             }
-            for (auto& [si, comp] : h->compartidas_) comp.texto = RenombrarHojaEnFormula(comp.texto, viejo, n);
+            for (auto& [si, comp] : h->Compartidas()) comp.texto = RenombrarHojaEnFormula(comp.texto, viejo, n);
         }
         for (auto dn : libro_->XmlLibro().child("definedNames").children("definedName")) cambiar(dn);
     }

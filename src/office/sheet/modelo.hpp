@@ -19,6 +19,7 @@
 
 #include "office/opc/paquete.hpp"
 #include "office/sheet/colores.hpp"
+#include "office/sheet/indice.hpp"
 #include "office/sheet/referencias.hpp"
 #include "runtime/variant.hpp"
 
@@ -397,15 +398,18 @@ private:
     std::string parte_;
     bool esGrafico_;
     pugi::xml_node datos_;    // <sheetData>
-    std::map<long, pugi::xml_node> filas_;
+    IndiceFilas filas_;
     static std::uint64_t Clave(long f, long c) { return (static_cast<std::uint64_t>(f) << 16) | static_cast<std::uint64_t>(c); }
     static std::pair<long, long> Posicion(std::uint64_t k) { return {static_cast<long>(k >> 16), static_cast<long>(k & 0xFFFF)}; }
-    std::unordered_map<std::uint64_t, pugi::xml_node> celdas_;
+    IndiceCeldas celdas_;
     struct Compartida {
         std::string texto;
         long fila = 0, columna = 0;
     };
-    std::map<long, Compartida> compartidas_;  // si → master formula
+    // si → master formula; gathered on the first use of a shared formula.
+    std::map<long, Compartida>& Compartidas() const;
+    mutable std::map<long, Compartida> compartidas_;
+    mutable bool compartidasListas_ = false;
     Rect seleccion_;
     std::pair<long, long> activa_{1, 1};
     std::shared_ptr<Extra> extra_;

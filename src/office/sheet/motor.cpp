@@ -168,6 +168,7 @@ struct Workbook::Motor {
         bool listo = false;  // false while the cell is being computed
     };
     std::unordered_map<ClaveCelda, Estado, HashCelda> valores;
+    std::uint64_t generacion = 0;  // bumped whenever `valores` is emptied
 };
 
 Workbook::~Workbook() = default;
@@ -176,6 +177,7 @@ void Workbook::MarcarCambiado() {
     guardado_ = false;
     if (motor_) {
         motor_->valores.clear();
+        ++motor_->generacion;
         motor_->fuente.Olvidar();
     }
 }
@@ -183,60 +185,51 @@ void Workbook::MarcarCambiado() {
 std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
-    ClaveCelda clave{&h, fila, col};
-    if (auto e = motor_->valores.find(clave); e != motor_->valores.end()) {
+    auto [entrada, nueva] = motor_->valores.try_emplace(ClaveCelda{&h, fila, col});
+    if (!nueva) {
         // Still being computed: a circular reference, where the file's value stands.
-        if (!e->second.listo) return std::nullopt;
-        return e->second.valor;
+        if (!entrada->second.listo) return std::nullopt;
+        return entrada->second.valor;
     }
-    // Plain arithmetic on cells of the sheet needs no parse tree.
-    motor_->valores.emplace(clave, Motor::Estado{});
-    std::optional<Variant> rapido;
+    // The entry stays where it is while other cells are computed (the map
+    // keeps its elements in place); only a change to the workbook drops it.
+    Motor::Estado* estado = &entrada->second;
+    auto motor = motor_;
+    const std::uint64_t generacion = motor->generacion;
+    auto vigente = [&] { return motor->generacion == generacion; };
+    auto olvidar = [&] {
+        if (vigente()) motor->valores.erase(ClaveCelda{&h, fila, col});
+    };
+    std::optional<Variant> v;
     try {
-        rapido = formula::EvaluaAritmetica(texto, [&h](int f, int c) {
-            return formula::NumeroDeCelda(h.Cells(f, c).Value());
-        });
+        // Plain arithmetic on cells of the sheet needs no parse tree.
+        v = formula::EvaluaAritmetica(texto, [&h](int f, int c) { return formula::NumeroDeCelda(h.Cells(f, c).Value()); });
+        if (!v) {
+            auto it = motor->analizadas.find(texto);
+            if (it == motor->analizadas.end()) {
+                Analizada a;
+                try {
+                    a.formula = std::make_shared<formula::Formula>(formula::Formula::Analiza("=" + texto));
+                    a.conocida = a.formula->FuncionesDesconocidas().empty();
+                } catch (const ErrorDeEjecucion&) {
+                    a.formula = nullptr;  // text the engine cannot read: keep the cached value
+                }
+                it = motor->analizadas.emplace(texto, std::move(a)).first;
+            }
+            if (!it->second.formula || !it->second.conocida) {
+                olvidar();
+                return std::nullopt;
+            }
+            auto f = it->second.formula;
+            v = formula::Evalua(*f, motor->fuente, h.Name(), static_cast<int>(fila), static_cast<int>(col));
+        }
     } catch (...) {
-        if (motor_) motor_->valores.erase(clave);
+        olvidar();
         throw;
     }
-    if (auto e = motor_->valores.find(clave); e != motor_->valores.end()) {
-        if (rapido) {
-            e->second.valor = *rapido;
-            e->second.listo = true;
-            return rapido;
-        }
-        motor_->valores.erase(e);
-    } else if (rapido) {
-        return rapido;
-    }
-    auto it = motor_->analizadas.find(texto);
-    if (it == motor_->analizadas.end()) {
-        Analizada a;
-        try {
-            a.formula = std::make_shared<formula::Formula>(formula::Formula::Analiza("=" + texto));
-            a.conocida = a.formula->FuncionesDesconocidas().empty();
-        } catch (const ErrorDeEjecucion&) {
-            a.formula = nullptr;  // text the engine cannot read: keep the cached value
-        }
-        it = motor_->analizadas.emplace(texto, std::move(a)).first;
-    }
-    if (!it->second.formula || !it->second.conocida) return std::nullopt;
-    auto f = it->second.formula;
-    motor_->valores.emplace(clave, Motor::Estado{});
-    Variant v;
-    try {
-        v = formula::Evalua(*f, motor_->fuente, h.Name(), static_cast<int>(fila), static_cast<int>(col));
-    } catch (...) {
-        if (motor_) motor_->valores.erase(clave);
-        throw;
-    }
-    // The evaluation may have cleared the cache (nothing it calls writes,
-    // but stay safe): store only into a live entry.
-    auto e = motor_->valores.find(clave);
-    if (e != motor_->valores.end()) {
-        e->second.valor = v;
-        e->second.listo = true;
+    if (vigente()) {
+        estado->valor = *v;
+        estado->listo = true;
     }
     return v;
 }

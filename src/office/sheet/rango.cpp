@@ -385,7 +385,11 @@ std::vector<std::vector<Variant>> Range::Valores() const {
 Variant Range::Formula() const {
     auto c = hoja_->Celda(rect_.fila1, rect_.col1);
     if (!c) return Variant("");
-    if (auto t = hoja_->TextoFormula(c, rect_.fila1, rect_.col1)) return Variant("=" + QuitarPrefijosXlfn(*t));
+    if (auto t = hoja_->TextoFormula(c, rect_.fila1, rect_.col1)) {
+        std::string texto = QuitarPrefijosXlfn(std::move(*t));
+        texto.insert(texto.begin(), '=');
+        return Variant(std::move(texto));
+    }
     return Variant(TextoDeConstante(ValorGuardado(*hoja_, c, 0)));
 }
 
