@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 
 #include "office/sheet/formatos.hpp"
@@ -31,10 +33,95 @@ std::string MayusculasSinCaso(std::string_view s) {
 
 bool IgualSinCaso(std::string_view a, std::string_view b) { return MayusculasSinCaso(a) == MayusculasSinCaso(b); }
 
+// Decimal text as the files store numbers ("12", "-3.25", "0.1"): with at
+// most 15 digits the integer of the digits and the power of ten are exact
+// doubles, so one division or product gives the correctly rounded value.
+// Other texts (exponents, long mantissas, blanks) go through from_chars.
+double LeerNumero(const char* s) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                            1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = s;
+    bool negativo = *p == '-';
+    if (negativo) ++p;
+    std::uint64_t m = 0;
+    int digitos = 0, decimales = 0;
+    bool punto = false;
+    for (;; ++p) {
+        char c = *p;
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitos;
+            decimales += punto;
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (*p == 0 && digitos > 0 && digitos <= 15) {
+        double d = static_cast<double>(m);
+        if (decimales) d /= kPotencias[decimales];
+        return negativo ? -d : d;
+    }
+    double d = 0;
+    std::size_t n = std::strlen(s);
+    auto r = std::from_chars(s, s + n, d);
+    if (r.ec != std::errc() || r.ptr != s + n) return std::strtod(s, nullptr);  // leading "+", blanks ...
+    return d;
+}
+
 std::string NumeroATexto(double v) {
     if (v == 0) return "0";
     char buf[64];
-    // Fifteen significant digits, as the application shows a number.
+    // Fifteen significant digits, as the application shows a number. When
+    // the shortest text that reads back as `v` has no more than fifteen
+    // digits, those are the digits rounding to fifteen gives (the double's
+    // error is far below half a unit of the fifteenth digit): lay them out
+    // here, which costs much less than rounding to a set precision.
+    // (Subnormal numbers carry fewer digits: they take the long way.)
+    auto corta = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (corta.ec == std::errc() && std::isnormal(v)) {
+        const char* p = buf;
+        bool negativo = *p == '-';
+        if (negativo) ++p;
+        char digitos[20];
+        int n = 0;
+        for (; p < corta.ptr && *p != 'e'; ++p) {
+            if (*p != '.' && n < 20) digitos[n++] = *p;
+        }
+        int exp = 0;
+        if (p < corta.ptr) std::from_chars(p + 1 + (p[1] == '+'), corta.ptr, exp);
+        if (n <= 15) {
+            while (n > 1 && digitos[n - 1] == '0') --n;
+            std::string s;
+            if (negativo) s += '-';
+            if (exp >= -4 && exp < 15) {
+                if (exp < 0) {
+                    s += "0.";
+                    s.append(static_cast<std::size_t>(-exp - 1), '0');
+                    s.append(digitos, static_cast<std::size_t>(n));
+                } else if (n <= exp + 1) {
+                    s.append(digitos, static_cast<std::size_t>(n));
+                    s.append(static_cast<std::size_t>(exp + 1 - n), '0');
+                } else {
+                    s.append(digitos, static_cast<std::size_t>(exp + 1));
+                    s += '.';
+                    s.append(digitos + exp + 1, static_cast<std::size_t>(n - exp - 1));
+                }
+            } else {
+                s += digitos[0];
+                if (n > 1) {
+                    s += '.';
+                    s.append(digitos + 1, static_cast<std::size_t>(n - 1));
+                }
+                s += exp < 0 ? "E-" : "E+";
+                int e = exp < 0 ? -exp : exp;
+                if (e < 10) s += '0';
+                s += std::to_string(e);
+            }
+            return s;
+        }
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     if (std::find(buf, res.ptr, 'e') == res.ptr) {
         // No exponent: only the zeros after the point go.

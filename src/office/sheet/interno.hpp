@@ -38,6 +38,9 @@ std::string MayusculasSinCaso(std::string_view s);
 bool IgualSinCaso(std::string_view a, std::string_view b);
 // Shortest text that reads back as the same number ("0.1", "1E+20").
 std::string NumeroATexto(double v);
+// The number a cell's <v> holds ("12", "-3.25", "1E-3"); texts that are no
+// number give what strtod makes of them.
+double LeerNumero(const char* s);
 std::optional<double> TextoANumero(std::string_view s);
 long CodigoDeError(std::string_view texto);      // "#DIV/0!" → 2007
 std::string TextoDeError(long codigo);

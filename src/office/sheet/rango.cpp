@@ -233,18 +233,32 @@ void Range::Activate() const {
 
 // ---------------------------------------------------------------- values
 namespace {
-double LeerNumero(const char* s) {
-    double d = 0;
-    std::size_t n = std::strlen(s);
-    auto r = std::from_chars(s, s + n, d);
-    if (r.ec != std::errc() || r.ptr != s + n) return std::strtod(s, nullptr);  // leading "+", blanks ...
-    return d;
-}
+// What a cell's value is made of, read in one pass over its attributes and
+// children.
+struct PartesDeCelda {
+    pugi::xml_attribute s, t;
+    pugi::xml_node f, v;
+    explicit PartesDeCelda(pugi::xml_node c) {
+        for (auto a = c.first_attribute(); a; a = a.next_attribute()) {
+            const char* n = a.name();
+            if (n[0] && !n[1]) {
+                if (n[0] == 's') s = a;
+                else if (n[0] == 't') t = a;
+            }
+        }
+        for (auto h = c.first_child(); h; h = h.next_sibling()) {
+            const char* n = h.name();
+            if (n[0] && !n[1]) {
+                if (n[0] == 'f' && !f) f = h;
+                else if (n[0] == 'v' && !v) v = h;
+            }
+        }
+    }
+};
 
-Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
-    if (!c) return Variant();
-    std::string_view t = Atributo1(c, 't').as_string();
-    auto v = Hijo1(c, 'v');
+Variant ValorGuardado(Worksheet& h, pugi::xml_node c, const PartesDeCelda& p, long xf) {
+    std::string_view t = p.t.as_string();
+    const auto& v = p.v;
     if (t == "s") {
         if (!v) return Variant();
         return Variant(h.Parent().TextoCompartido(v.text().as_int(-1)));
@@ -267,8 +281,9 @@ Variant ValorGuardado(Worksheet& h, pugi::xml_node c, long xf) {
 Variant ValorDeCelda(Worksheet& h, long f, long col) {
     auto c = h.Celda(f, col);
     if (!c) return Variant();
-    long xf = Atributo1(c, 's').as_int();
-    if (Hijo1(c, 'f')) {
+    PartesDeCelda partes(c);
+    long xf = partes.s.as_int();
+    if (partes.f) {
         if (auto texto = h.TextoFormula(c, f, col)) {
             if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
                 if (v->EsNumero() && xf && h.Parent().Estilo().EsFecha(xf)) {
@@ -278,7 +293,7 @@ Variant ValorDeCelda(Worksheet& h, long f, long col) {
             }
         }
     }
-    return ValorGuardado(h, c, xf);
+    return ValorGuardado(h, c, partes, xf);
 }
 
 void LimpiarContenido(Worksheet& h, pugi::xml_node c) {
@@ -385,12 +400,15 @@ std::vector<std::vector<Variant>> Range::Valores() const {
 Variant Range::Formula() const {
     auto c = hoja_->Celda(rect_.fila1, rect_.col1);
     if (!c) return Variant("");
-    if (auto t = hoja_->TextoFormula(c, rect_.fila1, rect_.col1)) {
-        std::string texto = QuitarPrefijosXlfn(std::move(*t));
-        texto.insert(texto.begin(), '=');
-        return Variant(std::move(texto));
+    PartesDeCelda partes(c);
+    if (partes.f) {
+        if (auto t = hoja_->TextoFormula(c, rect_.fila1, rect_.col1)) {
+            std::string texto = QuitarPrefijosXlfn(std::move(*t));
+            texto.insert(texto.begin(), '=');
+            return Variant(std::move(texto));
+        }
     }
-    return Variant(TextoDeConstante(ValorGuardado(*hoja_, c, 0)));
+    return Variant(TextoDeConstante(ValorGuardado(*hoja_, c, partes, 0)));
 }
 
 void Range::Formula(std::string_view f) const {
