@@ -53,13 +53,6 @@ void Worksheet::Indexar() {
     compartidas_.clear();
     compartidasListas_ = false;
     long filaPrevia = 0;
-    std::size_t total = 0, filas = 0;
-    for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
-        ++filas;
-        for (auto c = row.first_child(); c; c = c.next_sibling()) ++total;
-    }
-    filas_.reserve(filas);
-    celdas_.reserve(total);
     for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
         if (std::string_view(row.name()) != "row") continue;
         auto r = Atributo1(row, 'r');
