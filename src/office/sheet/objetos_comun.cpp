@@ -1,10 +1,22 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
 #include "office/sheet/objetos_interno.hpp"
 
 namespace tervoxa::hoja {
+
+namespace {
+std::atomic<std::uint64_t> generacionDeObjetos{1};
+}  // namespace
+
+std::uint64_t GeneracionDeObjetos() { return generacionDeObjetos.load(std::memory_order_relaxed); }
+void TocarObjetos() { generacionDeObjetos.fetch_add(1, std::memory_order_relaxed); }
+void MarcarObjetosCambiados(Workbook& libro) {
+    TocarObjetos();
+    libro.MarcarCambiado();
+}
 
 std::string_view Local(const char* nombre) {
     std::string_view s(nombre);
@@ -164,7 +176,7 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
     // that other editors lay the rows out as this model does.
     auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
     if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
     return parte;
 }
 
