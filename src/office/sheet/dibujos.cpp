@@ -199,6 +199,15 @@ Caja CajaDe(const Worksheet& h, pugi::xml_node forma) {
     return c;
 }
 
+// Left (or top) edge alone, as CajaDe finds it.
+double PosicionDe(const Worksheet& h, pugi::xml_node forma, bool vertical) {
+    auto a = Ancla(forma);
+    if (a && Local(a) != "absoluteAnchor") return PuntoDeMarcador(h, HijoL(a, "from"), vertical);
+    if (a) return Entero(HijoL(a, "pos"), vertical ? "y" : "x") / kEmu;
+    if (auto xf = Xfrm(forma)) return Entero(HijoL(xf, "off"), vertical ? "y" : "x") / kEmu;
+    return 0;
+}
+
 void PonerCaja(Worksheet& h, pugi::xml_node forma, const Caja& c) {
     auto xf = Xfrm(forma);
     if (!xf && Local(forma) != "graphicFrame") {
@@ -355,8 +364,8 @@ long Shape::AutoShapeType() const {
 
 bool Shape::Connector() const { return Local(nodo_) == "cxnSp"; }
 
-double Shape::Top() const { return CajaDe(*hoja_, nodo_).y; }
-double Shape::Left() const { return CajaDe(*hoja_, nodo_).x; }
+double Shape::Top() const { return PosicionDe(*hoja_, nodo_, true); }
+double Shape::Left() const { return PosicionDe(*hoja_, nodo_, false); }
 double Shape::Width() const { return CajaDe(*hoja_, nodo_).w; }
 double Shape::Height() const { return CajaDe(*hoja_, nodo_).h; }
 
