@@ -43,11 +43,21 @@ void Anclas(pugi::xml_node padre, std::vector<pugi::xml_node>& v) {
     std::reverse(v.begin(), v.end());
 }
 
+bool TieneGrafico(pugi::xml_node forma) {
+    if (Local(forma) != "graphicFrame") return false;
+    return static_cast<bool>(HijoL(BuscarL(forma, "graphicData"), "chart"));
+}
+
 pugi::xml_node FormaDeAncla(pugi::xml_node a) {
     for (auto h = a.first_child(); h; h = h.next_sibling()) {
         if (h.type() == pugi::node_element && EsForma(h)) return h;
     }
     return {};
+}
+
+// The i-th shape of a drawing as last read.
+Shape FormaDeLista(Worksheet& h, const Worksheet::Extra::Dibujo& d, std::size_t i) {
+    return i < d.enParte ? Shape(h, d.formas[i], *d.parte) : Shape(h, d.formas[i], std::string());
 }
 
 pugi::xml_node NoVisual(pugi::xml_node forma) {
@@ -189,6 +199,15 @@ Caja CajaDe(const Worksheet& h, pugi::xml_node forma) {
     return c;
 }
 
+// Left (or top) edge alone, as CajaDe finds it.
+double PosicionDe(const Worksheet& h, pugi::xml_node forma, bool vertical) {
+    auto a = Ancla(forma);
+    if (a && Local(a) != "absoluteAnchor") return PuntoDeMarcador(h, HijoL(a, "from"), vertical);
+    if (a) return Entero(HijoL(a, "pos"), vertical ? "y" : "x") / kEmu;
+    if (auto xf = Xfrm(forma)) return Entero(HijoL(xf, "off"), vertical ? "y" : "x") / kEmu;
+    return 0;
+}
+
 void PonerCaja(Worksheet& h, pugi::xml_node forma, const Caja& c) {
     auto xf = Xfrm(forma);
     if (!xf && Local(forma) != "graphicFrame") {
@@ -314,7 +333,7 @@ void Shape::Name(std::string_view v) {
     auto c = CNvPr(nodo_);
     auto a = c.attribute("name") ? c.attribute("name") : c.append_attribute("name");
     a.set_value(std::string(v).c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 long Shape::Id() const { return CNvPr(nodo_).attribute("id").as_int(); }
@@ -345,8 +364,8 @@ long Shape::AutoShapeType() const {
 
 bool Shape::Connector() const { return Local(nodo_) == "cxnSp"; }
 
-double Shape::Top() const { return CajaDe(*hoja_, nodo_).y; }
-double Shape::Left() const { return CajaDe(*hoja_, nodo_).x; }
+double Shape::Top() const { return PosicionDe(*hoja_, nodo_, true); }
+double Shape::Left() const { return PosicionDe(*hoja_, nodo_, false); }
 double Shape::Width() const { return CajaDe(*hoja_, nodo_).w; }
 double Shape::Height() const { return CajaDe(*hoja_, nodo_).h; }
 
@@ -354,25 +373,25 @@ void Shape::Top(double v) {
     auto c = CajaDe(*hoja_, nodo_);
     c.y = v;
     PonerCaja(*hoja_, nodo_, c);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 void Shape::Left(double v) {
     auto c = CajaDe(*hoja_, nodo_);
     c.x = v;
     PonerCaja(*hoja_, nodo_, c);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 void Shape::Width(double v) {
     auto c = CajaDe(*hoja_, nodo_);
     c.w = v;
     PonerCaja(*hoja_, nodo_, c);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 void Shape::Height(double v) {
     auto c = CajaDe(*hoja_, nodo_);
     c.h = v;
     PonerCaja(*hoja_, nodo_, c);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 double LineFormat::Weight() const {
@@ -394,7 +413,7 @@ void LineFormat::Weight(double puntos) {
     auto ln = HijoOrdenado(pr, "ln", PreA(nodo_), OrdenSpPr());
     auto a = ln.attribute("w") ? ln.attribute("w") : ln.append_attribute("w");
     a.set_value(static_cast<long long>(std::llround(puntos * kEmu)));
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 bool LineFormat::Visible() const {
@@ -453,7 +472,7 @@ void Shape::Texto(std::string_view v) {
         if (j == std::string_view::npos) break;
         i = j + 1;
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 bool Shape::TieneHipervinculo() const { return static_cast<bool>(HijoL(CNvPr(nodo_), "hlinkClick")); }
@@ -469,10 +488,7 @@ GroupShapes Shape::GroupItems() const {
     return GroupShapes(*this);
 }
 
-bool Shape::HasChart() const {
-    if (Local(nodo_) != "graphicFrame") return false;
-    return static_cast<bool>(HijoL(BuscarL(nodo_, "graphicData"), "chart"));
-}
+bool Shape::HasChart() const { return TieneGrafico(nodo_); }
 
 hoja::Chart Shape::Chart() const {
     if (!HasChart() || EnMemoria()) Falla(err::DefinidoPorAplicacion, "La forma no contiene un gráfico.");
@@ -506,7 +522,8 @@ void Shape::Delete() {
     auto a = Ancla(nodo_);
     if (a) a.parent().remove_child(a);
     else nodo_.parent().remove_child(nodo_);
-    if (!EnMemoria()) hoja_->Parent().MarcarCambiado();
+    if (!EnMemoria()) MarcarObjetosCambiados(hoja_->Parent());
+    else TocarObjetos();
 }
 
 // ---------------------------------------------------------------- connectors
@@ -541,7 +558,7 @@ void Conectar(const Shape& conector, std::string_view cual, const Shape& s, long
     x.remove_attribute("idx");
     x.append_attribute("id") = s.Id();
     x.append_attribute("idx") = std::max(0L, sitio - 1);
-    conector.Parent().Parent().MarcarCambiado();
+    MarcarObjetosCambiados(conector.Parent().Parent());
 }
 }  // namespace
 
@@ -604,35 +621,42 @@ std::vector<Shape> Shapes::Todas() const {
             for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) pila.push_back(*it);
         }
     };
-    if (auto parte = ParteDeDibujo(*hoja_, false)) {
-        std::vector<pugi::xml_node> anclas;
-        Anclas(hoja_->Parent().Paquete().Xml(*parte).document_element(), anclas);
-        for (auto a : anclas) {
-            if (auto f = FormaDeAncla(a)) agregar(Shape(*hoja_, f, *parte));
-        }
-    }
-    for (auto a : hoja_->Extras().circulos.child("circulos").children()) {
-        if (auto f = FormaDeAncla(a)) v.emplace_back(*hoja_, f, std::string());
+    const auto& d = DibujoDe(*hoja_);
+    for (std::size_t i = 0; i < d.formas.size(); ++i) {
+        if (i < d.enParte) agregar(FormaDeLista(*hoja_, d, i));
+        else v.push_back(FormaDeLista(*hoja_, d, i));
     }
     return v;
+}
+
+const Worksheet::Extra::Dibujo& DibujoDe(Worksheet& h) {
+    auto& e = h.Extras();
+    auto& d = e.dibujo;
+    const auto generacion = GeneracionDeObjetos();
+    if (d.generacion == generacion) return d;
+    d.generacion = 0;  // stays unset if reading the part fails
+    d.formas.clear();
+    d.graficos.clear();
+    d.parte = ParteDeDibujo(h, false);
+    if (d.parte) {
+        std::vector<pugi::xml_node> anclas;
+        Anclas(h.Parent().Paquete().Xml(*d.parte).document_element(), anclas);
+        for (auto a : anclas) {
+            if (auto f = FormaDeAncla(a)) d.formas.push_back(f);
+        }
+    }
+    d.enParte = d.formas.size();
+    for (std::size_t i = 0; i < d.enParte; ++i) {
+        if (TieneGrafico(d.formas[i])) d.graficos.push_back(i);
+    }
+    for (auto a : e.circulos.child("circulos").children()) {
+        if (auto f = FormaDeAncla(a)) d.formas.push_back(f);
+    }
+    d.generacion = generacion;
+    return d;
 }
 
 namespace {
-std::vector<Shape> Superiores(Worksheet& h) {
-    std::vector<Shape> v;
-    if (auto parte = ParteDeDibujo(h, false)) {
-        std::vector<pugi::xml_node> anclas;
-        Anclas(h.Parent().Paquete().Xml(*parte).document_element(), anclas);
-        for (auto a : anclas) {
-            if (auto f = FormaDeAncla(a)) v.emplace_back(h, f, *parte);
-        }
-    }
-    for (auto a : h.Extras().circulos.child("circulos").children()) {
-        if (auto f = FormaDeAncla(a)) v.emplace_back(h, f, std::string());
-    }
-    return v;
-}
-
 std::pair<std::string, pugi::xml_node> DibujoParaAgregar(Worksheet& h) {
     if (h.EsHojaDeGrafico()) Falla(err::DefinidoPorAplicacion, "No se pueden agregar formas a esta hoja.");
     auto parte = *ParteDeDibujo(h, true);
@@ -684,17 +708,18 @@ std::string NombreDeGeometria(std::string_view prst) {
 }
 }  // namespace
 
-long Shapes::Count() const { return static_cast<long>(Superiores(*hoja_).size()); }
+long Shapes::Count() const { return static_cast<long>(DibujoDe(*hoja_).formas.size()); }
 
 Shape Shapes::Item(long i) const {
-    auto v = Superiores(*hoja_);
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
-    return v[static_cast<std::size_t>(i - 1)];
+    const auto& d = DibujoDe(*hoja_);
+    if (i < 1 || i > static_cast<long>(d.formas.size())) Falla(kErrorValorFueraDeRango, "El índice está fuera de los límites de la colección.");
+    return FormaDeLista(*hoja_, d, static_cast<std::size_t>(i - 1));
 }
 
 Shape Shapes::Item(std::string_view nombre) const {
-    for (auto& s : Superiores(*hoja_)) {
-        if (IgualSinCaso(s.Name(), nombre)) return s;
+    const auto& d = DibujoDe(*hoja_);
+    for (std::size_t i = 0; i < d.formas.size(); ++i) {
+        if (IgualSinCaso(CNvPr(d.formas[i]).attribute("name").as_string(), nombre)) return FormaDeLista(*hoja_, d, i);
     }
     Falla(kErrorValorFueraDeRango, "No se encontró ninguna forma con ese nombre.");
 }
@@ -722,7 +747,7 @@ Shape Shapes::AddShape(long tipo, double left, double top, double width, double 
     g.append_attribute("prst") = std::string(prst).c_str();
     g.append_child((pa + "avLst").c_str());
     PonerEstilo(sp, px, pa, false);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return Shape(*hoja_, sp, parte);
 }
 
@@ -758,7 +783,7 @@ Shape Shapes::AddConnector(long tipo, double x1, double y1, double x2, double y2
     g.append_attribute("prst") = prst;
     g.append_child((pa + "avLst").c_str());
     PonerEstilo(cx, px, pa, true);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return Shape(*hoja_, cx, parte);
 }
 
@@ -840,7 +865,7 @@ Shape Shapes::AgregaImagen(std::string bytes, double left, double top, double wi
     auto g = sp.append_child((pa + "prstGeom").c_str());
     g.append_attribute("prst") = "rect";
     g.append_child((pa + "avLst").c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return Shape(*hoja_, pic, parte);
 }
 
@@ -893,7 +918,7 @@ Shape Shapes::Group(const std::vector<std::string>& nombres) {
         miembros[i].Delete();
         (void)nueva;
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return Shape(*hoja_, g, parte);
 }
 

@@ -318,7 +318,7 @@ void Chart::ChartType(long v) {
     } else if (auto v3 = HijoL(chart, "view3D")) {
         chart.remove_child(v3);
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 long Chart::ChartStyle() const {
@@ -349,7 +349,7 @@ void Chart::ChartStyle(long v) {
                                                            "style", "clrMapOvr", "pivotSource", "protection", "chart"};
         PonerVal(HijoOrdenado(raiz, "style", Pre(HijoL(raiz, "chart")), orden), std::to_string(v));
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 bool Chart::HasTitle() const { return static_cast<bool>(HijoL(HijoL(Xml(), "chart"), "title")); }
@@ -364,7 +364,7 @@ void Chart::HasTitle(bool v) {
         if (auto t = HijoL(chart, "title")) chart.remove_child(t);
         PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "1");
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 hoja::ChartTitle Chart::ChartTitle() const {
@@ -417,7 +417,7 @@ void ChartTitle::Text(std::string_view v) {
     p.append_child((pa + "r").c_str()).append_child((pa + "t").c_str()).text().set(std::string(v).c_str());
     if (!HijoL(t, "overlay")) t.append_child((pc + "overlay").c_str()).append_attribute("val") = 0;
     PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
-    c_->Parent().Parent().MarcarCambiado();
+    MarcarObjetosCambiados(c_->Parent().Parent());
 }
 
 bool Chart::HasLegend() const { return static_cast<bool>(HijoL(HijoL(Xml(), "chart"), "legend")); }
@@ -432,7 +432,7 @@ void Chart::HasLegend(bool v) {
     } else if (!v) {
         if (auto l = HijoL(chart, "legend")) chart.remove_child(l);
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 hoja::Legend Chart::Legend() const {
@@ -533,12 +533,12 @@ void Series::XValues(const std::vector<Variant>& v) {
         pt.append_attribute("idx") = static_cast<long>(i);
         pt.append_child((pc + "v").c_str()).text().set(TextoDeValor(v[i]).c_str());
     }
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 void Series::XValues(const hoja::Range& r) {
     PonerCacheDeRango(HijoOrdenado(ser_, "cat", Pre(ser_), OrdenSerie()), r, Pre(ser_));
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 hoja::Points Series::Points() const {
@@ -555,7 +555,7 @@ void Series::Explosion(long v) {
     } else {
         PonerVal(HijoOrdenado(ser_, "explosion", pc, OrdenSerie()), std::to_string(v));
     }
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 Point Points::Item(long k) const {
@@ -612,7 +612,7 @@ void Axis::ReversePlotOrder(bool v) {
     auto sc = HijoOrdenado(eje_, "scaling", pc, OrdenEje());
     static const std::vector<std::string_view> orden = {"logBase", "orientation", "max", "min", "extLst"};
     PonerVal(HijoOrdenado(sc, "orientation", pc, orden), v ? "maxMin" : "minMax");
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 std::string TickLabels::NumberFormat() const {
@@ -640,26 +640,25 @@ void TickLabels::NumberFormat(std::string_view v) {
     a.set_value(std::string(v).c_str());
     auto s = nf.attribute("sourceLinked") ? nf.attribute("sourceLinked") : nf.append_attribute("sourceLinked");
     s.set_value("0");
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 // ---------------------------------------------------------------- chart objects and chart sheets
 std::vector<Shape> ChartObjects::Lista() const {
     std::vector<Shape> v;
-    auto sh = hoja_->Shapes();
-    for (long i = 1; i <= sh.Count(); ++i) {
-        auto s = sh.Item(i);
-        if (s.HasChart()) v.push_back(s);
-    }
+    const auto& d = DibujoDe(*hoja_);
+    for (auto i : d.graficos) v.emplace_back(*hoja_, d.formas[i], *d.parte);
     return v;
 }
 
-long ChartObjects::Count() const { return hoja_->EsHojaDeGrafico() ? 0 : static_cast<long>(Lista().size()); }
+long ChartObjects::Count() const {
+    return hoja_->EsHojaDeGrafico() ? 0 : static_cast<long>(DibujoDe(*hoja_).graficos.size());
+}
 
 ChartObject ChartObjects::Item(long i) const {
-    auto v = Lista();
-    if (i < 1 || i > static_cast<long>(v.size())) Falla(err::DefinidoPorAplicacion, "No se puede obtener la propiedad ChartObjects.");
-    return ChartObject(v[static_cast<std::size_t>(i - 1)]);
+    const auto& d = DibujoDe(*hoja_);
+    if (i < 1 || i > static_cast<long>(d.graficos.size())) Falla(err::DefinidoPorAplicacion, "No se puede obtener la propiedad ChartObjects.");
+    return ChartObject(Shape(*hoja_, d.formas[d.graficos[static_cast<std::size_t>(i - 1)]], *d.parte));
 }
 
 ChartObject ChartObjects::Item(std::string_view nombre) const {
@@ -765,7 +764,7 @@ ChartObject ChartObjects::Add(const hoja::Range& origen, long tipo, double left,
     ancla.insert_move_before(gf, HijoL(ancla, "clientData"));
     Shape s(*hoja_, gf, dibujo);
     Chart(*hoja_, parteGrafico, gf).ChartType(tipo);
-    libro.MarcarCambiado();
+    MarcarObjetosCambiados(libro);
     return ChartObject(s);
 }
 
@@ -854,7 +853,7 @@ Chart Charts::Add(const hoja::Range& origen, long tipo, std::string_view nombre)
     Chart c(hoja, parteGrafico, {});
     c.ChartType(tipo);
     hoja.Activate();
-    libro.MarcarCambiado();
+    MarcarObjetosCambiados(libro);
     return c;
 }
 

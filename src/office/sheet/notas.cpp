@@ -88,14 +88,14 @@ pugi::xml_node NotaVml(Worksheet& h, long fila, long col) {
     return {};
 }
 
+std::uint64_t ClaveDeCelda(long fila, long col) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(fila)) << 32) | static_cast<std::uint32_t>(col);
+}
+
 pugi::xml_node NodoComentario(Worksheet& h, long fila, long col) {
-    auto p = ParteComentarios(h);
-    if (!p) return {};
-    auto raiz = h.Parent().Paquete().Xml(*p).document_element();
-    for (auto c : raiz.child("commentList").children("comment")) {
-        if (CeldaDe(c.attribute("ref").as_string()) == std::make_pair(fila, col)) return c;
-    }
-    return {};
+    const auto& n = NotasDe(h);
+    auto it = n.porCelda.find(ClaveDeCelda(fila, col));
+    return it == n.porCelda.end() ? pugi::xml_node() : n.lista[it->second].nodo;
 }
 
 std::string TextoRico(pugi::xml_node text) {
@@ -105,6 +105,24 @@ std::string TextoRico(pugi::xml_node text) {
     return t;
 }
 }  // namespace
+
+const Worksheet::Extra::Notas& NotasDe(Worksheet& h) {
+    auto& n = h.Extras().notas;
+    const auto generacion = GeneracionDeObjetos();
+    if (n.generacion == generacion) return n;
+    n.generacion = 0;  // stays unset if reading the part fails
+    n.lista.clear();
+    n.porCelda.clear();
+    if (auto p = ParteComentarios(h)) {
+        for (auto c : h.Parent().Paquete().Xml(*p).document_element().child("commentList").children("comment")) {
+            auto [f, col] = CeldaDe(c.attribute("ref").as_string());
+            n.porCelda.try_emplace(ClaveDeCelda(f, col), n.lista.size());
+            n.lista.push_back({f, col, c});
+        }
+    }
+    n.generacion = generacion;
+    return n;
+}
 
 std::string Comment::Text() const {
     auto c = NodoComentario(*hoja_, fila_, col_);
@@ -120,7 +138,7 @@ void Comment::Text(std::string_view v) {
     auto t = text.append_child("t");
     t.append_attribute("xml:space") = "preserve";
     t.text().set(std::string(v).c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::string Comment::Author() const {
@@ -157,7 +175,7 @@ void Comment::Visible(bool v) {
         estilo += std::string(estilo.empty() ? "" : ";") + (v ? "visibility:visible" : "visibility:hidden");
     }
     PonerAtributo(s, "style", estilo);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 void Comment::Delete() {
@@ -165,30 +183,18 @@ void Comment::Delete() {
     if (!c) return;
     c.parent().remove_child(c);
     if (auto s = NotaVml(*hoja_, fila_, col_)) s.parent().remove_child(s);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 hoja::Range Comment::Parent() const { return hoja_->Cells(fila_, col_); }
 
-long Comments::Count() const {
-    auto p = ParteComentarios(*hoja_);
-    if (!p) return 0;
-    auto l = hoja_->Parent().Paquete().Xml(*p).document_element().child("commentList");
-    return static_cast<long>(std::distance(l.children("comment").begin(), l.children("comment").end()));
-}
+long Comments::Count() const { return static_cast<long>(NotasDe(*hoja_).lista.size()); }
 
 Comment Comments::Item(long i) const {
-    auto p = ParteComentarios(*hoja_);
-    long k = 0;
-    if (p) {
-        for (auto c : hoja_->Parent().Paquete().Xml(*p).document_element().child("commentList").children("comment")) {
-            if (++k == i) {
-                auto [f, col] = CeldaDe(c.attribute("ref").as_string());
-                return Comment(*hoja_, f, col);
-            }
-        }
-    }
-    Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    const auto& n = NotasDe(*hoja_);
+    if (i < 1 || i > static_cast<long>(n.lista.size())) Falla(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo.");
+    const auto& nota = n.lista[static_cast<std::size_t>(i - 1)];
+    return Comment(*hoja_, nota.fila, nota.columna);
 }
 
 hoja::Comments Worksheet::Comments() { return hoja::Comments(*this); }
@@ -314,7 +320,7 @@ hoja::Comment Range::AddComment(std::string_view texto) const {
     cd.append_child("x:AutoFill").text().set("False");
     cd.append_child("x:Row").text().set(fila - 1);
     cd.append_child("x:Column").text().set(col - 1);
-    libro.MarcarCambiado();
+    MarcarObjetosCambiados(libro);
     return hoja::Comment(h, fila, col);
 }
 
@@ -366,7 +372,7 @@ void Hyperlink::Address(std::string_view v) {
     for (auto a = nodo_.first_attribute(); a; a = a.next_attribute()) {
         if (Local(a.name()) == "id") {
             a.set_value(id.c_str());
-            hoja_->Parent().MarcarCambiado();
+            MarcarObjetosCambiados(hoja_->Parent());
             return;
         }
     }
@@ -374,7 +380,7 @@ void Hyperlink::Address(std::string_view v) {
     while (raiz && raiz.type() != pugi::node_element) raiz = raiz.next_sibling();
     std::string pr = Prefijo(raiz, kNsR, "r");
     nodo_.append_attribute((pr + "id").c_str()) = id.c_str();
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::string Hyperlink::SubAddress() const {
@@ -389,7 +395,7 @@ std::string Hyperlink::SubAddress() const {
 std::string Hyperlink::ScreenTip() const { return nodo_.attribute("tooltip").as_string(); }
 void Hyperlink::ScreenTip(std::string_view v) {
     PonerAtributo(nodo_, "tooltip", std::string(v));
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 std::string Hyperlink::TextToDisplay() const {
     if (forma_) return "";
@@ -415,7 +421,7 @@ void Hyperlink::Delete() {
     auto padre = nodo_.parent();
     padre.remove_child(nodo_);
     if (!forma_ && !padre.child("hyperlink")) padre.parent().remove_child(padre);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::vector<Hyperlink> Hyperlinks::Lista() const {
@@ -467,7 +473,7 @@ Hyperlink Hyperlinks::Add(const hoja::Range& ancla, std::string_view direccion, 
     } else if (h.Cells(ancla.Area().fila1, ancla.Area().col1).Value().EsVacio()) {
         h.Cells(ancla.Area().fila1, ancla.Area().col1).Value(Variant(std::string(direccion.empty() ? subDireccion : direccion)));
     }
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
     return Hyperlink(h, n, false);
 }
 
@@ -492,7 +498,7 @@ Hyperlink Hyperlinks::Add(const hoja::Shape& ancla, std::string_view direccion, 
     std::string id = p.AgregarRelacion(ancla.ParteDibujo(), std::string(kRel) + "hyperlink", destino, direccion.empty() ? false : true);
     hl.append_attribute((pr + "id").c_str()) = id.c_str();
     if (!sugerencia.empty()) hl.append_attribute("tooltip") = std::string(sugerencia).c_str();
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return Hyperlink(*hoja_, hl, true, ancla.ParteDibujo());
 }
 
@@ -724,7 +730,7 @@ void Validation::Add(long tipo, long estiloAlerta, long operador, std::string_vi
     if (!formula1.empty()) dv.append_child("formula1").text().set(FormulaGuardada(formula1, tipo == xlValidateList).c_str());
     if (!formula2.empty()) dv.append_child("formula2").text().set(FormulaGuardada(formula2, false).c_str());
     PonerAtributo(dvs, "count", std::to_string(std::distance(dvs.children("dataValidation").begin(), dvs.children("dataValidation").end())));
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
 }
 
 void Validation::Delete() {
@@ -740,21 +746,21 @@ void Validation::Delete() {
     }
     if (dvs && !dvs.child("dataValidation")) raiz.remove_child(dvs);
     else if (dvs) PonerAtributo(dvs, "count", std::to_string(std::distance(dvs.children("dataValidation").begin(), dvs.children("dataValidation").end())));
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
 }
 
 void Validation::ErrorMessage(std::string_view titulo, std::string_view mensaje) {
     auto r = Regla();
     PonerAtributo(r, "errorTitle", std::string(titulo));
     PonerAtributo(r, "error", std::string(mensaje));
-    r_->Worksheet().Parent().MarcarCambiado();
+    MarcarObjetosCambiados(r_->Worksheet().Parent());
 }
 
 void Validation::InputMessage(std::string_view titulo, std::string_view mensaje) {
     auto r = Regla();
     PonerAtributo(r, "promptTitle", std::string(titulo));
     PonerAtributo(r, "prompt", std::string(mensaje));
-    r_->Worksheet().Parent().MarcarCambiado();
+    MarcarObjetosCambiados(r_->Worksheet().Parent());
 }
 
 hoja::Validation Range::Validation() const { return hoja::Validation(*this); }
@@ -813,12 +819,14 @@ void Worksheet::CircleInvalid() {
         ln.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = "FF0000";
         anc.append_child("xdr:clientData");
     }
+    TocarObjetos();
 }
 
 void Worksheet::ClearCircles() {
     auto& e = Extras();
     auto raiz = e.circulos.child("circulos");
     while (raiz.first_child()) raiz.remove_child(raiz.first_child());
+    TocarObjetos();
 }
 
 // ---------------------------------------------------------------- conditional formats
@@ -846,7 +854,7 @@ void FormatConditions::Delete() {
         else cf.attribute("sqref").set_value(EscribirSqref(resto).c_str());
         cf = sig;
     }
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
 }
 
 void FormatConditions::Add(long tipo, long operador, std::string_view formula1, std::string_view formula2) {
@@ -881,7 +889,7 @@ void FormatConditions::Add(long tipo, long operador, std::string_view formula1, 
     } else {
         Falla(err::LlamadaNoValida, "Argumento no válido.");
     }
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
 }
 
 hoja::FormatConditions Range::FormatConditions() const { return hoja::FormatConditions(*this); }
@@ -948,14 +956,14 @@ std::string PageSetup::PrintArea() const {
 void PageSetup::PrintArea(std::string_view v) {
     if (v.empty()) {
         if (auto n = NombreImpresion(*hoja_, false)) n.parent().remove_child(n);
-        hoja_->Parent().MarcarCambiado();
+        MarcarObjetosCambiados(hoja_->Parent());
         return;
     }
     auto r = ParsearRango(SinHoja(v));
     if (!r) Falla(err::DefinidoPorAplicacion, "No se puede establecer el área de impresión.");
     auto n = NombreImpresion(*hoja_, true);
     n.text().set((NombreCitado(hoja_->Name()) + "!" + Direccion(*r)).c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::string PageSetup::Seccion(const char* elemento, char codigo) const {
@@ -992,7 +1000,7 @@ void PageSetup::Seccion(const char* elemento, char codigo, std::string_view v) {
     static const std::vector<std::string_view> orden = {"oddHeader", "oddFooter", "evenHeader", "evenFooter", "firstHeader", "firstFooter"};
     auto e = HijoEnOrden(hf, elemento, orden);
     e.text().set(t.c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::string PageSetup::LeftHeader() const { return Seccion("oddHeader", 'L'); }
@@ -1042,7 +1050,7 @@ HPageBreak HPageBreaks::Add(const hoja::Range& antes) {
     long n = static_cast<long>(std::distance(rb.children("brk").begin(), rb.children("brk").end()));
     PonerAtributo(rb, "count", std::to_string(n));
     PonerAtributo(rb, "manualBreakCount", std::to_string(n));
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
     return HPageBreak(*hoja_, fila);
 }
 
@@ -1056,7 +1064,7 @@ void HPageBreak::Delete() {
             break;
         }
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 hoja::HPageBreaks Worksheet::HPageBreaks() { return hoja::HPageBreaks(*this); }
@@ -1211,7 +1219,7 @@ void Worksheet::Protect(std::string_view contrasena) {
         if (!sp) sp = raiz.prepend_child("sheetProtection");
         PonerAtributo(sp, "content", "1");
         PonerHash(sp, "", contrasena);
-        libro_->MarcarCambiado();
+        MarcarObjetosCambiados(*libro_);
         return;
     }
     auto sp = HijoEnOrden(raiz, "sheetProtection", OrdenHoja());
@@ -1219,7 +1227,7 @@ void Worksheet::Protect(std::string_view contrasena) {
     PonerAtributo(sp, "sheet", "1");
     PonerAtributo(sp, "objects", "1");
     PonerAtributo(sp, "scenarios", "1");
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 void Worksheet::Unprotect(std::string_view contrasena) {
@@ -1228,7 +1236,7 @@ void Worksheet::Unprotect(std::string_view contrasena) {
     if (!sp) return;
     if (!ContrasenaValida(sp, "", contrasena)) Falla(err::DefinidoPorAplicacion, "La contraseña no es correcta.");
     raiz.remove_child(sp);
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 bool Worksheet::ProtectContents() const {
@@ -1244,7 +1252,7 @@ void Workbook::Protect(std::string_view contrasena, bool estructura, bool ventan
     PonerHash(wp, "workbook", contrasena);
     PonerAtributo(wp, "lockStructure", estructura ? "1" : "0");
     PonerAtributo(wp, "lockWindows", ventanas ? "1" : "0");
-    MarcarCambiado();
+    MarcarObjetosCambiados(*this);
 }
 
 void Workbook::Unprotect(std::string_view contrasena) {
@@ -1253,7 +1261,7 @@ void Workbook::Unprotect(std::string_view contrasena) {
     if (!wp) return;
     if (!ContrasenaValida(wp, "workbook", contrasena)) Falla(err::DefinidoPorAplicacion, "La contraseña no es correcta.");
     raiz.remove_child(wp);
-    MarcarCambiado();
+    MarcarObjetosCambiados(*this);
 }
 
 bool Workbook::ProtectStructure() const {
@@ -1314,7 +1322,7 @@ void Range::Locked(bool v) const {
             s.set_value(nuevo);
         }
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 void Range::Clear() const {
@@ -1333,7 +1341,7 @@ void Range::Clear() const {
             if (r && r->col1 >= rect_.col1 && r->col1 <= rect_.col2) x.remove_attribute("s");
         }
     }
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 // ---------------------------------------------------------------- final, sharing
@@ -1377,7 +1385,7 @@ void Workbook::Final(bool v) {
                 while (pr.first_child()) pr.remove_child(pr.first_child());
                 pr.append_child((Prefijo(raiz, kNsVt, "vt") + "bool").c_str()).text().set("true");
             }
-            MarcarCambiado();
+            MarcarObjetosCambiados(*this);
             return;
         }
     }
@@ -1387,7 +1395,7 @@ void Workbook::Final(bool v) {
     pr.append_attribute("pid") = pid + 1;
     pr.append_attribute("name") = "_MarkAsFinal";
     pr.append_child((Prefijo(raiz, kNsVt, "vt") + "bool").c_str()).text().set("true");
-    MarcarCambiado();
+    MarcarObjetosCambiados(*this);
 }
 
 bool Workbook::MultiUserEditing() const {
@@ -1437,7 +1445,7 @@ void Workbook::AutoUpdateFrequency(long minutos) {
         PonerAtributo(v, "autoUpdate", "1");
         PonerAtributo(v, "mergeInterval", std::to_string(minutos));
     }
-    MarcarCambiado();
+    MarcarObjetosCambiados(*this);
 }
 
 // ---------------------------------------------------------------- window panes
@@ -1519,7 +1527,7 @@ void Dividir(Worksheet& h, std::optional<long> filas, std::optional<long> column
         s = sig;
     }
     if (f <= 0 && c <= 0) {
-        h.Parent().MarcarCambiado();
+        MarcarObjetosCambiados(h.Parent());
         return;
     }
     auto p = v.prepend_child("pane");
@@ -1539,7 +1547,7 @@ void Dividir(Worksheet& h, std::optional<long> filas, std::optional<long> column
     const char* activo = f > 0 && c > 0 ? "bottomRight" : f > 0 ? "bottomLeft" : "topRight";
     p.append_attribute("activePane") = activo;
     if (cong) p.append_attribute("state") = "frozen";
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
 }
 }  // namespace
 
@@ -1622,7 +1630,7 @@ void Pane::ScrollRow(long fila) {
     auto [f, c] = Esquina(n);
     (void)f;
     PonerAtributo(n, "topLeftCell", Direccion(Rect{fila, c, fila, c}, false, false));
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 }  // namespace tervoxa::hoja

@@ -4,7 +4,10 @@
 // validation, conditional formats, page setup, drawings (shapes, pictures,
 // connectors, groups), charts and the theme's colour scheme. Like the rest
 // of the model they read and write the package's XML in place; what they do
-// not understand stays as it was.
+// not understand stays as it was. The lists of a sheet's shapes, chart
+// objects and comments are kept between calls and read again after any
+// change made through these views; code that edits that XML by other means
+// calls TocarObjetos() (objetos_interno.hpp) afterwards.
 #include <array>
 #include <optional>
 #include <string>

@@ -1,10 +1,22 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
 #include "office/sheet/objetos_interno.hpp"
 
 namespace tervoxa::hoja {
+
+namespace {
+std::atomic<std::uint64_t> generacionDeObjetos{1};
+}  // namespace
+
+std::uint64_t GeneracionDeObjetos() { return generacionDeObjetos.load(std::memory_order_relaxed); }
+void TocarObjetos() { generacionDeObjetos.fetch_add(1, std::memory_order_relaxed); }
+void MarcarObjetosCambiados(Workbook& libro) {
+    TocarObjetos();
+    libro.MarcarCambiado();
+}
 
 std::string_view Local(const char* nombre) {
     std::string_view s(nombre);
@@ -164,7 +176,7 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
     // that other editors lay the rows out as this model does.
     auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
     if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
-    h.Parent().MarcarCambiado();
+    MarcarObjetosCambiados(h.Parent());
     return parte;
 }
 
@@ -298,8 +310,38 @@ double Worksheet::TopDeFila(long fila) const {
 }
 
 double Worksheet::LeftDeColumna(long columna) const {
+    if (esGrafico_ || columna <= 1) return 0;
+    // AnchoDeColumna for each column to the left, with the sheet's <col>
+    // elements read once: the first one over a column that is hidden or
+    // has a width gives that column's width, the rest take the default.
+    struct Tramo {
+        long min, max;
+        double ancho;
+    };
+    std::vector<Tramo> tramos;
+    auto raiz = Xml().document_element();
+    for (auto c : raiz.child("cols").children("col")) {
+        long min = c.attribute("min").as_int(), max = c.attribute("max").as_int();
+        if (max < min || max < 1 || min >= columna) continue;
+        if (c.attribute("hidden").as_bool()) tramos.push_back({min, max, 0.0});
+        else if (auto w = c.attribute("width")) tramos.push_back({min, max, PuntosDeAncho(w.as_double())});
+    }
+    double porOmision = 48.0;  // 8.43 characters = 64 pixels
+    auto fmt = raiz.child("sheetFormatPr");
+    if (auto w = fmt.attribute("defaultColWidth")) porOmision = PuntosDeAncho(w.as_double());
+    else if (auto b = fmt.attribute("baseColWidth")) porOmision = PuntosDeAncho(b.as_double() + 0.71);
+    if (tramos.empty()) return static_cast<double>(columna - 1) * porOmision;
     double x = 0;
-    for (long c = 1; c < columna; ++c) x += AnchoDeColumna(c);
+    for (long c = 1; c < columna; ++c) {
+        double ancho = porOmision;
+        for (auto& t : tramos) {
+            if (c >= t.min && c <= t.max) {
+                ancho = t.ancho;
+                break;
+            }
+        }
+        x += ancho;
+    }
     return x;
 }
 

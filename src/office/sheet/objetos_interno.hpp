@@ -1,9 +1,11 @@
 #pragma once
 // Helpers shared by the table, note, drawing and chart views; not part of
 // the public API.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -35,7 +37,39 @@ struct Worksheet::Extra {
     long metodo = xlPinYin;
     pugi::xml_document circulos;  // <circulos> with one xdr:sp per circle
     long siguienteId = 100000;
+
+    // What the drawing and comment views found the last time they looked;
+    // valid while GeneracionDeObjetos() still returns `generacion` (0: never
+    // looked).
+    struct Dibujo {
+        std::uint64_t generacion = 0;
+        std::optional<std::string> parte;    // the sheet's drawing part
+        std::vector<pugi::xml_node> formas;  // top-level shapes of the part, then the circles
+        std::size_t enParte = 0;             // how many of `formas` are in the part
+        std::vector<std::size_t> graficos;   // positions in `formas` of the frames that hold a chart
+    } dibujo;
+    struct Notas {
+        std::uint64_t generacion = 0;
+        struct Nota {
+            long fila = 0, columna = 0;
+            pugi::xml_node nodo;  // <comment>
+        };
+        std::vector<Nota> lista;  // in the file's order
+        std::unordered_map<std::uint64_t, std::size_t> porCelda;  // first comment of each cell
+    } notas;
 };
+
+// Every change the views of these objects make to drawings, charts,
+// comments, tables or the circles bumps a counter; what they keep of a
+// sheet is good only while the counter stays where it was.
+std::uint64_t GeneracionDeObjetos();
+void TocarObjetos();
+// TocarObjetos() and the workbook's MarcarCambiado().
+void MarcarObjetosCambiados(Workbook& libro);
+// The sheet's drawing as last seen, looked at again after any change.
+const Worksheet::Extra::Dibujo& DibujoDe(Worksheet& h);
+// The sheet's comments as last seen, looked at again after any change.
+const Worksheet::Extra::Notas& NotasDe(Worksheet& h);
 
 // Local name of an element or attribute (without its prefix).
 std::string_view Local(const char* nombre);

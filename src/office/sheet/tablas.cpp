@@ -46,7 +46,7 @@ void ListObject::Name(std::string_view v) {
     if (!t.attribute("name")) t.append_attribute("name");
     t.attribute("displayName").set_value(s.c_str());
     t.attribute("name").set_value(s.c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 hoja::Range ListObject::Range() const { return hoja::Range(*hoja_, RefDe(Xml())); }
@@ -101,7 +101,7 @@ void ListObject::ShowTotals(bool v) {
         t.remove_attribute("totalsRowCount");
     }
     t.attribute("ref").set_value(Direccion(r, false, false).c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 std::string ListObject::TableStyle() const { return Info(Xml(), false).attribute("name").as_string(); }
@@ -110,7 +110,7 @@ void ListObject::TableStyle(std::string_view v) {
     auto i = Info(Xml(), true);
     if (!i.attribute("name")) i.append_attribute("name");
     i.attribute("name").set_value(std::string(v).c_str());
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 bool ListObject::ShowTableStyleRowStripes() const { return Info(Xml(), false).attribute("showRowStripes").as_bool(); }
@@ -122,11 +122,11 @@ bool ListObject::ShowTableStyleLastColumn() const { return Info(Xml(), false).at
 
 void ListObject::ShowTableStyleRowStripes(bool v) {
     PonerBool(Info(Xml(), true), "showRowStripes", v);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 void ListObject::ShowTableStyleColumnStripes(bool v) {
     PonerBool(Info(Xml(), true), "showColumnStripes", v);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 // ---------------------------------------------------------------- ListObjects
@@ -226,7 +226,7 @@ ListObject ListObjects::Add(const hoja::Range& origen, std::string_view nombre) 
     tps.append_child("tablePart").append_attribute((pr + "id").c_str()) = id.c_str();
     if (!tps.attribute("count")) tps.append_attribute("count");
     tps.attribute("count").set_value(static_cast<int>(std::distance(tps.children("tablePart").begin(), tps.children("tablePart").end())));
-    libro.MarcarCambiado();
+    MarcarObjetosCambiados(libro);
     return ListObject(*hoja_, parte);
 }
 
@@ -435,7 +435,7 @@ void Worksheet::AutoFilterMode(bool v) {
         }
         n = sig;
     }
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 bool Worksheet::FilterMode() const {
@@ -463,7 +463,7 @@ void Worksheet::ShowAllData() {
         }
     }
     if (auto pr = Xml().document_element().child("sheetPr")) pr.remove_attribute("filterMode");
-    libro_->MarcarCambiado();
+    MarcarObjetosCambiados(*libro_);
 }
 
 hoja::AutoFilter Worksheet::AutoFilter() {
@@ -806,7 +806,7 @@ void Range::AutoFilter() const {
     Rect region = RegionDeFiltro(*hoja_, rect_);
     af.append_attribute("ref") = Direccion(region, false, false).c_str();
     NombreDeFiltro(*hoja_, region);
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 void Range::AutoFilter(long campo, const Variant& criterio1, long operador, const Variant& criterio2) const {
@@ -883,7 +883,7 @@ void Range::AutoFilter(long campo, const Variant& criterio1, long operador, cons
         }
     }
     AplicarFiltro(*hoja_, hoja_->Xml().document_element().child("autoFilter"));
-    libro.MarcarCambiado();
+    MarcarObjetosCambiados(libro);
 }
 
 void Range::AutoFilter(long campo, const std::vector<std::string>& valores) const {
@@ -893,7 +893,7 @@ void Range::AutoFilter(long campo, const std::vector<std::string>& valores) cons
     auto fs = c.append_child("filters");
     for (auto& v : valores) fs.append_child("filter").append_attribute("val") = (!v.empty() && v[0] == '=' ? v.substr(1) : v).c_str();
     AplicarFiltro(*hoja_, hoja_->Xml().document_element().child("autoFilter"));
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 // ---------------------------------------------------------------- sorting
@@ -1104,7 +1104,7 @@ void Sort::Apply() {
         }
     }
     hoja_->Indexar();
-    hoja_->Parent().MarcarCambiado();
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 }  // namespace tervoxa::hoja

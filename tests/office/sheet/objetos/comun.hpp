@@ -74,11 +74,13 @@ protected:
     hoja::Worksheet* hoja = nullptr;
 };
 
-// Replace the content of a part with XML text.
+// Replace the content of a part with XML text. Written behind the views'
+// back, so what they kept of the old content is dropped.
 inline void PonerXml(hoja::Workbook& libro, const std::string& parte, const std::string& texto) {
     auto& doc = libro.Paquete().Xml(parte);
     doc.reset();
     opc::ParsearXmlSeguro(doc, texto, parte);
+    hoja::TocarObjetos();
 }
 
 }  // namespace tervoxa::prueba

@@ -170,6 +170,47 @@ TEST_F(Dibujo, CambiosSeGuardan) {
     (void)ovalo;
 }
 
+// The left edge of a column is the sum of the widths before it, however
+// the sheet's <col> elements overlap, hide columns or leave widths out.
+TEST_F(LibroNuevo, BordeIzquierdoDeColumnas) {
+    struct Caso {
+        const char* cols;
+        const char* formato;  // attribute of sheetFormatPr set to 10 characters
+        std::vector<double> bordes;  // left edge of columns 1, 2, ...
+    };
+    const Caso casos[] = {
+        {"", "", {0, 48, 96, 144}},
+        {"", "defaultColWidth", {0, 52.5, 105}},
+        {"", "baseColWidth", {0, 56.25, 112.5}},
+        // Column 2 hidden, 3-4 wider; the later element over 3 does not count.
+        {"<col min=\"2\" max=\"2\" hidden=\"1\"/><col min=\"3\" max=\"4\" width=\"20\"/><col min=\"3\" max=\"3\" width=\"2\"/>",
+         "", {0, 48, 48, 153, 258, 306}},
+        // An element without width gives way to the next one over the column.
+        {"<col min=\"1\" max=\"3\" style=\"1\"/><col min=\"2\" max=\"2\" width=\"5\"/><col min=\"9\" max=\"5\" width=\"1\"/>",
+         "", {0, 48, 74.25, 122.25, 170.25}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cols) + " " + c.formato);
+        auto raiz = hoja->Xml().document_element();
+        raiz.remove_child("cols");
+        auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+        fmt.remove_attributes();
+        if (*c.formato) fmt.append_attribute(c.formato) = 10;
+        if (*c.cols) {
+            pugi::xml_document cols;
+            ASSERT_TRUE(cols.load_string((std::string("<cols>") + c.cols + "</cols>").c_str()));
+            raiz.insert_copy_before(cols.first_child(), raiz.child("sheetData"));
+        }
+        double suma = 0;
+        for (std::size_t i = 0; i < c.bordes.size(); ++i) {
+            long col = static_cast<long>(i) + 1;
+            EXPECT_DOUBLE_EQ(hoja->LeftDeColumna(col), c.bordes[i]) << "columna " << col;
+            EXPECT_DOUBLE_EQ(hoja->LeftDeColumna(col), suma) << "columna " << col;
+            suma += hoja->AnchoDeColumna(col);
+        }
+    }
+}
+
 TEST_F(LibroNuevo, AgruparImagenes) {
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0", 29);
     std::ofstream(carpeta / "a.png", std::ios::binary) << png;
