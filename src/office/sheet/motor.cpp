@@ -5,6 +5,7 @@
 #include "office/sheet/formula/aritmetica.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/interno.hpp"
+#include "office/sheet/objetos_interno.hpp"
 
 namespace tervoxa::hoja {
 
@@ -175,6 +176,8 @@ Workbook::~Workbook() = default;
 
 void Workbook::MarcarCambiado() {
     guardado_ = false;
+    // Any change may have touched what the object collections remember.
+    TocarObjetos();
     if (motor_) {
         motor_->valores.clear();
         ++motor_->generacion;
