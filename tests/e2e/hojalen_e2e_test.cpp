@@ -293,9 +293,13 @@ protected:
 
     // A box of ours titled `titulo` (" ": a box with no title), answered
     // with Enter (its first button: Yes / OK).
-    void ContestaCaja(const std::string& titulo, const std::string& foto = "") {
+    // `reintento`, when given, is the click that opens the box: it is made
+    // again when no box came (a click made while the program was still busy
+    // finishing the previous command is dropped, and a person clicks again).
+    void ContestaCaja(const std::string& titulo, const std::string& foto = "",
+                      const std::function<void()>& reintento = {}) {
         std::string id;
-        ASSERT_TRUE(EsperaQue([&] {
+        const auto hayCaja = [&] {
             for (const std::string& v : Buscar("--name " + Comillas("^" + titulo + "$"))) {
                 const Geometria g = Geo(v);
                 if (g.ancho < 700 && g.alto < 400 && g.ancho > 0) {
@@ -304,7 +308,14 @@ protected:
                 }
             }
             return false;
-        }, 120s)) << "no apareció la caja \"" << titulo << "\"\n" << Inventario("sin-caja");
+        };
+        bool vista = false;
+        for (int intento = 0; reintento && intento < 3 && !vista; ++intento) {
+            if (intento > 0) reintento();
+            vista = EsperaQue(hayCaja, 20s);
+        }
+        if (!vista) vista = EsperaQue(hayCaja, 120s);
+        ASSERT_TRUE(vista) << "no apareció la caja \"" << titulo << "\"\n" << Inventario("sin-caja");
         std::this_thread::sleep_for(400ms);
         if (!foto.empty()) Foto(foto);
         Xdo("windowactivate --sync " + id);
@@ -327,8 +338,16 @@ protected:
         ClicBarra("CmdNext");
         const auto t = std::chrono::steady_clock::now();
         // The wait curtain covers the screen while the item is graded and the
-        // editor restarts.
-        EXPECT_TRUE(EsperaQue([&] { return CortinaVisible(); }, 10s)) << "no se ve la cortina de espera";
+        // editor restarts. A click the busy program dropped is made again,
+        // but only while the same editor is still open without the curtain.
+        bool cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
+        for (int i = 0; i < 2 && !cortina; ++i) {
+            const std::string id = VentanaEditor();
+            if (id.empty() || Editor(id) != editor_) break;
+            ClicBarra("CmdNext");
+            cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
+        }
+        EXPECT_TRUE(cortina) << "no se ve la cortina de espera";
         Foto("evaluando");
         EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::chrono::steady_clock::now() - t); });
     }
@@ -615,20 +634,20 @@ TEST_F(HojalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
     Resuelve(orden_[0]);
     Evalua("reactivo-2");
     ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "enviar-al-final");
+    ContestaCaja(std::string(motor::kTituloRestablecer), "enviar-al-final", [this] { ClicBarra("CmdSkip"); });
     EsperaItem("reactivo-3");
     ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer));
+    ContestaCaja(std::string(motor::kTituloRestablecer), "", [this] { ClicBarra("CmdSkip"); });
     EsperaItem("reactivo-4");
     Resuelve(orden_[3]);
     Evalua("ronda-final-2");
     Resuelve(orden_[1]);
     Evalua("ronda-final-3");
     ClicBarra("CmdReset");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "reiniciar");
+    ContestaCaja(std::string(motor::kTituloRestablecer), "reiniciar", [this] { ClicBarra("CmdReset"); });
     EsperaItem("reiniciado-3");
     ClicBarra("CmdEnd");
-    ContestaCaja(kTitulo, "cancelar");
+    ContestaCaja(kTitulo, "cancelar", [this] { ClicBarra("CmdEnd"); });
     ASSERT_FALSE(HasFatalFailure());
     ResultadosYCierre(750);
 }
