@@ -533,10 +533,16 @@ protected:
         const std::string& celda = it->second.first;
         const int columna = celda[0] - 'A';
         const int fila = std::atoi(celda.c_str() + 1) - 1;
-        std::string teclas = "ctrl+Home";
+        // The editor may still be finishing the jump to A1 when the arrows
+        // arrive (they would then move from where the cursor was): the jump
+        // goes first, on its own.
+        Teclas("ctrl+Home");
+        std::this_thread::sleep_for(700ms);
+        std::string teclas;
         for (int i = 0; i < columna; ++i) teclas += " Right";
         for (int i = 0; i < fila; ++i) teclas += " Down";
-        Teclas(teclas);
+        if (!teclas.empty()) Teclas(teclas);
+        std::this_thread::sleep_for(300ms);
         for (const std::string& f : it->second.second) {
             Escribe(f);
             Teclas("Return");
