@@ -123,15 +123,6 @@ std::string NumeroATexto(double v) {
         }
     }
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    if (std::find(buf, res.ptr, 'e') == res.ptr) {
-        // No exponent: only the zeros after the point go.
-        char* fin = res.ptr;
-        if (std::find(buf, fin, '.') != fin) {
-            while (fin[-1] == '0') --fin;
-            if (fin[-1] == '.') --fin;
-        }
-        return std::string(buf, fin);
-    }
     std::string s(buf, res.ptr);
     for (auto& ch : s) {
         if (ch == 'e') ch = 'E';
