@@ -423,6 +423,11 @@ std::string Paquete::Bytes(std::string_view nombre) const {
     return p->bytes;
 }
 
+const std::string* Paquete::TextoSinParsear(std::string_view nombre) const {
+    auto* p = d_->Buscar(nombre);
+    return p && !p->xml ? &p->bytes : nullptr;
+}
+
 void Paquete::PonerBytes(std::string_view nombre, std::string bytes) { d_->Crear(nombre).bytes = std::move(bytes); }
 
 void Paquete::Eliminar(std::string_view nombre) {

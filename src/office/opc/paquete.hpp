@@ -70,6 +70,10 @@ public:
     bool Existe(std::string_view nombre) const;
     std::vector<std::string> Partes() const;  // in container order
     std::string Bytes(std::string_view nombre) const;        // throws 1004 when missing
+    // The bytes of a part nobody has parsed yet, without copying them; null
+    // once the part is parsed (or when it is missing). Valid until the part
+    // is parsed, replaced or removed.
+    const std::string* TextoSinParsear(std::string_view nombre) const;
     void PonerBytes(std::string_view nombre, std::string bytes);
     void Eliminar(std::string_view nombre);
 

@@ -146,19 +146,19 @@ Worksheet& Worksheet::Copy(Worksheet* antes, Worksheet* despues) {
         std::string_view nombreNodo = n.name();
         if (nombreNodo == "sheetData") {
             pasado = true;
-            for (auto row : n.children("row")) nueva.datos_.append_copy(row);
+            for (auto row : n.children("row")) nueva.Doc().datos.append_copy(row);
             continue;
         }
         if (ConRelaciones().count(nombreNodo)) continue;
         if (pasado) raiz.append_copy(n);
-        else raiz.insert_copy_before(n, nueva.datos_);
+        else raiz.insert_copy_before(n, nueva.Doc().datos);
     }
     // The copy is not the selected tab; the page setup loses its printer part.
     for (auto v : raiz.child("sheetViews").children("sheetView")) v.remove_attribute("tabSelected");
     raiz.child("pageSetup").remove_attribute("r:id");
 
     const bool otroLibro = libro_ != &destino;
-    for (auto row : nueva.datos_.children("row")) {
+    for (auto row : nueva.Doc().datos.children("row")) {
         if (auto s = row.attribute("s")) s.set_value(estilos.Xf(s.as_int()));
         for (auto c : row.children("c")) {
             if (auto s = c.attribute("s")) s.set_value(estilos.Xf(s.as_int()));

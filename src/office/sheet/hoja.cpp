@@ -23,37 +23,64 @@ std::pair<long, long> PosicionDe(std::string_view r) {
 
 Worksheet::Worksheet(Workbook& libro, pugi::xml_node entrada, std::string parte, bool esGrafico)
     : libro_(&libro), entrada_(entrada), parte_(std::move(parte)), esGrafico_(esGrafico) {
+    if (!esGrafico_) {
+        // A sheet nobody has parsed yet is read straight from its text; what
+        // that reader does not take is left to the document parser below.
+        if (const std::string* texto = libro_->Paquete().TextoSinParsear(parte_)) leidas_ = CeldasLeidas::Leer(*texto);
+        if (leidas_) {
+            if (leidas_->haySeleccion) SeleccionGuardada(leidas_->celdaActiva, leidas_->sqref);
+            else seleccion_ = Rect{1, 1, 1, 1};
+            return;
+        }
+    }
     auto raiz = Xml().document_element();
     if (!esGrafico_) {
         if (std::string_view(raiz.name()) != "worksheet") {
             Falla(err::DefinidoPorAplicacion, "La parte " + parte_ + " no es una hoja de cálculo.");
         }
-        datos_ = HijoEnOrden(raiz, "sheetData", OrdenHoja());
-        Indexar();
+        doc_.datos = HijoEnOrden(raiz, "sheetData", OrdenHoja());
+        IndexarDocumento();
     }
     auto sel = VistaDeHoja(false).child("selection");
-    if (sel) {
-        auto [f, c] = PosicionDe(sel.attribute("activeCell").as_string());
-        if (f) activa_ = {f, c};
-        std::string sq = sel.attribute("sqref").as_string();
-        auto r = ParsearRango(sq.substr(0, sq.find(' ')));
-        seleccion_ = r ? *r : Rect{activa_.first, activa_.second, activa_.first, activa_.second};
-    } else {
-        seleccion_ = Rect{1, 1, 1, 1};
-    }
+    if (sel) SeleccionGuardada(sel.attribute("activeCell").as_string(), sel.attribute("sqref").as_string());
+    else seleccion_ = Rect{1, 1, 1, 1};
+}
+
+void Worksheet::SeleccionGuardada(std::string_view celdaActiva, std::string_view sqref) {
+    auto [f, c] = PosicionDe(celdaActiva);
+    if (f) activa_ = {f, c};
+    auto r = ParsearRango(sqref.substr(0, sqref.find(' ')));
+    seleccion_ = r ? *r : Rect{activa_.first, activa_.second, activa_.first, activa_.second};
 }
 
 Application& Worksheet::Aplicacion() const { return libro_->Parent(); }
 
-pugi::xml_document& Worksheet::Xml() const { return libro_->Paquete().Xml(parte_); }
+pugi::xml_document& Worksheet::Xml() const {
+    if (leidas_) Materializar();
+    return libro_->Paquete().Xml(parte_);
+}
+
+void Worksheet::Materializar() const {
+    // The reader took the text, so it parses; the cells read from it are
+    // dropped only once the document stands.
+    auto raiz = libro_->Paquete().Xml(parte_).document_element();
+    leidas_.reset();
+    doc_.datos = raiz.child("sheetData");
+    IndexarDocumento();
+}
 
 void Worksheet::Indexar() {
-    filas_.clear();
-    celdas_.clear();
+    Doc();
+    IndexarDocumento();
+}
+
+void Worksheet::IndexarDocumento() const {
+    doc_.filas.clear();
+    doc_.celdas.clear();
     compartidas_.clear();
     compartidasListas_ = false;
     long filaPrevia = 0;
-    for (auto row = datos_.first_child(); row; row = row.next_sibling()) {
+    for (auto row = doc_.datos.first_child(); row; row = row.next_sibling()) {
         if (std::string_view(row.name()) != "row") continue;
         auto r = Atributo1(row, 'r');
         long f = r ? r.as_int() : filaPrevia + 1;
@@ -61,7 +88,7 @@ void Worksheet::Indexar() {
             Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene filas desordenadas o fuera de límites.");
         }
         filaPrevia = f;
-        filas_[f] = row;
+        doc_.filas[f] = row;
         long colPrevia = 0;
         for (auto c = row.first_child(); c; c = c.next_sibling()) {
             if (!EsNombre1(c.name(), 'c')) continue;
@@ -78,7 +105,7 @@ void Worksheet::Indexar() {
                 if (col > kMaxColumnas) Falla(err::DefinidoPorAplicacion, "La hoja " + parte_ + " tiene demasiadas columnas.");
             }
             colPrevia = col;
-            celdas_[Clave(f, col)] = c;
+            doc_.celdas[Clave(f, col)] = c;
         }
     }
 }
@@ -86,7 +113,7 @@ void Worksheet::Indexar() {
 std::map<long, Worksheet::Compartida>& Worksheet::Compartidas() const {
     if (!compartidasListas_) {
         compartidasListas_ = true;
-        for (auto& [clave, c] : celdas_) {
+        for (auto& [clave, c] : Doc().celdas) {
             auto fx = Hijo1(c, 'f');
             if (fx && std::string_view(fx.attribute("t").as_string()) == "shared" && fx.attribute("ref")) {
                 auto [f, col] = Posicion(clave);
@@ -98,22 +125,22 @@ std::map<long, Worksheet::Compartida>& Worksheet::Compartidas() const {
 }
 
 pugi::xml_node Worksheet::Celda(long f, long c) const {
-    auto it = celdas_.find(Clave(f, c));
-    return it == celdas_.end() ? pugi::xml_node() : it->second;
+    auto it = Doc().celdas.find(Clave(f, c));
+    return it == Doc().celdas.end() ? pugi::xml_node() : it->second;
 }
 
 pugi::xml_node Worksheet::Fila(long f) const {
-    auto it = filas_.find(f);
-    return it == filas_.end() ? pugi::xml_node() : it->second;
+    auto it = Doc().filas.find(f);
+    return it == Doc().filas.end() ? pugi::xml_node() : it->second;
 }
 
 pugi::xml_node Worksheet::CrearFila(long f) {
     if (esGrafico_) Falla(err::DefinidoPorAplicacion, "Una hoja de gráfico no tiene celdas.");
     if (auto r = Fila(f)) return r;
-    auto sig = filas_.upper_bound(f);
-    auto row = sig == filas_.end() ? datos_.append_child("row") : datos_.insert_child_before("row", sig->second);
+    auto sig = Doc().filas.upper_bound(f);
+    auto row = sig == Doc().filas.end() ? Doc().datos.append_child("row") : Doc().datos.insert_child_before("row", sig->second);
     row.append_attribute("r") = f;
-    filas_[f] = row;
+    Doc().filas[f] = row;
     return row;
 }
 
@@ -135,16 +162,16 @@ pugi::xml_node Worksheet::CrearCelda(long f, long c) {
     // A new cell takes the row's or column's style, as typing into it would.
     long xf = XfDe(f, c);
     if (xf) cel.append_attribute("s") = xf;
-    celdas_[Clave(f, c)] = cel;
+    Doc().celdas[Clave(f, c)] = cel;
     libro_->MarcarCambiado();
     return cel;
 }
 
 void Worksheet::EliminarCelda(long f, long c) {
-    auto it = celdas_.find(Clave(f, c));
-    if (it == celdas_.end()) return;
+    auto it = Doc().celdas.find(Clave(f, c));
+    if (it == Doc().celdas.end()) return;
     it->second.parent().remove_child(it->second);
-    celdas_.erase(it);
+    Doc().celdas.erase(it);
 }
 
 long Worksheet::XfDe(long f, long c) const {
@@ -175,7 +202,7 @@ void Worksheet::Desagrupar(pugi::xml_node c) {
     auto fx = c.child("f");
     if (!fx || std::string_view(fx.attribute("t").as_string()) != "shared") return;
     long si = fx.attribute("si").as_int();
-    for (auto& [clave, cel] : celdas_) {
+    for (auto& [clave, cel] : Doc().celdas) {
         auto g = cel.child("f");
         if (!g || std::string_view(g.attribute("t").as_string()) != "shared" || g.attribute("si").as_int() != si) continue;
         auto pos = Posicion(clave);
@@ -212,7 +239,7 @@ void Worksheet::Name(std::string_view n) {
         for (auto& h : libro_->ListaDeHojas()) {
             if (h->EsHojaDeGrafico()) continue;
             h->Compartidas();  // the masters as they read before the change
-            for (auto& [clave, c] : h->celdas_) {
+            for (auto& [clave, c] : h->Doc().celdas) {
                 if (auto f = Hijo1(c, 'f')) cambiar(f);
             }
             for (auto& [si, comp] : h->Compartidas()) comp.texto = RenombrarHojaEnFormula(comp.texto, viejo, n);
@@ -345,9 +372,9 @@ hoja::Range Worksheet::Rows(std::string_view l) {
 }
 
 hoja::Range Worksheet::UsedRange() {
-    if (celdas_.empty()) return hoja::Range(*this, Rect{1, 1, 1, 1});
+    if (Doc().celdas.empty()) return hoja::Range(*this, Rect{1, 1, 1, 1});
     Rect r{kMaxFilas, kMaxColumnas, 1, 1};
-    for (auto& [clave, c] : celdas_) {
+    for (auto& [clave, c] : Doc().celdas) {
         auto pos = Posicion(clave);
         r.fila1 = std::min(r.fila1, pos.first);
         r.fila2 = std::max(r.fila2, pos.first);

@@ -20,6 +20,7 @@
 #include "office/opc/paquete.hpp"
 #include "office/sheet/colores.hpp"
 #include "office/sheet/indice.hpp"
+#include "office/sheet/lectura.hpp"
 #include "office/sheet/referencias.hpp"
 #include "runtime/variant.hpp"
 
@@ -344,6 +345,12 @@ public:
     void Seleccionar(const Rect& r, long filaActiva, long colActiva);
 
     // Low level, for the Range views and other layers (tables, drawings).
+    // Until something needs the sheet's document, its cells are answered
+    // from a copy read straight from the part's text (`Leidas`); the first
+    // call that needs the document parses the part, and from then on the
+    // document is the only source. Code that reads cells from `Leidas`
+    // must look again after anything that may have built the document.
+    const CeldasLeidas* Leidas() const { return leidas_.get(); }
     pugi::xml_document& Xml() const;
     pugi::xml_node Celda(long fila, long columna) const;
     pugi::xml_node CrearCelda(long fila, long columna);
@@ -391,17 +398,30 @@ public:
 private:
     friend class Workbook;
     pugi::xml_node VistaDeHoja(bool crear) const;
+    void SeleccionGuardada(std::string_view celdaActiva, std::string_view sqref);
     pugi::xml_node EnsureChild(pugi::xml_node padre, const char* nombre);
 
     Workbook* libro_;
     pugi::xml_node entrada_;  // <sheet> in workbook.xml
     std::string parte_;
     bool esGrafico_;
-    pugi::xml_node datos_;    // <sheetData>
-    IndiceFilas filas_;
+    // The document's cells; built on first use when the sheet was only read
+    // so far (the copy read from the text is then dropped).
+    struct Documento {
+        pugi::xml_node datos;  // <sheetData>
+        IndiceFilas filas;
+        IndiceCeldas celdas;
+    };
+    Documento& Doc() const {
+        if (leidas_) Materializar();
+        return doc_;
+    }
+    void Materializar() const;
+    void IndexarDocumento() const;
+    mutable std::unique_ptr<CeldasLeidas> leidas_;
+    mutable Documento doc_;
     static std::uint64_t Clave(long f, long c) { return (static_cast<std::uint64_t>(f) << 16) | static_cast<std::uint64_t>(c); }
     static std::pair<long, long> Posicion(std::uint64_t k) { return {static_cast<long>(k >> 16), static_cast<long>(k & 0xFFFF)}; }
-    IndiceCeldas celdas_;
     struct Compartida {
         std::string texto;
         long fila = 0, columna = 0;

@@ -773,7 +773,7 @@ void Worksheet::CircleInvalid() {
     std::vector<std::pair<long, long>> invalidas;
     for (auto dv : Xml().document_element().child("dataValidations").children("dataValidation")) {
         for (auto& r : ParsearSqref(dv.attribute("sqref").as_string())) {
-            for (auto it = filas_.lower_bound(r.fila1); it != filas_.end() && it->first <= r.fila2; ++it) {
+            for (auto it = Doc().filas.lower_bound(r.fila1); it != Doc().filas.end() && it->first <= r.fila2; ++it) {
                 for (auto x : it->second.children("c")) {
                     auto pos = ParsearRango(x.attribute("r").as_string());
                     if (!pos || pos->col1 < r.col1 || pos->col1 > r.col2) continue;

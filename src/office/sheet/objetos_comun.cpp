@@ -301,7 +301,7 @@ double Worksheet::AnchoDeColumna(long columna) const {
 double Worksheet::TopDeFila(long fila) const {
     double alto = AltoPorOmision(*this);
     double y = (fila - 1) * alto;
-    for (auto& [f, nodo] : filas_) {
+    for (auto& [f, nodo] : Doc().filas) {
         if (f >= fila) break;
         if (nodo.attribute("hidden").as_bool()) y -= alto;
         else if (auto ht = nodo.attribute("ht")) y += ht.as_double() - alto;

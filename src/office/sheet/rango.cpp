@@ -256,44 +256,89 @@ struct PartesDeCelda {
     }
 };
 
-Variant ValorGuardado(Worksheet& h, pugi::xml_node c, const PartesDeCelda& p, long xf) {
-    std::string_view t = p.t.as_string();
-    const auto& v = p.v;
-    if (t == "s") {
-        if (!v) return Variant();
-        return Variant(h.Parent().TextoCompartido(v.text().as_int(-1)));
-    }
-    if (t == "inlineStr") {
+// What a cell stores besides its formula.
+struct Guardado {
+    TipoDeCelda tipo = TipoDeCelda::Numero;
+    const char* v = nullptr;   // the <v> text; null without <v>
+    long entero = 0;           // <v> as an integer: a shared string's index, a logical
+    std::string_view enLinea;  // an inline string's text
+};
+
+Guardado GuardadoDe(pugi::xml_node c, const PartesDeCelda& p, std::string& enLinea) {
+    Guardado g;
+    g.tipo = TipoDeCeldaDe(p.t.as_string());
+    if (p.v) g.v = p.v.text().get();
+    if (g.tipo == TipoDeCelda::Compartido) {
+        g.entero = p.v.text().as_int(-1);
+    } else if (g.tipo == TipoDeCelda::Logico) {
+        g.entero = p.v.text().as_int();
+    } else if (g.tipo == TipoDeCelda::EnLinea) {
         auto is = c.child("is");
-        std::string s = is.child("t").text().get();
-        for (auto r : is.children("r")) s += r.child("t").text().get();
-        return Variant(std::move(s));
+        enLinea = is.child("t").text().get();
+        for (auto r : is.children("r")) enLinea += r.child("t").text().get();
+        g.enLinea = enLinea;
     }
-    if (!v) return Variant();
-    if (t == "str") return Variant(std::string(v.text().get()));
-    if (t == "b") return Variant(v.text().as_int() != 0);
-    if (t == "e") return Variant::ValorError(CodigoDeError(v.text().get()));
-    double d = LeerNumero(v.text().get());
+    return g;
+}
+
+Guardado GuardadoDe(const CeldasLeidas& l, const CeldasLeidas::Celda& c) {
+    Guardado g;
+    g.tipo = c.tipo;
+    if (c.valor != CeldasLeidas::kNada) g.v = l.Texto(c.valor);
+    if (c.tipo == TipoDeCelda::EnLinea) g.enLinea = g.v;
+    g.entero = c.entero;
+    return g;
+}
+
+Variant ValorGuardado(Worksheet& h, const Guardado& g, long xf) {
+    if (g.tipo == TipoDeCelda::Compartido) {
+        if (!g.v) return Variant();
+        return Variant(h.Parent().TextoCompartido(g.entero));
+    }
+    if (g.tipo == TipoDeCelda::EnLinea) return Variant(std::string(g.enLinea));
+    if (!g.v) return Variant();
+    switch (g.tipo) {
+        case TipoDeCelda::Texto: return Variant(std::string(g.v));
+        case TipoDeCelda::Logico: return Variant(g.entero != 0);
+        case TipoDeCelda::Error: return Variant::ValorError(CodigoDeError(g.v));
+        default: break;
+    }
+    double d = LeerNumero(g.v);
     if (xf && h.Parent().Estilo().EsFecha(xf)) return Variant::Fecha(d);
     return Variant(d);
 }
 
-Variant ValorDeCelda(Worksheet& h, long f, long col) {
+// A formula cell's value from the engine; nullopt leaves it to the stored one.
+std::optional<Variant> Computado(Worksheet& h, long f, long col, const std::optional<std::string>& texto, long xf) {
+    if (!texto) return std::nullopt;
+    auto v = h.Parent().Calcular(h, f, col, *texto);
+    if (v && v->EsNumero() && xf && h.Parent().Estilo().EsFecha(xf)) return Variant::Fecha(ComoNumero(*v));
+    return v;
+}
+
+Variant ValorDelDocumento(Worksheet& h, long f, long col, bool calcular) {
     auto c = h.Celda(f, col);
     if (!c) return Variant();
     PartesDeCelda partes(c);
     long xf = partes.s.as_int();
-    if (partes.f) {
-        if (auto texto = h.TextoFormula(c, f, col)) {
-            if (auto v = h.Parent().Calcular(h, f, col, *texto)) {
-                if (v->EsNumero() && xf && h.Parent().Estilo().EsFecha(xf)) {
-                    return Variant::Fecha(ComoNumero(*v));
-                }
-                return *v;
-            }
-        }
+    if (calcular && partes.f) {
+        if (auto v = Computado(h, f, col, h.TextoFormula(c, f, col), xf)) return *v;
     }
-    return ValorGuardado(h, c, partes, xf);
+    std::string enLinea;
+    return ValorGuardado(h, GuardadoDe(c, partes, enLinea), xf);
+}
+
+Variant ValorDeCelda(Worksheet& h, long f, long col) {
+    const auto* l = h.Leidas();
+    if (!l) return ValorDelDocumento(h, f, col, true);
+    const auto* c = l->Buscar(f, col);
+    if (!c) return Variant();
+    if (c->formula != CeldasLeidas::kNada) {
+        if (auto v = Computado(h, f, col, l->Formula(*c, f, col), c->xf)) return *v;
+        // Computing may have needed the document, which drops the cells read.
+        if (h.Leidas() != l) return ValorDelDocumento(h, f, col, false);
+    }
+    return ValorGuardado(h, GuardadoDe(*l, *c), c->xf);
 }
 
 void LimpiarContenido(Worksheet& h, pugi::xml_node c) {
@@ -398,17 +443,28 @@ std::vector<std::vector<Variant>> Range::Valores() const {
 }
 
 Variant Range::Formula() const {
-    auto c = hoja_->Celda(rect_.fila1, rect_.col1);
-    if (!c) return Variant("");
-    PartesDeCelda partes(c);
-    if (partes.f) {
-        if (auto t = hoja_->TextoFormula(c, rect_.fila1, rect_.col1)) {
-            std::string texto = QuitarPrefijosXlfn(std::move(*t));
-            texto.insert(texto.begin(), '=');
-            return Variant(std::move(texto));
-        }
+    const long f = rect_.fila1, col = rect_.col1;
+    std::optional<std::string> t;
+    Guardado g;
+    std::string enLinea;
+    if (const auto* l = hoja_->Leidas()) {
+        const auto* c = l->Buscar(f, col);
+        if (!c) return Variant("");
+        t = l->Formula(*c, f, col);
+        if (!t) g = GuardadoDe(*l, *c);
+    } else {
+        auto c = hoja_->Celda(f, col);
+        if (!c) return Variant("");
+        PartesDeCelda partes(c);
+        if (partes.f) t = hoja_->TextoFormula(c, f, col);
+        if (!t) g = GuardadoDe(c, partes, enLinea);
     }
-    return Variant(TextoDeConstante(ValorGuardado(*hoja_, c, partes, 0)));
+    if (t) {
+        std::string texto = QuitarPrefijosXlfn(std::move(*t));
+        texto.insert(texto.begin(), '=');
+        return Variant(std::move(texto));
+    }
+    return Variant(TextoDeConstante(ValorGuardado(*hoja_, g, 0)));
 }
 
 void Range::Formula(std::string_view f) const {
