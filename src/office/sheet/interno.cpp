@@ -389,4 +389,31 @@ long Workbook::Estilos::IdDeFormato(std::string_view codigo) {
     return nuevo;
 }
 
+bool TextoCanonico(const char* t) {
+    const char* p = t;
+    if (*p == '-') ++p;
+    int enteros = 0, ceros = 0, cifras = 0;
+    if (*p == '0') {
+        ++p;
+        if (*p >= '0' && *p <= '9') return false;
+    } else {
+        while (*p >= '0' && *p <= '9') ++p, ++enteros;
+        if (!enteros) return false;
+    }
+    cifras = enteros;
+    if (*p == '.') {
+        ++p;
+        const char* f0 = p;
+        if (!enteros) {
+            while (*p == '0') ++p, ++ceros;
+        }
+        while (*p >= '0' && *p <= '9') ++p, ++cifras;
+        if (p == f0 || p[-1] == '0') return false;
+        if (!enteros && (ceros > 3 || cifras == 0)) return false;
+    } else if (!enteros) {
+        return p - t == 1;  // "0" (not "-0")
+    }
+    return *p == 0 && cifras <= 15;
+}
+
 }  // namespace tervoxa::hoja

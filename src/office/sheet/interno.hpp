@@ -41,6 +41,10 @@ std::string NumeroATexto(double v);
 // The number a cell's <v> holds ("12", "-3.25", "1E-3"); texts that are no
 // number give what strtod makes of them.
 double LeerNumero(const char* s);
+// Whether `t` is already what NumeroATexto(LeerNumero(t)) gives: plain
+// decimal digits, at most 15 significant ones, no leading or trailing
+// zeros, in the range printed without an exponent.
+bool TextoCanonico(const char* t);
 std::optional<double> TextoANumero(std::string_view s);
 long CodigoDeError(std::string_view texto);      // "#DIV/0!" → 2007
 std::string TextoDeError(long codigo);

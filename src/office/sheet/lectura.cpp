@@ -118,7 +118,11 @@ public:
         r_->celdas_.reserve(xml_.size() / 48);
         if (!Prologo()) return nullptr;
         while (p_ < fin_) {
-            if (*p_ == '<' ? !Marca() : !Texto()) return nullptr;
+            if (*p_ != '<') {
+                if (!Texto()) return nullptr;
+            } else if (!(enFila_ && pila_.size() == 3 && fin_ - p_ > 2 && p_[1] == 'c' && CeldaSencilla()) && !Marca()) {
+                return nullptr;
+            }
         }
         if (!raizCerrada_ || !datosVistos_ || !Filas()) return nullptr;
         return std::move(r_);
@@ -167,17 +171,23 @@ private:
     }
 
     bool Texto() {
-        const char* lt = static_cast<const char*>(std::memchr(p_, '<', static_cast<std::size_t>(fin_ - p_)));
-        const char* e = lt ? lt : fin_;
+        // Texts between cell tags are short: a plain loop beats memchr here.
+        const char* e = p_;
+        bool referencias = false;
+        while (e < fin_ && *e != '<') referencias |= *e++ == '&';
         std::string_view t(p_, static_cast<std::size_t>(e - p_));
         p_ = e;
         if (pila_.empty()) return std::all_of(t.begin(), t.end(), EsEspacio);
         if (captura_) {
             if (capturado_) return false;
             capturado_ = true;
+            if (!referencias) {
+                destino_->append(t.data(), t.size());
+                return true;
+            }
             return Descifrar(t, false, *destino_);
         }
-        return t.find('&') == npos || Valida(t, false);
+        return !referencias || Valida(t, false);
     }
 
     bool Valida(std::string_view t, bool atributo) {
@@ -191,7 +201,7 @@ private:
         const char* n0 = q;
         while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
         std::string_view nombre(n0, static_cast<std::size_t>(q - n0));
-        atributos_.clear();
+        nAtributos_ = 0;
         bool vacio;
         while (true) {
             bool espacio = false;
@@ -221,12 +231,16 @@ private:
             while (q < fin_ && EsEspacio(*q)) ++q;
             if (q >= fin_ || (*q != '"' && *q != '\'')) return false;
             const char comilla = *q++;
-            const char* v1 = static_cast<const char*>(std::memchr(q, comilla, static_cast<std::size_t>(fin_ - q)));
-            if (!v1) return false;
+            const char* v1 = q;
+            bool referencias = false;
+            while (v1 < fin_ && *v1 != comilla) {
+                if (*v1 == '<') return false;
+                referencias |= *v1++ == '&';
+            }
+            if (v1 >= fin_) return false;
             std::string_view valor(q, static_cast<std::size_t>(v1 - q));
-            if (valor.find('<') != npos) return false;
-            if (valor.find('&') != npos && !Valida(valor, true)) return false;
-            atributos_.push_back({an, valor});
+            if (referencias && !Valida(valor, true)) return false;
+            if (!Agregar(an, valor)) return false;
             q = v1 + 1;
         }
         p_ = q;
@@ -239,16 +253,31 @@ private:
         while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
         std::string_view nombre(n0, static_cast<std::size_t>(q - n0));
         while (q < fin_ && EsEspacio(*q)) ++q;
-        if (q >= fin_ || *q != '>' || pila_.empty() || pila_.back() != nombre) return false;
+        if (q >= fin_ || *q != '>' || pila_.empty() || !Igual(pila_.back(), nombre)) return false;
         p_ = q + 1;
         return Cerrar();
+    }
+
+    bool Agregar(std::string_view nombre, std::string_view valor) {
+        if (nAtributos_ == kMaxAtributos) return false;
+        atributos_[nAtributos_++] = {nombre, valor};
+        return true;
+    }
+
+    static bool Igual(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
     }
 
     // The first attribute of that name, if any; with `unico`, a repeated
     // one is refused.
     bool Buscar(std::string_view nombre, const Atributo*& a, bool unico = false) const {
         a = nullptr;
-        for (const auto& x : atributos_) {
+        for (int i = 0; i < nAtributos_; ++i) {
+            const auto& x = atributos_[i];
             if (x.nombre != nombre) continue;
             if (a) return !unico;
             a = &x;
@@ -303,6 +332,7 @@ private:
             if (n == "f" && !fVista_) {
                 fVista_ = true;
                 if (!AbrirFormula()) return false;
+                Capturar(&r_->textos_);
             } else if (n == "v" && !vVista_) {
                 vVista_ = true;
                 celda_.valor = static_cast<std::uint32_t>(r_->textos_.size());
@@ -372,8 +402,16 @@ private:
     }
 
     bool AbrirCelda() {
-        const Atributo *r, *s, *t;
-        if (!Buscar("r", r, true) || !Buscar("s", s, true) || !Buscar("t", t, true)) return false;
+        // r, s and t, each at most once.
+        const Atributo *r = nullptr, *s = nullptr, *t = nullptr;
+        for (int i = 0; i < nAtributos_; ++i) {
+            const auto& a = atributos_[i];
+            if (a.nombre.size() != 1) continue;
+            const Atributo** x = a.nombre[0] == 'r' ? &r : a.nombre[0] == 's' ? &s : a.nombre[0] == 't' ? &t : nullptr;
+            if (!x) continue;
+            if (*x) return false;
+            *x = &a;
+        }
         long col;
         if (r) {
             // "B12": capital letters, then the row.
@@ -404,6 +442,7 @@ private:
         return true;
     }
 
+    // The formula's attributes; its text goes to the texts next.
     bool AbrirFormula() {
         const Atributo *t, *si, *ref;
         if (!Buscar("t", t, true) || !Buscar("si", si, true) || !Buscar("ref", ref, true)) return false;
@@ -415,7 +454,102 @@ private:
         }
         maestra_ = celda_.compartida && ref;
         celda_.formula = static_cast<std::uint32_t>(r_->textos_.size());
-        Capturar(&r_->textos_);
+        return true;
+    }
+
+    // The usual shape of a cell, <c r=".." s=".." t=".."><f ..>..</f><v>..</v></c>,
+    // read without the general machinery (no element stack, no captures).
+    // Anything else (blanks between tags, references, single quotes, an
+    // inline string ...) undoes what it did and returns false; the general
+    // path then reads the cell.
+    bool CeldaSencilla() {
+        const char* q = p_ + 2;
+        auto& textos = r_->textos_;
+        const long columnaAntes = columna_;
+        const std::size_t textosAntes = textos.size();
+        auto deshacer = [&] {
+            columna_ = columnaAntes;
+            textos.resize(textosAntes);
+            return false;
+        };
+        bool vacio;
+        if (!AtributosSencillos(q, vacio) || !AbrirCelda()) return deshacer();
+        bool f = false, v = false;
+        while (!vacio) {
+            if (fin_ - q < 4 || q[0] != '<') return deshacer();
+            if (q[1] == '/') {
+                if (q[2] != 'c' || q[3] != '>') return deshacer();
+                q += 4;
+                break;
+            }
+            if (q[1] == 'v' && !v && (q[2] == '>' || (q[2] == '/' && q[3] == '>'))) {
+                v = true;
+                celda_.valor = static_cast<std::uint32_t>(textos.size());
+                if (q[2] == '/') q += 4;
+                else if (q += 3; !TextoSencillo(q, "</v>")) return deshacer();
+                textos.push_back('\0');
+            } else if (q[1] == 'f' && !f && (q[2] == ' ' || q[2] == '>' || q[2] == '/')) {
+                f = true;
+                q += 2;
+                bool fVacio;
+                if (!AtributosSencillos(q, fVacio) || !AbrirFormula()) return deshacer();
+                if (!fVacio && !TextoSencillo(q, "</f>")) return deshacer();
+                textos.push_back('\0');
+            } else {
+                return deshacer();
+            }
+        }
+        if (!CerrarCelda()) return deshacer();
+        p_ = q;
+        return true;
+    }
+
+    // Attributes in double quotes, one blank before each, values without
+    // references or line breaks; then ">" or "/>".
+    bool AtributosSencillos(const char*& q, bool& vacio) {
+        nAtributos_ = 0;
+        while (q < fin_) {
+            if (*q == '>') {
+                ++q;
+                vacio = false;
+                return true;
+            }
+            if (*q == '/') {
+                if (q + 1 >= fin_ || q[1] != '>') return false;
+                q += 2;
+                vacio = true;
+                return true;
+            }
+            if (*q != ' ' || ++q >= fin_ || !EsInicioDeNombre(static_cast<unsigned char>(*q))) return false;
+            const char* a0 = q;
+            while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
+            std::string_view an(a0, static_cast<std::size_t>(q - a0));
+            if (fin_ - q < 2 || q[0] != '=' || q[1] != '"') return false;
+            q += 2;
+            const char* v0 = q;
+            while (q < fin_ && *q != '"') {
+                if (*q == '<' || *q == '&' || *q == '\t' || *q == '\n') return false;
+                ++q;
+            }
+            if (q >= fin_) return false;
+            if (!Agregar(an, std::string_view(v0, static_cast<std::size_t>(q - v0)))) return false;
+            ++q;
+        }
+        return false;
+    }
+
+    // Character data without references up to `cierre`, added to the texts.
+    bool TextoSencillo(const char*& q, std::string_view cierre) {
+        const char* t0 = q;
+        while (q < fin_ && *q != '<') {
+            if (*q == '&') return false;
+            ++q;
+        }
+        if (static_cast<std::size_t>(fin_ - q) < cierre.size() || std::memcmp(q, cierre.data(), cierre.size()) != 0) {
+            return false;
+        }
+        r_->textos_.append(t0, static_cast<std::size_t>(q - t0));
+        q += cierre.size();
         return true;
     }
 
@@ -464,7 +598,10 @@ private:
     const char* fin_;
     std::unique_ptr<CeldasLeidas> r_;
     std::vector<std::string_view> pila_;
-    std::vector<Atributo> atributos_;
+    // The attributes of the element being read (more than this many are left to the document parser).
+    static constexpr int kMaxAtributos = 32;
+    Atributo atributos_[kMaxAtributos];
+    int nAtributos_ = 0;
     std::string aparte_;
     bool raizVista_ = false, raizCerrada_ = false;
     bool datosVistos_ = false, enDatos_ = false;

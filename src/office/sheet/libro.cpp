@@ -21,9 +21,16 @@ std::string LeerArchivo(const std::filesystem::path& ruta) {
     if (!std::filesystem::is_regular_file(ruta, ec)) {
         Falla(err::DefinidoPorAplicacion, "No se encuentra el archivo '" + ruta.string() + "'.");
     }
-    std::ifstream in(ruta, std::ios::binary);
+    std::ifstream in(ruta, std::ios::binary | std::ios::ate);
     if (!in) Falla(err::DefinidoPorAplicacion, "No se puede abrir el archivo '" + ruta.string() + "'.");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // Read in one go (the file's size as opened, then whatever follows if it grew).
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) bytes.append(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) Falla(err::DefinidoPorAplicacion, "No se puede leer el archivo '" + ruta.string() + "'.");
+    return bytes;
 }
 
 // The Office 2007 theme's colours, for workbooks that carry no theme part.

@@ -363,6 +363,8 @@ public:
     // A1 formula text of a cell without "=" (shared formulas expanded), or
     // nullopt when the cell holds no formula.
     std::optional<std::string> TextoFormula(pugi::xml_node c, long fila, long columna) const;
+    // The value of a cell that holds no formula; nullopt for a formula cell.
+    std::optional<Variant> ValorSinFormula(long fila, long columna);
     // Turn the cells of a shared formula that includes `c` into ordinary
     // formulas, before one of them is changed.
     void Desagrupar(pugi::xml_node c);

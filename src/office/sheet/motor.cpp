@@ -187,6 +187,13 @@ void Workbook::MarcarCambiado() {
 
 std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
+    // Arithmetic on cells that hold no formula cannot come back to this cell
+    // and costs less than remembering its value: it is computed each time.
+    auto constantes = [&h](int f, int c) -> std::optional<formula::Numero> {
+        auto valor = h.ValorSinFormula(f, c);
+        return valor ? formula::NumeroDeCelda(*valor) : std::nullopt;
+    };
+    if (auto v = formula::EvaluaAritmetica(texto, constantes)) return v;
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
     auto [entrada, nueva] = motor_->valores.try_emplace(ClaveCelda{&h, fila, col});
     if (!nueva) {

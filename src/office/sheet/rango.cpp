@@ -425,6 +425,21 @@ std::string TextoDeConstante(const Variant& v) {
 
 Variant Range::Value() const { return ValorDeCelda(*hoja_, rect_.fila1, rect_.col1); }
 
+std::optional<Variant> Worksheet::ValorSinFormula(long f, long col) {
+    if (const auto* l = Leidas()) {
+        const auto* c = l->Buscar(f, col);
+        if (!c) return Variant();
+        if (c->formula != CeldasLeidas::kNada) return std::nullopt;
+        return ValorGuardado(*this, GuardadoDe(*l, *c), c->xf);
+    }
+    auto c = Celda(f, col);
+    if (!c) return Variant();
+    PartesDeCelda partes(c);
+    if (partes.f) return std::nullopt;
+    std::string enLinea;
+    return ValorGuardado(*this, GuardadoDe(c, partes, enLinea), partes.s.as_int());
+}
+
 void Range::Value(const Variant& v) const {
     ParaCadaCelda(*hoja_, rect_, [&](long f, long c) {
         PonerValorEn(*hoja_, f, c, v);
@@ -451,7 +466,11 @@ Variant Range::Formula() const {
         const auto* c = l->Buscar(f, col);
         if (!c) return Variant("");
         t = l->Formula(*c, f, col);
-        if (!t) g = GuardadoDe(*l, *c);
+        if (!t) {
+            g = GuardadoDe(*l, *c);
+            // A number written as the application writes it needs no round trip.
+            if (g.tipo == TipoDeCelda::Numero && g.v && TextoCanonico(g.v)) return Variant(std::string(g.v));
+        }
     } else {
         auto c = hoja_->Celda(f, col);
         if (!c) return Variant("");

@@ -77,5 +77,48 @@ TEST(Numeros, StoredTextReadsAsStrtodReadsIt) {
     }
 }
 
+// Cell texts taken as they stand by Formula: every text judged canonical
+// must be exactly what the round trip through a double prints, and what
+// the model prints for ordinary numbers must be judged canonical.
+TEST(Numeros, CanonicalTextIsWhatTheRoundTripPrints) {
+    struct Caso {
+        const char* texto;
+        bool canonico;
+    };
+    for (auto [t, esperado] : {Caso{"0", true}, Caso{"-0", false}, Caso{"1.5", true}, Caso{"-1.5", true},
+                               Caso{"1500", true}, Caso{"0.0001", true}, Caso{"0.00001", false}, Caso{"12.50", false},
+                               Caso{"007", false}, Caso{".5", false}, Caso{"1.", false}, Caso{"1E+20", false},
+                               Caso{"123456789012345", true}, Caso{"1234567890123456", false},
+                               Caso{"0.123456789012345", true}, Caso{"0.1234567890123456", false}, Caso{"+1", false},
+                               Caso{" 1", false}, Caso{"", false}, Caso{"0.0", false}}) {
+        EXPECT_EQ(TextoCanonico(t), esperado) << t;
+        if (esperado) {
+            EXPECT_EQ(NumeroATexto(LeerNumero(t)), t);
+        }
+    }
+    std::mt19937_64 azar(11);
+    char buf[64];
+    for (int i = 0; i < 200000; ++i) {
+        // Random digit strings around the decimal point, with and without sign and zeros.
+        std::string t = azar() % 4 ? "" : "-";
+        int enteros = static_cast<int>(azar() % 17), decimales = static_cast<int>(azar() % 18);
+        for (int k = 0; k < enteros; ++k) t += static_cast<char>('0' + (k == 0 && azar() % 3 ? 1 + azar() % 9 : azar() % 10));
+        if (enteros == 0) t += '0';
+        if (decimales) {
+            t += '.';
+            for (int k = 0; k < decimales; ++k) t += static_cast<char>('0' + (azar() % 3 ? azar() % 10 : 0));
+        }
+        if (TextoCanonico(t.c_str())) {
+            ASSERT_EQ(NumeroATexto(LeerNumero(t.c_str())), t);
+        }
+        // And what the model itself writes for a number is taken as it stands.
+        std::snprintf(buf, sizeof buf, "%.15g", static_cast<double>(azar() % 1000000000000ull) / std::pow(10.0, static_cast<double>(azar() % 12)));
+        std::string propio = NumeroATexto(LeerNumero(buf));
+        if (propio.find('E') == std::string::npos) {
+            ASSERT_TRUE(TextoCanonico(propio.c_str())) << propio;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tervoxa::hoja
