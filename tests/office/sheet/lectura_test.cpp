@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "libro_de_prueba.hpp"
 #include "office/opc/zip_de_prueba.hpp"
@@ -243,8 +245,13 @@ const std::vector<Caso>& Casos() {
          true, "A1", "Double:42", "=FUNCIONRARA(1)"},
         {"otra hoja",
          H("<row r=\"1\"><c r=\"A1\"><f>Dos!A1*2</f><v>0</v></c><c r=\"B1\" t=\"str\"><f>'Dos'!B1&amp;\"!\"</f><v></v></c>"
-           "<c r=\"C1\"><f>SUM(Dos!A1:B1)</f><v>0</v></c><c r=\"D1\"><f>Nada!A1</f><v>0</v></c></row>"),
+           "<c r=\"C1\"><f>SUM(Dos!A1:B1)</f><v>0</v></c><c r=\"D1\"><f>Nada!A1</f><v>0</v></c>"
+           "<c r=\"E1\"><f>SUM(Dos!A:A)</f><v>0</v></c></row>"),
          true, "B1", "String:uno!", "='Dos'!B1&\"!\""},
+        {"referencia circular",
+         H("<row r=\"1\"><c r=\"A1\"><f>B1+1</f><v>5</v></c><c r=\"B1\"><f>A1+1</f><v>7</v></c>"
+           "<c r=\"C1\"><f>SUM(C1:C2)</f><v>3</v></c></row>"),
+         true, "A1", "Double:7", "=B1+1"},
         {"segunda f o v",
          H("<row r=\"1\"><c r=\"A1\"><v>1</v><v>2</v></c><c r=\"B1\"><f>A1+10</f><f>A1+20</f><v>0</v></c>"
            "<c r=\"C1\" t=\"inlineStr\"><is><t>a</t><t>b</t><r><t>c</t><t>d</t></r></is></c>"
@@ -487,6 +494,41 @@ TEST(LecturaDirecta, GuardarYAbrirDeNuevoConservaLasCeldas) {
         EXPECT_EQ(runo.CeldaActiva(), (std::pair<long, long>{2, 2}));
         EXPECT_EQ(runo.Seleccion().fila2, 3);
         EXPECT_EQ(runo.Seleccion().col2, 3);
+    }
+}
+
+// Operations on a workbook whose first sheet is only read; its cells must
+// read afterwards as before, but for what the operation changed.
+TEST(LecturaDirecta, OperacionesSobreUnLibroLeido) {
+    struct {
+        const char* nombre;
+        std::function<void(Workbook&)> accion;
+        std::vector<std::string> cambios;  // entries of the picture that change
+        bool copia = false;  // compare the copy of the sheet instead
+    } casos[] = {
+        {"renombrar la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Name("Otra"); },
+         {"C2 Double:9 String:=Otra!A1+A1"}},
+        {"escribir en la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Range("A1").Value(Variant(10.0)); },
+         {"C2 Double:12 String:=Dos!A1+A1"}},
+        {"rango usado",
+         [](Workbook& l) { EXPECT_EQ(l.Sheets().Item(1).UsedRange().Address(), "$A$1:$E$3"); },
+         {}},
+        {"copiar la hoja", [](Workbook& l) { l.Sheets().Item(1).Copy(nullptr, &l.Sheets().Item(2)); }, {}, true},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Application app;
+        Workbook& l = app.Workbooks().Open("mixta.xlsx", Libro(kHojaMixta));
+        auto esperada = Foto(l.Sheets().Item(1));
+        ASSERT_NE(l.Sheets().Item(1).Leidas(), nullptr);
+        c.accion(l);
+        for (const auto& cambio : c.cambios) {
+            const std::string celda = cambio.substr(0, cambio.find(' ') + 1);
+            for (auto& e : esperada) {
+                if (e.starts_with(celda)) e = cambio;
+            }
+        }
+        EXPECT_EQ(Foto(l.Sheets().Item(c.copia ? 3 : 1)), esperada);
     }
 }
 
