@@ -510,6 +510,8 @@ TEST(LecturaDirecta, OperacionesSobreUnLibroLeido) {
          {"C2 Double:9 String:=Otra!A1+A1"}},
         {"escribir en la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Range("A1").Value(Variant(10.0)); },
          {"C2 Double:12 String:=Dos!A1+A1"}},
+        {"borrar la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Delete(); },
+         {"C2 Error:2023 String:=Dos!A1+A1"}},
         {"rango usado",
          [](Workbook& l) { EXPECT_EQ(l.Sheets().Item(1).UsedRange().Address(), "$A$1:$E$3"); },
          {}},
