@@ -506,6 +506,10 @@ TEST(LecturaDirecta, OperacionesSobreUnLibroLeido) {
         std::vector<std::string> cambios;  // entries of the picture that change
         bool copia = false;  // compare the copy of the sheet instead
     } casos[] = {
+        {"escribir sobre la maestra compartida", [](Workbook& l) { l.Sheets().Item(1).Range("B2").Value(Variant(1.0)); },
+         {"B2 Double:1 String:1", "B3 Double:40 String:=A3*10"}},
+        {"fórmula nueva en una seguidora", [](Workbook& l) { l.Sheets().Item(1).Range("B3").Formula("=A3+1"); },
+         {"B3 Double:5 String:=A3+1"}},
         {"renombrar la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Name("Otra"); },
          {"C2 Double:9 String:=Otra!A1+A1"}},
         {"escribir en la otra hoja", [](Workbook& l) { l.Sheets().Item(2).Range("A1").Value(Variant(10.0)); },
