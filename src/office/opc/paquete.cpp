@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include "runtime/error.hpp"
@@ -224,6 +225,38 @@ std::string Paquete::Resolver(std::string_view origen, std::string_view destino)
     return r.empty() ? "/" : r;
 }
 
+namespace {
+// An entry compressed with deflate, whose sizes and checksum the directory
+// gives (sizes already bounded by the caller), inflated in one call into a
+// buffer of its declared size: several times faster than reading it as a
+// stream. nullopt when the entry is not of that kind (the caller streams
+// it); an empty inner value when it is damaged: the stream does not fill
+// exactly the declared size or the checksum differs.
+std::optional<std::optional<std::string>> InflarDeUnaVez(zip_t* za, zip_int64_t i, const zip_stat_t& st,
+                                                         libdeflate_decompressor* d) {
+    constexpr auto kNecesario = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
+                                ZIP_STAT_ENCRYPTION_METHOD;
+    if (!d || (st.valid & kNecesario) != kNecesario || st.comp_method != ZIP_CM_DEFLATE ||
+        st.encryption_method != ZIP_EM_NONE || st.comp_size > (1ull << 31)) {
+        return std::nullopt;
+    }
+    zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), ZIP_FL_COMPRESSED);
+    if (!f) return std::optional<std::string>();
+    std::string comprimido(static_cast<std::size_t>(st.comp_size), '\0');
+    zip_int64_t leidos = zip_fread(f, comprimido.data(), comprimido.size());
+    zip_fclose(f);
+    if (leidos < 0 || static_cast<zip_uint64_t>(leidos) != st.comp_size) return std::optional<std::string>();
+    std::string datos(static_cast<std::size_t>(st.size), '\0');
+    std::size_t salida = 0;
+    auto r = libdeflate_deflate_decompress(d, comprimido.data(), comprimido.size(), datos.data(), datos.size(), &salida);
+    if (r != LIBDEFLATE_SUCCESS || salida != datos.size() ||
+        libdeflate_crc32(0, datos.data(), datos.size()) != st.crc) {
+        return std::optional<std::string>();
+    }
+    return std::optional<std::string>(std::move(datos));
+}
+}  // namespace
+
 Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
     if (bytes.empty()) Falla("El archivo está vacío: no es un paquete válido");
     zip_error_t ze;
@@ -254,6 +287,8 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
         Falla("El paquete tiene demasiadas entradas (" + std::to_string(n) + ")");
     }
     std::uint64_t total = 0;
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> descompresor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -266,9 +301,21 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
             Falla("La parte " + nombre + " declara un tamaño de " + std::to_string(st.size) +
                   " bytes, mayor que el límite de " + std::to_string(limites.maxBytesPorParte));
         }
+        std::string datos;
+        if (auto inflado = InflarDeUnaVez(za, i, st, descompresor.get())) {
+            if (!inflado->has_value()) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
+            datos = std::move(**inflado);
+            if (total + datos.size() > limites.maxBytesTotales) {
+                Falla("El paquete ocupa más que el límite de " + std::to_string(limites.maxBytesTotales) +
+                      " bytes al descomprimirse");
+            }
+            total += datos.size();
+            if (p.d_->Buscar(nombre)) Falla("El paquete repite la parte " + nombre);
+            p.d_->Crear(nombre).bytes = std::move(datos);
+            continue;
+        }
         zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
         if (!f) Falla("El paquete está dañado: no se puede abrir la parte " + nombre);
-        std::string datos;
         bool error = false;
         // Read straight into the part's buffer, sized by the declared size
         // (already bounded) and grown only if the entry holds more.

@@ -117,7 +117,11 @@ std::map<long, Worksheet::Compartida>& Worksheet::Compartidas() const {
             auto fx = Hijo1(c, 'f');
             if (fx && std::string_view(fx.attribute("t").as_string()) == "shared" && fx.attribute("ref")) {
                 auto [f, col] = Posicion(clave);
-                compartidas_[fx.attribute("si").as_int()] = Compartida{fx.text().get(), f, col};
+                // Of two masters with one si (a damaged file), the first in row order counts.
+                auto [it, nueva] = compartidas_.try_emplace(fx.attribute("si").as_int(), Compartida{fx.text().get(), f, col});
+                if (!nueva && std::pair(f, col) < std::pair(it->second.fila, it->second.columna)) {
+                    it->second = Compartida{fx.text().get(), f, col};
+                }
             }
         }
     }

@@ -112,7 +112,8 @@ public:
     explicit LectorDeHoja(std::string_view xml) : xml_(xml), p_(xml.data()), fin_(xml.data() + xml.size()) {}
 
     std::unique_ptr<CeldasLeidas> Leer() {
-        if (std::memchr(p_, '\r', xml_.size())) return nullptr;
+        // Carriage returns are normalised by the document parser; a NUL ends its text.
+        if (std::memchr(p_, '\r', xml_.size()) || std::memchr(p_, '\0', xml_.size())) return nullptr;
         r_ = std::make_unique<CeldasLeidas>();
         r_->textos_.reserve(xml_.size() / 4);
         r_->celdas_.reserve(xml_.size() / 48);
@@ -568,7 +569,8 @@ private:
             else if (!Entero(v, n)) return false;
             celda_.entero = static_cast<std::int32_t>(n);
         }
-        if (maestra_) r_->maestras_[celda_.si] = {celda_.formula, fila_, columna_};
+        // Of two masters with one si (a damaged file), the first one counts.
+        if (maestra_) r_->maestras_.try_emplace(celda_.si, CeldasLeidas::Maestra{celda_.formula, fila_, columna_});
         r_->celdas_.push_back(celda_);
         return true;
     }

@@ -113,6 +113,33 @@ TEST(Paquete, GuardaEnArchivo) {
     EXPECT_EQ(NumeroDeError([&] { Paquete::Abrir(ruta); }), 1004);
 }
 
+// A zip whose entry "x.xml" has a field of its local and central headers
+// (CRC, sizes) overwritten, or some bytes of its compressed data flipped.
+enum class Campo { Crc, Tamano, Datos };
+std::string ZipAlterado(Campo campo, std::uint32_t valor = 0) {
+    std::string texto;
+    for (int i = 0; i < 2000; ++i) texto += "<fila n=\"" + std::to_string(i) + "\">texto repetido</fila>";
+    std::string z = tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"x.xml", "<x>" + texto + "</x>"}});
+    auto u16 = [&](std::size_t i) { return static_cast<unsigned char>(z[i]) | static_cast<unsigned char>(z[i + 1]) << 8; };
+    auto poner32 = [&](std::size_t i, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) z[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    for (std::size_t i = 0; i + 46 < z.size(); ++i) {
+        const bool local = z.compare(i, 4, "PK\x03\x04") == 0, central = z.compare(i, 4, "PK\x01\x02") == 0;
+        if (!local && !central) continue;
+        const std::size_t nombre = local ? i + 30 : i + 46, largo = u16(local ? i + 26 : i + 28);
+        if (z.compare(nombre, largo, "x.xml") != 0 || largo != 5) continue;
+        const std::size_t crc = local ? i + 14 : i + 16, tam = local ? i + 22 : i + 24;
+        if (campo == Campo::Crc) poner32(crc, valor);
+        if (campo == Campo::Tamano) poner32(tam, valor);
+        if (campo == Campo::Datos && local) {
+            const std::size_t datos = nombre + largo + u16(i + 28);
+            for (std::size_t k = datos + 40; k < datos + 60; ++k) z[k] = static_cast<char>(z[k] ^ 0x5A);
+        }
+    }
+    return z;
+}
+
 TEST(Paquete, RechazaPaquetesMalos) {
     std::string bueno = PaqueteMinimo();
     std::string grande(2u << 20, 'a');
@@ -144,6 +171,10 @@ TEST(Paquete, RechazaPaquetesMalos) {
          {}, "/x.xml", "DOCTYPE"},
         {"XML roto", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"x.xml", "<x><y></x>"}}), {},
          "/x.xml", "no es XML"},
+        {"datos comprimidos dañados", ZipAlterado(Campo::Datos), {}, nullptr, ""},
+        {"suma de control que no corresponde", ZipAlterado(Campo::Crc, 0x12345678), {}, nullptr, ""},
+        {"tamaño declarado menor que el real", ZipAlterado(Campo::Tamano, 1000), {}, nullptr, ""},
+        {"tamaño declarado mayor que el real", ZipAlterado(Campo::Tamano, 90000), {}, nullptr, ""},
         {"tipos de contenido rotos", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", "<Types"}}), {}, nullptr,
          "[Content_Types].xml"},
     };
