@@ -32,6 +32,17 @@ int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
         for (long i = 1; i <= libro.Sheets().Count(); ++i) {
             auto& h = libro.Sheets().Item(i);
             if (h.EsHojaDeGrafico()) continue;
+            // A corner first, as a grader reads it (straight from the sheet's
+            // text), then the whole used range from the document.
+            for (long f = 1; f <= 20; ++f) {
+                for (long c = 1; c <= 8; ++c) {
+                    try {
+                        (void)h.Cells(f, c).Value();
+                        (void)h.Cells(f, c).Formula();
+                    } catch (const ErrorDeEjecucion&) {
+                    }
+                }
+            }
             auto usado = h.UsedRange().Area();
             long celdas = 0;
             for (long f = usado.fila1; f <= usado.fila2 && celdas < 2000; ++f) {

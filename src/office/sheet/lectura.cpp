@@ -121,7 +121,7 @@ public:
         while (p_ < fin_) {
             if (*p_ != '<') {
                 if (!Texto()) return nullptr;
-            } else if (!(enFila_ && pila_.size() == 3 && fin_ - p_ > 2 && p_[1] == 'c' && CeldaSencilla()) && !Marca()) {
+            } else if (!MarcaDeDatos() && !Marca()) {
                 return nullptr;
             }
         }
@@ -458,6 +458,35 @@ private:
         return true;
     }
 
+    // Rows and their usual cells take a shorter path than other markup.
+    bool MarcaDeDatos() {
+        if (!enDatos_ || fin_ - p_ < 6) return false;
+        const std::size_t d = pila_.size();
+        if (d == 3 && enFila_) {
+            if (p_[1] == 'c') return CeldaSencilla();
+            if (std::memcmp(p_, "</row>", 6) == 0) {
+                p_ += 6;
+                pila_.pop_back();
+                enFila_ = false;
+                return true;
+            }
+            return false;
+        }
+        if (d == 2 && std::memcmp(p_, "<row ", 5) == 0) {
+            const char* q = p_ + 4;
+            bool vacio;
+            if (!AtributosSencillos(q, vacio)) return false;
+            if (!AbrirFila()) return false;  // nothing changed: the general path refuses it in turn
+            p_ = q;
+            if (!vacio) {
+                pila_.push_back("row");
+                enFila_ = true;
+            }
+            return true;
+        }
+        return false;
+    }
+
     // The usual shape of a cell, <c r=".." s=".." t=".."><f ..>..</f><v>..</v></c>,
     // read without the general machinery (no element stack, no captures).
     // Anything else (blanks between tags, references, single quotes, an
@@ -546,8 +575,9 @@ private:
             if (*q == '&') return false;
             ++q;
         }
-        if (static_cast<std::size_t>(fin_ - q) < cierre.size() || std::memcmp(q, cierre.data(), cierre.size()) != 0) {
-            return false;
+        if (static_cast<std::size_t>(fin_ - q) < cierre.size()) return false;
+        for (std::size_t i = 0; i < cierre.size(); ++i) {
+            if (q[i] != cierre[i]) return false;
         }
         r_->textos_.append(t0, static_cast<std::size_t>(q - t0));
         q += cierre.size();

@@ -465,6 +465,15 @@ Variant Range::Formula() const {
     if (const auto* l = hoja_->Leidas()) {
         const auto* c = l->Buscar(f, col);
         if (!c) return Variant("");
+        if (c->formula != CeldasLeidas::kNada) {
+            // The common case, a formula of its own without prefixes, in one copy.
+            const char* propia = l->Texto(c->formula);
+            if (*propia && !std::strstr(propia, "_xl")) {
+                std::string texto(1, '=');
+                texto += propia;
+                return Variant(std::move(texto));
+            }
+        }
         t = l->Formula(*c, f, col);
         if (!t) {
             g = GuardadoDe(*l, *c);
