@@ -1,15 +1,36 @@
 #include "objetivo.hpp"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "office/opc/paquete.hpp"
+#include "office/sheet/lectura.hpp"
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::fuzz {
 
+namespace {
+// The bytes as a worksheet's text: the direct cell reader may take only what
+// the document parser takes (a text it took that the parser refuses would
+// open a damaged sheet and fail later, in the middle of some operation).
+void ProbarLectorDeHoja(std::string_view texto) {
+    if (!hoja::CeldasLeidas::Leer(texto)) return;
+    pugi::xml_document doc;
+    try {
+        opc::ParsearXmlSeguro(doc, texto, "hoja");
+    } catch (const ErrorDeEjecucion&) {
+        std::abort();
+    }
+    if (std::string_view(doc.document_element().name()) != "worksheet" || !doc.document_element().child("sheetData")) {
+        std::abort();
+    }
+}
+}  // namespace
+
 int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
     std::string_view bytes(reinterpret_cast<const char*>(datos), tam);
+    ProbarLectorDeHoja(bytes);
     opc::Limites limites;
     limites.maxBytesPorParte = 8u << 20;
     limites.maxBytesTotales = 32u << 20;

@@ -135,23 +135,21 @@ private:
     };
     using Celda = CeldasLeidas::Celda;
 
+    // A byte-order mark and the XML declaration, whose attributes are read
+    // as an element's; an encoding other than UTF-8 is left to the parser.
     bool Prologo() {
         if (xml_.starts_with("\xEF\xBB\xBF")) p_ += 3;
-        std::string_view resto(p_, static_cast<std::size_t>(fin_ - p_));
-        if (!resto.starts_with("<?xml")) return true;
-        auto fin = resto.find("?>");
-        if (fin == npos) return false;
-        std::string_view decl = resto.substr(0, fin);
-        if (auto e = decl.find("encoding"); e != npos) {
-            auto q = decl.find_first_of("\"'", e);
-            if (q == npos) return false;
-            auto q2 = decl.find(decl[q], q + 1);
-            if (q2 == npos) return false;
-            std::string nombre(decl.substr(q + 1, q2 - q - 1));
+        if (fin_ - p_ < 5 || std::memcmp(p_, "<?xml", 5) != 0) return true;
+        const char* q = p_ + 5;
+        if (!Atributos(q) || fin_ - q < 2 || q[0] != '?' || q[1] != '>') return false;
+        const Atributo* e;
+        Buscar("encoding", e);
+        if (e) {
+            std::string nombre(e->valor);
             std::transform(nombre.begin(), nombre.end(), nombre.begin(), [](unsigned char c) { return std::tolower(c); });
             if (nombre != "utf-8" && nombre != "utf8") return false;
         }
-        p_ += fin + 2;
+        p_ = q + 2;
         return true;
     }
 
@@ -202,8 +200,25 @@ private:
         const char* n0 = q;
         while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
         std::string_view nombre(n0, static_cast<std::size_t>(q - n0));
-        nAtributos_ = 0;
+        if (!Atributos(q)) return false;
         bool vacio;
+        if (*q == '>') {
+            ++q;
+            vacio = false;
+        } else if (*q == '/' && q + 1 < fin_ && q[1] == '>') {
+            q += 2;
+            vacio = true;
+        } else {
+            return false;
+        }
+        p_ = q;
+        return Abrir(nombre, vacio);
+    }
+
+    // Attributes, each after a blank, up to the first character that cannot
+    // begin one (left at `q`, which is then inside the text).
+    bool Atributos(const char*& q) {
+        nAtributos_ = 0;
         while (true) {
             bool espacio = false;
             while (q < fin_ && EsEspacio(*q)) {
@@ -211,18 +226,8 @@ private:
                 espacio = true;
             }
             if (q >= fin_) return false;
-            if (*q == '>') {
-                ++q;
-                vacio = false;
-                break;
-            }
-            if (*q == '/') {
-                if (q + 1 >= fin_ || q[1] != '>') return false;
-                q += 2;
-                vacio = true;
-                break;
-            }
-            if (!espacio || !EsInicioDeNombre(static_cast<unsigned char>(*q))) return false;
+            if (!EsInicioDeNombre(static_cast<unsigned char>(*q))) return true;
+            if (!espacio) return false;
             const char* a0 = q;
             while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
             std::string_view an(a0, static_cast<std::size_t>(q - a0));
@@ -244,8 +249,6 @@ private:
             if (!Agregar(an, valor)) return false;
             q = v1 + 1;
         }
-        p_ = q;
-        return Abrir(nombre, vacio);
     }
 
     bool Cierre() {

@@ -58,3 +58,31 @@ TEST(ReplayDelLector, SobreviveALibrosDaniados) {
     }
     SUCCEED();
 }
+
+// A worksheet's text, its truncations and byte flips, straight into the
+// direct cell reader: whatever it takes, the document parser must take too
+// (the entry aborts otherwise).
+TEST(ReplayDelLector, ElLectorDeHojasSoloTomaXmlQueElParserTambienToma) {
+    std::ifstream in(std::filesystem::path(TERVOXA_SEMILLAS) / "hoja.xml", std::ios::binary);
+    std::string hoja((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(hoja.size(), 100u);
+    Probar(hoja);
+    for (std::size_t corte = 0; corte < hoja.size(); ++corte) Probar(hoja.substr(0, corte));
+    const std::string especiales = "<>&;\"'/=!?-[]\r\n\t #x0";
+    std::mt19937 azar(777);
+    for (int i = 0; i < 20000; ++i) {
+        std::string m = hoja;
+        int cambios = 1 + static_cast<int>(azar() % 3);
+        for (int k = 0; k < cambios; ++k) {
+            char c = azar() % 4 ? especiales[azar() % especiales.size()] : static_cast<char>(azar() & 0xFF);
+            std::size_t donde = azar() % m.size();
+            switch (azar() % 3) {
+            case 0: m[donde] = c; break;
+            case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
+            default: m.erase(donde, 1 + azar() % 4);
+            }
+        }
+        Probar(m);
+    }
+    SUCCEED();
+}

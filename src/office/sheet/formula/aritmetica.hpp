@@ -166,6 +166,16 @@ private:
             while (Digito(Ve())) ++i_;
         }
         if (!FinDeOperando()) return false;
+        if (i_ - a <= 15) {
+            // Whole numbers of up to 15 digits are exact as they are summed.
+            double entero = 0;
+            std::size_t k = a;
+            while (k < i_ && Digito(s_[k])) entero = entero * 10 + (s_[k++] - '0');
+            if (k == i_) {
+                r = Numero{entero, 0};
+                return true;
+            }
+        }
         double d = 0;
         auto res = std::from_chars(s_.data() + a, s_.data() + i_, d);
         if (res.ec != std::errc() || res.ptr != s_.data() + i_ || !std::isfinite(d)) return false;
