@@ -233,13 +233,15 @@ namespace {
 // it); an empty inner value when it is damaged: the stream does not fill
 // exactly the declared size or the checksum differs.
 std::optional<std::optional<std::string>> InflarDeUnaVez(zip_t* za, zip_int64_t i, const zip_stat_t& st,
-                                                         libdeflate_decompressor* d) {
+                                                         libdeflate_decompressor* d, std::size_t tamArchivo) {
     constexpr auto kNecesario = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
                                 ZIP_STAT_ENCRYPTION_METHOD;
     if (!d || (st.valid & kNecesario) != kNecesario || st.comp_method != ZIP_CM_DEFLATE ||
-        st.encryption_method != ZIP_EM_NONE || st.comp_size > (1ull << 31)) {
+        st.encryption_method != ZIP_EM_NONE) {
         return std::nullopt;
     }
+    // The compressed bytes lie inside the file: a larger declared size is a lie.
+    if (st.comp_size > tamArchivo) return std::optional<std::string>();
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), ZIP_FL_COMPRESSED);
     if (!f) return std::optional<std::string>();
     std::string comprimido(static_cast<std::size_t>(st.comp_size), '\0');
@@ -302,7 +304,7 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
                   " bytes, mayor que el límite de " + std::to_string(limites.maxBytesPorParte));
         }
         std::string datos;
-        if (auto inflado = InflarDeUnaVez(za, i, st, descompresor.get())) {
+        if (auto inflado = InflarDeUnaVez(za, i, st, descompresor.get(), bytes.size())) {
             if (!inflado->has_value()) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
             datos = std::move(**inflado);
             if (total + datos.size() > limites.maxBytesTotales) {

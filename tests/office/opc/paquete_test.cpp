@@ -115,7 +115,7 @@ TEST(Paquete, GuardaEnArchivo) {
 
 // A zip whose entry "x.xml" has a field of its local and central headers
 // (CRC, sizes) overwritten, or some bytes of its compressed data flipped.
-enum class Campo { Crc, Tamano, Datos };
+enum class Campo { Crc, Tamano, TamanoComprimido, Datos };
 std::string ZipAlterado(Campo campo, std::uint32_t valor = 0) {
     std::string texto;
     for (int i = 0; i < 2000; ++i) texto += "<fila n=\"" + std::to_string(i) + "\">texto repetido</fila>";
@@ -129,9 +129,10 @@ std::string ZipAlterado(Campo campo, std::uint32_t valor = 0) {
         if (!local && !central) continue;
         const std::size_t nombre = local ? i + 30 : i + 46, largo = u16(local ? i + 26 : i + 28);
         if (z.compare(nombre, largo, "x.xml") != 0 || largo != 5) continue;
-        const std::size_t crc = local ? i + 14 : i + 16, tam = local ? i + 22 : i + 24;
+        const std::size_t crc = local ? i + 14 : i + 16, tam = local ? i + 22 : i + 24, comp = local ? i + 18 : i + 20;
         if (campo == Campo::Crc) poner32(crc, valor);
         if (campo == Campo::Tamano) poner32(tam, valor);
+        if (campo == Campo::TamanoComprimido) poner32(comp, valor);
         if (campo == Campo::Datos && local) {
             const std::size_t datos = nombre + largo + u16(i + 28);
             for (std::size_t k = datos + 40; k < datos + 60; ++k) z[k] = static_cast<char>(z[k] ^ 0x5A);
@@ -175,6 +176,8 @@ TEST(Paquete, RechazaPaquetesMalos) {
         {"suma de control que no corresponde", ZipAlterado(Campo::Crc, 0x12345678), {}, nullptr, ""},
         {"tamaño declarado menor que el real", ZipAlterado(Campo::Tamano, 1000), {}, nullptr, ""},
         {"tamaño declarado mayor que el real", ZipAlterado(Campo::Tamano, 90000), {}, nullptr, ""},
+        // Nothing as large as the declared compressed size may be allocated.
+        {"tamaño comprimido declarado enorme", ZipAlterado(Campo::TamanoComprimido, 0x7FFFFFF0), {}, nullptr, ""},
         {"tipos de contenido rotos", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", "<Types"}}), {}, nullptr,
          "[Content_Types].xml"},
     };
