@@ -1,6 +1,7 @@
 #include "office/opc/paquete.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -115,7 +116,7 @@ TEST(Paquete, GuardaEnArchivo) {
 
 // A zip whose entry "x.xml" has a field of its local and central headers
 // (CRC, sizes) overwritten, or some bytes of its compressed data flipped.
-enum class Campo { Crc, Tamano, Datos };
+enum class Campo { Crc, Tamano, TamanoComprimido, Datos };
 std::string ZipAlterado(Campo campo, std::uint32_t valor = 0) {
     std::string texto;
     for (int i = 0; i < 2000; ++i) texto += "<fila n=\"" + std::to_string(i) + "\">texto repetido</fila>";
@@ -132,6 +133,7 @@ std::string ZipAlterado(Campo campo, std::uint32_t valor = 0) {
         const std::size_t crc = local ? i + 14 : i + 16, tam = local ? i + 22 : i + 24;
         if (campo == Campo::Crc) poner32(crc, valor);
         if (campo == Campo::Tamano) poner32(tam, valor);
+        if (campo == Campo::TamanoComprimido) poner32(tam - 4, valor);
         if (campo == Campo::Datos && local) {
             const std::size_t datos = nombre + largo + u16(i + 28);
             for (std::size_t k = datos + 40; k < datos + 60; ++k) z[k] = static_cast<char>(z[k] ^ 0x5A);
@@ -189,6 +191,21 @@ TEST(Paquete, RechazaPaquetesMalos) {
         EXPECT_EQ(n, 1004) << c.nombre;
         EXPECT_NE(desc.find(c.enDescripcion), std::string::npos) << c.nombre << ": " << desc;
     }
+}
+
+// A compressed size in the headers far beyond the archive (the real data
+// is a few hundred bytes) is refused without reserving memory by it: the
+// part's own size is within the limit, so nothing but the compressed size
+// could make the reader take more.
+TEST(Paquete, TamanoComprimidoDesmesuradoNoReservaMemoria) {
+    const std::string z = ZipAlterado(Campo::TamanoComprimido, 0x7FFF0000u);
+    struct rusage antes {};
+    ::getrusage(RUSAGE_SELF, &antes);
+    EXPECT_EQ(NumeroDeError([&] { Paquete::DesdeMemoria(z); }), 1004);
+    struct rusage despues {};
+    ::getrusage(RUSAGE_SELF, &despues);
+    // ru_maxrss is in KiB: the peak may not grow by anything near 2 GiB.
+    EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 256L * 1024);
 }
 
 TEST(Paquete, RelacionAParteInexistente) {
