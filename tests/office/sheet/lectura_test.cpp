@@ -397,6 +397,10 @@ TEST(LecturaMalFormada, FallaAlAbrirCon1004) {
         {"byte nulo en un atributo",
          H("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>", std::string("<sheetPr codeName=\"a") + '\0' + "\"/>")},
         {"byte nulo en un comentario", H(std::string("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!-- a ") + '\0' + " -->")},
+        // The parser ends the declaration at the first "?>", even inside a quoted value.
+        {"?> dentro de un valor de la declaración",
+         "<?xml version=\"1.0\" standalone=\"a?>b\"?><worksheet xmlns=\"" + std::string(kNs) +
+             "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>"},
         {"raíz que no es una hoja", "<chartsheet xmlns=\"" + std::string(kNs) + "\"><sheetData/></chartsheet>"},
     };
     for (auto& c : casos) {
