@@ -140,10 +140,21 @@ private:
     bool Prologo() {
         if (xml_.starts_with("\xEF\xBB\xBF")) p_ += 3;
         if (fin_ - p_ < 5 || std::memcmp(p_, "<?xml", 5) != 0) return true;
+        // The parser ends the declaration at the first "?>", even inside a
+        // value, and takes its encoding from the first "encoding" anywhere in
+        // it: only a declaration where both are plain is read here.
+        const std::string_view resto(p_, static_cast<std::size_t>(fin_ - p_));
+        const std::size_t fin = resto.find("?>");
+        if (fin == npos) return false;
+        const std::string_view decl = resto.substr(0, fin);
         const char* q = p_ + 5;
-        if (!Atributos(q) || fin_ - q < 2 || q[0] != '?' || q[1] != '>') return false;
+        if (!Atributos(q) || q != p_ + fin) return false;
         const Atributo* e;
         Buscar("encoding", e);
+        const std::size_t primera = decl.find("encoding");
+        if (primera != npos && (!e || decl.find("encoding", primera + 1) != npos || e->nombre.data() != decl.data() + primera)) {
+            return false;
+        }
         if (e) {
             std::string nombre(e->valor);
             std::transform(nombre.begin(), nombre.end(), nombre.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -1,6 +1,7 @@
 #include "office/opc/paquete.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -176,8 +177,6 @@ TEST(Paquete, RechazaPaquetesMalos) {
         {"suma de control que no corresponde", ZipAlterado(Campo::Crc, 0x12345678), {}, nullptr, ""},
         {"tamaño declarado menor que el real", ZipAlterado(Campo::Tamano, 1000), {}, nullptr, ""},
         {"tamaño declarado mayor que el real", ZipAlterado(Campo::Tamano, 90000), {}, nullptr, ""},
-        // Nothing as large as the declared compressed size may be allocated.
-        {"tamaño comprimido declarado enorme", ZipAlterado(Campo::TamanoComprimido, 0x7FFFFFF0), {}, nullptr, ""},
         {"tipos de contenido rotos", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", "<Types"}}), {}, nullptr,
          "[Content_Types].xml"},
     };
@@ -192,6 +191,21 @@ TEST(Paquete, RechazaPaquetesMalos) {
         EXPECT_EQ(n, 1004) << c.nombre;
         EXPECT_NE(desc.find(c.enDescripcion), std::string::npos) << c.nombre << ": " << desc;
     }
+}
+
+// A compressed size in the headers far beyond the archive (the real data
+// is a few hundred bytes) is refused without reserving memory by it: the
+// part's own size is within the limit, so nothing but the compressed size
+// could make the reader take more.
+TEST(Paquete, TamanoComprimidoDesmesuradoNoReservaMemoria) {
+    const std::string z = ZipAlterado(Campo::TamanoComprimido, 0x7FFF0000u);
+    struct rusage antes {};
+    ::getrusage(RUSAGE_SELF, &antes);
+    EXPECT_EQ(NumeroDeError([&] { Paquete::DesdeMemoria(z); }), 1004);
+    struct rusage despues {};
+    ::getrusage(RUSAGE_SELF, &despues);
+    // ru_maxrss is in KiB: the peak may not grow by anything near 2 GiB.
+    EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 256L * 1024);
 }
 
 TEST(Paquete, RelacionAParteInexistente) {

@@ -321,6 +321,12 @@ const std::vector<Caso>& Casos() {
          "<worksheet xmlns=\"" + std::string(kNs) + "\"><sheetViews><sheetView workbookViewId=\"0\">"
              "<selection activeCell=\"C3\" sqref=\"C3\"/></sheetView></sheetViews></worksheet>",
          false, "A1", "Empty", ""},
+        // The parser takes the encoding from the first "encoding" it finds
+        // in the declaration, even inside another attribute's name.
+        {"codificación en otro atributo de la declaración",
+         "<?xml version=\"1.0\" xencoding=\"latin1\"?><worksheet xmlns=\"" + std::string(kNs) +
+             "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>\xC3\xB1</v></c></row></sheetData></worksheet>",
+         false, "A1", "String:\xC3\x83\xC2\xB1", nullptr},
         {"índice de texto compartido con blanco", H("<row r=\"1\"><c r=\"A1\" t=\"s\"><v> 1</v></c></row>"), false, "A1",
          "String:dos & tres", nullptr},
     };
@@ -391,6 +397,10 @@ TEST(LecturaMalFormada, FallaAlAbrirCon1004) {
         {"byte nulo en un atributo",
          H("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>", std::string("<sheetPr codeName=\"a") + '\0' + "\"/>")},
         {"byte nulo en un comentario", H(std::string("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!-- a ") + '\0' + " -->")},
+        // The parser ends the declaration at the first "?>", even inside a quoted value.
+        {"?> dentro de un valor de la declaración",
+         "<?xml version=\"1.0\" standalone=\"a?>b\"?><worksheet xmlns=\"" + std::string(kNs) +
+             "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>"},
         {"raíz que no es una hoja", "<chartsheet xmlns=\"" + std::string(kNs) + "\"><sheetData/></chartsheet>"},
     };
     for (auto& c : casos) {
