@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "office/sheet/referencias.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::hoja {
 
@@ -26,24 +27,6 @@ inline bool EsInicioDeNombre(unsigned char c) {
 }
 inline bool EsDeNombre(unsigned char c) {
     return EsInicioDeNombre(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-void Utf8(unsigned long cp, std::string& d) {
-    if (cp < 0x80) {
-        d += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        d += static_cast<char>(0xC0 | (cp >> 6));
-        d += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        d += static_cast<char>(0xE0 | (cp >> 12));
-        d += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        d += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        d += static_cast<char>(0xF0 | (cp >> 18));
-        d += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        d += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        d += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Appends character data or an attribute value with its references
@@ -84,7 +67,7 @@ bool Descifrar(std::string_view crudo, bool atributo, std::string& d) {
                 if (cp > 0x10FFFF) return false;
             }
             if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-            Utf8(cp, d);
+            utf8::Pon(d, static_cast<char32_t>(cp));
         } else {
             return false;
         }
