@@ -194,19 +194,27 @@ private:
         const char* n0 = q;
         while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
         std::string_view nombre(n0, static_cast<std::size_t>(q - n0));
-        if (!Atributos(q)) return false;
         bool vacio;
+        if (!Etiqueta(q, vacio)) return false;
+        p_ = q;
+        return Abrir(nombre, vacio);
+    }
+
+    // The rest of a start tag after its name: the attributes, then ">" or
+    // "/>" (`vacio`); `q` ends after it.
+    bool Etiqueta(const char*& q, bool& vacio) {
+        if (!Atributos(q)) return false;
         if (*q == '>') {
             ++q;
             vacio = false;
-        } else if (*q == '/' && q + 1 < fin_ && q[1] == '>') {
+            return true;
+        }
+        if (*q == '/' && q + 1 < fin_ && q[1] == '>') {
             q += 2;
             vacio = true;
-        } else {
-            return false;
+            return true;
         }
-        p_ = q;
-        return Abrir(nombre, vacio);
+        return false;
     }
 
     // Attributes, each after a blank, up to the first character that cannot
@@ -472,7 +480,7 @@ private:
         if (d == 2 && std::memcmp(p_, "<row ", 5) == 0) {
             const char* q = p_ + 4;
             bool vacio;
-            if (!AtributosSencillos(q, vacio)) return false;
+            if (!Etiqueta(q, vacio)) return false;
             if (!AbrirFila()) return false;  // nothing changed: the general path refuses it in turn
             p_ = q;
             if (!vacio) {
@@ -486,9 +494,9 @@ private:
 
     // The usual shape of a cell, <c r=".." s=".." t=".."><f ..>..</f><v>..</v></c>,
     // read without the general machinery (no element stack, no captures).
-    // Anything else (blanks between tags, references, single quotes, an
-    // inline string ...) undoes what it did and returns false; the general
-    // path then reads the cell.
+    // Anything else (blanks or comments between tags, references in a text,
+    // an inline string ...) undoes what it did and returns false; the
+    // general path then reads the cell.
     bool CeldaSencilla() {
         const char* q = p_ + 2;
         auto& textos = r_->textos_;
@@ -500,7 +508,7 @@ private:
             return false;
         };
         bool vacio;
-        if (!AtributosSencillos(q, vacio) || !AbrirCelda()) return deshacer();
+        if (!Etiqueta(q, vacio) || !AbrirCelda()) return deshacer();
         bool f = false, v = false;
         while (!vacio) {
             if (fin_ - q < 4 || q[0] != '<') return deshacer();
@@ -519,7 +527,7 @@ private:
                 f = true;
                 q += 2;
                 bool fVacio;
-                if (!AtributosSencillos(q, fVacio) || !AbrirFormula()) return deshacer();
+                if (!Etiqueta(q, fVacio) || !AbrirFormula()) return deshacer();
                 if (!fVacio && !TextoSencillo(q, "</f>")) return deshacer();
                 textos.push_back('\0');
             } else {
@@ -529,40 +537,6 @@ private:
         if (!CerrarCelda()) return deshacer();
         p_ = q;
         return true;
-    }
-
-    // Attributes in double quotes, one blank before each, values without
-    // references or line breaks; then ">" or "/>".
-    bool AtributosSencillos(const char*& q, bool& vacio) {
-        nAtributos_ = 0;
-        while (q < fin_) {
-            if (*q == '>') {
-                ++q;
-                vacio = false;
-                return true;
-            }
-            if (*q == '/') {
-                if (q + 1 >= fin_ || q[1] != '>') return false;
-                q += 2;
-                vacio = true;
-                return true;
-            }
-            if (*q != ' ' || ++q >= fin_ || !EsInicioDeNombre(static_cast<unsigned char>(*q))) return false;
-            const char* a0 = q;
-            while (q < fin_ && EsDeNombre(static_cast<unsigned char>(*q))) ++q;
-            std::string_view an(a0, static_cast<std::size_t>(q - a0));
-            if (fin_ - q < 2 || q[0] != '=' || q[1] != '"') return false;
-            q += 2;
-            const char* v0 = q;
-            while (q < fin_ && *q != '"') {
-                if (*q == '<' || *q == '&' || *q == '\t' || *q == '\n') return false;
-                ++q;
-            }
-            if (q >= fin_) return false;
-            if (!Agregar(an, std::string_view(v0, static_cast<std::size_t>(q - v0)))) return false;
-            ++q;
-        }
-        return false;
     }
 
     // Character data without references up to `cierre`, added to the texts.
