@@ -528,8 +528,14 @@ protected:
     void Resuelve(int item) {
         const auto it = Soluciones().find(item);
         ASSERT_NE(it, Soluciones().end()) << "sin solución para el reactivo " << item;
-        Xdo("windowactivate --sync " + ventanaEditor_);
-        std::this_thread::sleep_for(500ms);
+        // The keys go to the focused window: the editor must hold the focus
+        // (the bar may take it back a moment after one of our boxes closes).
+        ASSERT_TRUE(EsperaQue([&] {
+            Xdo("windowactivate --sync " + ventanaEditor_);
+            std::this_thread::sleep_for(500ms);
+            const auto activa = Lineas(Xdo("getactivewindow"));
+            return !activa.empty() && activa.front() == ventanaEditor_;
+        }, 30s)) << "el editor no toma el foco para el reactivo " << item;
         const std::string& celda = it->second.first;
         const int columna = celda[0] - 'A';
         const int fila = std::atoi(celda.c_str() + 1) - 1;

@@ -25,9 +25,17 @@ const int kPropio = static_cast<int>(::getpid());
 class TablaDePrueba final : public procesos::TablaProcesos {
 public:
     bool fallar = false;
+    // When not empty, the list shows only these processes: other programs
+    // running on the machine (other test suites among them) stay out of it.
+    std::vector<int> soloEstos;
     std::vector<procesos::Proceso> Lista() override {
         if (fallar) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
         auto l = real_.Lista();
+        if (!soloEstos.empty()) {
+            std::erase_if(l, [&](const procesos::Proceso& p) {
+                return std::find(soloEstos.begin(), soloEstos.end(), p.id) == soloEstos.end();
+            });
+        }
         for (auto& p : l) Disfraza(p);
         return l;
     }
@@ -197,6 +205,7 @@ TEST_F(AnfitrionTest, ProgramasDeOficinaEnEjecucion) {
     Ventana_("Documento1", editor.Id(), true, true, "libreoffice-writer");
     Ventana_("Libro1", editor.Id(), true, true, "libreoffice-calc");
     Ventana_("Inicio", editor.Id(), true, true, "libreoffice-startcenter");
+    tabla.soloEstos = {correo.Id(), hoja.Id(), editor.Id(), kPropio};
     auto lista = ProgramasOficinaEnEjecucion(tabla, escritorio);
     // Our own process passes for the editor here but has no windows: it adds nothing.
     std::vector<std::pair<int, std::vector<std::string>>> esperado = {
