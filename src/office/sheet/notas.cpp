@@ -933,19 +933,6 @@ std::string SinHoja(std::string_view ref) {
     return r;
 }
 
-std::string NombreCitado(const std::string& n) {
-    bool simple = !n.empty();
-    for (unsigned char c : n) {
-        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) simple = false;
-    }
-    if (simple) return n;
-    std::string r = "'";
-    for (char c : n) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r + "'";
-}
 }  // namespace
 
 std::string PageSetup::PrintArea() const {
@@ -962,7 +949,7 @@ void PageSetup::PrintArea(std::string_view v) {
     auto r = ParsearRango(SinHoja(v));
     if (!r) Falla(err::DefinidoPorAplicacion, "No se puede establecer el área de impresión.");
     auto n = NombreImpresion(*hoja_, true);
-    n.text().set((NombreCitado(hoja_->Name()) + "!" + Direccion(*r)).c_str());
+    n.text().set((NombreDeHojaEnFormula(hoja_->Name()) + "!" + Direccion(*r)).c_str());
     MarcarObjetosCambiados(hoja_->Parent());
 }
 

@@ -229,16 +229,7 @@ std::optional<Range> RangoDeReferencia(Workbook& libro, Worksheet* hoja, std::st
     auto excl = t.rfind('!');
     Worksheet* h = hoja;
     if (excl != std::string::npos) {
-        std::string nombre = t.substr(0, excl);
-        if (nombre.size() >= 2 && nombre.front() == '\'' && nombre.back() == '\'') {
-            nombre = nombre.substr(1, nombre.size() - 2);
-            std::string sin;
-            for (std::size_t i = 0; i < nombre.size(); ++i) {
-                sin += nombre[i];
-                if (nombre[i] == '\'' && i + 1 < nombre.size() && nombre[i + 1] == '\'') ++i;
-            }
-            nombre = sin;
-        }
+        std::string nombre = NombreDeHojaSinComillas(std::string_view(t).substr(0, excl));
         h = nullptr;
         for (auto& x : libro.ListaDeHojas()) {
             if (IgualSinCaso(x->Name(), nombre)) h = x.get();

@@ -249,21 +249,6 @@ std::string DesplazarFormula(std::string_view formula, long dF, long dC) {
     });
 }
 
-std::string NombreDeHojaEnFormula(std::string_view n) {
-    bool comillas = n.empty() || std::isdigit(static_cast<unsigned char>(n[0]));
-    for (char c : n) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (!(std::isalnum(u) || c == '_' || c == '.' || u >= 0x80)) comillas = true;
-    }
-    if (!comillas) return std::string(n);
-    std::string r = "'";
-    for (char c : n) {
-        r.push_back(c);
-        if (c == '\'') r.push_back('\'');
-    }
-    return r + "'";
-}
-
 namespace {
 std::string Mayus(std::string_view s) {
     std::string r(s);

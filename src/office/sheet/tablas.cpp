@@ -721,13 +721,7 @@ void NombreDeFiltro(Worksheet& h, const Rect& r) {
         n.append_attribute("localSheetId") = h.Index() - 1;
         n.append_attribute("hidden") = "1";
     }
-    std::string nombre = h.Name();
-    std::string citado = "'";
-    for (char c : nombre) {
-        citado += c;
-        if (c == '\'') citado += '\'';
-    }
-    n.text().set((citado + "'!" + Direccion(r)).c_str());
+    n.text().set((NombreDeHojaEnFormula(h.Name()) + "!" + Direccion(r)).c_str());
 }
 
 pugi::xml_node ColumnaDeFiltro(Worksheet& h, const Rect& rango, long campo) {

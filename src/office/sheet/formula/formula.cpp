@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "office/sheet/formula/nombre_hoja.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::formula {
@@ -61,43 +62,9 @@ bool EsLetraNombre(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '.' || c == '\\' || c == '?' || c >= 0x80;
 }
 
-// Does the sheet name need quotes in a reference?
-bool HojaNecesitaComillas(const std::string& h) {
-    if (h.empty()) return true;
-    if (std::isdigit(static_cast<unsigned char>(h[0]))) return true;
-    for (unsigned char c : h)
-        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) return true;
-    // A name that reads as a cell (A1, XFD10) or an R1C1 reference.
-    size_t i = 0;
-    while (i < h.size() && std::isalpha(static_cast<unsigned char>(h[i]))) ++i;
-    if (i > 0 && i <= 3 && i < h.size()) {
-        size_t j = i;
-        while (j < h.size() && std::isdigit(static_cast<unsigned char>(h[j]))) ++j;
-        if (j == h.size()) return true;
-    }
-    std::string u = Mayusculas(h);
-    if (u[0] == 'R' || u[0] == 'C') {
-        size_t k = 1;
-        while (k < u.size() && std::isdigit(static_cast<unsigned char>(u[k]))) ++k;
-        if (k == u.size()) return true;
-        if (u[0] == 'R' && u[k] == 'C') {
-            ++k;
-            while (k < u.size() && std::isdigit(static_cast<unsigned char>(u[k]))) ++k;
-            if (k == u.size()) return true;
-        }
-    }
-    return false;
-}
-
 std::string PrefijoHoja(const std::string& h) {
     if (h.empty()) return {};
-    if (!HojaNecesitaComillas(h)) return h + "!";
-    std::string s = "'";
-    for (char c : h) {
-        if (c == '\'') s += '\'';
-        s += c;
-    }
-    return s + "'!";
+    return NombreDeHojaEnFormula(h) + "!";
 }
 
 // Reads "$A$1", "A1", "B$3" at the start of `s`; returns the length read (0 if none).
