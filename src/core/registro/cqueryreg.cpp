@@ -8,6 +8,7 @@
 #include "platform/registry/carpetas.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
+#include "runtime/numeros.hpp"
 #include "runtime/utf8.hpp"
 
 namespace tervoxa {
@@ -153,11 +154,7 @@ std::string ValorReg::ATexto() const {
     case TipoVariant::Integer:
     case TipoVariant::Long: return std::to_string(v.Entero());
     case TipoVariant::Boolean: return v.Booleano() ? "True" : "False";
-    case TipoVariant::Double: {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15G", v.Real());
-        return buf;
-    }
+    case TipoVariant::Double: return NumeroATexto(v.Real());
     case TipoVariant::String: return v.Texto();
     default: NoCoinciden();
     }

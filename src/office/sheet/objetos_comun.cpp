@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 #include "office/sheet/objetos_interno.hpp"
 
@@ -182,9 +181,7 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
 
 std::string Num(double v) {
     if (std::fabs(v - std::round(v)) < 1e-9 && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(std::llround(v)));
-    char b[32];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
+    return NumeroATexto(v);
 }
 
 std::vector<Rect> ParsearSqref(std::string_view sqref) {

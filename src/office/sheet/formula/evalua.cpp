@@ -9,6 +9,7 @@
 #include "office/sheet/formula/detalle.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "runtime/error.hpp"
+#include "runtime/numeros.hpp"
 
 namespace tervoxa::formula {
 
@@ -100,7 +101,7 @@ std::string ATexto(const Variant& v) {
     case TipoVariant::Empty:
     case TipoVariant::Null: return {};
     case TipoVariant::Error: return TextoError(static_cast<long>(v.Entero()));
-    default: return detalle::TextoNumero(Num(v));
+    default: return NumeroATexto(Num(v));
     }
 }
 
@@ -198,14 +199,14 @@ bool Comodin(std::string_view patron, std::string_view texto) {
     return i == p.size();
 }
 
+// The value as it shows with 15 significant digits, so that 2.675 * 100 is
+// taken as the 267.5 that was written and rounds up.
+double AQuinceCifras(double y) { return std::strtod(NumeroATexto(y).c_str(), nullptr); }
+
 double Redondea(double x, int d) {
     double esc = std::pow(10.0, d);
     double y = x * esc;
-    // Take the scaled value to 15 significant digits first so 2.675 * 100 rounds up.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", y);
-    y = std::strtod(buf, nullptr);
-    double r = std::round(y);  // halves away from zero
+    double r = std::round(AQuinceCifras(y));  // halves away from zero
     return r / esc;
 }
 
@@ -1028,9 +1029,7 @@ const std::map<std::string, FnEval>& TablaFunciones() {
                 int dig = static_cast<int>(std::trunc(d));
                 if (modo == 0) return Val::De(NumeroResultado(Redondea(x, dig)));
                 double esc = std::pow(10.0, dig);
-                char buf[64];
-                std::snprintf(buf, sizeof buf, "%.15g", x * esc);
-                double y = std::strtod(buf, nullptr);
+                double y = AQuinceCifras(x * esc);
                 double r = modo == 1 ? (y < 0 ? -std::ceil(-y) : std::ceil(y)) : std::trunc(y);
                 return Val::De(NumeroResultado(r / esc));
             };

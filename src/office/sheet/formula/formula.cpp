@@ -6,6 +6,7 @@
 
 #include "office/sheet/formula/detalle.hpp"
 #include "office/sheet/formula/nombre_hoja.hpp"
+#include "runtime/numeros.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::formula {
@@ -843,7 +844,7 @@ private:
                 auto n = std::make_shared<Nodo>();
                 n->tipo = TipoNodo::Numero;
                 n->numero = neg ? -t.numero : t.numero;
-                n->texto = detalle::TextoNumero(n->numero);
+                n->texto = NumeroATexto(n->numero);
                 v = n;
             } else if (!neg && (t.tipo == Tok::Texto || t.tipo == Tok::Logico || t.tipo == Tok::Error)) {
                 v = Primario();
@@ -965,7 +966,7 @@ struct Impresora {
         const Nodo& x = *p;
         bool local = n == Notacion::Local;
         switch (x.tipo) {
-        case TipoNodo::Numero: return detalle::TextoNumero(x.numero);
+        case TipoNodo::Numero: return NumeroATexto(x.numero);
         case TipoNodo::Texto: {
             std::string s = "\"";
             for (char c : x.texto) {

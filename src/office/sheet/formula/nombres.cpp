@@ -1,7 +1,6 @@
 // Function names (English <-> Spanish), error texts and text helpers.
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -171,28 +170,6 @@ bool FuncionConocida(std::string_view ingles) {
     for (const auto& f : kFunciones)
         if (ingles == f.ingles) return f.conocida;
     return false;
-}
-
-std::string TextoNumero(double v) {
-    if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    std::string s = buf;
-    auto e = s.find('E');
-    std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    std::string exp = e == std::string::npos ? "" : s.substr(e);
-    if (mant.find('.') != std::string::npos) {
-        while (!mant.empty() && mant.back() == '0') mant.pop_back();
-        if (!mant.empty() && mant.back() == '.') mant.pop_back();
-    }
-    if (!exp.empty()) {
-        // "E+020" / "E-05" -> "E+20" / "E-05"
-        char signo = exp[1];
-        std::string dig = exp.substr(2);
-        while (dig.size() > 2 && dig[0] == '0') dig.erase(0, 1);
-        exp = std::string("E") + signo + dig;
-    }
-    return mant + exp;
 }
 
 }  // namespace detalle
