@@ -11,25 +11,7 @@
 
 namespace tervoxa::hoja {
 
-std::string MayusculasSinCaso(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 'a' && c <= 'z') {
-            r.push_back(static_cast<char>(c - 32));
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            unsigned char d = static_cast<unsigned char>(s[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-            r.push_back(static_cast<char>(c));
-            r.push_back(static_cast<char>(d));
-            ++i;
-        } else {
-            r.push_back(static_cast<char>(c));
-        }
-    }
-    return r;
-}
+std::string MayusculasSinCaso(std::string_view s) { return UCase(s); }
 
 bool IgualSinCaso(std::string_view a, std::string_view b) { return MayusculasSinCaso(a) == MayusculasSinCaso(b); }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "office/sheet/modelo.hpp"
+#include "runtime/cadenas.hpp"
 #include "runtime/error.hpp"
 #include "runtime/numeros.hpp"
 
@@ -34,7 +35,7 @@ inline pugi::xml_attribute Atributo1(pugi::xml_node n, char a) {
     return {};
 }
 
-// Upper case for comparisons: ASCII and the Latin-1 letters (á → Á, ñ → Ñ).
+// Upper case for comparisons (runtime UCase: á → Á, ñ → Ñ, ā → Ā ...).
 std::string MayusculasSinCaso(std::string_view s);
 bool IgualSinCaso(std::string_view a, std::string_view b);
 // The number a cell's <v> holds ("12", "-3.25", "1E-3"); texts that are no

@@ -5,10 +5,6 @@
 
 namespace tervoxa::formula::detalle {
 
-// Upper case of ASCII and the Latin-1 letters (á -> Á, ñ -> Ñ) in UTF-8 text.
-std::string Mayusculas(std::string_view s);
-std::string Minusculas(std::string_view s);
-
 // Is the upper-case English name one the evaluator computes?
 bool FuncionConocida(std::string_view ingles);
 

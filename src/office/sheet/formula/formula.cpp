@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "runtime/cadenas.hpp"
 #include "office/sheet/formula/nombre_hoja.hpp"
 #include "runtime/numeros.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::formula {
 
-using detalle::Mayusculas;
 
 Referencia Referencia::Celda(int fila, int col, std::string hoja) {
     Referencia r;
@@ -247,7 +247,7 @@ bool PareceReferencia(std::string_view w) {
     int f, c, tipo;
     bool fa, ca;
     if (LeeCeldaA1(w, f, c, fa, ca) == w.size()) return true;
-    std::string u = Mayusculas(w);
+    std::string u = UCase(w);
     if (u == "R" || u == "C") return true;
     return LeeEsquinaR1C1(u, 1, 1, f, c, fa, ca, tipo) == w.size();
 }
@@ -318,7 +318,7 @@ private:
                                             "#¡NULO!", "#¡DIV/0!", "#¡VALOR!", "#¡REF!", "#¿NOMBRE?", "#¡NUM!"};
             for (const char* e : kTextos) {
                 size_t n = std::char_traits<char>::length(e);
-                if (i_ + n <= s_.size() && Mayusculas(s_.substr(i_, n)) == e) {
+                if (i_ + n <= s_.size() && UCase(s_.substr(i_, n)) == e) {
                     t.tipo = Tok::Error;
                     t.numero = static_cast<double>(*CodigoError(e));
                     i_ += n;
@@ -402,7 +402,7 @@ private:
                 t.tabla = LeeTabla(palabra);
                 return t;
             }
-            std::string u = Mayusculas(palabra);
+            std::string u = UCase(palabra);
             if (u == "TRUE" || u == "FALSE" || (n_ == Notacion::Local && (u == "VERDADERO" || u == "FALSO"))) {
                 t.tipo = Tok::Logico;
                 t.numero = (u == "TRUE" || u == "VERDADERO") ? 1 : 0;
@@ -533,7 +533,7 @@ private:
         for (size_t p = 0; p < partes.size(); ++p) {
             const std::string& x = partes[p];
             if (!x.empty() && x[0] == '#') {
-                std::string u = Mayusculas(x);
+                std::string u = UCase(x);
                 if (u == "#ALL" || u == "#TODO") t.elemento = ElementoTabla::Todo;
                 else if (u == "#DATA" || u == "#DATOS") t.elemento = ElementoTabla::Datos;
                 else if (u == "#HEADERS" || u == "#ENCABEZADOS") t.elemento = ElementoTabla::Encabezados;
@@ -802,7 +802,7 @@ private:
     }
 
     PNodo Funcion() {
-        std::string nombre = Mayusculas(Ve().texto);
+        std::string nombre = UCase(Ve().texto);
         if (nombre.rfind("_XLFN.", 0) == 0) nombre = nombre.substr(6);
         if (n_ == Notacion::Local) nombre = NombreIngles(nombre);
         i_ += 2;  // name and "("

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "runtime/cadenas.hpp"
 #include "office/sheet/formula/formula.hpp"
 
 namespace tervoxa::formula {
@@ -136,36 +137,6 @@ constexpr ParError kErrores[] = {
 
 namespace detalle {
 
-std::string Mayusculas(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'a' && c <= 'z') {
-            r[i] = static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
-std::string Minusculas(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'A' && c <= 'Z') {
-            r[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
 bool FuncionConocida(std::string_view ingles) {
     for (const auto& f : kFunciones)
         if (ingles == f.ingles) return f.conocida;
@@ -181,9 +152,9 @@ std::string TextoError(long c) {
 }
 
 std::optional<long> CodigoError(std::string_view texto) {
-    std::string t = detalle::Mayusculas(texto);
+    std::string t = UCase(texto);
     for (const auto& e : kErrores)
-        if (t == e.ingles || t == detalle::Mayusculas(e.local)) return e.codigo;
+        if (t == e.ingles || t == UCase(e.local)) return e.codigo;
     return std::nullopt;
 }
 
@@ -194,14 +165,14 @@ std::string detalle::TextoErrorLocal(long c) {
 }
 
 std::string NombreLocal(std::string_view ingles) {
-    std::string n = detalle::Mayusculas(ingles);
+    std::string n = UCase(ingles);
     for (const auto& f : kFunciones)
         if (n == f.ingles) return f.local;
     return n;
 }
 
 std::string NombreIngles(std::string_view local) {
-    std::string n = detalle::Mayusculas(local);
+    std::string n = UCase(local);
     for (const auto& f : kFunciones)
         if (n == f.local) return f.ingles;
     // Spanish names are also accepted without accents / with the accent.
