@@ -1,10 +1,10 @@
 #include "core/bitacora.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
 #include "runtime/ansi.hpp"
+#include "runtime/numeros.hpp"
 
 namespace tervoxa {
 
@@ -12,12 +12,8 @@ namespace {
 
 // Event numbers are whole; one that is not is written in full.
 std::string Numero(double n) {
-    char buf[64];
-    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 9.0e15)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-    else
-        std::snprintf(buf, sizeof buf, "%.15g", n);
-    return buf;
+    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 9.0e15) return std::to_string(static_cast<long long>(n));
+    return NumeroATexto(n);
 }
 
 }  // namespace

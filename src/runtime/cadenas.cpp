@@ -87,17 +87,28 @@ char32_t MinusculaDe(char32_t c) {
     return c;
 }
 
-std::string UCase(std::string_view s) {
-    auto t = AUtf32(s);
-    for (auto& c : t) c = MayusculaDe(c);
-    return DesdeUtf32(t);
+namespace {
+// Each character of s mapped by f; ASCII takes the short way.
+std::string CadaCaracter(std::string_view s, char32_t (*f)(char32_t)) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(f(b));
+            ++i;
+            continue;
+        }
+        const auto p = utf8::Siguiente(s, i);
+        utf8::Pon(out, f(p.cp));
+        i += p.largo;
+    }
+    return out;
 }
+}  // namespace
 
-std::string LCase(std::string_view s) {
-    auto t = AUtf32(s);
-    for (auto& c : t) c = MinusculaDe(c);
-    return DesdeUtf32(t);
-}
+std::string UCase(std::string_view s) { return CadaCaracter(s, MayusculaDe); }
+std::string LCase(std::string_view s) { return CadaCaracter(s, MinusculaDe); }
 
 long Len(std::string_view s) {
     long n = 0;

@@ -48,50 +48,7 @@ std::string SinBlancos(std::string_view s) {
 
 }  // namespace
 
-std::string TextoDeNumero(double x, const Regional& r) {
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
-    if (x == 0) return "0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));
-    bool negativo = t[0] == '-';
-    if (negativo) t.remove_prefix(1);
-    auto e = t.find('e');
-    std::string digitos;
-    for (char c : t.substr(0, e))
-        if (EsDigito(c)) digitos += c;
-    int exponente = std::atoi(std::string(t.substr(e + 1)).c_str());
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-
-    std::string out = negativo ? "-" : "";
-    if (exponente >= 15 || exponente < -4) {
-        out += digitos[0];
-        if (digitos.size() > 1) {
-            out += r.separadorDecimal;
-            out += digitos.substr(1);
-        }
-        out += exponente < 0 ? "E-" : "E+";
-        out += Relleno(std::abs(exponente), 2);
-        return out;
-    }
-    if (exponente < 0) {
-        out += '0';
-        out += r.separadorDecimal;
-        out += std::string(static_cast<std::size_t>(-exponente - 1), '0');
-        out += digitos;
-        return out;
-    }
-    auto enteros = static_cast<std::size_t>(exponente + 1);
-    if (digitos.size() <= enteros) {
-        out += digitos + std::string(enteros - digitos.size(), '0');
-    } else {
-        out += digitos.substr(0, enteros);
-        out += r.separadorDecimal;
-        out += digitos.substr(enteros);
-    }
-    return out;
-}
+std::string TextoDeNumero(double x, const Regional& r) { return NumeroATexto(x, r.separadorDecimal); }
 
 std::string Str(double x) {
     static const Regional punto = Regional::EsMX();

@@ -4,8 +4,8 @@
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
 #include "runtime/fechas.hpp"
+#include "runtime/numeros.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -87,19 +87,9 @@ void Digitos(double x, int decimales, std::string& enteros, std::string& fraccio
     x = std::fabs(x);
     enteros.clear();
     fraccion.clear();
-    std::string dig;
-    int exponente = 0;
-    if (x != 0) {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-        std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));
-        auto e = t.find('e');
-        for (char c : t.substr(0, e))
-            if (c >= '0' && c <= '9') dig += c;
-        exponente = std::atoi(std::string(t.substr(e + 1)).c_str());
-    } else {
-        dig = "0";
-    }
+    const auto cifras = CifrasDe(x);
+    const std::string& dig = cifras.digitos;
+    const int exponente = cifras.exponente;
     // Digit i of `dig` has weight 10^(exponente - i). Keep digits down to 10^-decimales.
     long guardar = static_cast<long>(exponente) + 1 + decimales;  // digits to keep
     std::string kept;

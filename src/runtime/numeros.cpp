@@ -143,4 +143,73 @@ std::string Oct(long long x) {
     return r;
 }
 
+QuinceCifras CifrasDe(double x) {
+    QuinceCifras c;
+    if (x == 0) {
+        c.digitos = "0";
+        return c;
+    }
+    c.negativo = x < 0;
+    char buf[64];
+    // When the shortest text that reads back as x has no more than fifteen
+    // digits, those are the digits rounding to fifteen gives (the double's
+    // error is far below half a unit of the fifteenth digit): taking them
+    // costs much less than rounding to a set precision. Subnormal numbers
+    // carry fewer digits: they take the long way.
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    char digitos[32];
+    std::size_t n = 0;
+    auto leer = [&] {
+        n = 0;
+        const char* p = buf + (c.negativo ? 1 : 0);
+        for (; p < r.ptr && *p != 'e'; ++p) {
+            if (*p != '.' && n < sizeof digitos) digitos[n++] = *p;
+        }
+        c.exponente = 0;
+        if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, c.exponente);
+    };
+    leer();
+    if (n > 15 || !std::isnormal(x)) {
+        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+        leer();
+    }
+    while (n > 1 && digitos[n - 1] == '0') --n;
+    c.digitos.assign(digitos, n);
+    return c;
+}
+
+std::string NumeroATexto(double x, char separador) {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+    if (x == 0) return "0";
+    const auto c = CifrasDe(x);
+    const auto& d = c.digitos;
+    const int e = c.exponente;
+    std::string s = c.negativo ? "-" : "";
+    if (e >= 15 || e < -4) {
+        s += d[0];
+        if (d.size() > 1) {
+            s += separador;
+            s.append(d, 1);
+        }
+        s += e < 0 ? "E-" : "E+";
+        int a = e < 0 ? -e : e;
+        if (a < 10) s += '0';
+        s += std::to_string(a);
+    } else if (e < 0) {
+        s += '0';
+        s += separador;
+        s.append(static_cast<std::size_t>(-e - 1), '0');
+        s += d;
+    } else if (d.size() <= static_cast<std::size_t>(e) + 1) {
+        s += d;
+        s.append(static_cast<std::size_t>(e) + 1 - d.size(), '0');
+    } else {
+        s.append(d, 0, static_cast<std::size_t>(e) + 1);
+        s += separador;
+        s.append(d, static_cast<std::size_t>(e) + 1);
+    }
+    return s;
+}
+
 }  // namespace tervoxa

@@ -33,6 +33,22 @@ int Sgn(double x);
 // digits, so "&HFFFF" is -1); "E" or "D" starts an exponent. No number: 0.
 double Val(std::string_view s);
 
+// The significant digits of |x| rounded to fifteen, trailing zeros dropped
+// ("15" for 0.0015), and the power of ten of the first one (-3). Zero gives
+// "0" and 0. Finite x only.
+struct QuinceCifras {
+    std::string digitos;
+    int exponente = 0;
+    bool negativo = false;
+};
+QuinceCifras CifrasDe(double x);
+
+// A number as the spreadsheet prints it: fifteen significant digits, no
+// trailing zeros, an exponent from 1E+15 up and below 1E-04 ("1E+20",
+// "-1.5E-05"), `separador` as the decimal sign: "0.3" for 0.1 + 0.2. NaN and
+// infinities give "NaN", "Inf", "-Inf".
+std::string NumeroATexto(double x, char separador = '.');
+
 // Upper-case hexadecimal / octal digits of a whole number; negatives in 32-bit
 // two's complement ("FFFFFFFF") as the language writes Long values.
 std::string Hex(long long x);

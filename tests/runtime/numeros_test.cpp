@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tervoxa;
 
 TEST(Numeros, RedondeoMitadAlPar) {
@@ -65,4 +67,37 @@ TEST(Numeros, Hexadecimal) {
     EXPECT_EQ(Hex(0), "0");
     EXPECT_EQ(Hex(-1), "FFFFFFFF");
     EXPECT_EQ(Oct(8), "10");
+}
+
+TEST(Numeros, TextoConQuinceCifrasComoLaHojaDeCalculo) {
+    struct {
+        double x;
+        const char* texto;
+    } casos[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {-2.5, "-2.5"},
+        {1500.0, "1500"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {999999999999999.9, "1E+15"},        // rounding carries into the exponent form
+        {9.999999999999999e-5, "0.0001"},    // ... and out of it
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e20, "1E+20"},
+        {1.7976931348623157e308, "1.79769313486232E+308"},
+        {4.94e-322, "4.94065645841247E-322"},  // subnormal
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-Inf"},
+    };
+    for (auto& c : casos) EXPECT_EQ(NumeroATexto(c.x), c.texto) << c.texto;
+    EXPECT_EQ(NumeroATexto(-1234.5, ','), "-1234,5");
+    EXPECT_EQ(NumeroATexto(2.5e-9, ','), "2,5E-09");
+    auto c = CifrasDe(-0.00150);
+    EXPECT_EQ(c.digitos, "15");
+    EXPECT_EQ(c.exponente, -3);
+    EXPECT_TRUE(c.negativo);
 }

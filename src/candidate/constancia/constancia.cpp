@@ -11,6 +11,7 @@
 #include "runtime/error.hpp"
 #include "runtime/formato.hpp"
 #include "runtime/numeros.hpp"
+#include "runtime/utf8.hpp"
 
 #include <cctype>
 #include <memory>
@@ -326,9 +327,9 @@ std::string NombreParaArchivo(std::string_view nombre) {
             limpio[i] = '_';
     }
     if (limpio.size() > kMaximoNombre) {
-        std::size_t corte = kMaximoNombre;
         // Never cut inside a UTF-8 sequence.
-        while (corte > 0 && (static_cast<unsigned char>(limpio[corte]) & 0xC0) == 0x80) --corte;
+        std::size_t corte = 0, largo;
+        while (corte + (largo = utf8::Siguiente(limpio, corte).largo) <= kMaximoNombre) corte += largo;
         limpio.resize(corte);
     }
     return limpio;

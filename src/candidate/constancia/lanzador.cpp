@@ -19,11 +19,11 @@ constexpr const char* kVariableRegistro = "TERVOXA_REGISTRY_DIR=";
 // environment `entorno`.
 void LanzaSinEsperar(const std::vector<std::string>& argumentos, const std::vector<std::string>& entorno) {
     const auto r = procesos::LanzaSinEsperar(argumentos, &entorno);
-    if (r.estado == procesos::Lanzamiento::Estado::SinProceso)
-        throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se pudo iniciar " + argumentos.front(), "regsvr");
     if (r.estado == procesos::Lanzamiento::Estado::NoArranco)
         throw ErrorDeEjecucion(err::ArchivoNoEncontrado,
                                "No se pudo iniciar " + argumentos.front() + ": " + std::strerror(r.error), "regsvr");
+    if (r.estado != procesos::Lanzamiento::Estado::Iniciado)
+        throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se pudo iniciar " + argumentos.front(), "regsvr");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/registry/carpetas.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
+#include "runtime/numeros.hpp"
 #include "runtime/utf8.hpp"
 
 namespace tervoxa {
@@ -118,24 +119,8 @@ std::int32_t Dword(const std::uint8_t* p) {
 
 // UTF-16 code units of a UTF-8 text, two bytes each, low byte first.
 std::vector<std::uint8_t> Utf16(std::string_view s) {
-    std::vector<std::uint8_t> r;
-    auto pon = [&](std::uint32_t u) {
-        r.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        r.push_back(static_cast<std::uint8_t>(u >> 8));
-    };
-    for (std::size_t i = 0; i < s.size();) {
-        auto p = utf8::Siguiente(s, i);
-        std::uint32_t cp = p.cp;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            pon(0xD800 + (cp >> 10));
-            pon(0xDC00 + (cp & 0x3FF));
-        } else {
-            pon(cp);
-        }
-        i += p.largo;
-    }
-    return r;
+    std::string u16 = utf8::AUtf16LE(s);
+    return {u16.begin(), u16.end()};
 }
 
 constexpr const char* kShellFolders = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -153,11 +138,7 @@ std::string ValorReg::ATexto() const {
     case TipoVariant::Integer:
     case TipoVariant::Long: return std::to_string(v.Entero());
     case TipoVariant::Boolean: return v.Booleano() ? "True" : "False";
-    case TipoVariant::Double: {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15G", v.Real());
-        return buf;
-    }
+    case TipoVariant::Double: return NumeroATexto(v.Real());
     case TipoVariant::String: return v.Texto();
     default: NoCoinciden();
     }

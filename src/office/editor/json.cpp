@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/utf8.hpp"
+
 namespace tervoxa::editor {
 
 namespace {
@@ -73,24 +75,6 @@ void Serializa(const Json& j, std::string& out) {
         out += '}';
         break;
     }
-    }
-}
-
-void Utf8(unsigned long cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
@@ -165,7 +149,7 @@ private:
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     Falla("sustituto sin pareja");
                 }
-                Utf8(cp, out);
+                utf8::Pon(out, static_cast<char32_t>(cp));
                 break;
             }
             default: Falla("escape desconocido");

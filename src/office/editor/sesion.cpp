@@ -1,6 +1,5 @@
 #include "office/editor/sesion.hpp"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "office/editor/json.hpp"
+#include "platform/processes/lanzar.hpp"
 #include "runtime/error.hpp"
 
 #ifndef TERVOXA_PUENTE_CONSTRUIDO
@@ -68,9 +68,7 @@ std::string NombreUnico() {
     return s.str();
 }
 
-// A process started without a shell. In the child only async-signal-safe
-// calls run between fork and exec; an exec failure comes back through a
-// close-on-exec pipe as its errno.
+// A process started without a shell (platform/processes).
 struct Hijo {
     pid_t pid = -1;
     int entrada = -1;  // our end of the child's stdin (when piped)
@@ -78,74 +76,22 @@ struct Hijo {
 };
 
 Hijo Lanza(const std::vector<std::string>& args, bool grupoPropio, bool tuberias, const fs::path& registro) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    int registroFd = ::open(registro.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    int nulo = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    int aviso[2] = {-1, -1}, in[2] = {-1, -1}, out[2] = {-1, -1};
-    auto cierra = [](int& fd) {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    };
-    auto cierraTodo = [&] {
-        cierra(registroFd); cierra(nulo);
-        cierra(aviso[0]); cierra(aviso[1]);
-        cierra(in[0]); cierra(in[1]); cierra(out[0]); cierra(out[1]);
-    };
-    if (registroFd < 0 || nulo < 0 || ::pipe2(aviso, O_CLOEXEC) != 0 ||
-        (tuberias && (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0))) {
-        int e = errno;
-        cierraTodo();
-        Falla(err::NoPuedeCrearObjeto, "No se pudo preparar el proceso " + args[0] + ": " + std::strerror(e));
+    procesos::OpcionesLanzamiento op;
+    op.grupoPropio = grupoPropio;
+    op.tuberias = tuberias;
+    op.registro = registro;
+    const auto r = procesos::Lanza(args, op);
+    const std::string causa = ": " + std::string(std::strerror(r.error));
+    switch (r.estado) {
+    case procesos::Lanzamiento::Estado::Iniciado: break;
+    case procesos::Lanzamiento::Estado::SinPreparar:
+        Falla(err::NoPuedeCrearObjeto, "No se pudo preparar el proceso " + args[0] + causa);
+    case procesos::Lanzamiento::Estado::SinProceso:
+        Falla(err::NoPuedeCrearObjeto, "No se pudo iniciar " + args[0] + causa);
+    case procesos::Lanzamiento::Estado::NoArranco:
+        Falla(err::NoPuedeCrearObjeto, "No se pudo ejecutar " + args[0] + causa);
     }
-
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        int e = errno;
-        cierraTodo();
-        Falla(err::NoPuedeCrearObjeto, "No se pudo iniciar " + args[0] + ": " + std::strerror(e));
-    }
-    if (pid == 0) {
-        if (grupoPropio) ::setpgid(0, 0);
-        sigset_t todas;
-        sigemptyset(&todas);
-        ::sigprocmask(SIG_SETMASK, &todas, nullptr);
-        ::signal(SIGPIPE, SIG_DFL);
-        ::dup2(tuberias ? in[0] : nulo, 0);
-        ::dup2(tuberias ? out[1] : registroFd, 1);
-        ::dup2(registroFd, 2);
-        // Nothing else of ours reaches the new program.
-        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-        ::execvp(argv[0], argv.data());
-        int e = errno;
-        [[maybe_unused]] auto n = ::write(aviso[1], &e, sizeof e);
-        ::_exit(127);
-    }
-    if (grupoPropio) ::setpgid(pid, pid);  // either side may win the race; both set the same group
-    cierra(aviso[1]);
-    int e = 0;
-    ssize_t n;
-    do n = ::read(aviso[0], &e, sizeof e);
-    while (n < 0 && errno == EINTR);
-    cierra(aviso[0]);
-    if (n == static_cast<ssize_t>(sizeof e)) {
-        int estado;
-        ::waitpid(pid, &estado, 0);
-        cierraTodo();
-        Falla(err::NoPuedeCrearObjeto, "No se pudo ejecutar " + args[0] + ": " + std::strerror(e));
-    }
-    Hijo h;
-    h.pid = pid;
-    if (tuberias) {
-        h.entrada = in[1];
-        in[1] = -1;
-        h.salida = out[0];
-        out[0] = -1;
-    }
-    cierraTodo();
-    return h;
+    return {r.pid, r.entrada, r.salida};
 }
 
 // Fields of /proc/<pid>/stat after the command name.

@@ -6,6 +6,7 @@
 
 #include "office/sheet/interno.hpp"
 #include "runtime/conversion.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::hoja {
 
@@ -24,12 +25,8 @@ bool Llena(Worksheet& h, long f, long c) {
 // texts already upper-cased when the search ignores case.
 bool Coincide(std::string_view patron, std::string_view texto) {
     std::size_t p = 0, t = 0, estrella = std::string_view::npos, marca = 0;
-    auto siguiente = [](std::string_view s, std::size_t i) {
-        // Step over one UTF-8 character.
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        return i;
-    };
+    // Step over one UTF-8 character.
+    auto siguiente = [](std::string_view s, std::size_t i) { return i + utf8::Siguiente(s, i).largo; };
     while (t < texto.size()) {
         if (p < patron.size() && patron[p] == '*') {
             estrella = ++p;

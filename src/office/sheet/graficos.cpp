@@ -52,20 +52,6 @@ void PonerVal(pugi::xml_node n, std::string_view v) {
     a.set_value(std::string(v).c_str());
 }
 
-std::string Citado(const std::string& n) {
-    bool simple = !n.empty();
-    for (unsigned char c : n) {
-        if (!(std::isalnum(c) || c == '_')) simple = false;
-    }
-    if (simple) return n;
-    std::string r = "'";
-    for (char c : n) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r + "'";
-}
-
 // Cached points of a reference or literal (strRef, numRef, strLit, numLit).
 std::vector<Variant> Cache(Workbook& libro, pugi::xml_node datos) {
     std::vector<Variant> v;
@@ -128,7 +114,7 @@ void PonerCacheDeRango(pugi::xml_node datos, const Range& r, const std::string& 
         }
     }
     auto ref = datos.append_child((pc + (numeros ? "numRef" : "strRef")).c_str());
-    ref.append_child((pc + "f").c_str()).text().set((Citado(r.Worksheet().Name()) + "!" + r.Address()).c_str());
+    ref.append_child((pc + "f").c_str()).text().set((NombreDeHojaEnFormula(r.Worksheet().Name()) + "!" + r.Address()).c_str());
     auto cache = ref.append_child((pc + (numeros ? "numCache" : "strCache")).c_str());
     if (numeros) cache.append_child((pc + "formatCode").c_str()).text().set("General");
     cache.append_child((pc + "ptCount").c_str()).append_attribute("val") = static_cast<long>(vals.size());
@@ -707,7 +693,7 @@ std::string CrearParteDeGrafico(Workbook& libro, const Range& origen) {
         if (encabezados) {
             auto tx = ser.append_child("c:tx");
             auto sr = tx.append_child("c:strRef");
-            sr.append_child("c:f").text().set((Citado(h.Name()) + "!" + h.Cells(r.fila1, c).Address()).c_str());
+            sr.append_child("c:f").text().set((NombreDeHojaEnFormula(h.Name()) + "!" + h.Cells(r.fila1, c).Address()).c_str());
             auto cache = sr.append_child("c:strCache");
             cache.append_child("c:ptCount").append_attribute("val") = 1;
             auto pt = cache.append_child("c:pt");

@@ -316,8 +316,7 @@ hoja::Range Worksheet::Range(std::string_view d) {
     std::string texto(d);
     auto excl = texto.rfind('!');
     if (excl != std::string::npos) {
-        std::string hoja = texto.substr(0, excl);
-        if (hoja.size() >= 2 && hoja.front() == '\'' && hoja.back() == '\'') hoja = hoja.substr(1, hoja.size() - 2);
+        std::string hoja = NombreDeHojaSinComillas(std::string_view(texto).substr(0, excl));
         for (auto& h : libro_->ListaDeHojas()) {
             if (IgualSinCaso(h->Name(), hoja)) return h->Range(texto.substr(excl + 1));
         }

@@ -11,25 +11,7 @@
 
 namespace tervoxa::hoja {
 
-std::string MayusculasSinCaso(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 'a' && c <= 'z') {
-            r.push_back(static_cast<char>(c - 32));
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            unsigned char d = static_cast<unsigned char>(s[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-            r.push_back(static_cast<char>(c));
-            r.push_back(static_cast<char>(d));
-            ++i;
-        } else {
-            r.push_back(static_cast<char>(c));
-        }
-    }
-    return r;
-}
+std::string MayusculasSinCaso(std::string_view s) { return UCase(s); }
 
 bool IgualSinCaso(std::string_view a, std::string_view b) { return MayusculasSinCaso(a) == MayusculasSinCaso(b); }
 
@@ -68,80 +50,6 @@ double LeerNumero(const char* s) {
     auto r = std::from_chars(s, s + n, d);
     if (r.ec != std::errc() || r.ptr != s + n) return std::strtod(s, nullptr);  // leading "+", blanks ...
     return d;
-}
-
-std::string NumeroATexto(double v) {
-    if (v == 0) return "0";
-    char buf[64];
-    // Fifteen significant digits, as the application shows a number. When
-    // the shortest text that reads back as `v` has no more than fifteen
-    // digits, those are the digits rounding to fifteen gives (the double's
-    // error is far below half a unit of the fifteenth digit): lay them out
-    // here, which costs much less than rounding to a set precision.
-    // (Subnormal numbers carry fewer digits: they take the long way.)
-    auto corta = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    if (corta.ec == std::errc() && std::isnormal(v)) {
-        const char* p = buf;
-        bool negativo = *p == '-';
-        if (negativo) ++p;
-        char digitos[20];
-        int n = 0;
-        for (; p < corta.ptr && *p != 'e'; ++p) {
-            if (*p != '.' && n < 20) digitos[n++] = *p;
-        }
-        int exp = 0;
-        if (p < corta.ptr) std::from_chars(p + 1 + (p[1] == '+'), corta.ptr, exp);
-        if (n <= 15) {
-            while (n > 1 && digitos[n - 1] == '0') --n;
-            std::string s;
-            if (negativo) s += '-';
-            if (exp >= -4 && exp < 15) {
-                if (exp < 0) {
-                    s += "0.";
-                    s.append(static_cast<std::size_t>(-exp - 1), '0');
-                    s.append(digitos, static_cast<std::size_t>(n));
-                } else if (n <= exp + 1) {
-                    s.append(digitos, static_cast<std::size_t>(n));
-                    s.append(static_cast<std::size_t>(exp + 1 - n), '0');
-                } else {
-                    s.append(digitos, static_cast<std::size_t>(exp + 1));
-                    s += '.';
-                    s.append(digitos + exp + 1, static_cast<std::size_t>(n - exp - 1));
-                }
-            } else {
-                s += digitos[0];
-                if (n > 1) {
-                    s += '.';
-                    s.append(digitos + 1, static_cast<std::size_t>(n - 1));
-                }
-                s += exp < 0 ? "E-" : "E+";
-                int e = exp < 0 ? -exp : exp;
-                if (e < 10) s += '0';
-                s += std::to_string(e);
-            }
-            return s;
-        }
-    }
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
-    for (auto& ch : s) {
-        if (ch == 'e') ch = 'E';
-    }
-    auto e = s.find('E');
-    std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    std::string exp = e == std::string::npos ? "" : s.substr(e);
-    if (mant.find('.') != std::string::npos) {
-        while (!mant.empty() && mant.back() == '0') mant.pop_back();
-        if (!mant.empty() && mant.back() == '.') mant.pop_back();
-    }
-    if (!exp.empty()) {
-        // "E+020" → "E+20"
-        char signo = exp.size() > 1 ? exp[1] : '+';
-        std::string dig = exp.substr(2);
-        while (dig.size() > 2 && dig[0] == '0') dig.erase(0, 1);
-        exp = std::string("E") + signo + dig;
-    }
-    return mant + exp;
 }
 
 std::optional<double> TextoANumero(std::string_view s) {

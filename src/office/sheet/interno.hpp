@@ -9,7 +9,9 @@
 #include <pugixml.hpp>
 
 #include "office/sheet/modelo.hpp"
+#include "runtime/cadenas.hpp"
 #include "runtime/error.hpp"
+#include "runtime/numeros.hpp"
 
 namespace tervoxa::hoja {
 
@@ -33,11 +35,9 @@ inline pugi::xml_attribute Atributo1(pugi::xml_node n, char a) {
     return {};
 }
 
-// Upper case for comparisons: ASCII and the Latin-1 letters (á → Á, ñ → Ñ).
+// Upper case for comparisons (runtime UCase: á → Á, ñ → Ñ, ā → Ā ...).
 std::string MayusculasSinCaso(std::string_view s);
 bool IgualSinCaso(std::string_view a, std::string_view b);
-// Shortest text that reads back as the same number ("0.1", "1E+20").
-std::string NumeroATexto(double v);
 // The number a cell's <v> holds ("12", "-3.25", "1E-3"); texts that are no
 // number give what strtod makes of them.
 double LeerNumero(const char* s);

@@ -491,9 +491,7 @@ std::string Name::Nombre() const {
         long i = l.as_int();
         auto& hojas = libro_->ListaDeHojas();
         if (i >= 0 && static_cast<std::size_t>(i) < hojas.size()) {
-            std::string h = hojas[static_cast<std::size_t>(i)]->Name();
-            bool comillas = h.find_first_of(" -'()") != std::string::npos;
-            return (comillas ? "'" + h + "'" : h) + "!" + n;
+            return NombreDeHojaEnFormula(hojas[static_cast<std::size_t>(i)]->Name()) + "!" + n;
         }
     }
     return n;
@@ -518,16 +516,7 @@ Range Name::RefersToRange() const {
     if (t.find("#REF!") != std::string::npos || excl == std::string::npos) {
         Falla(err::DefinidoPorAplicacion, "El nombre '" + Nombre() + "' no se refiere a un rango.");
     }
-    std::string hoja = t.substr(0, excl);
-    if (hoja.size() >= 2 && hoja.front() == '\'' && hoja.back() == '\'') {
-        hoja = hoja.substr(1, hoja.size() - 2);
-        std::string s;
-        for (std::size_t i = 0; i < hoja.size(); ++i) {
-            s.push_back(hoja[i]);
-            if (hoja[i] == '\'' && i + 1 < hoja.size() && hoja[i + 1] == '\'') ++i;
-        }
-        hoja = s;
-    }
+    std::string hoja = NombreDeHojaSinComillas(std::string_view(t).substr(0, excl));
     auto rect = ParsearRango(t.substr(excl + 1));
     if (!rect) Falla(err::DefinidoPorAplicacion, "El nombre '" + Nombre() + "' no se refiere a un rango.");
     for (auto& h : libro_->ListaDeHojas()) {

@@ -9,6 +9,8 @@
 
 #include "office/sheet/objetos_interno.hpp"
 #include "runtime/ansi.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::hoja {
 
@@ -592,14 +594,6 @@ std::optional<double> NumeroDeFormula(Worksheet& h, pugi::xml_node f, long fila,
     if (v && v->EsNumero()) return v->Tipo() == TipoVariant::Double || v->EsFecha() ? v->Real() : static_cast<double>(v->Entero());
     return std::nullopt;
 }
-
-std::size_t LargoUtf8(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
 }  // namespace
 
 bool CumpleValidacion(Worksheet& h, pugi::xml_node regla, long fila, long col) {
@@ -636,7 +630,7 @@ bool CumpleValidacion(Worksheet& h, pugi::xml_node regla, long fila, long col) {
     }
     double x;
     if (tipo == xlValidateTextLength) {
-        x = static_cast<double>(LargoUtf8(TextoDeValor(v)));
+        x = static_cast<double>(Len(TextoDeValor(v)));
     } else {
         if (!v.EsNumero()) return false;
         x = v.Tipo() == TipoVariant::Double || v.EsFecha() ? v.Real() : static_cast<double>(v.Entero());
@@ -933,19 +927,6 @@ std::string SinHoja(std::string_view ref) {
     return r;
 }
 
-std::string NombreCitado(const std::string& n) {
-    bool simple = !n.empty();
-    for (unsigned char c : n) {
-        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) simple = false;
-    }
-    if (simple) return n;
-    std::string r = "'";
-    for (char c : n) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r + "'";
-}
 }  // namespace
 
 std::string PageSetup::PrintArea() const {
@@ -962,7 +943,7 @@ void PageSetup::PrintArea(std::string_view v) {
     auto r = ParsearRango(SinHoja(v));
     if (!r) Falla(err::DefinidoPorAplicacion, "No se puede establecer el área de impresión.");
     auto n = NombreImpresion(*hoja_, true);
-    n.text().set((NombreCitado(hoja_->Name()) + "!" + Direccion(*r)).c_str());
+    n.text().set((NombreDeHojaEnFormula(hoja_->Name()) + "!" + Direccion(*r)).c_str());
     MarcarObjetosCambiados(hoja_->Parent());
 }
 
@@ -1111,35 +1092,6 @@ std::string DeBase64(std::string_view t) {
     return r;
 }
 
-std::string Utf16(std::string_view utf8) {
-    std::string r;
-    for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        i += static_cast<std::size_t>(n);
-        auto poner = [&](unsigned u) {
-            r += static_cast<char>(u & 0xFF);
-            r += static_cast<char>((u >> 8) & 0xFF);
-        };
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            poner(0xD800 + static_cast<unsigned>(cp >> 10));
-            poner(0xDC00 + static_cast<unsigned>(cp & 0x3FF));
-        } else {
-            poner(static_cast<unsigned>(cp));
-        }
-    }
-    return r;
-}
-
 std::string Resumen(const std::string& datos, const EVP_MD* md) {
     unsigned char r[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
@@ -1157,7 +1109,7 @@ const EVP_MD* Algoritmo(std::string_view nombre) {
 }
 
 std::string HashIterado(std::string_view contrasena, std::string_view sal, long vueltas, const EVP_MD* md) {
-    std::string h = Resumen(std::string(sal) + Utf16(contrasena), md);
+    std::string h = Resumen(std::string(sal) + utf8::AUtf16LE(contrasena), md);
     for (long i = 0; i < vueltas; ++i) {
         std::string bloque = h;
         auto u = static_cast<std::uint32_t>(i);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 #include "office/sheet/objetos_interno.hpp"
 
@@ -182,9 +181,7 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
 
 std::string Num(double v) {
     if (std::fabs(v - std::round(v)) < 1e-9 && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(std::llround(v)));
-    char b[32];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
+    return NumeroATexto(v);
 }
 
 std::vector<Rect> ParsearSqref(std::string_view sqref) {
@@ -229,16 +226,7 @@ std::optional<Range> RangoDeReferencia(Workbook& libro, Worksheet* hoja, std::st
     auto excl = t.rfind('!');
     Worksheet* h = hoja;
     if (excl != std::string::npos) {
-        std::string nombre = t.substr(0, excl);
-        if (nombre.size() >= 2 && nombre.front() == '\'' && nombre.back() == '\'') {
-            nombre = nombre.substr(1, nombre.size() - 2);
-            std::string sin;
-            for (std::size_t i = 0; i < nombre.size(); ++i) {
-                sin += nombre[i];
-                if (nombre[i] == '\'' && i + 1 < nombre.size() && nombre[i + 1] == '\'') ++i;
-            }
-            nombre = sin;
-        }
+        std::string nombre = NombreDeHojaSinComillas(std::string_view(t).substr(0, excl));
         h = nullptr;
         for (auto& x : libro.ListaDeHojas()) {
             if (IgualSinCaso(x->Name(), nombre)) h = x.get();

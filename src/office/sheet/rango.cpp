@@ -165,11 +165,7 @@ std::string Range::Address(bool fa, bool ca, long estilo, bool externa, const Ra
     long fb = relativa ? relativa->Row() : 1, cb = relativa ? relativa->Column() : 1;
     std::string d = Direccion(rect_, fa, ca, estilo, fb, cb);
     if (!externa) return d;
-    std::string h = hoja_->Name();
-    std::string libro = hoja_->Parent().Name();
-    std::string pref = "[" + libro + "]" + h;
-    bool comillas = pref.find_first_of(" -'()!,;") != std::string::npos;
-    return (comillas ? "'" + pref + "'" : pref) + "!" + d;
+    return NombreDeHojaEnFormula(hoja_->Name(), hoja_->Parent().Name()) + "!" + d;
 }
 
 std::string Range::AddressLocal(bool fa, bool ca, long estilo, bool externa, const Range* relativa) const {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <functional>
 
+#include "runtime/cadenas.hpp"
+
 namespace tervoxa::hoja {
 
 std::string LetrasDeColumna(long c) {
@@ -249,39 +251,8 @@ std::string DesplazarFormula(std::string_view formula, long dF, long dC) {
     });
 }
 
-std::string NombreDeHojaEnFormula(std::string_view n) {
-    bool comillas = n.empty() || std::isdigit(static_cast<unsigned char>(n[0]));
-    for (char c : n) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (!(std::isalnum(u) || c == '_' || c == '.' || u >= 0x80)) comillas = true;
-    }
-    if (!comillas) return std::string(n);
-    std::string r = "'";
-    for (char c : n) {
-        r.push_back(c);
-        if (c == '\'') r.push_back('\'');
-    }
-    return r + "'";
-}
-
-namespace {
-std::string Mayus(std::string_view s) {
-    std::string r(s);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 32);
-        else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-}  // namespace
-
 std::string RenombrarHojaEnFormula(std::string_view s, std::string_view viejo, std::string_view nuevo) {
-    const std::string objetivo = Mayus(viejo);
+    const std::string objetivo = UCase(viejo);
     const std::string reemplazo = NombreDeHojaEnFormula(nuevo);
     std::string out;
     std::size_t i = 0;
@@ -310,7 +281,7 @@ std::string RenombrarHojaEnFormula(std::string_view s, std::string_view viejo, s
                 nombre.push_back(s[j++]);
             }
             std::size_t fin = std::min(j + 1, s.size());
-            if (fin < s.size() && s[fin] == '!' && Mayus(nombre) == objetivo) out += reemplazo;
+            if (fin < s.size() && s[fin] == '!' && UCase(nombre) == objetivo) out += reemplazo;
             else out.append(s.substr(i, fin - i));
             i = fin;
             continue;
@@ -319,7 +290,7 @@ std::string RenombrarHojaEnFormula(std::string_view s, std::string_view viejo, s
             std::size_t j = i;
             while (j < s.size() && EsIdent(s[j])) ++j;
             auto tok = s.substr(i, j - i);
-            if (j < s.size() && s[j] == '!' && Mayus(tok) == objetivo) out += reemplazo;
+            if (j < s.size() && s[j] == '!' && UCase(tok) == objetivo) out += reemplazo;
             else out.append(tok);
             i = j;
             continue;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "office/sheet/formula/nombre_hoja.hpp"
+
 namespace tervoxa::hoja {
 
 inline constexpr long kMaxFilas = 1048576;
@@ -42,7 +44,9 @@ std::string DesplazarFormula(std::string_view formula, long dFilas, long dColumn
 // Sheet references "Viejo!A1" / "'Hoja vieja'!A1" renamed, outside text
 // literals; the new name is quoted when it needs quotes.
 std::string RenombrarHojaEnFormula(std::string_view formula, std::string_view viejo, std::string_view nuevo);
-std::string NombreDeHojaEnFormula(std::string_view nombre);  // "Hoja1", "'Mi hoja'"
+// Sheet names in references: office/sheet/formula/nombre_hoja.hpp.
+using formula::NombreDeHojaEnFormula;
+using formula::NombreDeHojaSinComillas;
 
 // A1 formula text to R1C1 and back, for the cell at (fila, columna).
 std::string FormulaAR1C1(std::string_view formula, long fila, long columna);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "office/sheet/objetos_interno.hpp"
+#include "runtime/cadenas.hpp"
 
 namespace tervoxa::hoja {
 
@@ -721,13 +722,7 @@ void NombreDeFiltro(Worksheet& h, const Rect& r) {
         n.append_attribute("localSheetId") = h.Index() - 1;
         n.append_attribute("hidden") = "1";
     }
-    std::string nombre = h.Name();
-    std::string citado = "'";
-    for (char c : nombre) {
-        citado += c;
-        if (c == '\'') citado += '\'';
-    }
-    n.text().set((citado + "'!" + Direccion(r)).c_str());
+    n.text().set((NombreDeHojaEnFormula(h.Name()) + "!" + Direccion(r)).c_str());
 }
 
 pugi::xml_node ColumnaDeFiltro(Worksheet& h, const Rect& rango, long campo) {
@@ -898,26 +893,6 @@ void Range::AutoFilter(long campo, const std::vector<std::string>& valores) cons
 
 // ---------------------------------------------------------------- sorting
 namespace {
-// Code points of a UTF-8 text.
-std::vector<char32_t> Puntos(std::string_view s) {
-    std::vector<char32_t> v;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        i += static_cast<std::size_t>(n);
-        v.push_back(cp);
-    }
-    return v;
-}
-
 struct Peso {
     int primario;   // letter order (0 = ignored)
     int secundario; // accent
@@ -954,7 +929,7 @@ Peso PesoDe(char32_t c) {
 }  // namespace
 
 int CompararTextoEspanol(std::string_view a, std::string_view b, bool distinguirMayusculas) {
-    auto pa = Puntos(a), pb = Puntos(b);
+    auto pa = AUtf32(a), pb = AUtf32(b);
     std::vector<Peso> wa, wb;
     for (auto c : pa) {
         auto p = PesoDe(c);

@@ -14,15 +14,9 @@ namespace {
 // Next code point of s from i; a byte that does not start a valid UTF-8
 // sequence stands for itself, mapped above the Unicode range.
 char32_t Siguiente(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
     const auto p = utf8::Siguiente(s, i);
-    // the overlong two-byte forms (lead byte C0 or C1) are not valid either
-    if (!p.valido || (p.largo == 2 && b0 < 0xC2)) {
-        ++i;
-        return 0x110000 + b0;
-    }
     i += p.largo;
-    return p.cp;
+    return p.valido ? p.cp : 0x110000 + p.cp;
 }
 
 // Upper case of the letters of Latin-1, Latin Extended-A, Greek and Cyrillic.

@@ -12,13 +12,13 @@ namespace {
 // Opens `archivo` with `programa` (looked up in PATH) without waiting for it.
 void Lanza(const std::string& programa, const std::string& archivo) {
     const auto r = procesos::LanzaSinEsperar({programa, archivo});
-    if (r.estado == procesos::Lanzamiento::Estado::SinProceso)
-        throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "No se pudo abrir el visor de PDF", "oPDF.cPDF");
     if (r.estado == procesos::Lanzamiento::Estado::NoArranco)
         throw ErrorDeEjecucion(err::ArchivoNoEncontrado,
                                std::string("No se pudo abrir el visor de PDF (") + programa + "): " +
                                    std::strerror(r.error),
                                "oPDF.cPDF");
+    if (r.estado != procesos::Lanzamiento::Estado::Iniciado)
+        throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "No se pudo abrir el visor de PDF", "oPDF.cPDF");
 }
 
 }  // namespace

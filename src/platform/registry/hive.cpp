@@ -26,40 +26,13 @@ unsigned char MayusculaAnsi(unsigned char c) {
 
 // Windows-1252 bytes → UTF-16LE bytes.
 std::vector<std::uint8_t> AnsiAUtf16(const std::vector<std::uint8_t>& ansi) {
-    std::string texto = DesdeAnsi(std::string_view(reinterpret_cast<const char*>(ansi.data()), ansi.size()));
-    std::vector<std::uint8_t> r;
-    for (std::size_t i = 0; i < texto.size();) {
-        auto p = utf8::Siguiente(texto, i);
-        i += p.largo;
-        auto u = static_cast<std::uint16_t>(p.cp);  // every Windows-1252 character lies in the BMP
-        r.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        r.push_back(static_cast<std::uint8_t>(u >> 8));
-    }
-    return r;
-}
-
-// UTF-16LE bytes → UTF-8.
-std::string Utf16AUtf8(std::string_view u16) {
-    std::string texto;
-    for (std::size_t i = 0; i + 1 < u16.size(); i += 2) {
-        auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(u16[k])); };
-        char32_t u = at(i) | (at(i + 1) << 8);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < u16.size()) {
-            char32_t v = at(i + 2) | (at(i + 3) << 8);
-            if (v >= 0xDC00 && v < 0xE000) {
-                utf8::Pon(texto, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        utf8::Pon(texto, u);
-    }
-    return texto;
+    std::string u16 = utf8::AUtf16LE(DesdeAnsi(std::string_view(reinterpret_cast<const char*>(ansi.data()), ansi.size())));
+    return {u16.begin(), u16.end()};
 }
 
 // UTF-16LE bytes → Windows-1252 bytes (a character the code page lacks becomes '?').
 std::vector<std::uint8_t> Utf16AAnsi(const std::vector<std::uint8_t>& u16) {
-    std::string ansi = AAnsi(Utf16AUtf8(std::string_view(reinterpret_cast<const char*>(u16.data()), u16.size())));
+    std::string ansi = AAnsi(utf8::DesdeUtf16LE(std::string_view(reinterpret_cast<const char*>(u16.data()), u16.size())));
     return {ansi.begin(), ansi.end()};
 }
 
@@ -350,7 +323,7 @@ std::unique_ptr<Clave> LeerHive(std::string_view texto, std::string_view nombreR
     };
     std::string convertido;
     if (texto.substr(0, 2) == "\xFF\xFE") {  // the editor's own files are UTF-16LE
-        convertido = Utf16AUtf8(texto.substr(2));
+        convertido = utf8::DesdeUtf16LE(texto.substr(2));
         texto = convertido;
     }
     if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);

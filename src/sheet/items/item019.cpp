@@ -1,7 +1,7 @@
 // Item 19: a picture inserted at cell H2 of the sheet "AGENTES".
-#include <cstdio>
 
 #include "runtime/cadenas.hpp"
+#include "runtime/numeros.hpp"
 #include "sheet/calificador.hpp"
 
 namespace tervoxa::hojacal::items {
@@ -9,11 +9,7 @@ namespace tervoxa::hojacal::items {
 namespace {
 // A size as the old text comparison wrote it: up to 15 significant digits,
 // a point as the decimal separator.
-std::string Escrito(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
-}
+std::string Escrito(double v) { return NumeroATexto(v); }
 }  // namespace
 
 void Reactivo019(Corrida& c) {

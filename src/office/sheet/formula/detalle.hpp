@@ -5,16 +5,8 @@
 
 namespace tervoxa::formula::detalle {
 
-// Upper case of ASCII and the Latin-1 letters (á -> Á, ñ -> Ñ) in UTF-8 text.
-std::string Mayusculas(std::string_view s);
-std::string Minusculas(std::string_view s);
-
 // Is the upper-case English name one the evaluator computes?
 bool FuncionConocida(std::string_view ingles);
-
-// Number as the application prints it in a formula or a general cell:
-// up to 15 significant digits, "." as decimal separator, "1E+20".
-std::string TextoNumero(double v);
 
 // "#¡DIV/0!" for 2007 ... (the Spanish-language texts of the error values).
 std::string TextoErrorLocal(long codigo);

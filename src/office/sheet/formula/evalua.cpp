@@ -7,12 +7,14 @@
 #include <map>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "runtime/cadenas.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "runtime/error.hpp"
+#include "runtime/numeros.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::formula {
 
-using detalle::Mayusculas;
 
 namespace {
 
@@ -100,7 +102,7 @@ std::string ATexto(const Variant& v) {
     case TipoVariant::Empty:
     case TipoVariant::Null: return {};
     case TipoVariant::Error: return TextoError(static_cast<long>(v.Entero()));
-    default: return detalle::TextoNumero(Num(v));
+    default: return NumeroATexto(Num(v));
     }
 }
 
@@ -111,7 +113,7 @@ bool ALogico(const Variant& v, bool& b, Variant& error) {
     case TipoVariant::Boolean: b = v.Booleano(); return true;
     case TipoVariant::Error: error = v; return false;
     case TipoVariant::String: {
-        std::string u = Mayusculas(Recorta(v.Texto()));
+        std::string u = UCase(Recorta(v.Texto()));
         if (u == "TRUE" || u == "VERDADERO") return b = true, true;
         if (u == "FALSE" || u == "FALSO") return b = false, true;
         error = Err(codigo::Valor);
@@ -140,7 +142,7 @@ int Compara(Variant a, Variant b) {
     int ra = Rango(a), rb = Rango(b);
     if (ra != rb) return ra < rb ? -1 : 1;
     if (ra == 1) {
-        std::string x = Mayusculas(a.Texto()), y = Mayusculas(b.Texto());
+        std::string x = UCase(a.Texto()), y = UCase(b.Texto());
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     double x = ra == 2 ? (a.Booleano() ? 1 : 0) : Num(a);
@@ -148,22 +150,20 @@ int Compara(Variant a, Variant b) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Caracteres(std::string_view s) {
+    std::vector<std::string> v;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8::Siguiente(s, i).largo;
+        v.emplace_back(s.substr(i, n));
+        i += n;
+    }
+    return v;
+}
+
 // Wildcard match (* ? and ~ escapes), both texts already upper-case.
 bool Comodin(std::string_view patron, std::string_view texto) {
     // Work on code points so "?" matches one accented letter.
-    auto cp = [](std::string_view s) {
-        std::vector<std::string> v;
-        for (size_t i = 0; i < s.size();) {
-            size_t n = 1;
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c >= 0xF0) n = 4;
-            else if (c >= 0xE0) n = 3;
-            else if (c >= 0xC0) n = 2;
-            v.emplace_back(s.substr(i, n));
-            i += n;
-        }
-        return v;
-    };
     if (patron.find_first_of("*?~") == std::string_view::npos) return patron == texto;
     // Pattern items: a literal code point, "?" (one) or "*" (any run); "~" makes the next one literal.
     struct Item {
@@ -171,14 +171,14 @@ bool Comodin(std::string_view patron, std::string_view texto) {
         char tipo;  // 'l', '?', '*'
     };
     std::vector<Item> p;
-    auto pc = cp(patron);
+    auto pc = Caracteres(patron);
     for (size_t i = 0; i < pc.size(); ++i) {
         if (pc[i] == "~" && i + 1 < pc.size()) p.push_back({pc[++i], 'l'});
         else if (pc[i] == "*") p.push_back({"", '*'});
         else if (pc[i] == "?") p.push_back({"", '?'});
         else p.push_back({pc[i], 'l'});
     }
-    auto t = cp(texto);
+    auto t = Caracteres(texto);
     // Greedy match with backtracking to the last "*".
     size_t i = 0, j = 0, estrella = std::string::npos, marca = 0;
     while (j < t.size()) {
@@ -198,14 +198,14 @@ bool Comodin(std::string_view patron, std::string_view texto) {
     return i == p.size();
 }
 
+// The value as it shows with 15 significant digits, so that 2.675 * 100 is
+// taken as the 267.5 that was written and rounds up.
+double AQuinceCifras(double y) { return std::strtod(NumeroATexto(y).c_str(), nullptr); }
+
 double Redondea(double x, int d) {
     double esc = std::pow(10.0, d);
     double y = x * esc;
-    // Take the scaled value to 15 significant digits first so 2.675 * 100 rounds up.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", y);
-    y = std::strtod(buf, nullptr);
-    double r = std::round(y);  // halves away from zero
+    double r = std::round(AQuinceCifras(y));  // halves away from zero
     return r / esc;
 }
 
@@ -417,7 +417,7 @@ Val Evaluador::Binario(const Nodo& n) {
         }
         if (a.areas.size() != 1 || b.areas.size() != 1) return Val::De(Err(codigo::Valor));
         const Referencia &x = a.areas[0], &y = b.areas[0];
-        if (Mayusculas(x.hoja) != Mayusculas(y.hoja)) return Val::De(Err(codigo::Valor));
+        if (UCase(x.hoja) != UCase(y.hoja)) return Val::De(Err(codigo::Valor));
         Referencia r = x;
         if (op == ":") {
             r.fila1 = std::min(x.fila1, y.fila1), r.col1 = std::min(x.col1, y.col1);
@@ -666,11 +666,11 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
 // Exact (wildcards allowed in text) or approximate (sorted ascending) lookup in a vector.
 long Busca(const Variant& buscado, const std::vector<Variant>& v, bool aproximada) {
     if (!aproximada) {
-        std::string patron = buscado.EsTexto() ? Mayusculas(buscado.Texto()) : std::string();
+        std::string patron = buscado.EsTexto() ? UCase(buscado.Texto()) : std::string();
         for (size_t i = 0; i < v.size(); ++i) {
             const Variant& x = v[i];
             if (buscado.EsTexto()) {
-                if (x.EsTexto() && Comodin(patron, Mayusculas(x.Texto()))) return static_cast<long>(i);
+                if (x.EsTexto() && Comodin(patron, UCase(x.Texto()))) return static_cast<long>(i);
             } else if (!x.EsVacio() && !x.EsError() && Rango(x) == Rango(buscado) && Compara(x, buscado) == 0) {
                 return static_cast<long>(i);
             }
@@ -753,20 +753,6 @@ Variant Texto1(Evaluador& ev, const PNodo& p, std::string& s) {
     return Variant();
 }
 
-// Code points of a UTF-8 text.
-std::vector<std::string> Caracteres(const std::string& s) {
-    std::vector<std::string> v;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = 1;
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        v.push_back(s.substr(i, n));
-        i += n;
-    }
-    return v;
-}
 
 std::string Junta(const std::vector<std::string>& v, size_t desde, size_t n) {
     std::string r;
@@ -1028,9 +1014,7 @@ const std::map<std::string, FnEval>& TablaFunciones() {
                 int dig = static_cast<int>(std::trunc(d));
                 if (modo == 0) return Val::De(NumeroResultado(Redondea(x, dig)));
                 double esc = std::pow(10.0, dig);
-                char buf[64];
-                std::snprintf(buf, sizeof buf, "%.15g", x * esc);
-                double y = std::strtod(buf, nullptr);
+                double y = AQuinceCifras(x * esc);
                 double r = modo == 1 ? (y < 0 ? -std::ceil(-y) : std::ceil(y)) : std::trunc(y);
                 return Val::De(NumeroResultado(r / esc));
             };
@@ -1153,15 +1137,15 @@ const std::map<std::string, FnEval>& TablaFunciones() {
                 return Val::De(Variant(f(s)));
             };
         };
-        m["UPPER"] = texto([](const std::string& s) { return Mayusculas(s); });
-        m["LOWER"] = texto([](const std::string& s) { return detalle::Minusculas(s); });
+        m["UPPER"] = texto([](const std::string& s) { return UCase(s); });
+        m["LOWER"] = texto([](const std::string& s) { return LCase(s); });
         m["PROPER"] = texto([](const std::string& s) {
             std::string r;
             bool inicio = true;
             for (auto& ch : Caracteres(s)) {
                 unsigned char c0 = static_cast<unsigned char>(ch[0]);
                 bool letra = std::isalpha(c0) || c0 >= 0xC0;
-                r += letra ? (inicio ? Mayusculas(ch) : detalle::Minusculas(ch)) : ch;
+                r += letra ? (inicio ? UCase(ch) : LCase(ch)) : ch;
                 inicio = !letra;
             }
             return r;
@@ -1315,7 +1299,7 @@ bool CumpleCriterio(const Variant& valor0, const Variant& criterio) {
         }
         return distinto;
     }
-    std::string u = Mayusculas(resto);
+    std::string u = UCase(resto);
     if (u == "TRUE" || u == "FALSE" || u == "VERDADERO" || u == "FALSO") {
         bool b = u == "TRUE" || u == "VERDADERO";
         if (valor.EsBooleano()) {
@@ -1332,11 +1316,11 @@ bool CumpleCriterio(const Variant& valor0, const Variant& criterio) {
     }
     // Text criterion: wildcards for = and <>, text order for the others.
     if (igual || distinto) {
-        bool coincide = valor.EsTexto() && Comodin(u, Mayusculas(valor.Texto()));
+        bool coincide = valor.EsTexto() && Comodin(u, UCase(valor.Texto()));
         return igual ? coincide : !coincide;
     }
     if (!valor.EsTexto()) return false;
-    std::string x = Mayusculas(valor.Texto());
+    std::string x = UCase(valor.Texto());
     return op == "<" ? x < u : op == ">" ? x > u : op == "<=" ? x <= u : x >= u;
 }
 

@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "runtime/cadenas.hpp"
+#include "office/sheet/formula/nombre_hoja.hpp"
+#include "runtime/numeros.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::formula {
 
-using detalle::Mayusculas;
 
 Referencia Referencia::Celda(int fila, int col, std::string hoja) {
     Referencia r;
@@ -61,43 +63,9 @@ bool EsLetraNombre(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '.' || c == '\\' || c == '?' || c >= 0x80;
 }
 
-// Does the sheet name need quotes in a reference?
-bool HojaNecesitaComillas(const std::string& h) {
-    if (h.empty()) return true;
-    if (std::isdigit(static_cast<unsigned char>(h[0]))) return true;
-    for (unsigned char c : h)
-        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) return true;
-    // A name that reads as a cell (A1, XFD10) or an R1C1 reference.
-    size_t i = 0;
-    while (i < h.size() && std::isalpha(static_cast<unsigned char>(h[i]))) ++i;
-    if (i > 0 && i <= 3 && i < h.size()) {
-        size_t j = i;
-        while (j < h.size() && std::isdigit(static_cast<unsigned char>(h[j]))) ++j;
-        if (j == h.size()) return true;
-    }
-    std::string u = Mayusculas(h);
-    if (u[0] == 'R' || u[0] == 'C') {
-        size_t k = 1;
-        while (k < u.size() && std::isdigit(static_cast<unsigned char>(u[k]))) ++k;
-        if (k == u.size()) return true;
-        if (u[0] == 'R' && u[k] == 'C') {
-            ++k;
-            while (k < u.size() && std::isdigit(static_cast<unsigned char>(u[k]))) ++k;
-            if (k == u.size()) return true;
-        }
-    }
-    return false;
-}
-
 std::string PrefijoHoja(const std::string& h) {
     if (h.empty()) return {};
-    if (!HojaNecesitaComillas(h)) return h + "!";
-    std::string s = "'";
-    for (char c : h) {
-        if (c == '\'') s += '\'';
-        s += c;
-    }
-    return s + "'!";
+    return NombreDeHojaEnFormula(h) + "!";
 }
 
 // Reads "$A$1", "A1", "B$3" at the start of `s`; returns the length read (0 if none).
@@ -279,7 +247,7 @@ bool PareceReferencia(std::string_view w) {
     int f, c, tipo;
     bool fa, ca;
     if (LeeCeldaA1(w, f, c, fa, ca) == w.size()) return true;
-    std::string u = Mayusculas(w);
+    std::string u = UCase(w);
     if (u == "R" || u == "C") return true;
     return LeeEsquinaR1C1(u, 1, 1, f, c, fa, ca, tipo) == w.size();
 }
@@ -350,7 +318,7 @@ private:
                                             "#¡NULO!", "#¡DIV/0!", "#¡VALOR!", "#¡REF!", "#¿NOMBRE?", "#¡NUM!"};
             for (const char* e : kTextos) {
                 size_t n = std::char_traits<char>::length(e);
-                if (i_ + n <= s_.size() && Mayusculas(s_.substr(i_, n)) == e) {
+                if (i_ + n <= s_.size() && UCase(s_.substr(i_, n)) == e) {
                     t.tipo = Tok::Error;
                     t.numero = static_cast<double>(*CodigoError(e));
                     i_ += n;
@@ -434,7 +402,7 @@ private:
                 t.tabla = LeeTabla(palabra);
                 return t;
             }
-            std::string u = Mayusculas(palabra);
+            std::string u = UCase(palabra);
             if (u == "TRUE" || u == "FALSE" || (n_ == Notacion::Local && (u == "VERDADERO" || u == "FALSO"))) {
                 t.tipo = Tok::Logico;
                 t.numero = (u == "TRUE" || u == "VERDADERO") ? 1 : 0;
@@ -565,7 +533,7 @@ private:
         for (size_t p = 0; p < partes.size(); ++p) {
             const std::string& x = partes[p];
             if (!x.empty() && x[0] == '#') {
-                std::string u = Mayusculas(x);
+                std::string u = UCase(x);
                 if (u == "#ALL" || u == "#TODO") t.elemento = ElementoTabla::Todo;
                 else if (u == "#DATA" || u == "#DATOS") t.elemento = ElementoTabla::Datos;
                 else if (u == "#HEADERS" || u == "#ENCABEZADOS") t.elemento = ElementoTabla::Encabezados;
@@ -834,7 +802,7 @@ private:
     }
 
     PNodo Funcion() {
-        std::string nombre = Mayusculas(Ve().texto);
+        std::string nombre = UCase(Ve().texto);
         if (nombre.rfind("_XLFN.", 0) == 0) nombre = nombre.substr(6);
         if (n_ == Notacion::Local) nombre = NombreIngles(nombre);
         i_ += 2;  // name and "("
@@ -876,7 +844,7 @@ private:
                 auto n = std::make_shared<Nodo>();
                 n->tipo = TipoNodo::Numero;
                 n->numero = neg ? -t.numero : t.numero;
-                n->texto = detalle::TextoNumero(n->numero);
+                n->texto = NumeroATexto(n->numero);
                 v = n;
             } else if (!neg && (t.tipo == Tok::Texto || t.tipo == Tok::Logico || t.tipo == Tok::Error)) {
                 v = Primario();
@@ -998,7 +966,7 @@ struct Impresora {
         const Nodo& x = *p;
         bool local = n == Notacion::Local;
         switch (x.tipo) {
-        case TipoNodo::Numero: return detalle::TextoNumero(x.numero);
+        case TipoNodo::Numero: return NumeroATexto(x.numero);
         case TipoNodo::Texto: {
             std::string s = "\"";
             for (char c : x.texto) {

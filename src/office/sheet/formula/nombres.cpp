@@ -1,11 +1,11 @@
 // Function names (English <-> Spanish), error texts and text helpers.
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "office/sheet/formula/detalle.hpp"
+#include "runtime/cadenas.hpp"
 #include "office/sheet/formula/formula.hpp"
 
 namespace tervoxa::formula {
@@ -137,62 +137,10 @@ constexpr ParError kErrores[] = {
 
 namespace detalle {
 
-std::string Mayusculas(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'a' && c <= 'z') {
-            r[i] = static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
-std::string Minusculas(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'A' && c <= 'Z') {
-            r[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
 bool FuncionConocida(std::string_view ingles) {
     for (const auto& f : kFunciones)
         if (ingles == f.ingles) return f.conocida;
     return false;
-}
-
-std::string TextoNumero(double v) {
-    if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    std::string s = buf;
-    auto e = s.find('E');
-    std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    std::string exp = e == std::string::npos ? "" : s.substr(e);
-    if (mant.find('.') != std::string::npos) {
-        while (!mant.empty() && mant.back() == '0') mant.pop_back();
-        if (!mant.empty() && mant.back() == '.') mant.pop_back();
-    }
-    if (!exp.empty()) {
-        // "E+020" / "E-05" -> "E+20" / "E-05"
-        char signo = exp[1];
-        std::string dig = exp.substr(2);
-        while (dig.size() > 2 && dig[0] == '0') dig.erase(0, 1);
-        exp = std::string("E") + signo + dig;
-    }
-    return mant + exp;
 }
 
 }  // namespace detalle
@@ -204,9 +152,9 @@ std::string TextoError(long c) {
 }
 
 std::optional<long> CodigoError(std::string_view texto) {
-    std::string t = detalle::Mayusculas(texto);
+    std::string t = UCase(texto);
     for (const auto& e : kErrores)
-        if (t == e.ingles || t == detalle::Mayusculas(e.local)) return e.codigo;
+        if (t == e.ingles || t == UCase(e.local)) return e.codigo;
     return std::nullopt;
 }
 
@@ -217,14 +165,14 @@ std::string detalle::TextoErrorLocal(long c) {
 }
 
 std::string NombreLocal(std::string_view ingles) {
-    std::string n = detalle::Mayusculas(ingles);
+    std::string n = UCase(ingles);
     for (const auto& f : kFunciones)
         if (n == f.ingles) return f.local;
     return n;
 }
 
 std::string NombreIngles(std::string_view local) {
-    std::string n = detalle::Mayusculas(local);
+    std::string n = UCase(local);
     for (const auto& f : kFunciones)
         if (n == f.local) return f.ingles;
     // Spanish names are also accepted without accents / with the accent.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "office/sheet/formula/fuente_falsa.hpp"
+#include "runtime/cadenas.hpp"
 
 namespace tervoxa::formula {
 namespace {
@@ -331,6 +332,35 @@ TEST_F(EvaluaTest, NombresTablasYHojas) {
         SCOPED_TRACE(c.formula);
         EXPECT_TRUE(Igual(Ev(c.formula, c.hoja, c.fila, c.col, c.notacion), c.esperado));
     }
+}
+
+// Text functions read a text as runtime/utf8 does: a byte that starts no
+// well-formed sequence is one character (its Latin-1 reading), as the
+// language's Len and Mid count it; case covers every letter UCase knows.
+TEST_F(EvaluaTest, TextoConBytesNoValidosYMayusculas) {
+    struct Caso {
+        std::string texto;
+        double largo;
+    } casos[] = {
+        {"a\xC3" "b", 3},          // a lead byte without its continuation
+        {"x\xE2\x82", 3},          // a sequence cut at the end
+        {"\x80\x80", 2},           // stray continuation bytes
+        {"\xC0\xAF", 2},           // an overlong "/"
+        {"\xED\xA0\x80", 3},       // a surrogate
+        {"ñ\xF0\x9F\x98\x80", 2},  // well-formed: two characters
+    };
+    for (const auto& c : casos) {
+        f.Pon("Hoja1", "K1", c.texto);
+        EXPECT_TRUE(Igual(Ev("=LEN(K1)"), c.largo)) << c.texto;
+        EXPECT_EQ(Len(c.texto), static_cast<long>(c.largo)) << c.texto;
+        // MID keeps the bytes, Mid writes the character anew: the same character.
+        EXPECT_EQ(AUtf32(Ev("=MID(K1,2,1)").Texto()), AUtf32(Mid(c.texto, 2, 1))) << c.texto;
+    }
+    f.Pon("Hoja1", "K1", "a\xC3" "b");
+    EXPECT_TRUE(Igual(Ev("=UPPER(K1)"), "AÃB"));
+    EXPECT_TRUE(Igual(Ev("=COUNTIF(K1,\"A?B\")"), 1.0));
+    EXPECT_TRUE(Igual(Ev("=UPPER(\"ÿāσ ñ\")"), "ŸĀΣ Ñ"));
+    EXPECT_TRUE(Igual(Ev("=LOWER(\"ŸĀΣ Ñ\")"), "ÿāσ ñ"));
 }
 
 TEST_F(EvaluaTest, HoyYAhora) {

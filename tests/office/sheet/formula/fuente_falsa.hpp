@@ -3,8 +3,8 @@
 #include <map>
 #include <tuple>
 
-#include "office/sheet/formula/detalle.hpp"
 #include "office/sheet/formula/formula.hpp"
+#include "runtime/cadenas.hpp"
 
 namespace tervoxa::formula::prueba {
 
@@ -20,31 +20,31 @@ class FuenteFalsa : public FuenteDatos {
 public:
     void Pon(const std::string& hoja, const std::string& dir, Variant v) {
         auto r = LeeDireccionA1(dir);
-        celdas_[{detalle::Mayusculas(hoja), r->fila1, r->col1}] = std::move(v);
-        hojas_[detalle::Mayusculas(hoja)] = true;
+        celdas_[{UCase(hoja), r->fila1, r->col1}] = std::move(v);
+        hojas_[UCase(hoja)] = true;
     }
-    void Hoja(const std::string& hoja) { hojas_[detalle::Mayusculas(hoja)] = true; }
+    void Hoja(const std::string& hoja) { hojas_[UCase(hoja)] = true; }
     void Nombra(const std::string& nombre, const std::string& texto, const std::string& hoja = {}) {
-        nombres_[{detalle::Mayusculas(nombre), detalle::Mayusculas(hoja)}] = texto;
+        nombres_[{UCase(nombre), UCase(hoja)}] = texto;
     }
     void Agrega(TablaFalsa t) { tablas_.push_back(std::move(t)); }
     mutable int lecturas = 0;
 
     Variant Valor(const std::string& hoja, int fila, int col) const override {
         ++lecturas;
-        auto it = celdas_.find({detalle::Mayusculas(hoja), fila, col});
+        auto it = celdas_.find({UCase(hoja), fila, col});
         return it == celdas_.end() ? Variant() : it->second;
     }
-    bool ExisteHoja(const std::string& hoja) const override { return hojas_.count(detalle::Mayusculas(hoja)) > 0; }
+    bool ExisteHoja(const std::string& hoja) const override { return hojas_.count(UCase(hoja)) > 0; }
     std::pair<int, int> UltimaCelda(const std::string& hoja) const override {
         int f = 0, c = 0;
         for (auto& [k, v] : celdas_)
-            if (std::get<0>(k) == detalle::Mayusculas(hoja)) f = std::max(f, std::get<1>(k)), c = std::max(c, std::get<2>(k));
+            if (std::get<0>(k) == UCase(hoja)) f = std::max(f, std::get<1>(k)), c = std::max(c, std::get<2>(k));
         return {f, c};
     }
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
-        auto it = nombres_.find({detalle::Mayusculas(nombre), detalle::Mayusculas(hoja)});
-        if (it == nombres_.end()) it = nombres_.find({detalle::Mayusculas(nombre), ""});
+        auto it = nombres_.find({UCase(nombre), UCase(hoja)});
+        if (it == nombres_.end()) it = nombres_.find({UCase(nombre), ""});
         if (it == nombres_.end()) return std::nullopt;
         return it->second;
     }
@@ -52,14 +52,14 @@ public:
                                     int col) const override {
         const TablaFalsa* x = nullptr;
         for (auto& tb : tablas_) {
-            bool dentro = detalle::Mayusculas(tb.hoja) == detalle::Mayusculas(hoja) && fila >= tb.filaEncabezado &&
+            bool dentro = UCase(tb.hoja) == UCase(hoja) && fila >= tb.filaEncabezado &&
                           col >= tb.col1 && col < tb.col1 + static_cast<int>(tb.columnas.size());
-            if (t.tabla.empty() ? dentro : detalle::Mayusculas(tb.nombre) == detalle::Mayusculas(t.tabla)) x = &tb;
+            if (t.tabla.empty() ? dentro : UCase(tb.nombre) == UCase(t.tabla)) x = &tb;
         }
         if (!x) return std::nullopt;
         auto colDe = [&](const std::string& n) -> int {
             for (size_t i = 0; i < x->columnas.size(); ++i)
-                if (detalle::Mayusculas(x->columnas[i]) == detalle::Mayusculas(n)) return x->col1 + static_cast<int>(i);
+                if (UCase(x->columnas[i]) == UCase(n)) return x->col1 + static_cast<int>(i);
             return 0;
         };
         int c1 = x->col1, c2 = x->col1 + static_cast<int>(x->columnas.size()) - 1;
