@@ -19,6 +19,8 @@ constexpr std::string_view kObjeto = kFrmMotor;
 constexpr std::string_view kVersion = "2.0.5";
 constexpr std::string_view kFechaVersion = "(06-11-2013)";
 constexpr std::uint32_t kGrisOscuro = forms::RGB(64, 64, 64);
+// What a new host gets to settle before its scenario opens (ms).
+constexpr int kEsperaHostMs = 500;
 
 // Picture resources of the bar (type IMAGEN; see engine/CMakeLists.txt).
 std::string ImagenBarra(int id) { return "IMAGEN:" + std::to_string(id); }
@@ -286,6 +288,32 @@ void FrmMotordeReactivos::Form_Load() {
     });
 }
 
+// ------------------------------------------------------------ host ---
+// The host starter, then the wait every new host gets before its scenario
+// opens.
+void FrmMotordeReactivos::ArrancaHost() {
+    Host().AbreAplicacion();
+    ctx_.forms.Sleep(kEsperaHostMs);
+}
+
+// The host process is terminated; the old host object is let go before or
+// after that, or left to be replaced.
+void FrmMotordeReactivos::TerminaHost(Liberacion liberacion) {
+    if (liberacion == Liberacion::AntesDeTerminar) Host().LiberaAplicacion();
+    ctx_.gbCerrandoAplicacion = -1;
+    Llama(servicios_->MostrarWindows);
+    if (liberacion == Liberacion::TrasTerminar) Host().LiberaAplicacion();
+}
+
+// A new host in place of the current one. The commands differ in when the
+// old object goes and in the wait before the new one starts; the caller opens
+// the scenario.
+void FrmMotordeReactivos::ReiniciaHost(Liberacion liberacion, int esperaPreviaMs) {
+    TerminaHost(liberacion);
+    if (esperaPreviaMs > 0) ctx_.forms.Sleep(esperaPreviaMs);
+    ArrancaHost();
+}
+
 // ------------------------------------------------------------ draw ---
 void FrmMotordeReactivos::Inicio() {
     ctx_.gsProcedimiento = "Inicio";
@@ -381,8 +409,7 @@ void FrmMotordeReactivos::Inicio() {
             rs.Close();
         }
         Llama(servicios_->MSOPolicies);
-        Host().AbreAplicacion();
-        ctx_.forms.Sleep(500);
+        ArrancaHost();
         AbreEscenarioActual();
     });
 }
@@ -456,12 +483,7 @@ void FrmMotordeReactivos::CmdNext_Click() {
                 }
             }
 
-            Host().LiberaAplicacion();
-            ctx_.gbCerrandoAplicacion = -1;
-            Llama(servicios_->MostrarWindows);
-            ctx_.forms.Sleep(500);
-            Host().AbreAplicacion();
-            ctx_.forms.Sleep(500);
+            ReiniciaHost(Liberacion::AntesDeTerminar, kEsperaHostMs);
 
             db::Recordset sig;
             if (!AbreActual(sig)) {
@@ -522,10 +544,7 @@ void FrmMotordeReactivos::CmdSkip_Click() {
                     rs.Close();
                 }
                 ++ctx_.giPreguntasOmitidas;
-                ctx_.gbCerrandoAplicacion = -1;
-                Llama(servicios_->MostrarWindows);
-                Host().AbreAplicacion();
-                ctx_.forms.Sleep(500);
+                ReiniciaHost(Liberacion::AlReemplazar, 0);
                 AbreEscenarioActual();
                 if (terminada_) return;
                 QuitaCortina(ctx_);
@@ -548,11 +567,7 @@ void FrmMotordeReactivos::CmdReset_Click() {
             if (r == forms::vbYes) {
                 MuestraCortina(ctx_);
                 Host().CierraEscenario();
-                ctx_.gbCerrandoAplicacion = -1;
-                Llama(servicios_->MostrarWindows);
-                Host().LiberaAplicacion();
-                Host().AbreAplicacion();
-                ctx_.forms.Sleep(500);
+                ReiniciaHost(Liberacion::TrasTerminar, 0);
                 AbreEscenarioActual();
                 if (terminada_) return;
                 QuitaCortina(ctx_);
@@ -614,15 +629,19 @@ void FrmMotordeReactivos::Saliendo(bool bandera) {
     (void)bandera;
     ctx_.gsProcedimiento = "Saliendo";
     Protege(ctx_, kObjeto, false, [&] {
-        Llama(servicios_->RegresaLlaves);
-        Llama(servicios_->EliminaPoliticas);
-        if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
-        ctx_.gbCerrandoAplicacion = -1;
-        Llama(servicios_->MostrarWindows);
-        Host().LiberaAplicacion();
+        DevuelveEquipo();
         App().Unload(*this, forms::vbFormCode);
         Llama(servicios_->MuestraResultados);
     });
+}
+
+// The computer as it was before the test: registry and policies restored,
+// the taskbar back, the host ended.
+void FrmMotordeReactivos::DevuelveEquipo() {
+    Llama(servicios_->RegresaLlaves);
+    Llama(servicios_->EliminaPoliticas);
+    if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
+    TerminaHost(Liberacion::TrasTerminar);
 }
 
 // The window is closed from outside the program (by the candidate, the end
@@ -637,12 +656,7 @@ void FrmMotordeReactivos::FinPorCierre(int reason) {
     GeneraRespaldo(ctx_);
     ctx_.gsProcedimiento = "Saliendo";
     Protege(ctx_, kObjeto, false, [&] {
-        Llama(servicios_->RegresaLlaves);
-        Llama(servicios_->EliminaPoliticas);
-        if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
-        ctx_.gbCerrandoAplicacion = -1;
-        Llama(servicios_->MostrarWindows);
-        Host().LiberaAplicacion();
+        DevuelveEquipo();
         for (std::string_view v : {kFrmReloj, kFrmEjercicios})
             if (forms::Form* f = App().Find(v)) App().Unload(*f, forms::vbFormCode);
     });

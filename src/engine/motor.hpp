@@ -303,12 +303,19 @@ public:
     const DisposicionBarra& Disposicion() const { return disposicion_; }
 
 private:
+    // When a host restart lets go of the old host object: before its process
+    // is terminated (evaluation), after it (restart, end of the test), or
+    // never, the new object simply taking its place (send to the end).
+    enum class Liberacion { AntesDeTerminar, TrasTerminar, AlReemplazar };
+
     db::Connection& Banco();
     std::shared_ptr<Calificador> CalificadorDe(std::int16_t id) const;
     void CargaActual(db::Recordset& rs);
     bool AbreActual(db::Recordset& rs);
     void AbreEscenarioActual();
-    void ReiniciaHost(bool liberarAntes);
+    void ArrancaHost();
+    void TerminaHost(Liberacion liberacion);
+    void ReiniciaHost(Liberacion liberacion, int esperaPreviaMs);
     void HabilitaReloj();
     void OcultaLaterales();
     void MuestraLaterales();
@@ -317,6 +324,7 @@ private:
     void TiempoAgotado();
     void FinDePrueba(int iTipo);
     void FinPorCierre(int reason);
+    void DevuelveEquipo();
     void AplicaDisposicion();
     void ColocaBarra(int y);
     // Runs a command: a time-out that falls inside it waits until it is done.
