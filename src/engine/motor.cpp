@@ -19,6 +19,8 @@ constexpr std::string_view kObjeto = kFrmMotor;
 constexpr std::string_view kVersion = "2.0.5";
 constexpr std::string_view kFechaVersion = "(06-11-2013)";
 constexpr std::uint32_t kGrisOscuro = forms::RGB(64, 64, 64);
+// What a new host gets to settle before its scenario opens (ms).
+constexpr int kEsperaHostMs = 500;
 
 // Picture resources of the bar (type IMAGEN; see engine/CMakeLists.txt).
 std::string ImagenBarra(int id) { return "IMAGEN:" + std::to_string(id); }
@@ -60,6 +62,16 @@ std::string Rellena(long n, std::size_t ancho) {
 }
 
 std::int16_t Campo16(db::Recordset& rs, std::string_view nombre) { return CInt(rs.Fields(nombre).Value()); }
+
+// The first of the entries that take part in the draw with this category
+// (blanks around the name do not count); none when no such entry.
+CuotaCategoria* CuotaSorteada(std::vector<CuotaCategoria>& cuotas, const std::string& categoria) {
+    for (int j = 0; j < kEntradasSorteadas; ++j) {
+        CuotaCategoria& q = cuotas[static_cast<std::size_t>(j)];
+        if (categoria == Trim(q.Categoria)) return &q;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -252,7 +264,16 @@ bool FrmMotordeReactivos::AbreActual(db::Recordset& rs) {
     return !rs.Eof();
 }
 
-void FrmMotordeReactivos::AbreEscenarioActual() { Host().AbreEscenario(miIdActual, miIncisosActual, msArchivoActual); }
+bool FrmMotordeReactivos::AbreEscenarioActual() {
+    Host().AbreEscenario(miIdActual, miIncisosActual, msArchivoActual);
+    return !terminada_;
+}
+
+// The end pass: the items sent to the end come back, none can be sent again.
+void FrmMotordeReactivos::EntraEnRondaFinal() {
+    ctx_.gbEnRondaFinal = -1;
+    Ctl("CmdSkip").Visible = false;
+}
 
 void FrmMotordeReactivos::HabilitaReloj() {
     if (!tiempoAgotado_ && !terminada_) Tmr("Tmr1").SetEnabled(true);
@@ -286,281 +307,361 @@ void FrmMotordeReactivos::Form_Load() {
     });
 }
 
+// ------------------------------------------------------------ host ---
+// The host starter, then the wait every new host gets before its scenario
+// opens.
+void FrmMotordeReactivos::ArrancaHost() {
+    Host().AbreAplicacion();
+    ctx_.forms.Sleep(kEsperaHostMs);
+}
+
+// The host process is terminated; the old host object is let go before or
+// after that, or left to be replaced.
+void FrmMotordeReactivos::TerminaHost(Liberacion liberacion) {
+    if (liberacion == Liberacion::AntesDeTerminar) Host().LiberaAplicacion();
+    ctx_.gbCerrandoAplicacion = -1;
+    Llama(servicios_->MostrarWindows);
+    if (liberacion == Liberacion::TrasTerminar) Host().LiberaAplicacion();
+}
+
+// A new host in place of the current one. The commands differ in when the
+// old object goes and in the wait before the new one starts; the caller opens
+// the scenario.
+void FrmMotordeReactivos::ReiniciaHost(Liberacion liberacion, int esperaPreviaMs) {
+    TerminaHost(liberacion);
+    if (esperaPreviaMs > 0) ctx_.forms.Sleep(esperaPreviaMs);
+    ArrancaHost();
+}
+
 // ------------------------------------------------------------ draw ---
 void FrmMotordeReactivos::Inicio() {
     ctx_.gsProcedimiento = "Inicio";
     Protege(ctx_, kObjeto, false, [&] {
-        const bool entrenamiento = ctx_.gbEntrenamiento != 0;
-        if (entrenamiento) {
-            ctx_.giMinutos = 0;
-            ctx_.giSegundos = 0;
-        } else {
-            ctx_.giMinutos = 49;
-            ctx_.giSegundos = 59;
-        }
-        ctx_.giPreguntasOmitidas = 0;
-
-        // Quotas.
-        maCuotas.assign(kEntradasCuotas, {});
-        {
-            db::Recordset rs;
-            rs.Open("SELECT * FROM TDF;", Banco(), db::adOpenDynamic, db::adLockOptimistic);
-            rs.MoveFirst();
-            std::size_t i = 0;
-            while (!rs.Eof()) {
-                if (i >= maCuotas.size())
-                    throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "El subíndice está fuera del intervalo");
-                maCuotas[i].Categoria = CStr(rs.Fields("Categoria").Value());
-                const double ap = CDbl(rs.Fields("Apariciones").Value());
-                maCuotas[i].Apariciones = CIntDe(entrenamiento ? ap * 2 : ap);
-                maCuotas[i].usados = 0;
-                ++i;
-                rs.MoveNext();
-            }
-            rs.Close();
-        }
-
-        // New keys and the draw, stored together.
-        db::Connection& cn = Banco();
-        cn.BeginTrans();
-        try {
-            std::uniform_real_distribution<double> r(0.0, 1.0);
-            {
-                db::Recordset rs;
-                rs.Open("SELECT Preg.* FROM Preg;", cn, db::adOpenDynamic, db::adLockOptimistic);
-                while (!rs.Eof()) {
-                    rs.Fields("No") = Variant(static_cast<int>(ClaveAleatoria(r(azar_))));
-                    rs.Fields("Aciertos") = Variant(0);
-                    rs.Fields("Cont") = Variant(0);
-                    rs.Fields("Ini") = Variant(0);
-                    rs.Update();
-                    rs.MoveNext();
-                }
-                rs.Close();
-            }
-            {
-                db::Recordset rs;
-                rs.Open("SELECT Preg.* FROM Preg ORDER BY Preg.[NO];", cn, db::adOpenDynamic, db::adLockOptimistic);
-                std::int16_t n = 1;
-                while (!rs.Eof()) {
-                    const Variant categoria = rs.Fields("categoria").Value();
-                    if (!categoria.EsNulo()) {
-                        const std::string c = Trim(CStr(categoria));
-                        for (int j = 0; j < kEntradasSorteadas; ++j) {
-                            CuotaCategoria& q = maCuotas[static_cast<std::size_t>(j)];
-                            if (c != Trim(q.Categoria)) continue;
-                            if (q.usados < q.Apariciones) {
-                                ++q.usados;
-                                rs.Fields("ini") = Variant(1);
-                                rs.Fields("No") = Variant(static_cast<int>(n));
-                                rs.Update();
-                                n = Entero16(static_cast<long long>(n) + 1);
-                            }
-                            break;
-                        }
-                    }
-                    rs.MoveNext();
-                }
-                rs.Close();
-            }
-            cn.CommitTrans();
-        } catch (...) {
-            try {
-                cn.RollbackTrans();
-            } catch (const std::exception&) {
-            }
-            throw;
-        }
-
-        // The first item.
-        {
-            db::Recordset rs;
-            rs.Open("SELECT Preg.* FROM Preg WHERE Ini=1 ORDER BY Preg.[NO];", cn, db::adOpenDynamic,
-                    db::adLockOptimistic);
-            CargaActual(rs);
-            rs.Close();
-        }
-        Llama(servicios_->MSOPolicies);
-        Host().AbreAplicacion();
-        ctx_.forms.Sleep(500);
-        AbreEscenarioActual();
+        PonRelojInicial();
+        LeeCuotas();
+        SorteaPrueba();
+        CargaPrimero();
+        AbrePrimerHost();
     });
+}
+
+// The clock counts up from 0:00 in training and down from 49:59 otherwise.
+void FrmMotordeReactivos::PonRelojInicial() {
+    if (ctx_.gbEntrenamiento != 0) {
+        ctx_.giMinutos = 0;
+        ctx_.giSegundos = 0;
+    } else {
+        ctx_.giMinutos = 49;
+        ctx_.giSegundos = 59;
+    }
+    ctx_.giPreguntasOmitidas = 0;
+}
+
+// The quota of each category, doubled in training.
+void FrmMotordeReactivos::LeeCuotas() {
+    const bool entrenamiento = ctx_.gbEntrenamiento != 0;
+    maCuotas.assign(kEntradasCuotas, {});
+    db::Recordset rs;
+    rs.Open("SELECT * FROM TDF;", Banco(), db::adOpenDynamic, db::adLockOptimistic);
+    rs.MoveFirst();
+    std::size_t i = 0;
+    while (!rs.Eof()) {
+        if (i >= maCuotas.size())
+            throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "El subíndice está fuera del intervalo");
+        maCuotas[i].Categoria = CStr(rs.Fields("Categoria").Value());
+        const double ap = CDbl(rs.Fields("Apariciones").Value());
+        maCuotas[i].Apariciones = CIntDe(entrenamiento ? ap * 2 : ap);
+        maCuotas[i].usados = 0;
+        ++i;
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+// New keys and the draw, stored together.
+void FrmMotordeReactivos::SorteaPrueba() {
+    db::Connection& cn = Banco();
+    cn.BeginTrans();
+    try {
+        DaClavesNuevas(cn);
+        EligeReactivos(cn);
+        cn.CommitTrans();
+    } catch (...) {
+        try {
+            cn.RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+// Every item gets a random position key and starts not drawn and not done.
+void FrmMotordeReactivos::DaClavesNuevas(db::Connection& cn) {
+    std::uniform_real_distribution<double> r(0.0, 1.0);
+    db::Recordset rs;
+    rs.Open("SELECT Preg.* FROM Preg;", cn, db::adOpenDynamic, db::adLockOptimistic);
+    while (!rs.Eof()) {
+        rs.Fields("No") = Variant(static_cast<int>(ClaveAleatoria(r(azar_))));
+        rs.Fields("Aciertos") = Variant(0);
+        rs.Fields("Cont") = Variant(0);
+        rs.Fields("Ini") = Variant(0);
+        rs.Update();
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+// In key order, an item whose category still has quota is drawn and numbered
+// 1, 2, ...
+void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
+    db::Recordset rs;
+    rs.Open("SELECT Preg.* FROM Preg ORDER BY Preg.[NO];", cn, db::adOpenDynamic, db::adLockOptimistic);
+    std::int16_t n = 1;
+    while (!rs.Eof()) {
+        const Variant categoria = rs.Fields("categoria").Value();
+        CuotaCategoria* q = categoria.EsNulo() ? nullptr : CuotaSorteada(maCuotas, Trim(CStr(categoria)));
+        if (q != nullptr && q->usados < q->Apariciones) {
+            ++q->usados;
+            rs.Fields("ini") = Variant(1);
+            rs.Fields("No") = Variant(static_cast<int>(n));
+            rs.Update();
+            n = Entero16(static_cast<long long>(n) + 1);
+        }
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void FrmMotordeReactivos::CargaPrimero() {
+    db::Recordset rs;
+    rs.Open("SELECT Preg.* FROM Preg WHERE Ini=1 ORDER BY Preg.[NO];", Banco(), db::adOpenDynamic,
+            db::adLockOptimistic);
+    CargaActual(rs);
+    rs.Close();
+}
+
+void FrmMotordeReactivos::AbrePrimerHost() {
+    Llama(servicios_->MSOPolicies);
+    ArrancaHost();
+    AbreEscenarioActual();
 }
 
 // -------------------------------------------------------- evaluate ---
 void FrmMotordeReactivos::CmdNext_Click() {
     Comando([&] {
         ctx_.gsProcedimiento = "CmdNext_Click";
-        const bool hecho = Protege(ctx_, kObjeto, true, [&] {
-            MuestraCortina(ctx_);
-            Tmr("Tmr1").SetEnabled(false);
-            Host().AjustaEspera();
-
-            // The host is gone: reopen the item, grade nothing.
-            if (servicios_->IsAppLoad && !servicios_->IsAppLoad()) {
-                Host().AbreAplicacion();
-                AbreEscenarioActual();
-                HabilitaReloj();
-                return;
-            }
-            if (Host().HayAplicacion()) Host().MuestraAplicacion();
-            if (!Host().ValidaEscenario(miIdActual, miIncisosActual, msArchivoActual)) {
-                HabilitaReloj();
-                return;
-            }
-            if (terminada_) return;
-
-            // The item on screen is the one graded, also when it is the last
-            // item the candidate tried to send to the end (still pending
-            // while the end pass has begun).
-            db::Recordset rs;
-            bool hay = false;
-            if (miIdActual != 0) {
-                rs.Open("SELECT * From preg WHERE ID=? And Ini=1 And (Cont=0 Or Cont=2) ORDER BY preg.No;",
-                        {Variant(static_cast<int>(miIdActual))}, Banco(), db::adOpenDynamic, db::adLockOptimistic);
-                hay = !rs.Eof();
-                if (!hay) rs.Close();
-            }
-            if (!hay) hay = AbreActual(rs);
-            if (!hay) {
-                FinDePrueba(1);
-                return;
-            }
-            CargaActual(rs);
-
-            if (auto c = CalificadorDe(miIdActual)) {
-                std::int16_t idQ = miIdActual;
-                std::int16_t numIn = miIncisosActual;
-                std::int16_t cntPal = Entero16(ctx_.giNumReactivos);
-                std::string sNE = msArchivoActual;
-                const std::int16_t puntos = c->CalificaReactivo(*this, idQ, numIn, cntPal, sNE);
-                rs.Fields("Aciertos") = Variant(static_cast<int>(puntos));
-            }
-            if (terminada_) return;
-            Host().CierraEscenario();
-            if (terminada_) return;
-            rs.Fields("Cont") = Variant(1);
-            rs.Update();
-            rs.Close();
-
-            if (ctx_.gbEnRondaFinal == 0 && miNoActual < ctx_.giNumReactivos) {
-                HabilitaReloj();
-            } else {
-                ctx_.gbEnRondaFinal = -1;
-                Ctl("CmdSkip").Visible = false;
-                if (ctx_.giPreguntasOmitidas > 0) {
-                    --ctx_.giPreguntasOmitidas;
-                } else {
-                    FinDePrueba(1);
-                    return;
-                }
-            }
-
-            Host().LiberaAplicacion();
-            ctx_.gbCerrandoAplicacion = -1;
-            Llama(servicios_->MostrarWindows);
-            ctx_.forms.Sleep(500);
-            Host().AbreAplicacion();
-            ctx_.forms.Sleep(500);
-
-            db::Recordset sig;
-            if (!AbreActual(sig)) {
-                FinDePrueba(1);
-                return;
-            }
-            CargaActual(sig);
-            sig.Close();
-            AbreEscenarioActual();
-            if (terminada_) return;
-            HabilitaReloj();
-            QuitaCortina(ctx_);
-        });
+        const bool hecho = Protege(ctx_, kObjeto, true, [&] { Evalua(); });
         // A failure must not leave the clock standing (free time).
         if (!hecho) HabilitaReloj();
     });
 }
 
-// --------------------------------------------------- send to the end ---
+void FrmMotordeReactivos::Evalua() {
+    DetieneParaEvaluar();
+    if (!HostPresenteOReabre() || !EscenarioACalificar()) return;
+    db::Recordset rs;
+    if (!CargaEnPantalla(rs)) return;
+    CalificaActual(rs);
+    if (!MarcaEvaluado(rs) || !SigueTrasEvaluar()) return;
+    ReiniciaHost(Liberacion::AntesDeTerminar, kEsperaHostMs);
+    AbreSiguiente();
+}
+
+// The clock stands while the host works.
+void FrmMotordeReactivos::DetieneParaEvaluar() {
+    MuestraCortina(ctx_);
+    Tmr("Tmr1").SetEnabled(false);
+    Host().AjustaEspera();
+}
+
+// The host is gone: reopen the item, grade nothing.
+bool FrmMotordeReactivos::HostPresenteOReabre() {
+    if (!servicios_->IsAppLoad || servicios_->IsAppLoad()) return true;
+    Host().AbreAplicacion();
+    AbreEscenarioActual();
+    HabilitaReloj();
+    return false;
+}
+
+// No scenario to grade: the clock runs on, nothing is graded.
+bool FrmMotordeReactivos::EscenarioACalificar() {
+    if (Host().HayAplicacion()) Host().MuestraAplicacion();
+    if (!Host().ValidaEscenario(miIdActual, miIncisosActual, msArchivoActual)) {
+        HabilitaReloj();
+        return false;
+    }
+    return !terminada_;
+}
+
+// The item on screen is the one graded, also when it is the last item the
+// candidate tried to send to the end (still pending while the end pass has
+// begun). No item left: the test ends.
+bool FrmMotordeReactivos::CargaEnPantalla(db::Recordset& rs) {
+    bool hay = false;
+    if (miIdActual != 0) {
+        rs.Open("SELECT * From preg WHERE ID=? And Ini=1 And (Cont=0 Or Cont=2) ORDER BY preg.No;",
+                {Variant(static_cast<int>(miIdActual))}, Banco(), db::adOpenDynamic, db::adLockOptimistic);
+        hay = !rs.Eof();
+        if (!hay) rs.Close();
+    }
+    if (!hay) hay = AbreActual(rs);
+    if (!hay) {
+        FinDePrueba(1);
+        return false;
+    }
+    CargaActual(rs);
+    return true;
+}
+
+// The grader of the item's range writes its rows; the score goes to the row.
+void FrmMotordeReactivos::CalificaActual(db::Recordset& rs) {
+    auto c = CalificadorDe(miIdActual);
+    if (!c) return;
+    std::int16_t idQ = miIdActual;
+    std::int16_t numIn = miIncisosActual;
+    std::int16_t cntPal = Entero16(ctx_.giNumReactivos);
+    std::string sNE = msArchivoActual;
+    const std::int16_t puntos = c->CalificaReactivo(*this, idQ, numIn, cntPal, sNE);
+    rs.Fields("Aciertos") = Variant(static_cast<int>(puntos));
+}
+
+bool FrmMotordeReactivos::MarcaEvaluado(db::Recordset& rs) {
+    if (terminada_) return false;
+    Host().CierraEscenario();
+    if (terminada_) return false;
+    rs.Fields("Cont") = Variant(1);
+    rs.Update();
+    rs.Close();
+    return true;
+}
+
+// After the test's last number the end pass begins; each item sent to the end
+// takes one more evaluation, and with none left the test ends.
+bool FrmMotordeReactivos::SigueTrasEvaluar() {
+    if (ctx_.gbEnRondaFinal == 0 && miNoActual < ctx_.giNumReactivos) {
+        HabilitaReloj();
+        return true;
+    }
+    EntraEnRondaFinal();
+    if (ctx_.giPreguntasOmitidas > 0) {
+        --ctx_.giPreguntasOmitidas;
+        return true;
+    }
+    FinDePrueba(1);
+    return false;
+}
+
+void FrmMotordeReactivos::AbreSiguiente() {
+    db::Recordset sig;
+    if (!AbreActual(sig)) {
+        FinDePrueba(1);
+        return;
+    }
+    CargaActual(sig);
+    sig.Close();
+    if (!AbreEscenarioActual()) return;
+    HabilitaReloj();
+    QuitaCortina(ctx_);
+}
+
+// ---------------------------------------- send to the end, restart ---
+// With the side windows hidden, asks `texto` (Yes / No) under `titulo`.
+// None: the test ended while the box was open.
+std::optional<bool> FrmMotordeReactivos::Confirma(std::string_view texto, std::string_view titulo) {
+    OcultaLaterales();
+    const int r = ctx_.forms.MsgBox(texto, forms::vbYesNo | forms::vbInformation, titulo);
+    if (terminada_) return std::nullopt;
+    return r == forms::vbYes;
+}
+
+// The side windows come back and the counters run again.
+void FrmMotordeReactivos::VuelveALaBarra() {
+    MuestraLaterales();
+    Tmr("TmrAct").SetEnabled(true);
+}
+
 void FrmMotordeReactivos::CmdSkip_Click() {
     Comando([&] {
         ctx_.gsProcedimiento = "CmdSkip";
         Protege(ctx_, kObjeto, true, [&] {
-            OcultaLaterales();
-            const int r = ctx_.forms.MsgBox(kMensajeOmitir, forms::vbYesNo | forms::vbInformation, kTituloRestablecer);
-            if (terminada_) return;
-            if (r == forms::vbYes) {
-                MuestraCortina(ctx_);
-                db::Connection& cn = Banco();
-                {
-                    db::Recordset rs;
-                    rs.Open(kSqlPendientes, cn, db::adOpenDynamic, db::adLockOptimistic);
-                    if (rs.Eof() || Campo16(rs, "No") == ctx_.giNumReactivos) {
-                        Ctl("CmdSkip").Visible = false;
-                        ctx_.gbEnRondaFinal = -1;
-                    } else {
-                        rs.Fields("Cont") = Variant(2);
-                        rs.Update();
-                    }
-                    rs.Close();
-                }
-                {
-                    db::Recordset rs;
-                    rs.Open(kSqlPendientes, cn, db::adOpenDynamic, db::adLockOptimistic);
-                    if (!rs.Eof()) {
-                        CargaActual(rs);
-                    } else {
-                        ctx_.gbEnRondaFinal = -1;
-                        Ctl("CmdSkip").Visible = false;
-                        rs.Close();
-                        rs.Open(kSqlOmitidas, cn, db::adOpenDynamic, db::adLockOptimistic);
-                        if (rs.Eof()) {
-                            FinDePrueba(1);
-                            return;
-                        }
-                        CargaActual(rs);
-                    }
-                    rs.Close();
-                }
-                ++ctx_.giPreguntasOmitidas;
-                ctx_.gbCerrandoAplicacion = -1;
-                Llama(servicios_->MostrarWindows);
-                Host().AbreAplicacion();
-                ctx_.forms.Sleep(500);
-                AbreEscenarioActual();
-                if (terminada_) return;
-                QuitaCortina(ctx_);
-            }
-            MuestraLaterales();
-            Tmr("TmrAct").SetEnabled(true);
+            const std::optional<bool> si = Confirma(kMensajeOmitir, kTituloRestablecer);
+            if (!si || (*si && !EnviaAlFinal())) return;
+            VuelveALaBarra();
         });
     });
 }
 
-// ---------------------------------------------------------- restart ---
+// The clock keeps running throughout.
+bool FrmMotordeReactivos::EnviaAlFinal() {
+    MuestraCortina(ctx_);
+    MarcaEnviado();
+    if (!CargaTrasEnviar()) return false;
+    ++ctx_.giPreguntasOmitidas;
+    ReiniciaHost(Liberacion::AlReemplazar, 0);
+    return TerminaDeReabrir();
+}
+
+// The first pending item goes to the end, unless it is the test's last
+// number (or there is none): then the end pass begins and nothing is marked.
+void FrmMotordeReactivos::MarcaEnviado() {
+    db::Recordset rs;
+    rs.Open(kSqlPendientes, Banco(), db::adOpenDynamic, db::adLockOptimistic);
+    if (rs.Eof() || Campo16(rs, "No") == ctx_.giNumReactivos) {
+        EntraEnRondaFinal();
+    } else {
+        rs.Fields("Cont") = Variant(2);
+        rs.Update();
+    }
+    rs.Close();
+}
+
+// The next pending item; none left: the end pass begins with the first item
+// sent to the end, and with none of those either the test ends.
+bool FrmMotordeReactivos::CargaTrasEnviar() {
+    db::Connection& cn = Banco();
+    db::Recordset rs;
+    rs.Open(kSqlPendientes, cn, db::adOpenDynamic, db::adLockOptimistic);
+    if (!rs.Eof()) {
+        CargaActual(rs);
+    } else {
+        EntraEnRondaFinal();
+        rs.Close();
+        rs.Open(kSqlOmitidas, cn, db::adOpenDynamic, db::adLockOptimistic);
+        if (rs.Eof()) {
+            FinDePrueba(1);
+            return false;
+        }
+        CargaActual(rs);
+    }
+    rs.Close();
+    return true;
+}
+
 void FrmMotordeReactivos::CmdReset_Click() {
     Comando([&] {
         ctx_.gsProcedimiento = "Cmd_Reset";
         Protege(ctx_, kObjeto, true, [&] {
-            OcultaLaterales();
-            const int r =
-                ctx_.forms.MsgBox(kMensajeReiniciar, forms::vbYesNo | forms::vbInformation, kTituloRestablecer);
-            if (terminada_) return;
-            if (r == forms::vbYes) {
-                MuestraCortina(ctx_);
-                Host().CierraEscenario();
-                ctx_.gbCerrandoAplicacion = -1;
-                Llama(servicios_->MostrarWindows);
-                Host().LiberaAplicacion();
-                Host().AbreAplicacion();
-                ctx_.forms.Sleep(500);
-                AbreEscenarioActual();
-                if (terminada_) return;
-                QuitaCortina(ctx_);
-            }
-            MuestraLaterales();
-            Tmr("TmrAct").SetEnabled(true);
+            const std::optional<bool> si = Confirma(kMensajeReiniciar, kTituloRestablecer);
+            if (!si || (*si && !ReabreActual())) return;
+            VuelveALaBarra();
         });
     });
+}
+
+// The same item afresh in a new host; no row or counter changes and the
+// clock keeps running.
+bool FrmMotordeReactivos::ReabreActual() {
+    MuestraCortina(ctx_);
+    Host().CierraEscenario();
+    ReiniciaHost(Liberacion::TrasTerminar, 0);
+    return TerminaDeReabrir();
+}
+
+// The current item opens in the new host and the curtain goes.
+bool FrmMotordeReactivos::TerminaDeReabrir() {
+    if (!AbreEscenarioActual()) return false;
+    QuitaCortina(ctx_);
+    return true;
 }
 
 // ----------------------------------------------------------- cancel ---
@@ -568,20 +669,21 @@ void FrmMotordeReactivos::CmdEnd_Click() {
     Comando([&] {
         ctx_.gsProcedimiento = "CmdEnd_Click";
         Protege(ctx_, kObjeto, true, [&] {
-            OcultaLaterales();
-            const int r = ctx_.forms.MsgBox(MensajeCancelar(), forms::vbYesNo | forms::vbInformation,
-                                            std::string(kTituloProducto));
-            if (terminada_) return;
-            if (r == forms::vbYes) {
-                MuestraCortina(ctx_);
-                ctx_.forms.Sleep(1000);
-                cancelando_ = true;
-                Tmr("TmrUnload").SetEnabled(true);
-            } else {
-                MuestraLaterales();
-            }
+            const std::optional<bool> si = Confirma(MensajeCancelar(), kTituloProducto);
+            if (!si) return;
+            if (*si) Cancela();
+            else MuestraLaterales();
         });
     });
+}
+
+// The test ends at TmrUnload's tick; the side windows stay hidden and the
+// clock keeps running until then.
+void FrmMotordeReactivos::Cancela() {
+    MuestraCortina(ctx_);
+    ctx_.forms.Sleep(1000);
+    cancelando_ = true;
+    Tmr("TmrUnload").SetEnabled(true);
 }
 
 void FrmMotordeReactivos::TmrUnload_Timer() {
@@ -614,15 +716,19 @@ void FrmMotordeReactivos::Saliendo(bool bandera) {
     (void)bandera;
     ctx_.gsProcedimiento = "Saliendo";
     Protege(ctx_, kObjeto, false, [&] {
-        Llama(servicios_->RegresaLlaves);
-        Llama(servicios_->EliminaPoliticas);
-        if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
-        ctx_.gbCerrandoAplicacion = -1;
-        Llama(servicios_->MostrarWindows);
-        Host().LiberaAplicacion();
+        DevuelveEquipo();
         App().Unload(*this, forms::vbFormCode);
         Llama(servicios_->MuestraResultados);
     });
+}
+
+// The computer as it was before the test: registry and policies restored,
+// the taskbar back, the host ended.
+void FrmMotordeReactivos::DevuelveEquipo() {
+    Llama(servicios_->RegresaLlaves);
+    Llama(servicios_->EliminaPoliticas);
+    if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
+    TerminaHost(Liberacion::TrasTerminar);
 }
 
 // The window is closed from outside the program (by the candidate, the end
@@ -637,12 +743,7 @@ void FrmMotordeReactivos::FinPorCierre(int reason) {
     GeneraRespaldo(ctx_);
     ctx_.gsProcedimiento = "Saliendo";
     Protege(ctx_, kObjeto, false, [&] {
-        Llama(servicios_->RegresaLlaves);
-        Llama(servicios_->EliminaPoliticas);
-        if (servicios_->BarraDeTareas) servicios_->BarraDeTareas(true);
-        ctx_.gbCerrandoAplicacion = -1;
-        Llama(servicios_->MostrarWindows);
-        Host().LiberaAplicacion();
+        DevuelveEquipo();
         for (std::string_view v : {kFrmReloj, kFrmEjercicios})
             if (forms::Form* f = App().Find(v)) App().Unload(*f, forms::vbFormCode);
     });
@@ -741,39 +842,48 @@ void FrmMotordeReactivos::EscribeReloj(int minutos, int segundos) {
 void FrmMotordeReactivos::Tmr1_Timer() {
     ctx_.gsProcedimiento = "Tmr1_Timer";
     Protege(ctx_, kObjeto, true, [&] {
-        int& m = ctx_.giMinutos;
-        int& s = ctx_.giSegundos;
-        if (ctx_.gbEntrenamiento != 0) {
-            if (s == 60) {
-                s = 0;
-                ++m;
-            }
-            const int vm = m, vs = s;
-            ++s;
-            EscribeReloj(vm, vs);
-            return;
-        }
-        if (s == -1) {
-            s = 59;
-            --m;
-        }
-        const int vm = m, vs = s;
-        --s;
-        if (m == 0 && s == 0) {
-            tiempoAgotado_ = true;
-            Tmr("Tmr1").SetEnabled(false);
-            // Inside a command (a confirmation box, an evaluation) the test
-            // ends once that command is done; a confirmed cancel ends it anyway.
-            if (ocupado_ > 0) {
-                tiempoPendiente_ = true;
-                return;
-            }
-            if (cancelando_ || terminada_) return;
-            TiempoAgotado();
-            return;
-        }
-        EscribeReloj(vm, vs);
+        if (ctx_.gbEntrenamiento != 0) AvanzaCronometro();
+        else DescuentaReloj();
     });
+}
+
+// Training: the clock counts up and shows the time before the tick.
+void FrmMotordeReactivos::AvanzaCronometro() {
+    int& m = ctx_.giMinutos;
+    int& s = ctx_.giSegundos;
+    if (s == 60) {
+        s = 0;
+        ++m;
+    }
+    const int vm = m, vs = s;
+    ++s;
+    EscribeReloj(vm, vs);
+}
+
+// The countdown; at 0:00 the time is over.
+void FrmMotordeReactivos::DescuentaReloj() {
+    int& m = ctx_.giMinutos;
+    int& s = ctx_.giSegundos;
+    if (s == -1) {
+        s = 59;
+        --m;
+    }
+    const int vm = m, vs = s;
+    --s;
+    if (m != 0 || s != 0) {
+        EscribeReloj(vm, vs);
+        return;
+    }
+    tiempoAgotado_ = true;
+    Tmr("Tmr1").SetEnabled(false);
+    // Inside a command (a confirmation box, an evaluation) the test ends once
+    // that command is done; a confirmed cancel ends it anyway.
+    if (ocupado_ > 0) {
+        tiempoPendiente_ = true;
+        return;
+    }
+    if (cancelando_ || terminada_) return;
+    TiempoAgotado();
 }
 
 void FrmMotordeReactivos::TiempoAgotado() {

@@ -303,20 +303,67 @@ public:
     const DisposicionBarra& Disposicion() const { return disposicion_; }
 
 private:
+    // When a host restart lets go of the old host object: before its process
+    // is terminated (evaluation), after it (restart, end of the test), or
+    // never, the new object simply taking its place (send to the end).
+    enum class Liberacion { AntesDeTerminar, TrasTerminar, AlReemplazar };
+
     db::Connection& Banco();
     std::shared_ptr<Calificador> CalificadorDe(std::int16_t id) const;
     void CargaActual(db::Recordset& rs);
     bool AbreActual(db::Recordset& rs);
-    void AbreEscenarioActual();
-    void ReiniciaHost(bool liberarAntes);
+    // False: the test ended while the scenario opened (the time ran out).
+    bool AbreEscenarioActual();
+    void EntraEnRondaFinal();
+
+    // ---- the host
+    void ArrancaHost();
+    void TerminaHost(Liberacion liberacion);
+    void ReiniciaHost(Liberacion liberacion, int esperaPreviaMs);
+
+    // ---- the draw (Inicio), in the order it runs
+    void PonRelojInicial();
+    void LeeCuotas();
+    void SorteaPrueba();
+    void DaClavesNuevas(db::Connection& cn);
+    void EligeReactivos(db::Connection& cn);
+    void CargaPrimero();
+    void AbrePrimerHost();
+
+    // ---- the commands' steps, in the order they run. A step answering
+    // false has ended its command (the test may have ended with it).
+    // Evaluate (CmdNext_Click):
+    void Evalua();
+    void DetieneParaEvaluar();
+    bool HostPresenteOReabre();
+    bool EscenarioACalificar();
+    bool CargaEnPantalla(db::Recordset& rs);
+    void CalificaActual(db::Recordset& rs);
+    bool MarcaEvaluado(db::Recordset& rs);
+    bool SigueTrasEvaluar();
+    void AbreSiguiente();
+    // Send to the end (CmdSkip_Click), restart (CmdReset_Click), cancel
+    // (CmdEnd_Click), each after a confirmation box:
+    std::optional<bool> Confirma(std::string_view texto, std::string_view titulo);
+    bool EnviaAlFinal();
+    void MarcaEnviado();
+    bool CargaTrasEnviar();
+    bool ReabreActual();
+    bool TerminaDeReabrir();
+    void VuelveALaBarra();
+    void Cancela();
+
     void HabilitaReloj();
     void OcultaLaterales();
     void MuestraLaterales();
     void PonDigito(std::string_view ventana, std::string_view slot, int digito);
     void EscribeReloj(int minutos, int segundos);
+    void AvanzaCronometro();
+    void DescuentaReloj();
     void TiempoAgotado();
     void FinDePrueba(int iTipo);
     void FinPorCierre(int reason);
+    void DevuelveEquipo();
     void AplicaDisposicion();
     void ColocaBarra(int y);
     // Runs a command: a time-out that falls inside it waits until it is done.

@@ -208,6 +208,62 @@ TEST_F(Flujo, RestartReopensTheSameItemWithAFreshHostAndChangesNoRow) {
     EXPECT_TRUE(h->Visible(motor::kFrmEjercicios));
 }
 
+// The host steps of a restart, each stamped with the virtual time since the
+// first of them.
+class HostCronometrado : public HostFalso {
+public:
+    using HostFalso::HostFalso;
+    void AbreAplicacion() override {
+        Sella("AbreAplicacion");
+        HostFalso::AbreAplicacion();
+    }
+    void LiberaAplicacion() override {
+        Sella("Libera");
+        HostFalso::LiberaAplicacion();
+    }
+    void Sella(const std::string& paso) {
+        const long long ahora = reloj();
+        if (pasos.empty()) origen = ahora;
+        pasos.push_back(paso + " +" + std::to_string(ahora - origen));
+    }
+    std::function<long long()> reloj;
+    std::vector<std::string> pasos;
+    long long origen = 0;
+};
+
+// Every command ends the old host and starts a new one its own way: the old
+// object let go before the termination (evaluate), after it (restart) or
+// simply replaced (send to the end), and the waits before the item opens.
+TEST_F(Flujo, EachCommandRestartsTheHostInItsOwnOrderWithItsOwnWaits) {
+    struct Caso {
+        const char* boton;
+        std::vector<std::string> pasos;
+    } casos[] = {
+        {"CmdNext", {"Libera +0", "MostrarWindows +0", "AbreAplicacion +500", "AbreEscenario +1000"}},
+        {"CmdSkip", {"MostrarWindows +0", "AbreAplicacion +0", "AbreEscenario +500"}},
+        {"CmdReset", {"MostrarWindows +0", "Libera +0", "AbreAplicacion +0", "AbreEscenario +500"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
+        TearDown();
+        SetUp();
+        diario.clear();
+        Prepara(CincoCategorias(), CincoItems());
+        auto cronometrado = std::make_shared<HostCronometrado>(diario, *formas);
+        cronometrado->reloj = [this] { return formas->Milisegundos(); };
+        cronometrado->alAbrir = [&](int) { cronometrado->Sella("AbreEscenario"); };
+        host = cronometrado;
+        servicios->host = cronometrado;
+        servicios->MostrarWindows = [&] { cronometrado->Sella("MostrarWindows"); };
+        formas->Despacha([&] { ctx->MuestraMotor(); });
+        cronometrado->pasos.clear();
+        h->Responde(forms::vbYes);
+        ASSERT_TRUE(Clic(c.boton));
+        EXPECT_EQ(cronometrado->pasos, c.pasos);
+        EXPECT_EQ(ctx->gbCerrandoAplicacion, -1);
+    }
+}
+
 // Answering No changes nothing but bringing the side windows back.
 TEST_F(Flujo, AnsweringNoToAnyBoxOnlyShowsTheSideWindowsAgain) {
     for (const char* boton : {"CmdSkip", "CmdReset", "CmdEnd"}) {

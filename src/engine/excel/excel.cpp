@@ -166,7 +166,7 @@ void HostExcel::ColocaVentana(int x, int y, int ancho, int alto) {
 }
 
 // ------------------------------------------------------------- editor ---
-std::optional<DocumentoEditor> HostExcel::DocumentoDe(const hoja::Workbook& libro) {
+std::optional<editor::DocumentoEditor> HostExcel::DocumentoDe(const hoja::Workbook& libro) {
     if (!sesion_) return std::nullopt;
     const fs::path ruta = libro.FullName();
     for (auto& d : sesion_->Documentos()) {
@@ -217,7 +217,7 @@ void HostExcel::MuestraAplicacion() { PonVisible(); }
 void HostExcel::Sincroniza() {
     if (!sesion_ || !app_) return;
     TomaAjustes();
-    const std::vector<DocumentoEditor> docs = sesion_->Documentos();
+    const std::vector<editor::DocumentoEditor> docs = sesion_->Documentos();
     // The copies first: a failure leaves the model as it was.
     std::vector<std::pair<fs::path, std::string>> copias;
     for (const auto& d : docs) {

@@ -30,6 +30,7 @@
 
 #include "core/contexto.hpp"
 #include "engine/motor.hpp"
+#include "office/editor/sesion.hpp"
 #include "office/sheet/modelo.hpp"
 #include "platform/desktop/escritorio.hpp"
 
@@ -66,27 +67,19 @@ bool SinGuardarAntesDeCalificar(std::int16_t id);
 bool AceptaOtroNombre(std::string_view archivo);
 
 // ------------------------------------------------------------ the editor
-// One document open in the editor.
-struct DocumentoEditor {
-    std::string titulo;
-    std::filesystem::path ruta;  // empty for a document never stored
-    bool modificado = false;
-    bool activo = false;         // the editor's current document
-    std::string url;             // how the editor names it, when it says
-};
-
 // What the adapter needs of an editor session (office/editor's SesionEditor
-// behind a small binding; tests use a fake). Failures are ErrorDeEjecucion.
+// behind a small binding; tests use a fake). Documents are the session's own
+// editor::DocumentoEditor. Failures are ErrorDeEjecucion.
 class SesionHojas {
 public:
     virtual ~SesionHojas() = default;
     virtual void Abre(const std::filesystem::path& ruta) = 0;   // visible, for the candidate
-    virtual std::vector<DocumentoEditor> Documentos() = 0;
+    virtual std::vector<editor::DocumentoEditor> Documentos() = 0;
     // Stores the live state of `doc` as OOXML at `copia`; the document's own
     // file is not touched.
-    virtual void GuardaCopia(const DocumentoEditor& doc, const std::filesystem::path& copia) = 0;
-    virtual void Guarda(const DocumentoEditor& doc) = 0;        // in place, same format
-    virtual void Cierra(const DocumentoEditor& doc, bool guardar) = 0;
+    virtual void GuardaCopia(const editor::DocumentoEditor& doc, const std::filesystem::path& copia) = 0;
+    virtual void Guarda(const editor::DocumentoEditor& doc) = 0;        // in place, same format
+    virtual void Cierra(const editor::DocumentoEditor& doc, bool guardar) = 0;
     virtual void Termina() = 0;                                 // quits; the process is gone after it
     virtual bool Activo() = 0;                                  // the editor process is still there
     virtual std::optional<int> Pid() = 0;
@@ -177,7 +170,7 @@ private:
     void PonVisible();
     void GuardaActivo();
     void CierraLibro(hoja::Workbook& libro, const Variant& guardar);
-    std::optional<DocumentoEditor> DocumentoDe(const hoja::Workbook& libro);
+    std::optional<editor::DocumentoEditor> DocumentoDe(const hoja::Workbook& libro);
     std::string Ruta(std::string_view nombre) const;  // gsMisDocumentos + "\" + nombre
 
     Contexto& ctx_;

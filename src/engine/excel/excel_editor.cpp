@@ -2,41 +2,19 @@
 
 namespace tervoxa::motor::excel {
 
-namespace {
-
-editor::DocumentoEditor Suyo(const DocumentoEditor& d) {
-    editor::DocumentoEditor r;
-    r.titulo = d.titulo;
-    r.url = d.url;
-    r.ruta = d.ruta;
-    r.modificado = d.modificado;
-    r.activo = d.activo;
-    return r;
-}
-
-DocumentoEditor Nuestro(const editor::DocumentoEditor& d) {
-    return {d.titulo, d.ruta, d.modificado, d.activo, d.url};
-}
-
-}  // namespace
-
 SesionLibreOffice::SesionLibreOffice(editor::OpcionesSesion opciones) : s_(std::move(opciones)) {}
 
 void SesionLibreOffice::Abre(const std::filesystem::path& ruta) { s_.Abre(ruta); }
 
-std::vector<DocumentoEditor> SesionLibreOffice::Documentos() {
-    std::vector<DocumentoEditor> r;
-    for (const auto& d : s_.Documentos()) r.push_back(Nuestro(d));
-    return r;
+std::vector<editor::DocumentoEditor> SesionLibreOffice::Documentos() { return s_.Documentos(); }
+
+void SesionLibreOffice::GuardaCopia(const editor::DocumentoEditor& doc, const std::filesystem::path& copia) {
+    s_.GuardaCopia(doc, copia);
 }
 
-void SesionLibreOffice::GuardaCopia(const DocumentoEditor& doc, const std::filesystem::path& copia) {
-    s_.GuardaCopia(Suyo(doc), copia);
-}
+void SesionLibreOffice::Guarda(const editor::DocumentoEditor& doc) { s_.Guarda(doc); }
 
-void SesionLibreOffice::Guarda(const DocumentoEditor& doc) { s_.Guarda(Suyo(doc)); }
-
-void SesionLibreOffice::Cierra(const DocumentoEditor& doc, bool guardar) { s_.Cierra(Suyo(doc), guardar); }
+void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) { s_.Cierra(doc, guardar); }
 
 void SesionLibreOffice::Termina() { s_.Termina(); }
 

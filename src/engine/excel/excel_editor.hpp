@@ -15,10 +15,10 @@ public:
     editor::SesionEditor& Editor() { return s_; }
 
     void Abre(const std::filesystem::path& ruta) override;
-    std::vector<DocumentoEditor> Documentos() override;
-    void GuardaCopia(const DocumentoEditor& doc, const std::filesystem::path& copia) override;
-    void Guarda(const DocumentoEditor& doc) override;
-    void Cierra(const DocumentoEditor& doc, bool guardar) override;
+    std::vector<editor::DocumentoEditor> Documentos() override;
+    void GuardaCopia(const editor::DocumentoEditor& doc, const std::filesystem::path& copia) override;
+    void Guarda(const editor::DocumentoEditor& doc) override;
+    void Cierra(const editor::DocumentoEditor& doc, bool guardar) override;
     void Termina() override;
     bool Activo() override;
     std::optional<int> Pid() override;

@@ -145,26 +145,29 @@ public:
         abiertos.push_back(ruta.string());
         docs.push_back({ruta, Lee(ruta), false, ""});
     }
-    std::vector<ex::DocumentoEditor> Documentos() override {
+    std::vector<editor::DocumentoEditor> Documentos() override {
         if (!activo) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
-        std::vector<ex::DocumentoEditor> r;
+        std::vector<editor::DocumentoEditor> r;
         for (auto& d : docs)
-            r.push_back({d.ruta.empty() ? d.titulo : d.ruta.filename().string(), d.ruta, d.modificado,
-                         &d == &docs.back(), ""});
+            r.push_back({.titulo = d.ruta.empty() ? d.titulo : d.ruta.filename().string(),
+                         .url = "",
+                         .ruta = d.ruta,
+                         .modificado = d.modificado,
+                         .activo = &d == &docs.back()});
         return r;
     }
-    void GuardaCopia(const ex::DocumentoEditor& doc, const fs::path& copia) override {
+    void GuardaCopia(const editor::DocumentoEditor& doc, const fs::path& copia) override {
         std::ofstream(copia, std::ios::binary) << Busca(doc).vivo;
         ++copias;
     }
-    void Guarda(const ex::DocumentoEditor& doc) override {
+    void Guarda(const editor::DocumentoEditor& doc) override {
         Doc& d = Busca(doc);
         if (d.ruta.empty()) throw ErrorDeEjecucion(1004, "El documento no tiene archivo");
         std::ofstream(d.ruta, std::ios::binary) << d.vivo;
         d.modificado = false;
         ++guardados;
     }
-    void Cierra(const ex::DocumentoEditor& doc, bool guardar) override {
+    void Cierra(const editor::DocumentoEditor& doc, bool guardar) override {
         if (guardar) Guarda(doc);
         Doc& d = Busca(doc);
         docs.erase(docs.begin() + (&d - docs.data()));
@@ -216,7 +219,7 @@ public:
     int copias = 0, guardados = 0, terminado = 0;
 
 private:
-    Doc& Busca(const ex::DocumentoEditor& doc) {
+    Doc& Busca(const editor::DocumentoEditor& doc) {
         for (auto& d : docs)
             if (doc.ruta.empty() ? d.ruta.empty() && d.titulo == doc.titulo : d.ruta == doc.ruta) return d;
         throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo");
@@ -266,10 +269,12 @@ public:
                 struct Vista : ex::SesionHojas {
                     std::shared_ptr<EditorFalso> e;
                     void Abre(const fs::path& r) override { e->Abre(r); }
-                    std::vector<ex::DocumentoEditor> Documentos() override { return e->Documentos(); }
-                    void GuardaCopia(const ex::DocumentoEditor& d, const fs::path& c) override { e->GuardaCopia(d, c); }
-                    void Guarda(const ex::DocumentoEditor& d) override { e->Guarda(d); }
-                    void Cierra(const ex::DocumentoEditor& d, bool g) override { e->Cierra(d, g); }
+                    std::vector<editor::DocumentoEditor> Documentos() override { return e->Documentos(); }
+                    void GuardaCopia(const editor::DocumentoEditor& d, const fs::path& c) override {
+                        e->GuardaCopia(d, c);
+                    }
+                    void Guarda(const editor::DocumentoEditor& d) override { e->Guarda(d); }
+                    void Cierra(const editor::DocumentoEditor& d, bool g) override { e->Cierra(d, g); }
                     void Termina() override { e->Termina(); }
                     bool Activo() override { return e->Activo(); }
                     std::optional<int> Pid() override { return e->Pid(); }
