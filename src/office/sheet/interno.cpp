@@ -186,23 +186,6 @@ std::string TextoDeError(long codigo) {
     return "#VALUE!";
 }
 
-pugi::xml_node HijoEnOrden(pugi::xml_node padre, const char* nombre, const std::vector<std::string_view>& orden) {
-    if (auto n = padre.child(nombre)) return n;
-    std::size_t pos = orden.size();
-    for (std::size_t i = 0; i < orden.size(); ++i) {
-        if (orden[i] == nombre) pos = i;
-    }
-    // Insert before the first existing child that comes later in the order.
-    for (auto h : padre.children()) {
-        if (h.type() != pugi::node_element) continue;
-        std::string_view hn = h.name();
-        for (std::size_t i = pos + 1; i < orden.size(); ++i) {
-            if (orden[i] == hn) return padre.insert_child_before(nombre, h);
-        }
-    }
-    return padre.append_child(nombre);
-}
-
 const std::vector<std::string_view>& OrdenHoja() {
     static const std::vector<std::string_view> o = {
         "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
@@ -334,8 +317,8 @@ long Workbook::Estilos::NuevaFuente(long xfBase, const std::function<void(pugi::
     ActualizarCuenta(fonts);
     long id = static_cast<long>(fuentes.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("fontId") ? xf.attribute("fontId") : xf.append_attribute("fontId")).set_value(id);
-        (xf.attribute("applyFont") ? xf.attribute("applyFont") : xf.append_attribute("applyFont")).set_value("1");
+        PonerAtributo(xf, "fontId", id);
+        PonerAtributo(xf, "applyFont", "1");
     });
 }
 
@@ -347,8 +330,8 @@ long Workbook::Estilos::NuevoRelleno(long xfBase, const std::function<void(pugi:
     ActualizarCuenta(fills);
     long id = static_cast<long>(rellenos.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("fillId") ? xf.attribute("fillId") : xf.append_attribute("fillId")).set_value(id);
-        (xf.attribute("applyFill") ? xf.attribute("applyFill") : xf.append_attribute("applyFill")).set_value("1");
+        PonerAtributo(xf, "fillId", id);
+        PonerAtributo(xf, "applyFill", "1");
     });
 }
 
@@ -364,9 +347,8 @@ long Workbook::Estilos::NuevoBorde(long xfBase, const std::function<void(pugi::x
     ActualizarCuenta(borders);
     long id = static_cast<long>(bordes.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("borderId") ? xf.attribute("borderId") : xf.append_attribute("borderId")).set_value(id);
-        (xf.attribute("applyBorder") ? xf.attribute("applyBorder") : xf.append_attribute("applyBorder"))
-            .set_value("1");
+        PonerAtributo(xf, "borderId", id);
+        PonerAtributo(xf, "applyBorder", "1");
     });
 }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "office/sheet/modelo.hpp"
+#include "office/xml/elementos.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::hoja {
@@ -48,9 +49,9 @@ bool TextoCanonico(const char* t);
 std::optional<double> TextoANumero(std::string_view s);
 long CodigoDeError(std::string_view texto);      // "#DIV/0!" → 2007
 std::string TextoDeError(long codigo);
-// Insert `nombre` under `padre` respecting the order of `orden`; returns the
-// existing child if there is one.
-pugi::xml_node HijoEnOrden(pugi::xml_node padre, const char* nombre, const std::vector<std::string_view>& orden);
+using xml::AtributoCreado;
+using xml::HijoEnOrden;
+using xml::PonerAtributo;
 const std::vector<std::string_view>& OrdenHoja();
 
 struct Workbook::Estilos {

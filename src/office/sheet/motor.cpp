@@ -6,6 +6,7 @@
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/interno.hpp"
 #include "office/sheet/objetos_interno.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
@@ -118,10 +119,7 @@ private:
         auto& p = libro_.Paquete();
         for (auto& h : libro_.ListaDeHojas()) {
             if (h->EsHojaDeGrafico()) continue;
-            for (auto& r : p.Relaciones(h->Parte())) {
-                if (r.externo || r.tipo.size() < 6 || r.tipo.substr(r.tipo.size() - 6) != "/table") continue;
-                auto parte = opc::Paquete::Resolver(h->Parte(), r.destino);
-                if (!p.Existe(parte)) continue;
+            for (auto& parte : xml::PartesRelacionadas(p, h->Parte(), "table")) {
                 auto t = p.Xml(parte).document_element();
                 hoja::Tabla tb;
                 tb.hoja = h.get();

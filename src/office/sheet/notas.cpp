@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view kCtComentarios = "application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml";
 constexpr std::string_view kCtVml = "application/vnd.openxmlformats-officedocument.vmlDrawing";
 
-void PonerAtributo(pugi::xml_node n, const char* nombre, const std::string& v) {
-    auto a = n.attribute(nombre);
-    if (!a) a = n.append_attribute(nombre);
-    a.set_value(v.c_str());
-}
-
 std::pair<long, long> CeldaDe(std::string_view ref) {
     auto r = ParsearRango(ref);
     if (!r) return {0, 0};
@@ -220,7 +214,7 @@ hoja::Comment Range::AddComment(std::string_view texto) const {
         c.append_attribute("xmlns") = std::string(kNsPrincipal).c_str();
         c.append_child("authors");
         c.append_child("commentList");
-        p.AgregarRelacion(h.Parte(), std::string(kRel) + "comments", RutaRelativa(h.Parte(), *parte));
+        Relacionar(p, h.Parte(), std::string(kRel) + "comments", *parte);
     }
     auto raiz = p.Xml(*parte).document_element();
     auto autores = raiz.child("authors");
@@ -281,7 +275,7 @@ hoja::Comment Range::AddComment(std::string_view texto) const {
         auto pa = st.append_child("v:path");
         pa.append_attribute("gradientshapeok") = "t";
         pa.append_attribute("o:connecttype") = "rect";
-        std::string rid = p.AgregarRelacion(h.Parte(), std::string(kRel) + "vmlDrawing", RutaRelativa(h.Parte(), *vml));
+        std::string rid = Relacionar(p, h.Parte(), std::string(kRel) + "vmlDrawing", *vml);
         std::string pr = Prefijo(raizHoja, kNsR, "r");
         HijoEnOrden(raizHoja, "legacyDrawing", OrdenHoja()).append_attribute((pr + "id").c_str()) = rid.c_str();
     } else {

@@ -12,15 +12,17 @@
 
 #include "office/sheet/interno.hpp"
 #include "office/sheet/objetos.hpp"
+#include "office/xml/elementos.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
 inline constexpr std::string_view kNsPrincipal = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-inline constexpr std::string_view kNsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-inline constexpr std::string_view kNsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr std::string_view kNsXdr = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
-inline constexpr std::string_view kNsC = "http://schemas.openxmlformats.org/drawingml/2006/chart";
-inline constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+using xml::kNsA;
+using xml::kNsC;
+using xml::kNsR;
+using xml::kRel;
 
 // What a sheet keeps in memory only: the sort being set up and the circles
 // drawn around invalid data.
@@ -71,29 +73,18 @@ const Worksheet::Extra::Dibujo& DibujoDe(Worksheet& h);
 // The sheet's comments as last seen, looked at again after any change.
 const Worksheet::Extra::Notas& NotasDe(Worksheet& h);
 
-// Local name of an element or attribute (without its prefix).
-std::string_view Local(const char* nombre);
-inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
-pugi::xml_node HijoL(pugi::xml_node n, std::string_view local);
-// A child by local name; created when missing, before the first sibling that
-// `orden` (local names in schema order) puts after it.
-pugi::xml_node HijoOrdenado(pugi::xml_node padre, std::string_view local, const std::string& prefijo,
-                            const std::vector<std::string_view>& orden);
-std::vector<pugi::xml_node> HijosL(pugi::xml_node n, std::string_view local);
-pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local);  // first descendant
-std::string AtributoL(pugi::xml_node n, std::string_view local);   // "" when absent
-// The prefix (with its colon, or "") a document uses for a namespace,
-// declaring `preferido` on the root when the namespace is not declared yet.
-std::string Prefijo(pugi::xml_node raiz, std::string_view ns, std::string_view preferido);
-// A free part name "/xl/tables/table3.xml" for base "/xl/tables/table", ext ".xml".
-std::string ParteLibre(opc::Paquete& p, std::string_view base, std::string_view ext);
-// Target of `destino` written relative to the folder of `origen`.
-std::string RutaRelativa(std::string_view origen, std::string_view destino);
-// The internal part behind relationship `id` of `origen`; nullopt when it
-// is missing or external.
-std::optional<std::string> ParteDeRelacion(opc::Paquete& p, std::string_view origen, std::string_view id);
-// The first part related to `origen` by a relationship whose type ends in `cola`.
-std::optional<std::string> ParteRelacionada(opc::Paquete& p, std::string_view origen, std::string_view cola);
+using xml::AtributoL;
+using xml::BuscarL;
+using xml::HijoL;
+using xml::HijosL;
+using xml::Local;
+using xml::ParteDeRelacion;
+using xml::ParteLibre;
+using xml::ParteRelacionada;
+using xml::Prefijo;
+using xml::PrefijoDe;
+using xml::PrefijoDeclarado;
+using xml::Relacionar;
 // Drawing part of a sheet (xdr:wsDr), created when `crear`.
 std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear);
 // Number text for XML attributes ("12.5", "3").

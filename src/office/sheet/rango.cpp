@@ -633,7 +633,7 @@ void Range::PasteSpecial(long pegar, long operacion, bool saltarBlancos, bool tr
         }
         if ((pegar == xlPasteAll || pegar == xlPasteFormats) && mismoLibro) {
             auto x = hoja_->CrearCelda(it.f, it.c);
-            if (it.xf) (x.attribute("s") ? x.attribute("s") : x.append_attribute("s")).set_value(it.xf);
+            if (it.xf) PonerAtributo(x, "s", it.xf);
             else x.remove_attribute("s");
         }
     }
@@ -655,14 +655,10 @@ void CambiarEstilo(Worksheet& h, const Rect& r, const std::function<long(Workboo
         auto it = hechos.find(viejo);
         long n = it != hechos.end() ? it->second : (hechos[viejo] = nuevo(est, viejo));
         auto x = h.CrearCelda(f, c);
-        (x.attribute("s") ? x.attribute("s") : x.append_attribute("s")).set_value(n);
+        PonerAtributo(x, "s", n);
         return true;
     });
     h.Parent().MarcarCambiado();
-}
-
-void PonerAtributo(pugi::xml_node n, const char* a, const char* v) {
-    (n.attribute(a) ? n.attribute(a) : n.append_attribute(a)).set_value(v);
 }
 
 long HorizontalDe(std::string_view h) {

@@ -22,12 +22,6 @@ pugi::xml_node Info(pugi::xml_node t, bool crear) {
     }
     return i;
 }
-
-void PonerBool(pugi::xml_node n, const char* nombre, bool v) {
-    auto a = n.attribute(nombre);
-    if (!a) a = n.append_attribute(nombre);
-    a.set_value(v ? "1" : "0");
-}
 }  // namespace
 
 // ---------------------------------------------------------------- ListObject
@@ -121,11 +115,11 @@ bool ListObject::ShowTableStyleFirstColumn() const { return Info(Xml(), false).a
 bool ListObject::ShowTableStyleLastColumn() const { return Info(Xml(), false).attribute("showLastColumn").as_bool(); }
 
 void ListObject::ShowTableStyleRowStripes(bool v) {
-    PonerBool(Info(Xml(), true), "showRowStripes", v);
+    PonerAtributo(Info(Xml(), true), "showRowStripes", v ? "1" : "0");
     MarcarObjetosCambiados(hoja_->Parent());
 }
 void ListObject::ShowTableStyleColumnStripes(bool v) {
-    PonerBool(Info(Xml(), true), "showColumnStripes", v);
+    PonerAtributo(Info(Xml(), true), "showColumnStripes", v ? "1" : "0");
     MarcarObjetosCambiados(hoja_->Parent());
 }
 
@@ -220,7 +214,7 @@ ListObject ListObjects::Add(const hoja::Range& origen, std::string_view nombre) 
     info.append_attribute("showRowStripes") = "1";
     info.append_attribute("showColumnStripes") = "0";
     auto raiz = hoja_->Xml().document_element();
-    std::string id = p.AgregarRelacion(hoja_->Parte(), std::string(kRel) + "table", RutaRelativa(hoja_->Parte(), parte));
+    std::string id = Relacionar(p, hoja_->Parte(), std::string(kRel) + "table", parte);
     std::string pr = Prefijo(raiz, kNsR, "r");
     auto tps = HijoEnOrden(raiz, "tableParts", OrdenHoja());
     tps.append_child("tablePart").append_attribute((pr + "id").c_str()) = id.c_str();

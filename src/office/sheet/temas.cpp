@@ -60,7 +60,7 @@ std::string ParteDeTemaCreada(Workbook& libro) {
     }
     auto ef = fm.insert_child_after("a:effectStyleLst", ln);
     for (int i = 0; i < 3; ++i) ef.append_child("a:effectStyle").append_child("a:effectLst");
-    p.AgregarRelacion(libro.ParteLibro(), std::string(kRel) + "theme", RutaRelativa(libro.ParteLibro(), parte));
+    Relacionar(p, libro.ParteLibro(), std::string(kRel) + "theme", parte);
     return parte;
 }
 }  // namespace
@@ -102,7 +102,7 @@ void ThemeColorScheme::Aplicar(const EsquemaDeColor& e) {
     auto cs = HijoL(el, "clrScheme");
     if (!cs) cs = el.prepend_child((pa + "clrScheme").c_str());
     while (cs.first_child()) cs.remove_child(cs.first_child());
-    auto nombre = cs.attribute("name") ? cs.attribute("name") : cs.append_attribute("name");
+    auto nombre = AtributoCreado(cs, "name");
     nombre.set_value(e.nombreXml.c_str());
     for (std::size_t i = 0; i < 12; ++i) {
         auto n = cs.append_child((pa + kNombresXml[i]).c_str());
