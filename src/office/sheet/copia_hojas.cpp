@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 

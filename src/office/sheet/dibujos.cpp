@@ -6,7 +6,11 @@
 #include <cmath>
 #include <fstream>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -310,6 +314,30 @@ long SiguienteId(pugi::xml_node wsDr) {
     return m + 1;
 }
 }  // namespace
+
+std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
+    auto& p = h.Parent().Paquete();
+    auto raiz = h.Xml().document_element();
+    if (auto d = HijoL(raiz, "drawing")) {
+        if (auto parte = ParteDeRelacion(p, h.Parte(), AtributoL(d, "id"))) return parte;
+    }
+    if (!crear) return std::nullopt;
+    std::string parte = ParteLibre(p, "/xl/drawings/drawing", ".xml");
+    auto& doc = p.NuevaXml(parte, "application/vnd.openxmlformats-officedocument.drawing+xml");
+    auto wsDr = doc.append_child("xdr:wsDr");
+    wsDr.append_attribute("xmlns:xdr") = std::string(kNsXdr).c_str();
+    wsDr.append_attribute("xmlns:a") = std::string(kNsA).c_str();
+    std::string id = Relacionar(p, h.Parte(), std::string(kRel) + "drawing", parte);
+    std::string pr = Prefijo(raiz, kNsR, "r");
+    auto d = HijoEnOrden(raiz, "drawing", OrdenHoja());
+    d.append_attribute((pr + "id").c_str()) = id.c_str();
+    // Shapes are placed by cells: pin the row height the positions assume, so
+    // that other editors lay the rows out as this model does.
+    auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+    if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
+    MarcarObjetosCambiados(h.Parent());
+    return parte;
+}
 
 // ---------------------------------------------------------------- Shape
 std::string Shape::Name() const { return CNvPr(nodo_).attribute("name").as_string(); }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/referencias_de_libro.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 

@@ -1,11 +1,30 @@
 #include <algorithm>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 #include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
 namespace {
+// Fast lookups for the one-letter element and attribute names of cells
+// ("c", "f", "v", "r", "s", "t"): a character test instead of strcmp.
+inline bool EsNombre1(const char* n, char a) { return n[0] == a && n[1] == 0; }
+inline pugi::xml_node Hijo1(pugi::xml_node n, char a) {
+    for (auto h = n.first_child(); h; h = h.next_sibling()) {
+        if (EsNombre1(h.name(), a)) return h;
+    }
+    return {};
+}
+inline pugi::xml_attribute Atributo1(pugi::xml_node n, char a) {
+    for (auto x = n.first_attribute(); x; x = x.next_attribute()) {
+        if (EsNombre1(x.name(), a)) return x;
+    }
+    return {};
+}
+
 constexpr std::string_view kCtHoja = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 
 // "B12" → (12, 2); (0, 0) when not a cell reference.

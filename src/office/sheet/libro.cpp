@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 #include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {

@@ -2,11 +2,14 @@
 // computed values.
 #include <unordered_map>
 
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/estilos.hpp"
 #include "office/sheet/formula/aritmetica.hpp"
 #include "office/sheet/formula/formula.hpp"
-#include "office/sheet/interno.hpp"
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 #include "office/xml/relaciones.hpp"
+#include "runtime/error.hpp"
 
 namespace tervoxa::hoja {
 

@@ -7,7 +7,13 @@
 
 #include <openssl/evp.h>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/referencias_de_libro.hpp"
+#include "office/sheet/textos.hpp"
 #include "runtime/ansi.hpp"
 
 namespace tervoxa::hoja {
@@ -22,25 +28,6 @@ std::pair<long, long> CeldaDe(std::string_view ref) {
     return {r->fila1, r->col1};
 }
 
-// Subtract rectangle `b` from `a`.
-std::vector<Rect> Restar(const Rect& a, const Rect& b) {
-    if (!a.Interseca(b)) return {a};
-    std::vector<Rect> v;
-    Rect m{std::max(a.fila1, b.fila1), std::max(a.col1, b.col1), std::min(a.fila2, b.fila2), std::min(a.col2, b.col2)};
-    if (a.fila1 < m.fila1) v.push_back({a.fila1, a.col1, m.fila1 - 1, a.col2});
-    if (m.fila2 < a.fila2) v.push_back({m.fila2 + 1, a.col1, a.fila2, a.col2});
-    if (a.col1 < m.col1) v.push_back({m.fila1, a.col1, m.fila2, m.col1 - 1});
-    if (m.col2 < a.col2) v.push_back({m.fila1, m.col2 + 1, m.fila2, a.col2});
-    return v;
-}
-
-std::vector<Rect> RestarDeLista(const std::vector<Rect>& lista, const Rect& b) {
-    std::vector<Rect> r;
-    for (auto& a : lista) {
-        for (auto& x : Restar(a, b)) r.push_back(x);
-    }
-    return r;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- comments

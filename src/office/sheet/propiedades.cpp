@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/textos.hpp"
 #include "office/xml/elementos.hpp"
 
 namespace tervoxa::hoja {

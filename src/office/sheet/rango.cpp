@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
 #include "office/sheet/formatos.hpp"
 #include "office/sheet/formula/formula.hpp"
-#include "office/sheet/interno.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -1230,6 +1234,15 @@ Variant Border::ColorIndex() const {
         auto c = libro.ResolverColor(e.child("color"));
         return Variant(c ? IndiceMasCercano(*c) : kColorIndexAutomatico);
     });
+}
+
+std::optional<Range> Application::Intersect(const hoja::Range& a, const hoja::Range& b) {
+    if (&a.Worksheet() != &b.Worksheet()) Falla(err::DefinidoPorAplicacion, "Los rangos están en hojas distintas.");
+    const Rect& x = a.Area();
+    const Rect& y = b.Area();
+    if (!x.Interseca(y)) return std::nullopt;
+    return hoja::Range(a.Worksheet(), Rect{std::max(x.fila1, y.fila1), std::max(x.col1, y.col1), std::min(x.fila2, y.fila2),
+                                     std::min(x.col2, y.col2)});
 }
 
 }  // namespace tervoxa::hoja

@@ -2,7 +2,10 @@
 // schemes, kept here as our own data.
 #include <fstream>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 

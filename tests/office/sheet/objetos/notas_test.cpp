@@ -1,6 +1,8 @@
 // Comments, hyperlinks, data validation, conditional formats, page setup,
 // page breaks, protection, workbook state and window panes.
 #include "comun.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

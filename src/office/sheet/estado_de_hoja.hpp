@@ -1,28 +1,19 @@
 #pragma once
-// Helpers shared by the table, note, drawing and chart views; not part of
-// the public API.
+// What the views keep of a sheet between calls: the sort being set up, the
+// ovals drawn around invalid data, and the sheet's shapes and comments as
+// they last read them; and the counter that says when to read them again.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
 
-#include "office/sheet/interno.hpp"
-#include "office/sheet/objetos.hpp"
-#include "office/xml/elementos.hpp"
-#include "office/xml/relaciones.hpp"
+#include "office/sheet/modelo.hpp"
 
 namespace tervoxa::hoja {
-
-inline constexpr std::string_view kNsPrincipal = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-inline constexpr std::string_view kNsXdr = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
-using xml::kNsA;
-using xml::kNsC;
-using xml::kNsR;
-using xml::kRel;
 
 // What a sheet keeps in memory only: the sort being set up and the circles
 // drawn around invalid data.
@@ -72,30 +63,7 @@ void MarcarObjetosCambiados(Workbook& libro);
 const Worksheet::Extra::Dibujo& DibujoDe(Worksheet& h);
 // The sheet's comments as last seen, looked at again after any change.
 const Worksheet::Extra::Notas& NotasDe(Worksheet& h);
-
-using xml::AtributoL;
-using xml::BuscarL;
-using xml::HijoL;
-using xml::HijosL;
-using xml::Local;
-using xml::ParteDeRelacion;
-using xml::ParteLibre;
-using xml::ParteRelacionada;
-using xml::Prefijo;
-using xml::PrefijoDe;
-using xml::PrefijoDeclarado;
-using xml::Relacionar;
-// Drawing part of a sheet (xdr:wsDr), created when `crear`.
+// The sheet's drawing part (xdr:wsDr), created when `crear`.
 std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear);
-// Number text for XML attributes ("12.5", "3").
-std::string Num(double v);
-// Parse "A1:B2 C3" into rectangles.
-std::vector<Rect> ParsearSqref(std::string_view sqref);
-std::string EscribirSqref(const std::vector<Rect>& rs);
-// Cell text of a value as the sheet shows it for comparisons.
-std::string TextoDeValor(const Variant& v);
-// The range a reference text names ("'Hoja 1'!$A$1:$B$3" or "$A$1"), on
-// `hoja` when the text names no sheet.
-std::optional<Range> RangoDeReferencia(Workbook& libro, Worksheet* hoja, std::string_view ref);
 
 }  // namespace tervoxa::hoja
