@@ -57,6 +57,11 @@ std::string AtributoL(pugi::xml_node n, std::string_view local) {
 pugi::xml_node HijoEnOrden(pugi::xml_node padre, std::string_view local, const std::vector<std::string_view>& orden,
                            std::string_view prefijo) {
     if (auto n = HijoL(padre, local)) return n;
+    return NuevoHijoEnOrden(padre, local, orden, prefijo);
+}
+
+pugi::xml_node NuevoHijoEnOrden(pugi::xml_node padre, std::string_view local,
+                                const std::vector<std::string_view>& orden, std::string_view prefijo) {
     std::size_t pos = orden.size();
     for (std::size_t i = 0; i < orden.size(); ++i) {
         if (orden[i] == local) pos = i;

@@ -46,6 +46,10 @@ std::string AtributoL(pugi::xml_node n, std::string_view local);   // the value,
 // `prefijo` ("c:" or "") when there is none.
 pugi::xml_node HijoEnOrden(pugi::xml_node padre, std::string_view local, const std::vector<std::string_view>& orden,
                            std::string_view prefijo = {});
+// A new child `local` in schema order, for elements that may repeat: after
+// the children of that name already there.
+pugi::xml_node NuevoHijoEnOrden(pugi::xml_node padre, std::string_view local,
+                                const std::vector<std::string_view>& orden, std::string_view prefijo = {});
 
 // --- attributes ---------------------------------------------------------------------
 // The attribute `nombre` (the full name, prefix included) of `n`, appended

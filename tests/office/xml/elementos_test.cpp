@@ -69,6 +69,26 @@ TEST(HijoEnOrden, DevuelveElHijoQueYaEstaSinCrearOtro) {
     EXPECT_EQ(Nombres(d.document_element()), "a b");
 }
 
+TEST(HijoEnOrden, UnHijoQueSeRepiteVaDespuesDeLosDeSuNombre) {
+    const std::vector<std::string_view> orden = {"a", "b", "c"};
+    struct Caso {
+        const char* hijos;
+        const char* esperado;
+    } casos[] = {
+        {"<a/><b n='1'/><b n='2'/><c/>", "a b b b c"},
+        {"<a/><b n='1'/>", "a b b"},
+        {"<c/>", "b c"},
+    };
+    for (const auto& c : casos) {
+        auto d = Doc((std::string("<r>") + c.hijos + "</r>").c_str());
+        auto r = d.document_element();
+        auto n = xml::NuevoHijoEnOrden(r, "b", orden);
+        EXPECT_EQ(Nombres(r), c.esperado) << c.hijos;
+        EXPECT_FALSE(n.attribute("n")) << c.hijos;  // a new one, not one of those there
+        EXPECT_EQ(xml::Local(n.next_sibling()), std::string_view(n.next_sibling() ? "c" : "")) << c.hijos;
+    }
+}
+
 TEST(NombresLocales, EncuentranConCualquierPrefijo) {
     for (const char* texto : {"<c:g xmlns:c='urn:c' xmlns:r='urn:r'><c:t/><c:s r:id='rId4'/><c:s id='x'/>"
                               "<c:p><c:q><c:hondo n='1'/></c:q></c:p><c:hondo n='2'/></c:g>",
