@@ -70,14 +70,7 @@ public:
             }
         }
         auto raiz = a_.Estilo().raiz;
-        auto destino = raiz.child("dxfs");
-        if (!destino) {
-            pugi::xml_node despues;
-            for (const char* n : {"tableStyles", "colors", "extLst"}) {
-                if ((despues = raiz.child(n))) break;
-            }
-            destino = despues ? raiz.insert_child_before("dxfs", despues) : raiz.append_child("dxfs");
-        }
+        auto destino = HijoEnOrden(raiz, "dxfs", OrdenEstilos());
         long nuevo = 0;
         for (auto d : destino.children("dxf")) {
             (void)d;

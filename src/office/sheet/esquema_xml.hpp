@@ -21,6 +21,7 @@ using xml::AtributoCreado;
 using xml::AtributoL;
 using xml::BuscarL;
 using xml::HijoEnOrden;
+using xml::NuevoHijoEnOrden;
 using xml::HijoL;
 using xml::HijosL;
 using xml::kNsA;

@@ -1,7 +1,5 @@
-// Drawings of a sheet: shapes, pictures, connectors, groups and the
-// graphic frames that hold charts. Positions come from the anchors and
-// the sheet's row heights and column widths; sizes from the shapes' own
-// transforms where they have one.
+#include "office/sheet/formas.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>

@@ -1,5 +1,5 @@
-// Charts: chart sheets and embedded charts, their type, style, title,
-// legend, series (categories, values, exploded points) and axes.
+#include "office/sheet/graficos.hpp"
+
 #include <algorithm>
 #include <cmath>
 

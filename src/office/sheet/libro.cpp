@@ -291,11 +291,7 @@ void Workbook::PrepararGuardado() {
         }
     }
     auto raiz = XmlLibro();
-    auto calc = HijoEnOrden(raiz, "calcPr",
-                            {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
-                             "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
-                             "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
-                             "fileRecoveryPr", "webPublishObjects", "extLst"});
+    auto calc = HijoEnOrden(raiz, "calcPr", OrdenLibro());
     PonerAtributo(calc, "fullCalcOnLoad", "1");
 }
 
@@ -463,11 +459,7 @@ Name Names::Item(std::string_view nombre) const {
 
 Name Names::Add(std::string_view nombre, std::string_view refiereA) {
     auto raiz = libro_->XmlLibro();
-    auto dn = HijoEnOrden(raiz, "definedNames",
-                          {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
-                           "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
-                           "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
-                           "fileRecoveryPr", "webPublishObjects", "extLst"});
+    auto dn = HijoEnOrden(raiz, "definedNames", OrdenLibro());
     for (auto n : dn.children("definedName")) {
         if (!n.attribute("localSheetId") && IgualSinCaso(n.attribute("name").as_string(), nombre)) {
             Name nm(*libro_, n);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/estilos.hpp"
 #include "office/sheet/falla.hpp"
 #include "office/sheet/formatos.hpp"
@@ -585,6 +586,25 @@ void Range::ClearContents() const {
         return true;
     });
     hoja_->Parent().MarcarCambiado();
+}
+
+void Range::Clear() const {
+    if (hoja_->ProtectContents()) {
+        Variant l = Locked();
+        if (l.EsNulo() || l.Booleano()) {
+            Falla(err::DefinidoPorAplicacion, "La celda o el gráfico que intenta cambiar están en una hoja protegida.");
+        }
+    }
+    ClearContents();
+    for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
+        auto fila = hoja_->Fila(f);
+        if (!fila) continue;
+        for (auto x : fila.children("c")) {
+            auto r = ParsearRango(x.attribute("r").as_string());
+            if (r && r->col1 >= rect_.col1 && r->col1 <= rect_.col2) x.remove_attribute("s");
+        }
+    }
+    MarcarObjetosCambiados(hoja_->Parent());
 }
 
 void Range::Copy() const { hoja_->Aplicacion().PonerPortapapeles(*this); }

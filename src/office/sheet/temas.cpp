@@ -1,5 +1,5 @@
-// The workbook theme's colour scheme and the office suite's built-in
-// schemes, kept here as our own data.
+#include "office/sheet/temas.hpp"
+
 #include <fstream>
 
 #include "office/sheet/esquema_xml.hpp"
