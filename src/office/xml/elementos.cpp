@@ -87,7 +87,9 @@ void PonerAtributo(pugi::xml_node n, const char* nombre, std::string_view valor)
     AtributoCreado(n, nombre).set_value(std::string(valor).c_str());
 }
 
-void PonerAtributo(pugi::xml_node n, const char* nombre, long long valor) { AtributoCreado(n, nombre).set_value(valor); }
+void PonerAtributo(pugi::xml_node n, const char* nombre, long long valor) {
+    AtributoCreado(n, nombre).set_value(valor);
+}
 
 namespace {
 // The prefix `elemento` itself declares for `ns`.
@@ -106,7 +108,8 @@ std::string Prefijo(pugi::xml_node raiz, std::string_view ns, std::string_view p
     if (auto p = Declarado(raiz, ns)) return *p;
     std::string nombre(preferido);
     // The preferred prefix is taken by another namespace: make one up.
-    for (int i = 1; raiz.attribute(("xmlns:" + nombre).c_str()); ++i) nombre = std::string(preferido) + std::to_string(i);
+    for (int i = 1; raiz.attribute(("xmlns:" + nombre).c_str()); ++i)
+        nombre = std::string(preferido) + std::to_string(i);
     raiz.append_attribute(("xmlns:" + nombre).c_str()) = std::string(ns).c_str();
     return nombre + ":";
 }

@@ -28,20 +28,20 @@ inline constexpr std::string_view kNsR = "http://schemas.openxmlformats.org/offi
 inline constexpr std::string_view kNsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr std::string_view kNsC = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 
-// --- names -------------------------------------------------------------------
+// --- names ---------------------------------------------------------------------------------------
 // The local name of an element or attribute name ("ser" for "c:ser").
 std::string_view Local(const char* nombre);
 inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
 // The prefix of an element's name with its colon ("c:" for <c:ser>), "" for none.
 std::string PrefijoDe(pugi::xml_node n);
 
-// --- finding by local name ------------------------------------------------------
-pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local);               // first child element
+// --- finding by local name -----------------------------------------------------------------------
+pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local);                // first child element
 std::vector<pugi::xml_node> HijosL(pugi::xml_node padre, std::string_view local);  // every child element
 pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local);  // first descendant, in document order
 std::string AtributoL(pugi::xml_node n, std::string_view local);   // the value, "" when absent
 
-// --- schema order -----------------------------------------------------------------
+// --- schema order --------------------------------------------------------------------------------
 // The child `local` of `padre`, created in schema order (see above) with
 // `prefijo` ("c:" or "") when there is none.
 pugi::xml_node HijoEnOrden(pugi::xml_node padre, std::string_view local, const std::vector<std::string_view>& orden,
@@ -51,7 +51,7 @@ pugi::xml_node HijoEnOrden(pugi::xml_node padre, std::string_view local, const s
 pugi::xml_node NuevoHijoEnOrden(pugi::xml_node padre, std::string_view local,
                                 const std::vector<std::string_view>& orden, std::string_view prefijo = {});
 
-// --- attributes ---------------------------------------------------------------------
+// --- attributes ----------------------------------------------------------------------------------
 // The attribute `nombre` (the full name, prefix included) of `n`, appended
 // when it is missing.
 pugi::xml_attribute AtributoCreado(pugi::xml_node n, const char* nombre);
@@ -61,7 +61,7 @@ pugi::xml_attribute AtributoCreado(pugi::xml_node n, const char* nombre);
 void PonerAtributo(pugi::xml_node n, const char* nombre, std::string_view valor);
 void PonerAtributo(pugi::xml_node n, const char* nombre, long long valor);
 
-// --- namespaces ---------------------------------------------------------------------
+// --- namespaces ----------------------------------------------------------------------------------
 // The prefix (with its colon, or "" for the default namespace) that `raiz`
 // declares for namespace `ns`. When it declares none, `preferido` is
 // declared on `raiz` for it (or, when `preferido` is bound to another

@@ -37,20 +37,20 @@ TEST(HijoEnOrden, CreaElHijoDondeLoPideElOrden) {
         const char* esperado;
     } casos[] = {
         {"", "b", "", "b"},
-        {"<b/><c/>", "a", "", "a b c"},                           // first
-        {"<a/><c/><d/>", "b", "", "a b c d"},                     // middle
-        {"<a/><b/>", "d", "", "a b d"},                           // last
-        {"<a/><d/>", "c", "", "a c d"},                           // the sibling before it is missing
-        {"<d/>", "a", "", "a d"},                                 // every sibling before it missing
-        {"<a/><x/><c/>", "b", "", "a x b c"},                     // an unknown sibling is passed over
-        {"<x/><a/>", "b", "", "x a b"},                           // ... also before the known ones
-        {"<a/><zz/>", "d", "", "a zz d"},                         // nothing after it: last
-        {"<a/><b/>", "q", "", "a b q"},                           // a name the order lacks: last
-        {"<a/><!-- nota --><c/>", "b", "", "a b c"},              // comments are no siblings
-        {"<x:a/><x:c/>", "b", "x:", "x:a x:b x:c"},                // prefixed siblings, by local name
-        {"<c/>", "b", "y:", "y:b c"},                             // the prefix given is the one used
-        {"<a/><b/><c/>", "b", "", "a b c"},                       // present: nothing created
-        {"<x:a/><x:b/>", "b", "", "x:a x:b"},                     // present under a prefix
+        {"<b/><c/>", "a", "", "a b c"},               // first
+        {"<a/><c/><d/>", "b", "", "a b c d"},         // middle
+        {"<a/><b/>", "d", "", "a b d"},               // last
+        {"<a/><d/>", "c", "", "a c d"},               // the sibling before it is missing
+        {"<d/>", "a", "", "a d"},                     // every sibling before it missing
+        {"<a/><x/><c/>", "b", "", "a x b c"},         // an unknown sibling is passed over
+        {"<x/><a/>", "b", "", "x a b"},               // ... also before the known ones
+        {"<a/><zz/>", "d", "", "a zz d"},             // nothing after it: last
+        {"<a/><b/>", "q", "", "a b q"},               // a name the order lacks: last
+        {"<a/><!-- nota --><c/>", "b", "", "a b c"},  // comments are no siblings
+        {"<x:a/><x:c/>", "b", "x:", "x:a x:b x:c"},   // prefixed siblings, by local name
+        {"<c/>", "b", "y:", "y:b c"},                 // the prefix given is the one used
+        {"<a/><b/><c/>", "b", "", "a b c"},           // present: nothing created
+        {"<x:a/><x:b/>", "b", "", "x:a x:b"},         // present under a prefix
     };
     for (const auto& c : casos) {
         auto d = Doc((std::string("<r xmlns:x='urn:x' xmlns:y='urn:y'>") + c.hijos + "</r>").c_str());
@@ -90,11 +90,12 @@ TEST(HijoEnOrden, UnHijoQueSeRepiteVaDespuesDeLosDeSuNombre) {
 }
 
 TEST(NombresLocales, EncuentranConCualquierPrefijo) {
-    for (const char* texto : {"<c:g xmlns:c='urn:c' xmlns:r='urn:r'><c:t/><c:s r:id='rId4'/><c:s id='x'/>"
-                              "<c:p><c:q><c:hondo n='1'/></c:q></c:p><c:hondo n='2'/></c:g>",
-                              "<g xmlns='urn:c'><t/><s id='rId4'/><s id='x'/><p><q><hondo n='1'/></q></p><hondo n='2'/></g>",
-                              "<o:g xmlns:o='urn:c' xmlns:rel='urn:r'><!-- c --><o:t/><o:s rel:id='rId4'/><o:s id='x'/>"
-                              "<o:p><o:q><o:hondo n='1'/></o:q></o:p><o:hondo n='2'/></o:g>"}) {
+    for (const char* texto :
+         {"<c:g xmlns:c='urn:c' xmlns:r='urn:r'><c:t/><c:s r:id='rId4'/><c:s id='x'/>"
+          "<c:p><c:q><c:hondo n='1'/></c:q></c:p><c:hondo n='2'/></c:g>",
+          "<g xmlns='urn:c'><t/><s id='rId4'/><s id='x'/><p><q><hondo n='1'/></q></p><hondo n='2'/></g>",
+          "<o:g xmlns:o='urn:c' xmlns:rel='urn:r'><!-- c --><o:t/><o:s rel:id='rId4'/><o:s id='x'/>"
+          "<o:p><o:q><o:hondo n='1'/></o:q></o:p><o:hondo n='2'/></o:g>"}) {
         SCOPED_TRACE(texto);
         auto d = Doc(texto);
         auto g = d.document_element();
@@ -107,7 +108,7 @@ TEST(NombresLocales, EncuentranConCualquierPrefijo) {
         EXPECT_EQ(xml::AtributoL(s[1], "falta"), "");
         // The first descendant in document order, deep or not.
         EXPECT_STREQ(xml::BuscarL(g, "hondo").attribute("n").value(), "1");
-        EXPECT_FALSE(xml::BuscarL(g, "g"));  // the element itself is not its descendant
+        EXPECT_FALSE(xml::BuscarL(g, "g"));                                // the element itself is not its descendant
         EXPECT_STREQ(xml::HijoL(g, "hondo").attribute("n").value(), "2");  // a child, not the deep one
         EXPECT_FALSE(xml::HijoL(g, "q"));                                  // a grandchild is no child
     }

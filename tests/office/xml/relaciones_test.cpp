@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 using tervoxa::opc::Paquete;
 namespace xml = tervoxa::xml;
@@ -11,6 +14,10 @@ namespace xml = tervoxa::xml;
 namespace {
 
 constexpr const char* kTipoImagen = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+std::string Rel(const std::string& id, const std::string& tipo, const std::string& destino) {
+    return "<Relationship Id='" + id + "' Type='" + tipo + "' Target='" + destino + "'/>";
+}
 
 // A package with the given parts (empty bytes) and the relationships of
 // `origen` written as they are given.
@@ -32,16 +39,16 @@ TEST(RutaRelativa, DeUnaParteAOtraYDeVuelta) {
         const char* destino;
         const char* ruta;
     } casos[] = {
-        {"/xl/workbook.xml", "/xl/styles.xml", "styles.xml"},                                  // same folder
-        {"/xl/workbook.xml", "/xl/worksheets/sheet1.xml", "worksheets/sheet1.xml"},            // a folder below
-        {"/xl/worksheets/sheet1.xml", "/xl/drawings/drawing1.xml", "../drawings/drawing1.xml"},  // a sibling folder
+        {"/xl/workbook.xml", "/xl/styles.xml", "styles.xml"},                                      // same folder
+        {"/xl/workbook.xml", "/xl/worksheets/sheet1.xml", "worksheets/sheet1.xml"},                // a folder below
+        {"/xl/worksheets/sheet1.xml", "/xl/drawings/drawing1.xml", "../drawings/drawing1.xml"},    // a sibling folder
         {"/xl/drawings/drawing1.xml", "/xl/media/fotos/image1.png", "../media/fotos/image1.png"},  // nested
-        {"/ppt/slides/sub/slide1.xml", "/ppt/media/image1.png", "../../media/image1.png"},     // two up
-        {"/xl/workbook.xml", "/docProps/core.xml", "../docProps/core.xml"},                    // to the root's folders
-        {"/word/document.xml", "/foto.png", "../foto.png"},                                    // a part at the root
-        {"/", "/xl/workbook.xml", "xl/workbook.xml"},                                          // the package's own
-        {"xl/workbook.xml", "xl/theme/theme1.xml", "theme/theme1.xml"},                        // names without the slash
-        {"/xl/a.xml", "/xl/a.xml", "a.xml"},                                                   // itself
+        {"/ppt/slides/sub/slide1.xml", "/ppt/media/image1.png", "../../media/image1.png"},         // two up
+        {"/xl/workbook.xml", "/docProps/core.xml", "../docProps/core.xml"},  // to the root's folders
+        {"/word/document.xml", "/foto.png", "../foto.png"},                  // a part at the root
+        {"/", "/xl/workbook.xml", "xl/workbook.xml"},                        // the package's own
+        {"xl/workbook.xml", "xl/theme/theme1.xml", "theme/theme1.xml"},      // names without the slash
+        {"/xl/a.xml", "/xl/a.xml", "a.xml"},                                 // itself
     };
     for (const auto& c : casos) {
         EXPECT_EQ(xml::RutaRelativa(c.origen, c.destino), c.ruta) << c.origen << " -> " << c.destino;
@@ -66,13 +73,14 @@ TEST(Relaciones, ParteDeRelacionPorIdSoloSiLaParteEsta) {
 }
 
 TEST(Relaciones, ParteRelacionadaPorTipo) {
+    const std::string oficina(xml::kRel);
     auto p = ConRelaciones(
         "/xl/workbook.xml",
-        "<Relationship Id='rId1' Type='urn:x/customXmlProps' Target='props.xml'/>"
-        "<Relationship Id='rId2' Type='" + std::string(xml::kRel) + "theme' Target='https://x/' TargetMode='External'/>"
-        "<Relationship Id='rId3' Type='" + std::string(xml::kRel) + "theme' Target='theme/falta.xml'/>"
-        "<Relationship Id='rId4' Type='http://purl.oclc.org/ooxml/officeDocument/relationships/theme' Target='theme/theme1.xml'/>"
-        "<Relationship Id='rId5' Type='" + std::string(xml::kRel) + "styles' Target='styles.xml'/>",
+        Rel("rId1", "urn:x/customXmlProps", "props.xml") +
+            Rel("rId2", oficina + "theme", "https://x/' TargetMode='External") +
+            Rel("rId3", oficina + "theme", "theme/falta.xml") +
+            Rel("rId4", "http://purl.oclc.org/ooxml/officeDocument/relationships/theme", "theme/theme1.xml") +
+            Rel("rId5", oficina + "styles", "styles.xml"),
         {"/xl/props.xml", "/xl/theme/theme1.xml", "/xl/styles.xml"});
     // The first one that leads to a part, whatever namespace its type is in.
     EXPECT_EQ(xml::ParteRelacionada(p, "/xl/workbook.xml", "theme"), "/xl/theme/theme1.xml");
@@ -82,7 +90,8 @@ TEST(Relaciones, ParteRelacionadaPorTipo) {
     EXPECT_EQ(xml::ParteRelacionada(p, "/xl/workbook.xml", "Props"), std::nullopt);
     EXPECT_EQ(xml::ParteRelacionada(p, "/xl/workbook.xml", "urn:x/customXmlProps"), std::nullopt);
     EXPECT_EQ(xml::ParteRelacionada(p, "/xl/workbook.xml", "chart"), std::nullopt);
-    EXPECT_EQ(xml::PartesRelacionadas(p, "/xl/workbook.xml", "theme"), std::vector<std::string>{"/xl/theme/theme1.xml"});
+    EXPECT_EQ(xml::PartesRelacionadas(p, "/xl/workbook.xml", "theme"),
+              std::vector<std::string>{"/xl/theme/theme1.xml"});
     EXPECT_TRUE(xml::PartesRelacionadas(p, "/xl/workbook.xml", "chart").empty());
 }
 
@@ -104,11 +113,11 @@ TEST(Relaciones, RelacionarDaUnIdNuevoYUnaRutaRelativa) {
     } casos[] = {
         {"", "rId1"},
         {"rId1 rId2", "rId3"},
-        {"rId2 rId7 rId3", "rId8"},                        // past the highest, not into a gap
-        {"rIdFoto R5 imagen", "rId1"},                     // ids of other shapes do not count
+        {"rId2 rId7 rId3", "rId8"},     // past the highest, not into a gap
+        {"rIdFoto R5 imagen", "rId1"},  // ids of other shapes do not count
         {"rId0009 rId2", "rId10"},
-        {"rId2147483647", "rId2147483648"},                // beyond a 32-bit count
-        {"rId18446744073709551615 rId1", "rId2"},          // a number too big to step past
+        {"rId2147483647", "rId2147483648"},        // beyond a 32-bit count
+        {"rId18446744073709551615 rId1", "rId2"},  // a number too big to step past
         {"rId99999999999999999999999 rId4", "rId5"},
     };
     for (const auto& c : casos) {
