@@ -139,7 +139,7 @@ void Comment::Visible(bool v) {
     if (!s) return;
     auto cd = HijoL(s, "ClientData");
     auto vis = HijoL(cd, "Visible");
-    if (v && !vis) cd.append_child((std::string(cd.name()).substr(0, std::string(cd.name()).find(':') + 1) + "Visible").c_str());
+    if (v && !vis) cd.append_child((PrefijoDe(cd) + "Visible").c_str());
     if (!v && vis) cd.remove_child(vis);
     std::string estilo = s.attribute("style").as_string();
     auto p = estilo.find("visibility:");
