@@ -17,8 +17,11 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "office/sheet/comentarios.hpp"
+#include "office/sheet/formas.hpp"
+#include "office/sheet/graficos.hpp"
 #include "office/sheet/modelo.hpp"
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
 
 namespace {
 

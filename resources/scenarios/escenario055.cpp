@@ -2,7 +2,7 @@
 // "Diagrama", 17 shapes: nine flowchart boxes and eight arrows between them.
 // The arrow from the decision "Le gusta el diseño al cliente?" to the
 // connector "El diseño es aprobado" is missing.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

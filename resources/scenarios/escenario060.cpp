@@ -1,6 +1,6 @@
 // Scenario of item 60: ticket sales of the drama season on sheet "Taquilla"
 // and their column chart on the chart sheet "DRAMA", with chart style 1.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

@@ -2,7 +2,7 @@
 // the table "ALUMNOS" (A1:F17, one header row and 16 students) drawn with
 // a table style that takes its colours from the workbook's theme; the
 // theme keeps the office suite's default colours.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

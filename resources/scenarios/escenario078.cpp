@@ -2,7 +2,7 @@
 // "Estadisticas de vehículos" and a pie chart of them on the chart sheet
 // "Gráfico1". The chart was made from the numbers alone, so its slices are
 // labelled 1 to 5 instead of with the years, and no slice is pulled out.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

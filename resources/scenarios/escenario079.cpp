@@ -1,7 +1,7 @@
 // Scenario of item 79: monthly sales per branch on sheet "Ventas" and their
 // column chart on the chart sheet "Gráfico1"; the value axis shows the
 // amounts with two decimals and the categories in their ordinary order.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

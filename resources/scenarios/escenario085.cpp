@@ -2,7 +2,8 @@
 // validation rule (whole numbers from 0 to 100); the cells C3, C6, C15 and
 // C17 break the rule. Rows 4-5 and 12-14 (students on leave) are hidden,
 // and the title, the header and row 16 are taller than the rest.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/operadores.hpp"
+#include "office/sheet/validacion.hpp"
 #include "scenarios/escenarios.hpp"
 
 namespace tervoxa::escenarios {

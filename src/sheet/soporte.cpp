@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
+#include "office/sheet/temas.hpp"
 #include "runtime/cadenas.hpp"
 
 namespace tervoxa::hojacal {

@@ -1,7 +1,8 @@
 // Support routines: the code tables, the colour schemes and the row stripes.
 #include "sheet/prueba_hoja.hpp"
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
+#include "office/sheet/temas.hpp"
 #include "sheet/soporte.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "core/registro/cqueryreg.hpp"
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
 #include "platform/files/files.hpp"
 #include "platform/processes/nombres.hpp"
 #include "runtime/cadenas.hpp"

@@ -1,8 +1,11 @@
 #include "office/opc/paquete.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 #include <libdeflate.h>
@@ -615,17 +618,21 @@ std::string Paquete::AgregarRelacion(std::string_view origen, std::string_view t
     } else {
         raiz = Xml(nombreRels).document_element();
     }
-    int mayor = 0;
+    // One past the highest "rIdN" in use, and past any id that number
+    // still meets (the part's ids are whatever its writer chose).
+    std::uint64_t mayor = 0;
+    std::set<std::string, std::less<>> usados;
     for (auto n : raiz.children("Relationship")) {
-        std::string id = n.attribute("Id").as_string();
-        if (id.size() > 3 && id.compare(0, 3, "rId") == 0) {
-            try {
-                mayor = std::max(mayor, std::stoi(id.substr(3)));
-            } catch (...) {
-            }
+        std::string_view id = n.attribute("Id").as_string();
+        usados.emplace(id);
+        std::uint64_t k = 0;
+        if (id.substr(0, 3) == "rId" && std::from_chars(id.data() + 3, id.data() + id.size(), k).ec == std::errc() &&
+            k < UINT64_MAX) {
+            mayor = std::max(mayor, k);
         }
     }
-    std::string id = "rId" + std::to_string(mayor + 1);
+    std::string id;
+    for (std::uint64_t k = mayor + 1; id.empty() || usados.count(id); ++k) id = "rId" + std::to_string(k);
     auto n = raiz.append_child("Relationship");
     n.append_attribute("Id") = id.c_str();
     n.append_attribute("Type") = std::string(tipo).c_str();

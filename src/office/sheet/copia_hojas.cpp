@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -19,11 +23,7 @@ void Contar(pugi::xml_node n) {
     long k = 0;
     for (auto h = n.first_child(); h; h = h.next_sibling())
         if (h.type() == pugi::node_element) ++k;
-    (n.attribute("count") ? n.attribute("count") : n.append_attribute("count")).set_value(k);
-}
-
-void Fijar(pugi::xml_node n, const char* atributo, long v) {
-    (n.attribute(atributo) ? n.attribute(atributo) : n.append_attribute(atributo)).set_value(v);
+    PonerAtributo(n, "count", k);
 }
 
 // Carries styles of workbook `de` into workbook `a`, each one once.
@@ -43,11 +43,11 @@ public:
         const long borde = Copia(ed.borders, ed.bordes, eo.BordeDe(xf));
         const long formato = ed.IdDeFormato(eo.FormatoDe(xf));
         auto n = ed.cellXfs.append_copy(x);
-        Fijar(n, "fontId", fuente);
-        Fijar(n, "fillId", relleno);
-        Fijar(n, "borderId", borde);
-        Fijar(n, "numFmtId", formato);
-        Fijar(n, "xfId", 0);
+        PonerAtributo(n, "fontId", fuente);
+        PonerAtributo(n, "fillId", relleno);
+        PonerAtributo(n, "borderId", borde);
+        PonerAtributo(n, "numFmtId", formato);
+        PonerAtributo(n, "xfId", 0);
         ed.xfs.push_back(n);
         Contar(ed.cellXfs);
         ed.Olvidar();
@@ -70,14 +70,7 @@ public:
             }
         }
         auto raiz = a_.Estilo().raiz;
-        auto destino = raiz.child("dxfs");
-        if (!destino) {
-            pugi::xml_node despues;
-            for (const char* n : {"tableStyles", "colors", "extLst"}) {
-                if ((despues = raiz.child(n))) break;
-            }
-            destino = despues ? raiz.insert_child_before("dxfs", despues) : raiz.append_child("dxfs");
-        }
+        auto destino = HijoEnOrden(raiz, "dxfs", OrdenEstilos());
         long nuevo = 0;
         for (auto d : destino.children("dxf")) {
             (void)d;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/utf8.hpp"
 

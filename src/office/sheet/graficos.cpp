@@ -1,9 +1,14 @@
-// Charts: chart sheets and embedded charts, their type, style, title,
-// legend, series (categories, values, exploded points) and axes.
+#include "office/sheet/graficos.hpp"
+
 #include <algorithm>
 #include <cmath>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/referencias_de_libro.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -11,11 +16,6 @@ namespace {
 constexpr std::string_view kCtGrafico = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
 constexpr std::string_view kCtHojaGrafico = "application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml";
 
-std::string Pre(pugi::xml_node n) {
-    std::string s = n.name();
-    auto p = s.find(':');
-    return p == std::string::npos ? "" : s.substr(0, p + 1);
-}
 
 
 const std::vector<std::string_view>& OrdenSerie() {
@@ -47,10 +47,7 @@ bool EsTipoDeGrafico(pugi::xml_node n) {
     return l.size() > 5 && l.substr(l.size() - 5) == "Chart";
 }
 
-void PonerVal(pugi::xml_node n, std::string_view v) {
-    auto a = n.attribute("val") ? n.attribute("val") : n.append_attribute("val");
-    a.set_value(std::string(v).c_str());
-}
+void PonerVal(pugi::xml_node n, std::string_view v) { PonerAtributo(n, "val", v); }
 
 // Cached points of a reference or literal (strRef, numRef, strLit, numLit).
 std::vector<Variant> Cache(Workbook& libro, pugi::xml_node datos) {
@@ -224,7 +221,7 @@ void Chart::ChartType(long v) {
     }
     if (!d) Falla(err::DefinidoPorAplicacion, "Este tipo de gráfico no se puede aplicar.");
     auto t = Trazado();
-    std::string pc = Pre(t);
+    std::string pc = PrefijoDe(t);
     auto chart = HijoL(Xml(), "chart");
     auto plot = HijoL(chart, "plotArea");
     // Keep the series; rebuild the type element around them.
@@ -239,7 +236,7 @@ void Chart::ChartType(long v) {
     for (auto s : series) {
         auto copia = nuevo.append_copy(s);
         if (auto e = HijoL(copia, "explosion")) copia.remove_child(e);
-        if (d->explotado) HijoOrdenado(copia, "explosion", pc, OrdenSerie()).append_attribute("val") = 25;
+        if (d->explotado) HijoEnOrden(copia, "explosion", OrdenSerie(), pc).append_attribute("val") = 25;
         if (!circular) {
             for (auto dp : HijosL(copia, "dPt")) {
                 if (auto e = HijoL(dp, "explosion")) dp.remove_child(e);
@@ -297,7 +294,7 @@ void Chart::ChartType(long v) {
         PonerVal(HijoL(val, "axPos"), col ? "l" : "b");
     }
     if (std::string_view(d->elemento) == "pie3DChart") {
-        auto v3 = HijoOrdenado(chart, "view3D", pc, OrdenGrafico());
+        auto v3 = HijoEnOrden(chart, "view3D", OrdenGrafico(), pc);
         if (!HijoL(v3, "rotX")) v3.append_child((pc + "rotX").c_str()).append_attribute("val") = 30;
         if (!HijoL(v3, "rotY")) v3.append_child((pc + "rotY").c_str()).append_attribute("val") = 0;
         if (!HijoL(v3, "rAngAx")) v3.append_child((pc + "rAngAx").c_str()).append_attribute("val") = 0;
@@ -333,7 +330,7 @@ void Chart::ChartStyle(long v) {
     if (!hecho) {
         static const std::vector<std::string_view> orden = {"date1904", "lang", "roundedCorners", "AlternateContent",
                                                            "style", "clrMapOvr", "pivotSource", "protection", "chart"};
-        PonerVal(HijoOrdenado(raiz, "style", Pre(HijoL(raiz, "chart")), orden), std::to_string(v));
+        PonerVal(HijoEnOrden(raiz, "style", orden, PrefijoDe(HijoL(raiz, "chart"))), std::to_string(v));
     }
     MarcarObjetosCambiados(hoja_->Parent());
 }
@@ -342,13 +339,13 @@ bool Chart::HasTitle() const { return static_cast<bool>(HijoL(HijoL(Xml(), "char
 
 void Chart::HasTitle(bool v) {
     auto chart = HijoL(Xml(), "chart");
-    std::string pc = Pre(chart);
+    std::string pc = PrefijoDe(chart);
     if (v) {
-        HijoOrdenado(chart, "title", pc, OrdenGrafico());
-        PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
+        HijoEnOrden(chart, "title", OrdenGrafico(), pc);
+        PonerVal(HijoEnOrden(chart, "autoTitleDeleted", OrdenGrafico(), pc), "0");
     } else {
         if (auto t = HijoL(chart, "title")) chart.remove_child(t);
-        PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "1");
+        PonerVal(HijoEnOrden(chart, "autoTitleDeleted", OrdenGrafico(), pc), "1");
     }
     MarcarObjetosCambiados(hoja_->Parent());
 }
@@ -390,8 +387,8 @@ std::string ChartTitle::Text() const {
 
 void ChartTitle::Text(std::string_view v) {
     auto chart = HijoL(c_->Xml(), "chart");
-    std::string pc = Pre(chart);
-    auto t = HijoOrdenado(chart, "title", pc, OrdenGrafico());
+    std::string pc = PrefijoDe(chart);
+    auto t = HijoEnOrden(chart, "title", OrdenGrafico(), pc);
     if (auto tx = HijoL(t, "tx")) t.remove_child(tx);
     auto raiz = c_->Xml();
     std::string pa = Prefijo(raiz, kNsA, "a");
@@ -402,7 +399,7 @@ void ChartTitle::Text(std::string_view v) {
     auto p = rich.append_child((pa + "p").c_str());
     p.append_child((pa + "r").c_str()).append_child((pa + "t").c_str()).text().set(std::string(v).c_str());
     if (!HijoL(t, "overlay")) t.append_child((pc + "overlay").c_str()).append_attribute("val") = 0;
-    PonerVal(HijoOrdenado(chart, "autoTitleDeleted", pc, OrdenGrafico()), "0");
+    PonerVal(HijoEnOrden(chart, "autoTitleDeleted", OrdenGrafico(), pc), "0");
     MarcarObjetosCambiados(c_->Parent().Parent());
 }
 
@@ -410,9 +407,9 @@ bool Chart::HasLegend() const { return static_cast<bool>(HijoL(HijoL(Xml(), "cha
 
 void Chart::HasLegend(bool v) {
     auto chart = HijoL(Xml(), "chart");
-    std::string pc = Pre(chart);
+    std::string pc = PrefijoDe(chart);
     if (v && !HasLegend()) {
-        auto l = HijoOrdenado(chart, "legend", pc, OrdenGrafico());
+        auto l = HijoEnOrden(chart, "legend", OrdenGrafico(), pc);
         l.append_child((pc + "legendPos").c_str()).append_attribute("val") = "r";
         l.append_child((pc + "overlay").c_str()).append_attribute("val") = 0;
     } else if (!v) {
@@ -507,8 +504,8 @@ std::vector<Variant> Series::XValues() const {
 std::vector<Variant> Series::Values() const { return Datos(HijoL(ser_, "val") ? "val" : "yVal"); }
 
 void Series::XValues(const std::vector<Variant>& v) {
-    std::string pc = Pre(ser_);
-    auto cat = HijoOrdenado(ser_, "cat", pc, OrdenSerie());
+    std::string pc = PrefijoDe(ser_);
+    auto cat = HijoEnOrden(ser_, "cat", OrdenSerie(), pc);
     while (cat.first_child()) cat.remove_child(cat.first_child());
     bool numeros = std::all_of(v.begin(), v.end(), [](const Variant& x) { return x.EsNumero(); });
     auto lit = cat.append_child((pc + (numeros ? "numLit" : "strLit")).c_str());
@@ -523,7 +520,7 @@ void Series::XValues(const std::vector<Variant>& v) {
 }
 
 void Series::XValues(const hoja::Range& r) {
-    PonerCacheDeRango(HijoOrdenado(ser_, "cat", Pre(ser_), OrdenSerie()), r, Pre(ser_));
+    PonerCacheDeRango(HijoEnOrden(ser_, "cat", OrdenSerie(), PrefijoDe(ser_)), r, PrefijoDe(ser_));
     MarcarObjetosCambiados(*libro_);
 }
 
@@ -535,11 +532,11 @@ hoja::Points Series::Points() const {
 long Series::Explosion() const { return HijoL(ser_, "explosion").attribute("val").as_int(); }
 
 void Series::Explosion(long v) {
-    std::string pc = Pre(ser_);
+    std::string pc = PrefijoDe(ser_);
     if (v <= 0) {
         if (auto e = HijoL(ser_, "explosion")) ser_.remove_child(e);
     } else {
-        PonerVal(HijoOrdenado(ser_, "explosion", pc, OrdenSerie()), std::to_string(v));
+        PonerVal(HijoEnOrden(ser_, "explosion", OrdenSerie(), pc), std::to_string(v));
     }
     MarcarObjetosCambiados(*libro_);
 }
@@ -559,7 +556,7 @@ long Point::Explosion() const {
 }
 
 void Point::Explosion(long v) {
-    std::string pc = Pre(ser_);
+    std::string pc = PrefijoDe(ser_);
     pugi::xml_node dpt;
     for (auto d : HijosL(ser_, "dPt")) {
         if (HijoL(d, "idx").attribute("val").as_int(-1) == i_) dpt = d;
@@ -577,7 +574,7 @@ void Point::Explosion(long v) {
             if (!ultimo.empty()) {
                 dpt = ser_.insert_child_after((pc + "dPt").c_str(), ultimo.back());
             } else {
-                dpt = HijoOrdenado(ser_, "dPt", pc, OrdenSerie());
+                dpt = HijoEnOrden(ser_, "dPt", OrdenSerie(), pc);
             }
         }
         dpt.append_child((pc + "idx").c_str()).append_attribute("val") = i_;
@@ -585,7 +582,7 @@ void Point::Explosion(long v) {
     }
     static const std::vector<std::string_view> orden = {"idx", "invertIfNegative", "marker", "bubble3D", "explosion",
                                                        "spPr", "pictureOptions", "extLst"};
-    PonerVal(HijoOrdenado(dpt, "explosion", pc, orden), std::to_string(std::max(0L, v)));
+    PonerVal(HijoEnOrden(dpt, "explosion", orden, pc), std::to_string(std::max(0L, v)));
 }
 
 // ---------------------------------------------------------------- axes
@@ -594,10 +591,10 @@ bool Axis::ReversePlotOrder() const {
 }
 
 void Axis::ReversePlotOrder(bool v) {
-    std::string pc = Pre(eje_);
-    auto sc = HijoOrdenado(eje_, "scaling", pc, OrdenEje());
+    std::string pc = PrefijoDe(eje_);
+    auto sc = HijoEnOrden(eje_, "scaling", OrdenEje(), pc);
     static const std::vector<std::string_view> orden = {"logBase", "orientation", "max", "min", "extLst"};
-    PonerVal(HijoOrdenado(sc, "orientation", pc, orden), v ? "maxMin" : "minMax");
+    PonerVal(HijoEnOrden(sc, "orientation", orden, pc), v ? "maxMin" : "minMax");
     MarcarObjetosCambiados(*libro_);
 }
 
@@ -620,11 +617,11 @@ std::string TickLabels::NumberFormat() const {
 }
 
 void TickLabels::NumberFormat(std::string_view v) {
-    std::string pc = Pre(eje_);
-    auto nf = HijoOrdenado(eje_, "numFmt", pc, OrdenEje());
-    auto a = nf.attribute("formatCode") ? nf.attribute("formatCode") : nf.append_attribute("formatCode");
+    std::string pc = PrefijoDe(eje_);
+    auto nf = HijoEnOrden(eje_, "numFmt", OrdenEje(), pc);
+    auto a = AtributoCreado(nf, "formatCode");
     a.set_value(std::string(v).c_str());
-    auto s = nf.attribute("sourceLinked") ? nf.attribute("sourceLinked") : nf.append_attribute("sourceLinked");
+    auto s = AtributoCreado(nf, "sourceLinked");
     s.set_value("0");
     MarcarObjetosCambiados(*libro_);
 }
@@ -744,7 +741,7 @@ ChartObject ChartObjects::Add(const hoja::Range& origen, long tipo, double left,
     std::string dibujo = base.ParteDibujo();
     long id = base.Id();
     auto ancla = base.Xml().parent();
-    std::string rid = p.AgregarRelacion(dibujo, std::string(kRel) + "chart", RutaRelativa(dibujo, parteGrafico));
+    std::string rid = Relacionar(p, dibujo, std::string(kRel) + "chart", parteGrafico);
     ancla.remove_child(base.Xml());
     auto gf = MarcoDeGrafico(ancla, rid, id, "Gráfico " + std::to_string(id - 1));
     ancla.insert_move_before(gf, HijoL(ancla, "clientData"));
@@ -810,7 +807,7 @@ Chart Charts::Add(const hoja::Range& origen, long tipo, std::string_view nombre)
         auto ext = anc.append_child("xdr:ext");
         ext.append_attribute("cx") = 8666049;
         ext.append_attribute("cy") = 6293304;
-        std::string rid = p.AgregarRelacion(dibujo, std::string(kRel) + "chart", RutaRelativa(dibujo, parteGrafico));
+        std::string rid = Relacionar(p, dibujo, std::string(kRel) + "chart", parteGrafico);
         MarcoDeGrafico(anc, rid, 2, "Gráfico 1");
         anc.append_child("xdr:clientData");
     }
@@ -821,12 +818,12 @@ Chart Charts::Add(const hoja::Range& origen, long tipo, std::string_view nombre)
         cs.append_attribute("xmlns:r") = std::string(kNsR).c_str();
         cs.append_child("sheetPr");
         cs.append_child("sheetViews").append_child("sheetView").append_attribute("workbookViewId") = 0;
-        std::string rid = p.AgregarRelacion(parteHoja, std::string(kRel) + "drawing", RutaRelativa(parteHoja, dibujo));
+        std::string rid = Relacionar(p, parteHoja, std::string(kRel) + "drawing", dibujo);
         cs.append_child("drawing").append_attribute("r:id") = rid.c_str();
     }
     auto raiz = libro.XmlLibro();
     std::string pr = Prefijo(raiz, kNsR, "r");
-    std::string rid = p.AgregarRelacion(libro.ParteLibro(), std::string(kRel) + "chartsheet", RutaRelativa(libro.ParteLibro(), parteHoja));
+    std::string rid = Relacionar(p, libro.ParteLibro(), std::string(kRel) + "chartsheet", parteHoja);
     auto sheets = raiz.child("sheets");
     long maxId = 0;
     for (auto s : sheets.children("sheet")) maxId = std::max(maxId, static_cast<long>(s.attribute("sheetId").as_int()));

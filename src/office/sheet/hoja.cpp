@@ -1,12 +1,31 @@
 #include <algorithm>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
 namespace {
+// Fast lookups for the one-letter element and attribute names of cells
+// ("c", "f", "v", "r", "s", "t"): a character test instead of strcmp.
+inline bool EsNombre1(const char* n, char a) { return n[0] == a && n[1] == 0; }
+inline pugi::xml_node Hijo1(pugi::xml_node n, char a) {
+    for (auto h = n.first_child(); h; h = h.next_sibling()) {
+        if (EsNombre1(h.name(), a)) return h;
+    }
+    return {};
+}
+inline pugi::xml_attribute Atributo1(pugi::xml_node n, char a) {
+    for (auto x = n.first_attribute(); x; x = x.next_attribute()) {
+        if (EsNombre1(x.name(), a)) return x;
+    }
+    return {};
+}
+
 constexpr std::string_view kCtHoja = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
-constexpr std::string_view kRelHoja = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 
 // "B12" → (12, 2); (0, 0) when not a cell reference.
 std::pair<long, long> PosicionDe(std::string_view r) {
@@ -279,7 +298,7 @@ void Worksheet::Visible(long v) {
     }
     if (v == xlSheetVisible || v == 1) entrada_.remove_attribute("state");
     else {
-        auto a = entrada_.attribute("state") ? entrada_.attribute("state") : entrada_.append_attribute("state");
+        auto a = AtributoCreado(entrada_, "state");
         a.set_value(v == xlSheetVeryHidden ? "veryHidden" : "hidden");
         // A hidden sheet cannot stay active: the next visible one takes over.
         if (libro_->activa_ == this) {
@@ -407,7 +426,7 @@ long Worksheet::Zoom() const {
 void Worksheet::Zoom(long z) {
     if (z < 10 || z > 400) Falla(err::DefinidoPorAplicacion, "El zoom debe estar entre 10 y 400.");
     auto v = VistaDeHoja(true);
-    (v.attribute("zoomScale") ? v.attribute("zoomScale") : v.append_attribute("zoomScale")).set_value(z);
+    PonerAtributo(v, "zoomScale", z);
     libro_->MarcarCambiado();
 }
 
@@ -415,14 +434,14 @@ bool Worksheet::VerFormulas() const { return VistaDeHoja(false).attribute("showF
 
 void Worksheet::VerFormulas(bool b) {
     auto v = VistaDeHoja(true);
-    (v.attribute("showFormulas") ? v.attribute("showFormulas") : v.append_attribute("showFormulas")).set_value(b ? "1" : "0");
+    PonerAtributo(v, "showFormulas", b ? "1" : "0");
 }
 
 bool Worksheet::VerCuadricula() const { return VistaDeHoja(false).attribute("showGridLines").as_bool(true); }
 
 void Worksheet::VerCuadricula(bool b) {
     auto v = VistaDeHoja(true);
-    (v.attribute("showGridLines") ? v.attribute("showGridLines") : v.append_attribute("showGridLines")).set_value(b ? "1" : "0");
+    PonerAtributo(v, "showGridLines", b ? "1" : "0");
 }
 
 // ---------------------------------------------------------------- Tab
@@ -497,12 +516,10 @@ Worksheet& Sheets::Add(Worksheet* antes, Worksheet* despues) {
     auto& doc = p.NuevaXml(parte, kCtHoja);
     auto raiz = doc.append_child("worksheet");
     raiz.append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    raiz.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    raiz.append_attribute("xmlns:r") = std::string(xml::kNsR).c_str();
     raiz.append_child("sheetData");
     auto libroXml = libro_->XmlLibro();
-    std::string base = libro_->ParteLibro().substr(0, libro_->ParteLibro().rfind('/') + 1);
-    std::string destino = parte.rfind(base, 0) == 0 ? parte.substr(base.size()) : parte;
-    auto rid = p.AgregarRelacion(libro_->ParteLibro(), kRelHoja, destino);
+    auto rid = xml::Relacionar(p, libro_->ParteLibro(), std::string(xml::kRel) + "worksheet", parte);
     auto sheets = libroXml.child("sheets");
     long maxId = 0, maxHoja = 0;
     for (auto s : sheets.children("sheet")) maxId = std::max<long>(maxId, s.attribute("sheetId").as_int());

@@ -5,7 +5,8 @@
 // their text.
 #include <algorithm>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
 
 namespace tervoxa::hoja {
 

@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
@@ -11,8 +16,6 @@ constexpr std::string_view kCtLibroMacros = "application/vnd.ms-excel.sheet.macr
 constexpr std::string_view kCtHoja = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 constexpr std::string_view kCtEstilos = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
 constexpr std::string_view kNsMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr std::string_view kNsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kRelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 std::string Cola(std::string_view tipo) { return std::string(tipo.substr(tipo.rfind('/') + 1)); }
 
@@ -182,7 +185,7 @@ void Workbook::Cargar() {
         auto& doc = p.NuevaXml(rEstilos, kCtEstilos);
         auto ss = doc.append_child("styleSheet");
         ss.append_attribute("xmlns") = std::string(kNsMain).c_str();
-        p.AgregarRelacion(parteLibro_, std::string(kRelBase) + "styles", "styles.xml");
+        p.AgregarRelacion(parteLibro_, std::string(xml::kRel) + "styles", "styles.xml");
     }
     estilos_->Cargar(p.Xml(rEstilos).document_element());
     if (!rTema.empty()) {
@@ -227,13 +230,13 @@ void Workbook::CrearVacio(long n) {
     auto& wb = p.NuevaXml(parteLibro_, kCtLibro);
     auto raiz = wb.append_child("workbook");
     raiz.append_attribute("xmlns") = std::string(kNsMain).c_str();
-    raiz.append_attribute("xmlns:r") = std::string(kNsRel).c_str();
+    raiz.append_attribute("xmlns:r") = std::string(xml::kNsR).c_str();
     raiz.append_child("bookViews").append_child("workbookView").append_attribute("activeTab") = 0;
     raiz.append_child("sheets");
     p.AgregarRelacion("/", opc::tipos::RelDocumentoOficina, "xl/workbook.xml");
     auto& st = p.NuevaXml("/xl/styles.xml", kCtEstilos);
     EstilosMinimos(st);
-    p.AgregarRelacion(parteLibro_, std::string(kRelBase) + "styles", "styles.xml");
+    p.AgregarRelacion(parteLibro_, std::string(xml::kRel) + "styles", "styles.xml");
     estilos_ = std::make_unique<Estilos>();
     estilos_->Cargar(st.document_element());
     for (long i = 0; i < n; ++i) Sheets().Add(nullptr, hojas_.empty() ? nullptr : hojas_.back().get());
@@ -288,13 +291,8 @@ void Workbook::PrepararGuardado() {
         }
     }
     auto raiz = XmlLibro();
-    auto calc = HijoEnOrden(raiz, "calcPr",
-                            {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
-                             "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
-                             "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
-                             "fileRecoveryPr", "webPublishObjects", "extLst"});
-    (calc.attribute("fullCalcOnLoad") ? calc.attribute("fullCalcOnLoad") : calc.append_attribute("fullCalcOnLoad"))
-        .set_value("1");
+    auto calc = HijoEnOrden(raiz, "calcPr", OrdenLibro());
+    PonerAtributo(calc, "fullCalcOnLoad", "1");
 }
 
 void Workbook::Save() {
@@ -350,7 +348,7 @@ void Workbook::ActivarHoja(Worksheet& h) {
     auto vista = raiz.child("bookViews").child("workbookView");
     if (vista) {
         long i = h.Index() - 1;
-        (vista.attribute("activeTab") ? vista.attribute("activeTab") : vista.append_attribute("activeTab")).set_value(i);
+        PonerAtributo(vista, "activeTab", i);
     }
 }
 
@@ -380,11 +378,8 @@ Variant Workbook::BuiltinDocumentProperty(std::string_view nombre) const {
         if (!parte) return Variant("");
         auto raiz = const_cast<opc::Paquete&>(*paquete_).Xml(*parte).document_element();
         for (auto e : raiz.children()) {
-            std::string_view n = e.name();
-            auto dos = n.find(':');
-            std::string_view local = dos == std::string_view::npos ? n : n.substr(dos + 1);
             std::string_view buscado = pr.elemento.substr(pr.elemento.find(':') + 1);
-            if (local == buscado) return Variant(std::string(e.text().get()));
+            if (xml::Local(e) == buscado) return Variant(std::string(e.text().get()));
         }
         return Variant("");
     }
@@ -464,11 +459,7 @@ Name Names::Item(std::string_view nombre) const {
 
 Name Names::Add(std::string_view nombre, std::string_view refiereA) {
     auto raiz = libro_->XmlLibro();
-    auto dn = HijoEnOrden(raiz, "definedNames",
-                          {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews", "sheets",
-                           "functionGroups", "externalReferences", "definedNames", "calcPr", "oleSize",
-                           "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes", "webPublishing",
-                           "fileRecoveryPr", "webPublishObjects", "extLst"});
+    auto dn = HijoEnOrden(raiz, "definedNames", OrdenLibro());
     for (auto n : dn.children("definedName")) {
         if (!n.attribute("localSheetId") && IgualSinCaso(n.attribute("name").as_string(), nombre)) {
             Name nm(*libro_, n);

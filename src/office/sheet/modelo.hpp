@@ -30,7 +30,8 @@ class Application;
 class Workbook;
 class Worksheet;
 class Range;
-// Tables, filters, notes, rules, drawings, charts and themes (objetos.hpp).
+// Tables, filters, notes, rules, drawings, charts and themes (one header
+// each, included at the end).
 class ListObject;
 class ListObjects;
 class TableStyles;
@@ -238,7 +239,8 @@ public:
     void PasteSpecial(long pegar = xlPasteAll, long operacion = xlNone, bool saltarBlancos = false,
                       bool transponer = false) const;
 
-    // Tables, notes and rules over the range (objetos.hpp).
+    // Tables, notes and rules over the range (their views' headers are
+    // included at the end).
     std::optional<hoja::ListObject> ListObject() const;  // the table holding the first cell
     std::optional<hoja::Comment> Comment() const;        // nullopt = no comment
     hoja::Comment AddComment(std::string_view texto = {}) const;  // 1004 when one exists
@@ -369,7 +371,8 @@ public:
     // formulas, before one of them is changed.
     void Desagrupar(pugi::xml_node c);
 
-    // Tables, filters, sorting, notes, drawings and protection (objetos.hpp).
+    // Tables, filters, sorting, notes, drawings and protection (their views'
+    // headers are included at the end).
     hoja::ListObjects ListObjects();
     bool AutoFilterMode() const;  // a sheet-level automatic filter exists
     void AutoFilterMode(bool v);  // only False: removes the filter and shows every row
@@ -542,7 +545,8 @@ public:
     std::optional<long> ColorDeTema(long indice) const;
     std::optional<long> ResolverColor(pugi::xml_node color) const;  // nullopt = automatic / none
 
-    // Table styles, theme, chart sheets, protection, sharing (objetos.hpp).
+    // Table styles, theme, chart sheets, protection, sharing (their views'
+    // headers are included at the end).
     hoja::TableStyles TableStyles();
     hoja::Theme Theme();
     hoja::Charts Charts();
@@ -706,5 +710,24 @@ long IdentificarFormato(std::string_view bytes, const opc::Paquete* paquete = nu
 
 }  // namespace tervoxa::hoja
 
-// The table, filter, note, drawing, chart and theme views.
-#include "office/sheet/objetos.hpp"
+// Views over the parts of a workbook beyond cells and styles, one header
+// per concept. Like the rest of the model they read and write the package's
+// XML in place; what they do not understand stays as it was. The lists of
+// a sheet's shapes, chart objects and comments are kept between calls and
+// read again after any change made through these views; code that edits
+// that XML by other means calls TocarObjetos() (estado_de_hoja.hpp)
+// afterwards.
+#include "office/sheet/comentarios.hpp"
+#include "office/sheet/filtros.hpp"
+#include "office/sheet/formas.hpp"
+#include "office/sheet/formatos_condicionales.hpp"
+#include "office/sheet/graficos.hpp"
+#include "office/sheet/hipervinculos.hpp"
+#include "office/sheet/impresion.hpp"
+#include "office/sheet/operadores.hpp"
+#include "office/sheet/ordenacion.hpp"
+#include "office/sheet/paneles.hpp"
+#include "office/sheet/proteccion.hpp"
+#include "office/sheet/tablas.hpp"
+#include "office/sheet/temas.hpp"
+#include "office/sheet/validacion.hpp"

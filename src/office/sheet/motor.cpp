@@ -2,10 +2,14 @@
 // computed values.
 #include <unordered_map>
 
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/estilos.hpp"
 #include "office/sheet/formula/aritmetica.hpp"
 #include "office/sheet/formula/formula.hpp"
-#include "office/sheet/interno.hpp"
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
+#include "office/xml/relaciones.hpp"
+#include "runtime/error.hpp"
 
 namespace tervoxa::hoja {
 
@@ -118,10 +122,7 @@ private:
         auto& p = libro_.Paquete();
         for (auto& h : libro_.ListaDeHojas()) {
             if (h->EsHojaDeGrafico()) continue;
-            for (auto& r : p.Relaciones(h->Parte())) {
-                if (r.externo || r.tipo.size() < 6 || r.tipo.substr(r.tipo.size() - 6) != "/table") continue;
-                auto parte = opc::Paquete::Resolver(h->Parte(), r.destino);
-                if (!p.Existe(parte)) continue;
+            for (auto& parte : xml::PartesRelacionadas(p, h->Parte(), "table")) {
                 auto t = p.Xml(parte).document_element();
                 hoja::Tabla tb;
                 tb.hoja = h.get();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/textos.hpp"
+#include "office/xml/elementos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -12,24 +14,6 @@ constexpr std::string_view kNsCustom = "http://schemas.openxmlformats.org/office
 constexpr std::string_view kNsVt = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 constexpr std::string_view kCtCustom = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
 constexpr std::string_view kFmtId = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
-
-std::string_view NombreLocal(pugi::xml_node n) {
-    std::string_view s = n.name();
-    const auto p = s.find(':');
-    return p == std::string_view::npos ? s : s.substr(p + 1);
-}
-
-// The prefix the part's root gives a namespace ("" for the default one).
-std::string PrefijoDe(pugi::xml_node raiz, std::string_view ns, std::string_view preferido) {
-    for (auto a : raiz.attributes()) {
-        std::string_view n = a.name();
-        if (a.value() != ns) continue;
-        if (n == "xmlns") return "";
-        if (n.substr(0, 6) == "xmlns:") return std::string(n.substr(6)) + ":";
-    }
-    raiz.append_attribute(("xmlns:" + std::string(preferido)).c_str()) = std::string(ns).c_str();
-    return std::string(preferido) + ":";
-}
 
 pugi::xml_node RaizPropiedades(Workbook& libro, bool crear) {
     auto& p = libro.Paquete();
@@ -48,7 +32,7 @@ pugi::xml_node RaizPropiedades(Workbook& libro, bool crear) {
 
 pugi::xml_node Busca(pugi::xml_node raiz, std::string_view nombre) {
     for (auto pr : raiz.children())
-        if (NombreLocal(pr) == "property" && IgualSinCaso(pr.attribute("name").as_string(), nombre)) return pr;
+        if (xml::Local(pr) == "property" && IgualSinCaso(pr.attribute("name").as_string(), nombre)) return pr;
     return {};
 }
 
@@ -69,13 +53,13 @@ void PonValor(pugi::xml_node pr, const std::string& vt, const Variant& v) {
 void AgregaPropiedadPersonalizada(Workbook& libro, std::string_view nombre, const Variant& valor) {
     if (nombre.empty()) Falla(err::LlamadaNoValida, "El nombre de la propiedad no es válido.");
     auto raiz = RaizPropiedades(libro, true);
-    const std::string vt = PrefijoDe(raiz, kNsVt, "vt");
+    const std::string vt = xml::Prefijo(raiz, kNsVt, "vt");
     auto pr = Busca(raiz, nombre);
     if (!pr) {
         long pid = 1;
         for (auto x : raiz.children())
-            if (NombreLocal(x) == "property") pid = std::max(pid, static_cast<long>(x.attribute("pid").as_int()));
-        pr = raiz.append_child((PrefijoDe(raiz, kNsCustom, "op") + "property").c_str());
+            if (xml::Local(x) == "property") pid = std::max(pid, static_cast<long>(x.attribute("pid").as_int()));
+        pr = raiz.append_child((xml::Prefijo(raiz, kNsCustom, "op") + "property").c_str());
         pr.append_attribute("fmtid") = std::string(kFmtId).c_str();
         pr.append_attribute("pid") = pid + 1;
         pr.append_attribute("name") = std::string(nombre).c_str();

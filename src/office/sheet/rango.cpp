@@ -3,9 +3,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/falla.hpp"
 #include "office/sheet/formatos.hpp"
 #include "office/sheet/formula/formula.hpp"
-#include "office/sheet/interno.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -579,6 +584,25 @@ void Range::ClearContents() const {
     hoja_->Parent().MarcarCambiado();
 }
 
+void Range::Clear() const {
+    if (hoja_->ProtectContents()) {
+        Variant l = Locked();
+        if (l.EsNulo() || l.Booleano()) {
+            Falla(err::DefinidoPorAplicacion, "La celda o el gráfico que intenta cambiar están en una hoja protegida.");
+        }
+    }
+    ClearContents();
+    for (long f = rect_.fila1; f <= rect_.fila2; ++f) {
+        auto fila = hoja_->Fila(f);
+        if (!fila) continue;
+        for (auto x : fila.children("c")) {
+            auto r = ParsearRango(x.attribute("r").as_string());
+            if (r && r->col1 >= rect_.col1 && r->col1 <= rect_.col2) x.remove_attribute("s");
+        }
+    }
+    MarcarObjetosCambiados(hoja_->Parent());
+}
+
 void Range::Copy() const { hoja_->Aplicacion().PonerPortapapeles(*this); }
 
 void Range::PasteSpecial(long pegar, long operacion, bool saltarBlancos, bool transponer) const {
@@ -629,7 +653,7 @@ void Range::PasteSpecial(long pegar, long operacion, bool saltarBlancos, bool tr
         }
         if ((pegar == xlPasteAll || pegar == xlPasteFormats) && mismoLibro) {
             auto x = hoja_->CrearCelda(it.f, it.c);
-            if (it.xf) (x.attribute("s") ? x.attribute("s") : x.append_attribute("s")).set_value(it.xf);
+            if (it.xf) PonerAtributo(x, "s", it.xf);
             else x.remove_attribute("s");
         }
     }
@@ -651,14 +675,10 @@ void CambiarEstilo(Worksheet& h, const Rect& r, const std::function<long(Workboo
         auto it = hechos.find(viejo);
         long n = it != hechos.end() ? it->second : (hechos[viejo] = nuevo(est, viejo));
         auto x = h.CrearCelda(f, c);
-        (x.attribute("s") ? x.attribute("s") : x.append_attribute("s")).set_value(n);
+        PonerAtributo(x, "s", n);
         return true;
     });
     h.Parent().MarcarCambiado();
-}
-
-void PonerAtributo(pugi::xml_node n, const char* a, const char* v) {
-    (n.attribute(a) ? n.attribute(a) : n.append_attribute(a)).set_value(v);
 }
 
 long HorizontalDe(std::string_view h) {
@@ -1230,6 +1250,15 @@ Variant Border::ColorIndex() const {
         auto c = libro.ResolverColor(e.child("color"));
         return Variant(c ? IndiceMasCercano(*c) : kColorIndexAutomatico);
     });
+}
+
+std::optional<Range> Application::Intersect(const hoja::Range& a, const hoja::Range& b) {
+    if (&a.Worksheet() != &b.Worksheet()) Falla(err::DefinidoPorAplicacion, "Los rangos están en hojas distintas.");
+    const Rect& x = a.Area();
+    const Rect& y = b.Area();
+    if (!x.Interseca(y)) return std::nullopt;
+    return hoja::Range(a.Worksheet(), Rect{std::max(x.fila1, y.fila1), std::max(x.col1, y.col1), std::min(x.fila2, y.fila2),
+                                     std::min(x.col2, y.col2)});
 }
 
 }  // namespace tervoxa::hoja

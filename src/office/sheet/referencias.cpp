@@ -367,4 +367,51 @@ std::string FormulaDeR1C1(std::string_view formula, long fila, long columna) {
                                convertir);
 }
 
+namespace {
+// Subtract rectangle `b` from `a`.
+std::vector<Rect> Restar(const Rect& a, const Rect& b) {
+    if (!a.Interseca(b)) return {a};
+    std::vector<Rect> v;
+    Rect m{std::max(a.fila1, b.fila1), std::max(a.col1, b.col1), std::min(a.fila2, b.fila2), std::min(a.col2, b.col2)};
+    if (a.fila1 < m.fila1) v.push_back({a.fila1, a.col1, m.fila1 - 1, a.col2});
+    if (m.fila2 < a.fila2) v.push_back({m.fila2 + 1, a.col1, a.fila2, a.col2});
+    if (a.col1 < m.col1) v.push_back({m.fila1, a.col1, m.fila2, m.col1 - 1});
+    if (m.col2 < a.col2) v.push_back({m.fila1, m.col2 + 1, m.fila2, a.col2});
+    return v;
+}
+
+}  // namespace
+
+std::vector<Rect> RestarDeLista(const std::vector<Rect>& lista, const Rect& b) {
+    std::vector<Rect> r;
+    for (auto& a : lista) {
+        for (auto& x : Restar(a, b)) r.push_back(x);
+    }
+    return r;
+}
+
+std::vector<Rect> ParsearSqref(std::string_view sqref) {
+    std::vector<Rect> v;
+    std::size_t i = 0;
+    while (i < sqref.size()) {
+        while (i < sqref.size() && sqref[i] == ' ') ++i;
+        auto j = sqref.find(' ', i);
+        if (j == std::string_view::npos) j = sqref.size();
+        if (j > i) {
+            if (auto r = ParsearRango(sqref.substr(i, j - i))) v.push_back(*r);
+        }
+        i = j;
+    }
+    return v;
+}
+
+std::string EscribirSqref(const std::vector<Rect>& rs) {
+    std::string s;
+    for (auto& r : rs) {
+        if (!s.empty()) s += ' ';
+        s += Direccion(r, false, false);
+    }
+    return s;
+}
+
 }  // namespace tervoxa::hoja

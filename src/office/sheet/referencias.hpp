@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "office/sheet/formula/nombre_hoja.hpp"
 
@@ -36,6 +37,13 @@ std::optional<Rect> ParsearRango(std::string_view texto);
 // (filaBase, colBase).
 std::string Direccion(const Rect& r, bool filaAbsoluta = true, bool columnaAbsoluta = true, long estilo = xlA1,
                       long filaBase = 1, long colBase = 1);
+
+// A list of ranges as the files write it ("A1:B2 C3") and back; parts that
+// are no range are left out.
+std::vector<Rect> ParsearSqref(std::string_view sqref);
+std::string EscribirSqref(const std::vector<Rect>& rs);
+// The cells of `lista` outside `b`, as rectangles.
+std::vector<Rect> RestarDeLista(const std::vector<Rect>& lista, const Rect& b);
 
 // Move the relative references of an A1 formula by the given offsets, as
 // copying a formula does. References pushed off the sheet become #REF!.

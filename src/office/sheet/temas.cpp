@@ -1,8 +1,11 @@
-// The workbook theme's colour scheme and the office suite's built-in
-// schemes, kept here as our own data.
+#include "office/sheet/temas.hpp"
+
 #include <fstream>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -60,7 +63,7 @@ std::string ParteDeTemaCreada(Workbook& libro) {
     }
     auto ef = fm.insert_child_after("a:effectStyleLst", ln);
     for (int i = 0; i < 3; ++i) ef.append_child("a:effectStyle").append_child("a:effectLst");
-    p.AgregarRelacion(libro.ParteLibro(), std::string(kRel) + "theme", RutaRelativa(libro.ParteLibro(), parte));
+    Relacionar(p, libro.ParteLibro(), std::string(kRel) + "theme", parte);
     return parte;
 }
 }  // namespace
@@ -102,7 +105,7 @@ void ThemeColorScheme::Aplicar(const EsquemaDeColor& e) {
     auto cs = HijoL(el, "clrScheme");
     if (!cs) cs = el.prepend_child((pa + "clrScheme").c_str());
     while (cs.first_child()) cs.remove_child(cs.first_child());
-    auto nombre = cs.attribute("name") ? cs.attribute("name") : cs.append_attribute("name");
+    auto nombre = AtributoCreado(cs, "name");
     nombre.set_value(e.nombreXml.c_str());
     for (std::size_t i = 0; i < 12; ++i) {
         auto n = cs.append_child((pa + kNombresXml[i]).c_str());

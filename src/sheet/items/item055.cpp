@@ -1,7 +1,7 @@
 // Item 55: a straight arrow connector of 3 points drawn from the decision
 // "Le gusta el diseño al cliente?" to the connector "El diseño es aprobado"
 // of the flowchart on the active sheet (17 shapes; the new one is the 18th).
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 

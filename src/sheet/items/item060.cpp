@@ -1,6 +1,6 @@
 // Item 60: chart style 32 applied to the chart sheet "DRAMA", the only
 // chart sheet of the workbook.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 

@@ -1,6 +1,6 @@
 // Item 75: a cross bevel on top of the only picture of the active sheet,
 // and no bevel below it.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/soporte.hpp"
 

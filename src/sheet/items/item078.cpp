@@ -4,7 +4,7 @@
 // compared as the sheet holds them.
 #include <array>
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 

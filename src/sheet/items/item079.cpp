@@ -2,7 +2,7 @@
 // order and the value axis with numbers without decimals.
 #include <array>
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "sheet/calificador.hpp"
 
 namespace tervoxa::hojacal::items {

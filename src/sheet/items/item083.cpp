@@ -3,7 +3,7 @@
 // 42 x 33).
 #include <cmath>
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "sheet/calificador.hpp"
 
 namespace tervoxa::hojacal::items {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "sheet/calificador.hpp"
 
 namespace tervoxa::hojacal::items {

@@ -1,5 +1,5 @@
 // Item 86: the two pictures of the active sheet grouped into one object.
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "sheet/calificador.hpp"
 
 namespace tervoxa::hojacal::items {

@@ -21,7 +21,7 @@
 #include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
 #include "office/sheet/modelo.hpp"
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
 #include "platform/desktop/escritorio_falso.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"

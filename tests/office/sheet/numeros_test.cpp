@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "office/sheet/interno.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 namespace {

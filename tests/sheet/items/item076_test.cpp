@@ -1,4 +1,5 @@
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/tablas.hpp"
+#include "office/sheet/temas.hpp"
 #include "sheet/prueba_hoja.hpp"
 
 namespace {

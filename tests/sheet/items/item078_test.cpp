@@ -1,4 +1,4 @@
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/graficos.hpp"
 #include "sheet/prueba_hoja.hpp"
 
 namespace {

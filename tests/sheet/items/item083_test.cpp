@@ -1,4 +1,4 @@
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
 #include "scenarios/lamina_png.hpp"
 #include "sheet/prueba_hoja.hpp"
 

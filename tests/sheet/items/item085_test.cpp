@@ -1,4 +1,6 @@
-#include "office/sheet/objetos.hpp"
+#include "office/sheet/formas.hpp"
+#include "office/sheet/operadores.hpp"
+#include "office/sheet/validacion.hpp"
 #include "sheet/prueba_hoja.hpp"
 #include "sheet/soporte.hpp"
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/modelo.hpp"
-#include "office/sheet/objetos_interno.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::prueba {

@@ -1,6 +1,8 @@
 // Shapes: positions from anchors and row heights, kinds, connectors,
 // groups, lines, bevels, text, and shapes added through the model.
 #include "comun.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

@@ -2,6 +2,7 @@
 // column chart and a pie with its labels, each read back after saving;
 // and charts as another writer stores them.
 #include "comun.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

@@ -3,6 +3,8 @@
 // survives saving, and what it does not understand is written back as it was.
 #include "comun.hpp"
 #include "office/opc/zip_de_prueba.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "comun.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

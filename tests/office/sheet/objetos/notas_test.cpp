@@ -1,6 +1,12 @@
 // Comments, hyperlinks, data validation, conditional formats, page setup,
 // page breaks, protection, workbook state and window panes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "comun.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;
@@ -304,24 +310,50 @@ TEST_F(LibroNuevo, FinalYPropiedades) {
     EXPECT_FALSE(libro->Final());
 }
 
+TEST_F(LibroNuevo, FinalQuitadoSinPropiedadesNoCreaLaParte) {
+    libro->Final(false);
+    EXPECT_FALSE(libro->Paquete().Existe("/docProps/custom.xml"));
+}
+
+// Sharing leaves the revision parts in the package.
+void Comparte(Workbook& libro) {
+    auto& p = libro.Paquete();
+    auto& doc = p.NuevaXml("/xl/revisions/revisionHeaders.xml",
+                           "application/vnd.openxmlformats-officedocument.spreadsheetml.revisionHeaders+xml");
+    doc.append_child("headers").append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    p.AgregarRelacion(libro.ParteLibro(),
+                      "http://schemas.openxmlformats.org/officeDocument/2006/relationships/revisionHeaders",
+                      "revisions/revisionHeaders.xml");
+}
+
 TEST_F(LibroNuevo, LibroCompartidoYActualizacion) {
     EXPECT_FALSE(libro->MultiUserEditing());
     EXPECT_EQ(libro->AutoUpdateFrequency(), 0);
     EXPECT_EQ(NumeroDeError([&] { libro->AutoUpdateFrequency(10); }), 1004);
-    // Sharing leaves the revision parts in the package.
-    auto& p = libro->Paquete();
-    auto& doc = p.NuevaXml("/xl/revisions/revisionHeaders.xml",
-                           "application/vnd.openxmlformats-officedocument.spreadsheetml.revisionHeaders+xml");
-    doc.append_child("headers").append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    p.AgregarRelacion(libro->ParteLibro(),
-                      "http://schemas.openxmlformats.org/officeDocument/2006/relationships/revisionHeaders",
-                      "revisions/revisionHeaders.xml");
+    Comparte(*libro);
     EXPECT_TRUE(libro->MultiUserEditing());
     libro->AutoUpdateFrequency(10);
     EXPECT_EQ(NumeroDeError([&] { libro->AutoUpdateFrequency(3); }), 1004);
     Reabrir();
     EXPECT_TRUE(libro->MultiUserEditing());
     EXPECT_EQ(libro->AutoUpdateFrequency(), 10);
+}
+
+TEST_F(LibroNuevo, LaVistaDelLibroCompartidoVaEnSuLugar) {
+    // Children another editor wrote, which the schema puts after the custom views.
+    auto raiz = libro->XmlLibro();
+    raiz.append_child("fileRecoveryPr");
+    raiz.append_child("extLst");
+    Comparte(*libro);
+    libro->AutoUpdateFrequency(15);
+    std::vector<std::string> nombres;
+    for (auto h : raiz.children()) nombres.emplace_back(h.name());
+    auto pos = [&](const char* n) { return std::find(nombres.begin(), nombres.end(), n) - nombres.begin(); };
+    EXPECT_LT(pos("sheets"), pos("customWorkbookViews"));
+    EXPECT_LT(pos("customWorkbookViews"), pos("fileRecoveryPr"));
+    EXPECT_EQ(nombres.back(), "extLst");
+    Reabrir();
+    EXPECT_EQ(libro->AutoUpdateFrequency(), 15);
 }
 
 // ---------------------------------------------------------------- window panes

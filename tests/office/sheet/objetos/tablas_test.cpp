@@ -1,5 +1,8 @@
 // Tables, table styles, automatic filters and sorting.
 #include "comun.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estilos.hpp"
+#include "office/sheet/textos.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;

@@ -1,12 +1,14 @@
-// Drawings of a sheet: shapes, pictures, connectors, groups and the
-// graphic frames that hold charts. Positions come from the anchors and
-// the sheet's row heights and column widths; sizes from the shapes' own
-// transforms where they have one.
+#include "office/sheet/formas.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
-#include "office/sheet/objetos_interno.hpp"
+#include "office/sheet/esquema_xml.hpp"
+#include "office/sheet/estado_de_hoja.hpp"
+#include "office/sheet/falla.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/sheet/textos.hpp"
 
 namespace tervoxa::hoja {
 
@@ -83,24 +85,9 @@ pugi::xml_node Ancla(pugi::xml_node forma) {
     return EsAncla(p) ? p : pugi::xml_node();
 }
 
-std::string Pre(pugi::xml_node n) {
-    std::string s = n.name();
-    auto p = s.find(':');
-    return p == std::string::npos ? "" : s.substr(0, p + 1);
-}
 
 // Prefix of DrawingML elements in the document holding `n`.
-std::string PreA(pugi::xml_node n) {
-    auto raiz = n.root().first_child();
-    while (raiz && raiz.type() != pugi::node_element) raiz = raiz.next_sibling();
-    for (auto a = raiz.first_attribute(); a; a = a.next_attribute()) {
-        if (kNsA == a.value()) {
-            std::string_view nn = a.name();
-            return nn == "xmlns" ? "" : std::string(nn.substr(6)) + ":";
-        }
-    }
-    return "a:";
-}
+std::string PreA(pugi::xml_node n) { return PrefijoDeclarado(n, kNsA, "a:"); }
 
 
 const std::vector<std::string_view>& OrdenSpPr() {
@@ -142,7 +129,7 @@ void PonerMarcador(const Worksheet& h, pugi::xml_node m, double x, double y) {
     auto [f, dy] = FilaDePunto(h, y);
     auto poner = [&](std::string_view local, long long v) {
         auto n = HijoL(m, local);
-        if (!n) n = m.append_child((Pre(m) + std::string(local)).c_str());
+        if (!n) n = m.append_child((PrefijoDe(m) + std::string(local)).c_str());
         n.text().set(v);
     };
     poner("col", c - 1);
@@ -212,20 +199,20 @@ void PonerCaja(Worksheet& h, pugi::xml_node forma, const Caja& c) {
     auto xf = Xfrm(forma);
     if (!xf && Local(forma) != "graphicFrame") {
         auto pr = Propiedades(forma);
-        if (pr) xf = HijoOrdenado(pr, "xfrm", PreA(forma), OrdenSpPr());
+        if (pr) xf = HijoEnOrden(pr, "xfrm", OrdenSpPr(), PreA(forma));
     }
     if (xf) {
-        std::string pa = Pre(xf).empty() ? PreA(forma) : Pre(xf);
+        std::string pa = PrefijoDe(xf).empty() ? PreA(forma) : PrefijoDe(xf);
         auto off = HijoL(xf, "off");
         if (!off) off = xf.prepend_child((pa + "off").c_str());
         auto ext = HijoL(xf, "ext");
         if (!ext) ext = xf.insert_child_after((pa + "ext").c_str(), off);
         for (auto [n, v] : {std::pair{"x", c.x}, std::pair{"y", c.y}}) {
-            auto at = off.attribute(n) ? off.attribute(n) : off.append_attribute(n);
+            auto at = AtributoCreado(off, n);
             at.set_value(static_cast<long long>(std::llround(v * kEmu)));
         }
         for (auto [n, v] : {std::pair{"cx", c.w}, std::pair{"cy", c.h}}) {
-            auto at = ext.attribute(n) ? ext.attribute(n) : ext.append_attribute(n);
+            auto at = AtributoCreado(ext, n);
             at.set_value(static_cast<long long>(std::llround(std::max(0.0, v) * kEmu)));
         }
     }
@@ -303,10 +290,10 @@ void PonerBisel(pugi::xml_node forma, std::string_view cual, long v) {
         if (c == v) nombre = n;
     }
     if (nombre.empty()) Falla(err::LlamadaNoValida, "Tipo de bisel no válido.");
-    auto sp3d = HijoOrdenado(pr, "sp3d", pa, OrdenSpPr());
+    auto sp3d = HijoEnOrden(pr, "sp3d", OrdenSpPr(), pa);
     static const std::vector<std::string_view> orden = {"bevelT", "bevelB", "extrusionClr", "contourClr", "extLst"};
-    auto b = HijoOrdenado(sp3d, cual, pa, orden);
-    auto a = b.attribute("prst") ? b.attribute("prst") : b.append_attribute("prst");
+    auto b = HijoEnOrden(sp3d, cual, orden, pa);
+    auto a = AtributoCreado(b, "prst");
     a.set_value(std::string(nombre).c_str());
 }
 
@@ -326,12 +313,36 @@ long SiguienteId(pugi::xml_node wsDr) {
 }
 }  // namespace
 
+std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
+    auto& p = h.Parent().Paquete();
+    auto raiz = h.Xml().document_element();
+    if (auto d = HijoL(raiz, "drawing")) {
+        if (auto parte = ParteDeRelacion(p, h.Parte(), AtributoL(d, "id"))) return parte;
+    }
+    if (!crear) return std::nullopt;
+    std::string parte = ParteLibre(p, "/xl/drawings/drawing", ".xml");
+    auto& doc = p.NuevaXml(parte, "application/vnd.openxmlformats-officedocument.drawing+xml");
+    auto wsDr = doc.append_child("xdr:wsDr");
+    wsDr.append_attribute("xmlns:xdr") = std::string(kNsXdr).c_str();
+    wsDr.append_attribute("xmlns:a") = std::string(kNsA).c_str();
+    std::string id = Relacionar(p, h.Parte(), std::string(kRel) + "drawing", parte);
+    std::string pr = Prefijo(raiz, kNsR, "r");
+    auto d = HijoEnOrden(raiz, "drawing", OrdenHoja());
+    d.append_attribute((pr + "id").c_str()) = id.c_str();
+    // Shapes are placed by cells: pin the row height the positions assume, so
+    // that other editors lay the rows out as this model does.
+    auto fmt = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+    if (!fmt.attribute("defaultRowHeight")) fmt.append_attribute("defaultRowHeight") = "15";
+    MarcarObjetosCambiados(h.Parent());
+    return parte;
+}
+
 // ---------------------------------------------------------------- Shape
 std::string Shape::Name() const { return CNvPr(nodo_).attribute("name").as_string(); }
 
 void Shape::Name(std::string_view v) {
     auto c = CNvPr(nodo_);
-    auto a = c.attribute("name") ? c.attribute("name") : c.append_attribute("name");
+    auto a = AtributoCreado(c, "name");
     a.set_value(std::string(v).c_str());
     MarcarObjetosCambiados(hoja_->Parent());
 }
@@ -410,8 +421,8 @@ double LineFormat::Weight() const {
 void LineFormat::Weight(double puntos) {
     if (puntos < 0) Falla(err::LlamadaNoValida, "Ancho de línea no válido.");
     auto pr = Propiedades(nodo_);
-    auto ln = HijoOrdenado(pr, "ln", PreA(nodo_), OrdenSpPr());
-    auto a = ln.attribute("w") ? ln.attribute("w") : ln.append_attribute("w");
+    auto ln = HijoEnOrden(pr, "ln", OrdenSpPr(), PreA(nodo_));
+    auto a = AtributoCreado(ln, "w");
     a.set_value(static_cast<long long>(std::llround(puntos * kEmu)));
     MarcarObjetosCambiados(hoja_->Parent());
 }
@@ -455,7 +466,7 @@ void Shape::Texto(std::string_view v) {
     std::string pa = PreA(nodo_);
     auto tx = HijoL(nodo_, "txBody");
     if (!tx) {
-        tx = nodo_.append_child((Pre(nodo_) + "txBody").c_str());
+        tx = nodo_.append_child((PrefijoDe(nodo_) + "txBody").c_str());
         tx.append_child((pa + "bodyPr").c_str());
         tx.append_child((pa + "lstStyle").c_str());
     }
@@ -548,12 +559,12 @@ Shape FormaConId(Worksheet& h, long id) {
 
 void Conectar(const Shape& conector, std::string_view cual, const Shape& s, long sitio) {
     auto nv = NoVisual(conector.Xml());
-    std::string pre = Pre(nv);
+    std::string pre = PrefijoDe(nv);
     auto c = HijoL(nv, "cNvCxnSpPr");
     if (!c) c = nv.append_child((pre + "cNvCxnSpPr").c_str());
     std::string pa = PreA(conector.Xml());
     static const std::vector<std::string_view> orden = {"cxnSpLocks", "stCxn", "endCxn", "extLst"};
-    auto x = HijoOrdenado(c, cual, pa, orden);
+    auto x = HijoEnOrden(c, cual, orden, pa);
     x.remove_attribute("id");
     x.remove_attribute("idx");
     x.append_attribute("id") = s.Id();
@@ -838,7 +849,7 @@ Shape Shapes::AgregaImagen(std::string bytes, double left, double top, double wi
     std::string media = ParteLibre(p, "/xl/media/image", "." + ext);
     p.PonerTipoPorExtension(ext, "image/" + ext);
     p.PonerBytes(media, std::move(bytes));
-    std::string rid = p.AgregarRelacion(parte, std::string(kRel) + "image", RutaRelativa(parte, media));
+    std::string rid = Relacionar(p, parte, std::string(kRel) + "image", media);
     Caja c{left, top, width, height};
     long id = SiguienteId(wsDr);
     // A picture keeps its own size: anchored by one cell and an extent, so

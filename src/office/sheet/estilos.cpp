@@ -1,128 +1,13 @@
-#include "office/sheet/interno.hpp"
+#include "office/sheet/estilos.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <cstdlib>
 
+#include "office/sheet/colores.hpp"
+#include "office/sheet/esquema_xml.hpp"
 #include "office/sheet/formatos.hpp"
 
 namespace tervoxa::hoja {
 
-std::string MayusculasSinCaso(std::string_view s) { return UCase(s); }
-
-bool IgualSinCaso(std::string_view a, std::string_view b) { return MayusculasSinCaso(a) == MayusculasSinCaso(b); }
-
-// Decimal text as the files store numbers ("12", "-3.25", "0.1"): with at
-// most 15 digits the integer of the digits and the power of ten are exact
-// doubles, so one division or product gives the correctly rounded value.
-// Other texts (exponents, long mantissas, blanks) go through from_chars.
-double LeerNumero(const char* s) {
-    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                            1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = s;
-    bool negativo = *p == '-';
-    if (negativo) ++p;
-    std::uint64_t m = 0;
-    int digitos = 0, decimales = 0;
-    bool punto = false;
-    for (;; ++p) {
-        char c = *p;
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digitos;
-            decimales += punto;
-        } else if (c == '.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (*p == 0 && digitos > 0 && digitos <= 15) {
-        double d = static_cast<double>(m);
-        if (decimales) d /= kPotencias[decimales];
-        return negativo ? -d : d;
-    }
-    double d = 0;
-    std::size_t n = std::strlen(s);
-    auto r = std::from_chars(s, s + n, d);
-    if (r.ec != std::errc() || r.ptr != s + n) return std::strtod(s, nullptr);  // leading "+", blanks ...
-    return d;
-}
-
-std::optional<double> TextoANumero(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (s.empty()) return std::nullopt;
-    std::string t(s);
-    char* fin = nullptr;
-    double v = std::strtod(t.c_str(), &fin);
-    if (fin != t.c_str() + t.size()) return std::nullopt;
-    if (std::isnan(v) || std::isinf(v)) return std::nullopt;
-    for (char c : t) {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
-              c == 'E')) {
-            return std::nullopt;  // hex, "inf", "nan" are text
-        }
-    }
-    return v;
-}
-
-namespace {
-const std::vector<std::pair<std::string_view, long>>& Errores() {
-    static const std::vector<std::pair<std::string_view, long>> e = {
-        {"#NULL!", 2000}, {"#DIV/0!", 2007}, {"#VALUE!", 2015}, {"#REF!", 2023},
-        {"#NAME?", 2029}, {"#NUM!", 2036},   {"#N/A", 2042},
-    };
-    return e;
-}
-}  // namespace
-
-long CodigoDeError(std::string_view texto) {
-    for (auto& [t, c] : Errores()) {
-        if (t == texto) return c;
-    }
-    return 2015;
-}
-
-std::string TextoDeError(long codigo) {
-    for (auto& [t, c] : Errores()) {
-        if (c == codigo) return std::string(t);
-    }
-    return "#VALUE!";
-}
-
-pugi::xml_node HijoEnOrden(pugi::xml_node padre, const char* nombre, const std::vector<std::string_view>& orden) {
-    if (auto n = padre.child(nombre)) return n;
-    std::size_t pos = orden.size();
-    for (std::size_t i = 0; i < orden.size(); ++i) {
-        if (orden[i] == nombre) pos = i;
-    }
-    // Insert before the first existing child that comes later in the order.
-    for (auto h : padre.children()) {
-        if (h.type() != pugi::node_element) continue;
-        std::string_view hn = h.name();
-        for (std::size_t i = pos + 1; i < orden.size(); ++i) {
-            if (orden[i] == hn) return padre.insert_child_before(nombre, h);
-        }
-    }
-    return padre.append_child(nombre);
-}
-
-const std::vector<std::string_view>& OrdenHoja() {
-    static const std::vector<std::string_view> o = {
-        "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
-        "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
-        "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks",
-        "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties",
-        "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "picture",
-        "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
-    return o;
-}
-
-// ---------------------------------------------------------------- styles
 namespace {
 void ActualizarCuenta(pugi::xml_node n) {
     long c = 0;
@@ -136,12 +21,6 @@ std::vector<pugi::xml_node> Hijos(pugi::xml_node n, const char* nombre) {
     std::vector<pugi::xml_node> v;
     for (auto h : n.children(nombre)) v.push_back(h);
     return v;
-}
-const std::vector<std::string_view>& OrdenEstilos() {
-    static const std::vector<std::string_view> o = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs",
-                                                    "cellXfs", "cellStyles", "dxfs", "tableStyles", "colors",
-                                                    "extLst"};
-    return o;
 }
 }  // namespace
 
@@ -242,8 +121,8 @@ long Workbook::Estilos::NuevaFuente(long xfBase, const std::function<void(pugi::
     ActualizarCuenta(fonts);
     long id = static_cast<long>(fuentes.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("fontId") ? xf.attribute("fontId") : xf.append_attribute("fontId")).set_value(id);
-        (xf.attribute("applyFont") ? xf.attribute("applyFont") : xf.append_attribute("applyFont")).set_value("1");
+        PonerAtributo(xf, "fontId", id);
+        PonerAtributo(xf, "applyFont", "1");
     });
 }
 
@@ -255,8 +134,8 @@ long Workbook::Estilos::NuevoRelleno(long xfBase, const std::function<void(pugi:
     ActualizarCuenta(fills);
     long id = static_cast<long>(rellenos.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("fillId") ? xf.attribute("fillId") : xf.append_attribute("fillId")).set_value(id);
-        (xf.attribute("applyFill") ? xf.attribute("applyFill") : xf.append_attribute("applyFill")).set_value("1");
+        PonerAtributo(xf, "fillId", id);
+        PonerAtributo(xf, "applyFill", "1");
     });
 }
 
@@ -272,9 +151,8 @@ long Workbook::Estilos::NuevoBorde(long xfBase, const std::function<void(pugi::x
     ActualizarCuenta(borders);
     long id = static_cast<long>(bordes.size() - 1);
     return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        (xf.attribute("borderId") ? xf.attribute("borderId") : xf.append_attribute("borderId")).set_value(id);
-        (xf.attribute("applyBorder") ? xf.attribute("applyBorder") : xf.append_attribute("applyBorder"))
-            .set_value("1");
+        PonerAtributo(xf, "borderId", id);
+        PonerAtributo(xf, "applyBorder", "1");
     });
 }
 
@@ -295,33 +173,6 @@ long Workbook::Estilos::IdDeFormato(std::string_view codigo) {
     formatos[nuevo] = std::string(codigo);
     Olvidar();
     return nuevo;
-}
-
-bool TextoCanonico(const char* t) {
-    const char* p = t;
-    if (*p == '-') ++p;
-    int enteros = 0, ceros = 0, cifras = 0;
-    if (*p == '0') {
-        ++p;
-        if (*p >= '0' && *p <= '9') return false;
-    } else {
-        while (*p >= '0' && *p <= '9') ++p, ++enteros;
-        if (!enteros) return false;
-    }
-    cifras = enteros;
-    if (*p == '.') {
-        ++p;
-        const char* f0 = p;
-        if (!enteros) {
-            while (*p == '0') ++p, ++ceros;
-        }
-        while (*p >= '0' && *p <= '9') ++p, ++cifras;
-        if (p == f0 || p[-1] == '0') return false;
-        if (!enteros && (ceros > 3 || cifras == 0)) return false;
-    } else if (!enteros) {
-        return p - t == 1;  // "0" (not "-0")
-    }
-    return *p == 0 && cifras <= 15;
 }
 
 }  // namespace tervoxa::hoja
