@@ -78,26 +78,6 @@ std::optional<DatosReactivo> DelBanco(const motor::Programa& programa, int id) {
     return d;
 }
 
-// The exercise window as the grader and the host see it while one item is
-// graded: the rows it stores are printed, the settings it noted are the
-// host's as it started.
-class MotorSinVentana final : public motor::MotorReactivos {
-public:
-    explicit MotorSinVentana(motor::HostAplicacion& host) : host_(host) { inst_.Name = "INST"; }
-    void GuardarResultados(std::int16_t, std::int16_t iInciso, std::string& sResultado) override {
-        std::cout << iInciso << "\t" << (sResultado.empty() ? "Correcto" : "Incorrecto") << "\t" << sResultado
-                  << "\n";
-    }
-    forms::Control& INST() override { return inst_; }
-    motor::HostAplicacion& Host() override { return host_; }
-    motor::AjustesHost& Ajustes() override { return ajustes_; }
-
-private:
-    motor::HostAplicacion& host_;
-    forms::Control inst_;
-    motor::AjustesHost ajustes_;
-};
-
 // A program folder of its own, with the candidate's documents folder, and
 // the program's host adapter and graders working on the files (no editor).
 struct Sesion {
@@ -190,7 +170,10 @@ int main(int argc, char** argv) {
 
         Sesion s(*programa);
         motor::HostAplicacion& host = *s.piezas.host;
-        MotorSinVentana motor(host);
+        // The rows the grader stores are printed.
+        motor::MotorSinVentana motor(host, [](std::int16_t, std::int16_t inciso, std::string& r) {
+            std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r << "\n";
+        });
         host.Conecta(motor);
         // What the engine notes as the scenario opens: the host's settings
         // before the candidate works.

@@ -8,6 +8,14 @@ bool Programa::Califica(std::int16_t id) const {
     return false;
 }
 
+MotorSinVentana::MotorSinVentana(HostAplicacion& host, Guarda guarda) : host_(host), guarda_(std::move(guarda)) {
+    inst_.Name = "INST";
+}
+
+void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t iInciso, std::string& sResultado) {
+    if (guarda_) guarda_(iIdPregunta, iInciso, sResultado);
+}
+
 // The word processor and the presentations: their descriptors, without a host
 // adapter or graders yet.
 const Programa& Textalen() {

@@ -94,6 +94,25 @@ struct Programa {
     bool Califica(std::int16_t id) const;
 };
 
+// The exercise window as a grader and the host see it, for runs that grade
+// without it (grade-item, tests): the rows go to `guarda` (none: dropped),
+// the task text box is a control of its own, the noted settings start empty.
+class MotorSinVentana final : public MotorReactivos {
+public:
+    using Guarda = std::function<void(std::int16_t id, std::int16_t inciso, std::string& resultado)>;
+    explicit MotorSinVentana(HostAplicacion& host, Guarda guarda = {});
+    void GuardarResultados(std::int16_t iIdPregunta, std::int16_t iInciso, std::string& sResultado) override;
+    forms::Control& INST() override { return inst_; }
+    HostAplicacion& Host() override { return host_; }
+    AjustesHost& Ajustes() override { return ajustes_; }
+
+private:
+    HostAplicacion& host_;
+    Guarda guarda_;
+    forms::Control inst_;
+    AjustesHost ajustes_;
+};
+
 const Programa& Textalen();
 const Programa& Diapolen();
 

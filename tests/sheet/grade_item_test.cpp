@@ -68,7 +68,8 @@ TEST(GradeItem, LosReactivosQueAbrenElOriginalLoTienen) {
 }
 
 // A document saved under the candidate's own name is graded bound to the
-// name and folder given with --como, which the file does not carry.
+// name and folder given with --como, which the file does not carry (the rows
+// come cleaned as stored: no apostrophes).
 TEST(GradeItem, ComoDaElNombreYLaCarpetaDelDocumento) {
     const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
     const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_c_" + std::to_string(::getpid()));
@@ -84,9 +85,9 @@ TEST(GradeItem, ComoDaElNombreYLaCarpetaDelDocumento) {
         {"", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n"},
         {"VORTELA/VISITAS.XLSM", "1\tCorrecto\t\nPuntaje\t1\n"},
         {"VORTELA\\VISITAS.xlsx",
-         "1\tIncorrecto\tGuardó el archivo con el nombre ('VISITAS.XLSX') en lugar de 'VISITAS.XLSM'\nPuntaje\t0\n"},
+         "1\tIncorrecto\tGuardó el archivo con el nombre (VISITAS.XLSX) en lugar de VISITAS.XLSM\nPuntaje\t0\n"},
         {"OTRA/VISITAS.XLSM",
-         "1\tIncorrecto\tGuardó el archivo dentro de la carpeta ('OTRA en lugar de la carpeta 'VORTELA'.\nPuntaje\t0\n"},
+         "1\tIncorrecto\tGuardó el archivo dentro de la carpeta (OTRA en lugar de la carpeta VORTELA.\nPuntaje\t0\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
