@@ -8,9 +8,10 @@ namespace {
 
 using namespace prueba_hoja;
 
-std::string Ejecuta(const std::string& cmd, int& rc) {
+// The command's output (with its error output when `errores`) and exit status.
+std::string Ejecuta(const std::string& cmd, int& rc, bool errores = false) {
     std::string salida;
-    FILE* p = ::popen((cmd + " 2>/dev/null").c_str(), "r");
+    FILE* p = ::popen((cmd + (errores ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return salida;
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) salida += buf;
@@ -46,38 +47,46 @@ TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
     fs::remove_all(dir, ec);
 }
 
+// grade-item in a folder of its own, with the scenarios it writes.
+class GradeItemEn : public ::testing::Test {
+protected:
+    GradeItemEn() { fs::create_directories(dir); }
+    ~GradeItemEn() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // The item's scenario as grade-item writes it; empty when it fails.
+    fs::path Escenario(int item) {
+        const fs::path e = dir / ("e" + std::to_string(item) + ".xlsx");
+        int rc = -1;
+        Ejecuta(exe + " hojalen " + std::to_string(item) + " --scenario '" + e.string() + "'", rc);
+        return rc == 0 ? e : fs::path();
+    }
+    const std::string exe = (fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item").string();
+    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_en_" + std::to_string(::getpid()));
+};
+
 // The items that compare the candidate's workbook with a pristine copy of
 // the scenario get it from the host, as at "Evaluar": untouched, they are
 // not solved (no failure for a copy never opened).
-TEST(GradeItem, LosReactivosQueAbrenElOriginalLoTienen) {
-    const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_o_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+TEST_F(GradeItemEn, LosReactivosQueAbrenElOriginalLoTienen) {
     for (const int item : {35, 43}) {
         SCOPED_TRACE(item);
-        const fs::path escenario = dir / ("e" + std::to_string(item) + ".xlsx");
+        const fs::path escenario = Escenario(item);
+        ASSERT_FALSE(escenario.empty());
         int rc = -1;
-        Ejecuta(exe.string() + " hojalen " + std::to_string(item) + " --scenario '" + escenario.string() + "'", rc);
-        ASSERT_EQ(rc, 0);
-        EXPECT_EQ(Ejecuta(exe.string() + " hojalen " + std::to_string(item) + " '" + escenario.string() + "'", rc),
+        EXPECT_EQ(Ejecuta(exe + " hojalen " + std::to_string(item) + " '" + escenario.string() + "'", rc),
                   "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n");
         EXPECT_EQ(rc, 0);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // A document saved under the candidate's own name is graded bound to the
 // name and folder given with --como, which the file does not carry (the rows
 // come cleaned as stored: no apostrophes).
-TEST(GradeItem, ComoDaElNombreYLaCarpetaDelDocumento) {
-    const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_c_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path escenario = dir / "e54.xlsx";
-    int rc = -1;
-    Ejecuta(exe.string() + " hojalen 54 --scenario '" + escenario.string() + "'", rc);
-    ASSERT_EQ(rc, 0);
+TEST_F(GradeItemEn, ComoDaElNombreYLaCarpetaDelDocumento) {
+    const fs::path escenario = Escenario(54);
+    ASSERT_FALSE(escenario.empty());
     const struct {
         const char* como;
         const char* salida;
@@ -92,28 +101,19 @@ TEST(GradeItem, ComoDaElNombreYLaCarpetaDelDocumento) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
         const std::string como = *c.como ? std::string(" --como '") + c.como + "'" : std::string();
-        EXPECT_EQ(Ejecuta(exe.string() + " hojalen 54" + como + " '" + escenario.string() + "'", rc), c.salida);
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " hojalen 54" + como + " '" + escenario.string() + "'", rc), c.salida);
         EXPECT_EQ(rc, 0);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // The programs without items yet say so, and fail.
-TEST(GradeItem, LosProgramasSinReactivosLoDicen) {
-    const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
+TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
     for (const char* programa : {"textalen", "diapolen"}) {
         SCOPED_TRACE(programa);
         int rc = -1;
-        std::string salida;
-        {
-            FILE* p = ::popen((exe.string() + " " + programa + " 1 libro.docx 2>&1").c_str(), "r");
-            ASSERT_NE(p, nullptr);
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, p)) salida += buf;
-            rc = ::pclose(p);
-        }
-        EXPECT_EQ(salida, std::string("grade-item: ") + programa + " has no items yet\n");
+        EXPECT_EQ(Ejecuta(exe + " " + programa + " 1 libro.docx", rc, true),
+                  std::string("grade-item: ") + programa + " has no items yet\n");
         EXPECT_NE(rc, 0);
     }
 }
