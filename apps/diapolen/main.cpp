@@ -1,4 +1,4 @@
 // diapolen: host "PowerPoint", program code "003".
 #include "arranque/arranque.hpp"
 
-int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::HostDiapolen(), argc, argv); }
+int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::motor::Diapolen(), argc, argv); }

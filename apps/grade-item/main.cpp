@@ -1,33 +1,41 @@
-// grade-item <program> <item> <book.xlsx>           grades the document
-// grade-item <program> <item> --scenario <out.xlsx> writes the item's scenario
-// grade-item <program> <item> --incisos N <book>     overrides the sub-item count
+// grade-item <program> <item> [--incisos N] [--como <name>] <document>
+//                                                    grades the document
+// grade-item <program> <item> --scenario <out>      writes the item's scenario
 //
-// Grading runs the program's grader on the document exactly as the exercise
-// window does at "Evaluar", on the program's host adapter (the document
-// placed where the adapter keeps the candidate's workbook, as TERVOXA.XLSX),
-// and prints one line per stored row (sub-item, status, diagnosis) and then
-// the item's score. The scenario written is the one the adapter opens and
+// The program is one of hojalen, textalen, diapolen; its descriptor gives
+// the host adapter, the graders, the bank and the scenarios. Grading runs the
+// program's grader on the document through the same host and engine services
+// as the exercise window's "Evaluar": the document stands in the candidate's
+// documents folder under the scenario's name (TERVOXA.XLSX), or under
+// `--como` (a name relative to that folder, "VORTELA\VISITAS.XLSM": the name
+// and folder a document saved under the candidate's own name is bound to,
+// which the file does not carry); the host checks and saves it as before
+// grading, and the grader writes one line per stored row (sub-item, status,
+// diagnosis) and then the item's score. `--incisos` overrides the bank's
+// sub-item count. The scenario written is the one the adapter opens and
 // prepares for the item.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/bitacora.hpp"
-#include "engine/excel/excel.hpp"
-#include "platform/files/files.hpp"
-#include "runtime/ansi.hpp"
-#include "sheet/soporte.hpp"
 #include "core/contexto.hpp"
+#include "engine/excel/hojalen.hpp"
+#include "engine/programa.hpp"
 #include "platform/db/db.hpp"
+#include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
+#include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
-#include "sheet/calificador.hpp"
 
 namespace fs = std::filesystem;
 using namespace tervoxa;
@@ -35,10 +43,16 @@ using namespace tervoxa;
 namespace {
 
 int Uso() {
-    std::cerr << "use: grade-item hojalen <item> <book.xlsx>\n"
-                 "     grade-item hojalen <item> --scenario <out.xlsx>\n"
-                 "     grade-item hojalen <item> --incisos <n> <book.xlsx>\n";
+    std::cerr << "use: grade-item <program> <item> [--incisos <n>] [--como <name>] <document>\n"
+                 "     grade-item <program> <item> --scenario <out>\n"
+                 "     <program>: hojalen, textalen or diapolen\n";
     return 2;
+}
+
+const motor::Programa* PorNombre(const std::string& nombre) {
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()})
+        if (p->Nombre() == nombre) return p;
+    return nullptr;
 }
 
 struct DatosReactivo {
@@ -46,9 +60,10 @@ struct DatosReactivo {
     std::string archivo;
 };
 
-// The item's row of the program's bank; nothing when the bank lacks it.
-std::optional<DatosReactivo> DelBanco(int id) {
-    const fs::path banco = TERVOXA_BANCO_EXCEL;
+// The item's row of the program's bank as the build made it; nothing when
+// the bank lacks it.
+std::optional<DatosReactivo> DelBanco(const motor::Programa& programa, int id) {
+    const fs::path banco = fs::path(TERVOXA_DIR_BANCOS) / (programa.banco + ".bank");
     if (!fs::exists(banco)) return std::nullopt;
     db::Connection cn;
     cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
@@ -64,28 +79,24 @@ std::optional<DatosReactivo> DelBanco(int id) {
 }
 
 // A program folder of its own, with the candidate's documents folder, and
-// the program's host adapter on the spreadsheet model (no editor).
+// the program's host adapter and graders working on the files (no editor).
 struct Sesion {
-    Sesion()
+    explicit Sesion(const motor::Programa& programa)
         : dir(fs::temp_directory_path() / ("grade-item-" + std::to_string(::getpid()))),
           formas(std::make_unique<forms::Headless>()) {
         fs::create_directories(dir);
         Configuracion c;
         c.dirPrograma = dir;
-        ctx = std::make_unique<Contexto>(HostHojalen(), c, formas);
+        ctx = std::make_unique<Contexto>(programa.host, c, formas);
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = (dir / "Mis Documentos").string();
         fs::create_directories(dir / "Mis Documentos");
         escenarios::RegistraComoRecursos();
-        tablas = std::make_shared<hojacal::TablasForma>();
-        motor::excel::ServiciosExcel se;
-        auto t = tablas;
-        se.CondIni = [t] { hojacal::CondIni(*t); };
-        excel = std::make_shared<motor::excel::HostExcel>(*ctx, se);
-        excel->AbreAplicacion();
+        piezas = programa.piezas(*ctx, motor::EntornoHost{});
+        piezas.host->AbreAplicacion();
     }
     ~Sesion() {
-        excel.reset();
+        piezas = {};
         ctx.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -93,20 +104,33 @@ struct Sesion {
     fs::path dir;
     forms::Forms formas;
     std::unique_ptr<Contexto> ctx;
-    std::shared_ptr<hojacal::TablasForma> tablas;
-    std::shared_ptr<motor::excel::HostExcel> excel;
+    motor::PiezasPrograma piezas;
 };
+
+std::shared_ptr<motor::Calificador> CalificadorDe(const motor::Programa& programa, const Sesion& s,
+                                                  std::int16_t id) {
+    for (std::size_t i = 0; i < programa.rangos.size() && i < s.piezas.calificadores.size(); ++i)
+        if (id >= programa.rangos[i].desde && id <= programa.rangos[i].hasta) return s.piezas.calificadores[i];
+    return nullptr;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 3 || args[0] != "hojalen") return Uso();
+    if (args.empty()) return Uso();
+    const motor::Programa* programa = PorNombre(args[0]);
+    if (programa == nullptr) return Uso();
+    if (!programa->piezas || programa->rangos.empty()) {
+        std::cerr << "grade-item: " << programa->Nombre() << " has no items yet\n";
+        return 1;
+    }
+    if (args.size() < 3) return Uso();
     const int id = std::atoi(args[1].c_str());
-    if (id < 1 || id > 150) return Uso();
+    if (id < 1 || id > 32767) return Uso();
     const auto item = static_cast<std::int16_t>(id);
     try {
-        DatosReactivo d = DelBanco(id).value_or(DatosReactivo{});
+        DatosReactivo d = DelBanco(*programa, id).value_or(DatosReactivo{});
         if (args[2] == "--scenario") {
             if (args.size() != 4) return Uso();
             if (!escenarios::DeReactivo(id)) {
@@ -114,22 +138,24 @@ int main(int argc, char** argv) {
                 return 1;
             }
             // The scenario as the adapter opens and prepares it for the item.
-            Sesion s;
-            s.excel->AbreEscenario(item, static_cast<std::int16_t>(d.incisos), d.archivo);
-            hoja::Application& app = s.excel->Aplicacion();
-            if (!app.HayLibroActivo()) {
+            Sesion s(*programa);
+            s.piezas.host->AbreEscenario(item, static_cast<std::int16_t>(d.incisos), d.archivo);
+            if (!s.piezas.GuardaActivoComo(fs::absolute(args[3]))) {
                 std::cerr << "the scenario of item " << id << " did not open (see the event log)\n";
                 return 1;
             }
-            const fs::path salida = fs::absolute(args[3]);
-            app.ActiveWorkbook().SaveAs(salida, hoja::xlOpenXMLWorkbook);
             return 0;
         }
+        if (!programa->Califica(item)) {
+            std::cerr << "item " << id << " is not graded by " << programa->Nombre() << "\n";
+            return 1;
+        }
         std::size_t i = 2;
-        if (args[i] == "--incisos") {
-            if (args.size() != 5) return Uso();
-            d.incisos = std::atoi(args[3].c_str());
-            i = 4;
+        std::string como = "TERVOXA.XLSX";
+        for (; i + 1 < args.size(); i += 2) {
+            if (args[i] == "--incisos") d.incisos = std::atoi(args[i + 1].c_str());
+            else if (args[i] == "--como") como = args[i + 1];
+            else break;
         }
         if (args.size() != i + 1) return Uso();
         std::string bytes;
@@ -142,33 +168,42 @@ int main(int argc, char** argv) {
             bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
         }
 
-        Sesion s;
-        // The document stands where the adapter leaves the candidate's
-        // workbook, under the scenario's name.
-        const fs::path ruta = archivos::Mapea(s.ctx->gsMisDocumentos + "\\TERVOXA.XLSX");
+        Sesion s(*programa);
+        motor::HostAplicacion& host = *s.piezas.host;
+        // The rows the grader stores are printed.
+        motor::MotorSinVentana motor(host, [](std::int16_t, std::int16_t inciso, std::string& r) {
+            std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r << "\n";
+        });
+        host.Conecta(motor);
+        // What the engine notes as the scenario opens: the host's settings
+        // before the candidate works.
+        if (s.piezas.AjustesActuales) motor.Ajustes() = s.piezas.AjustesActuales();
+        // The document stands where the candidate left it, bound to that name.
+        for (char& c : como)
+            if (c == '/') c = '\\';
+        const fs::path ruta = archivos::Mapea(s.ctx->gsMisDocumentos + "\\" + como);
+        fs::create_directories(ruta.parent_path());
         {
             std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
             f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
-        hoja::Application& app = s.excel->Aplicacion();
-        app.Workbooks().Open(ruta).Activate();
-        hojacal::CondIni(*s.tablas);
+        s.piezas.AbreDocumento(ruta);
 
-        auto excel = s.excel;
-        auto proveedor = [excel]() { return excel->goAplicacion(); };
-        auto g = id <= 50 ? hojacal::CreaCalificaReactivo(*s.ctx, s.tablas, proveedor)
-                          : hojacal::CreaCalificaReactivo2(*s.ctx, s.tablas, proveedor);
-        g->abreOriginal = [excel](std::int16_t n, std::int16_t incisos, const std::string& nombre) {
-            excel->AbreOriginal(n, incisos, nombre);
-        };
-        const std::int16_t puntaje =
-            g->Califica(nullptr, item, static_cast<std::int16_t>(d.incisos), 25, d.archivo,
-                        [](std::int16_t, std::int16_t inciso, std::string& r) {
-                            std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r
-                                      << "\n";
-                        });
+        // As "Evaluar": the host checks (and saves) the document to grade,
+        // then the grader of the item's range grades it.
+        const auto incisos = static_cast<std::int16_t>(d.incisos);
+        if (!host.ValidaEscenario(item, incisos, d.archivo)) {
+            std::cerr << "grade-item: the host has no document to grade under the name " << como
+                      << " (see the event log)\n";
+            return 1;
+        }
+        std::int16_t idQ = item;
+        std::int16_t numIn = incisos;
+        std::int16_t cntPal = 25;
+        std::string sNE = d.archivo;
+        const std::int16_t puntaje = CalificadorDe(*programa, s, item)->CalificaReactivo(motor, idQ, numIn, cntPal, sNE);
         std::cout << "Puntaje\t" << puntaje << "\n";
-        // Failures the grader logged.
+        // Failures the grader and the host logged.
         std::ifstream log(RutaBitacora(*s.ctx), std::ios::binary);
         for (std::string l; std::getline(log, l);) std::cerr << "log: " << DesdeAnsi(l) << "\n";
         return 0;

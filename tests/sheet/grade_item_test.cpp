@@ -8,9 +8,10 @@ namespace {
 
 using namespace prueba_hoja;
 
-std::string Ejecuta(const std::string& cmd, int& rc) {
+// The command's output (with its error output when `errores`) and exit status.
+std::string Ejecuta(const std::string& cmd, int& rc, bool errores = false) {
     std::string salida;
-    FILE* p = ::popen((cmd + " 2>/dev/null").c_str(), "r");
+    FILE* p = ::popen((cmd + (errores ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return salida;
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) salida += buf;
@@ -44,6 +45,77 @@ TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
     EXPECT_NE(rc, 0);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// grade-item in a folder of its own, with the scenarios it writes.
+class GradeItemEn : public ::testing::Test {
+protected:
+    GradeItemEn() { fs::create_directories(dir); }
+    ~GradeItemEn() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // The item's scenario as grade-item writes it; empty when it fails.
+    fs::path Escenario(int item) {
+        const fs::path e = dir / ("e" + std::to_string(item) + ".xlsx");
+        int rc = -1;
+        Ejecuta(exe + " hojalen " + std::to_string(item) + " --scenario '" + e.string() + "'", rc);
+        return rc == 0 ? e : fs::path();
+    }
+    const std::string exe = (fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item").string();
+    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_en_" + std::to_string(::getpid()));
+};
+
+// The items that compare the candidate's workbook with a pristine copy of
+// the scenario get it from the host, as at "Evaluar": untouched, they are
+// not solved (no failure for a copy never opened).
+TEST_F(GradeItemEn, LosReactivosQueAbrenElOriginalLoTienen) {
+    for (const int item : {35, 43}) {
+        SCOPED_TRACE(item);
+        const fs::path escenario = Escenario(item);
+        ASSERT_FALSE(escenario.empty());
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " hojalen " + std::to_string(item) + " '" + escenario.string() + "'", rc),
+                  "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n");
+        EXPECT_EQ(rc, 0);
+    }
+}
+
+// A document saved under the candidate's own name is graded bound to the
+// name and folder given with --como, which the file does not carry (the rows
+// come cleaned as stored: no apostrophes).
+TEST_F(GradeItemEn, ComoDaElNombreYLaCarpetaDelDocumento) {
+    const fs::path escenario = Escenario(54);
+    ASSERT_FALSE(escenario.empty());
+    const struct {
+        const char* como;
+        const char* salida;
+    } casos[] = {
+        {"", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n"},
+        {"VORTELA/VISITAS.XLSM", "1\tCorrecto\t\nPuntaje\t1\n"},
+        {"VORTELA\\VISITAS.xlsx",
+         "1\tIncorrecto\tGuardó el archivo con el nombre (VISITAS.XLSX) en lugar de VISITAS.XLSM\nPuntaje\t0\n"},
+        {"OTRA/VISITAS.XLSM",
+         "1\tIncorrecto\tGuardó el archivo dentro de la carpeta (OTRA en lugar de la carpeta VORTELA.\nPuntaje\t0\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        const std::string como = *c.como ? std::string(" --como '") + c.como + "'" : std::string();
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " hojalen 54" + como + " '" + escenario.string() + "'", rc), c.salida);
+        EXPECT_EQ(rc, 0);
+    }
+}
+
+// The programs without items yet say so, and fail.
+TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
+    for (const char* programa : {"textalen", "diapolen"}) {
+        SCOPED_TRACE(programa);
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " " + programa + " 1 libro.docx", rc, true),
+                  std::string("grade-item: ") + programa + " has no items yet\n");
+        EXPECT_NE(rc, 0);
+    }
 }
 
 }  // namespace

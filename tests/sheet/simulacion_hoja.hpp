@@ -23,6 +23,8 @@
 #include "core/banco.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
+#include "engine/excel/hojalen.hpp"
+#include "engine/programa.hpp"
 #include "engine/motor.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
@@ -148,18 +150,15 @@ public:
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
         fs::create_directories(dir / "Personales" / "Mis Documentos");
-        auto tablas = std::make_shared<hojacal::TablasForma>();
-        ex::ServiciosExcel se;
-        se.CondIni = [tablas] { hojacal::CondIni(*tablas); };
-        auto excel = std::make_shared<ex::HostExcel>(*ctx, se);
-        auto host = std::make_shared<Candidato>(excel, resuelve);
-        auto proveedor = [excel]() { return excel->goAplicacion(); };
+        // hojalen's own host adapter and graders, the candidate taking the
+        // host's place in the engine.
+        const motor::Programa& programa = ex::Hojalen();
+        motor::PiezasPrograma piezas = programa.piezas(*ctx, motor::EntornoHost{});
+        auto host = std::make_shared<Candidato>(std::dynamic_pointer_cast<ex::HostExcel>(piezas.host), resuelve);
+        piezas.host = host;
         auto servicios = std::make_shared<motor::ServiciosMotor>();
-        servicios->host = host;
-        servicios->IsAppLoad = [excel] { return excel->HostPresente(); };
         servicios->semilla = semilla;
-        motor::AsignaCalificadores(*servicios, hojacal::CreaCalificaReactivo(*ctx, tablas, proveedor),
-                                   hojacal::CreaCalificaReactivo2(*ctx, tablas, proveedor), nullptr);
+        motor::InstalaPiezas(*servicios, *ctx, programa, std::move(piezas));
         servicios->MuestraResultados = [this] { terminado = true; };
         motor::InstalaMotor(*ctx, servicios);
         formas->Despacha([this] { ctx->MuestraMotor(); });

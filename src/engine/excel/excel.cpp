@@ -348,6 +348,16 @@ void HostExcel::Prepara(std::int16_t id, bool original) {
     }
 }
 
+AjustesHost HostExcel::AjustesActuales() {
+    hoja::Application& a = Aplicacion();
+    AjustesHost n;
+    n.msRutaAutoRecuperacion = a.AutoRecover.Path;
+    n.msTiempoAutoRecuperacion = CStr(Variant(a.AutoRecover.Time));
+    n.msUsuarioHost = a.UserName;
+    n.msHojasLibroNuevo = CStr(Variant(a.SheetsInNewWorkbook));
+    return n;
+}
+
 // ----------------------------------------------------------- scenario ---
 void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {
     (void)incisos;
@@ -378,13 +388,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         // With an editor, its own settings are the host's.
         IniciaSesion();
         TomaAjustes();
-        if (motor_ != nullptr) {
-            AjustesHost& n = motor_->Ajustes();
-            n.msRutaAutoRecuperacion = a.AutoRecover.Path;
-            n.msTiempoAutoRecuperacion = CStr(Variant(a.AutoRecover.Time));
-            n.msUsuarioHost = a.UserName;
-            n.msHojasLibroNuevo = CStr(Variant(a.SheetsInNewWorkbook));
-        }
+        if (motor_ != nullptr) motor_->Ajustes() = AjustesActuales();
 
         a.WindowState = hoja::xlMaximized;
         a.AutoRecover.Enabled = false;

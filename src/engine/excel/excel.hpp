@@ -149,6 +149,9 @@ public:
     // The host is there: the editor process of this adapter is alive, or,
     // without an editor, the host object is set. (The engine's IsAppLoad.)
     bool HostPresente();
+    // The settings the engine notes when a scenario opens, as the host has
+    // them now. 91 without a host object.
+    AjustesHost AjustesActuales();
     // Ends the editor process this adapter started (the termination pass).
     void TerminaHost();
     // The editor session, while one runs.

@@ -20,6 +20,7 @@
 #include "core/archivos_programa.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
+#include "engine/programa.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/tablas.hpp"
 #include "platform/desktop/escritorio_falso.hpp"
@@ -117,19 +118,7 @@ inline void RegistraEscenarios() {
 }
 
 // The exercise window as the adapter sees it.
-class MotorFalso : public motor::MotorReactivos {
-public:
-    explicit MotorFalso(motor::HostAplicacion& host) : host_(host) { inst_.Name = "INST"; }
-    void GuardarResultados(std::int16_t, std::int16_t, std::string&) override {}
-    forms::Control& INST() override { return inst_; }
-    motor::HostAplicacion& Host() override { return host_; }
-    motor::AjustesHost& Ajustes() override { return ajustes_; }
-
-private:
-    motor::HostAplicacion& host_;
-    forms::Control inst_;
-    motor::AjustesHost ajustes_;
-};
+using MotorFalso = motor::MotorSinVentana;
 
 // An editor over files: each open document has its live content (what the
 // candidate typed), stored to the file only by Guarda / Cierra(guardar).

@@ -1,0 +1,66 @@
+#include "engine/excel/hojalen.hpp"
+
+#include "engine/excel/excel.hpp"
+#include "engine/excel/excel_editor.hpp"
+#include "sheet/calificador.hpp"
+#include "sheet/soporte.hpp"
+
+namespace tervoxa::motor::excel {
+
+namespace {
+
+// The spreadsheet model as host, with the editor where the candidate works
+// when the entorno asks for it. The host counts as running while the editor
+// process it started is alive (before that, while its object is set), and the
+// termination pass ends only the editor process this adapter started, never
+// another one the user may have open. The graders read the workbook through
+// the adapter's host object and share the form's tables.
+PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
+    auto tablas = std::make_shared<hojacal::TablasForma>();
+    ServiciosExcel se;
+    se.CondIni = [tablas] { hojacal::CondIni(*tablas); };
+    se.MSOPolicies = entorno.MSOPolicies;
+    se.escritorio = entorno.escritorio;
+    if (entorno.conEditor) {
+        editor::OpcionesSesion oe;
+        oe.editor = ctx.config.editor;
+        se.AbreEditor = FabricaEditor(oe);
+    }
+    auto host = std::make_shared<HostExcel>(ctx, std::move(se));
+    auto proveedor = [h = host.get()] { return h->goAplicacion(); };
+    PiezasPrograma p;
+    p.host = host;
+    p.calificadores = {hojacal::CreaCalificaReactivo(ctx, tablas, proveedor),
+                       hojacal::CreaCalificaReactivo2(ctx, tablas, proveedor), nullptr};
+    p.HostPresente = [host] { return host->HostPresente(); };
+    p.TerminaHost = [host] { host->TerminaHost(); };
+    p.AbreDocumento = [h = host.get(), tablas](const std::filesystem::path& ruta) {
+        h->Aplicacion().Workbooks().Open(ruta).Activate();
+        hojacal::CondIni(*tablas);
+    };
+    p.GuardaActivoComo = [h = host.get()](const std::filesystem::path& ruta) {
+        hoja::Application& app = h->Aplicacion();
+        if (!app.HayLibroActivo()) return false;
+        app.ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+        return true;
+    };
+    p.AjustesActuales = [h = host.get()] { return h->AjustesActuales(); };
+    return p;
+}
+
+}  // namespace
+
+const Programa& Hojalen() {
+    static const Programa p{HostHojalen(),
+                            "Excel.Application",
+                            "MSODBExcel",
+                            {{1, 50, std::string(hojacal::kNombreCalificador1)},
+                             {51, 100, std::string(hojacal::kNombreCalificador2)},
+                             {101, 150, ""}},
+                            1000,
+                            Piezas,
+                            {}};
+    return p;
+}
+
+}  // namespace tervoxa::motor::excel
