@@ -126,7 +126,9 @@ TEST_F(BancoExcel, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo)
             continue;
         }
         EXPECT_NE(motivo, "") << nombre;
-        if (readme.count(id)) EXPECT_EQ(readme.at(id), motivo) << nombre;
+        if (readme.count(id)) {
+            EXPECT_EQ(readme.at(id), motivo) << nombre;
+        }
     }
 }
 
