@@ -1,4 +1,6 @@
 -- Item 30.
+-- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
+--   tests and `grade-item`)
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (30, 0, 2, 'EC07Q30',
      'En la hoja Inventario, utilizando los nombres de rango del libro: 1) en la celda F6 calcule el margen con la fórmula (PRECIO-COSTO)/PRECIO; 2) en la celda J6 inserte una función SI que, cuando la EXISTENCIA sea menor o igual que el punto de REORDEN, calcule MAXIMO-EXISTENCIA y, en caso contrario, muestre 0.',

@@ -1,4 +1,6 @@
 -- Item 49: hide the formula bar.
+-- Out of the draw: the formula bar's visibility is an application setting that no saved workbook
+--   carries, and the program does not read it from the editor
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (49, 0, 1, 'EC07Q49',
      'Oculte la barra de fórmulas de la ventana de la hoja de cálculo.',

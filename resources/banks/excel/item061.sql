@@ -1,4 +1,6 @@
 -- Item 61: a text-length validation on the supplier keys.
+-- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
+--   tests and `grade-item`)
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (61, 0, 1, 'EC07Q61',
      'En la hoja Registro, aplique al rango A6:A18 una regla de validación de datos que solo permita textos cuya longitud sea igual a 5 caracteres.',

@@ -1,5 +1,6 @@
--- Item 63: the workbook shared. The program carries no scenario for it, so
--- the item is kept out of the draw.
+-- Item 63: the workbook shared.
+-- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
+--   tests and `grade-item`); the editor cannot save a shared workbook to .xlsx either
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (63, 0, 1, 'EC07Q63',
      'Comparta el libro actual para que varios usuarios puedan modificarlo al mismo tiempo.',

@@ -1,5 +1,7 @@
--- Item 73: the compatibility report copied into a sheet of its own. The
--- program carries no scenario for it, so the item is kept out of the draw.
+-- Item 73: the compatibility report copied into a sheet of its own.
+-- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
+--   tests and `grade-item`); the editor has no compatibility checker that copies its report to a
+--   sheet
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (73, 0, 1, 'EC07Q73',
      'Ejecute el comprobador de compatibilidad del libro y copie su informe en una hoja nueva del libro (Informe de compatibilidad).',

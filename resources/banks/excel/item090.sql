@@ -1,5 +1,6 @@
--- Item 90: table style on the list of "Empleados". The editor has no way of
--- applying this table style, so the item is kept out of the draw.
+-- Item 90: table style on the list of "Empleados".
+-- Out of the draw: the editor has no command that applies a table style and saves tables without
+--   one
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (90, 0, 1, 'EC07Q90',
      'En la hoja Empleados, dé formato de tabla al rango A2:E27 aplicando el estilo de tabla Oscuro 4 (TableStyleDark4). La fila 2 contiene los encabezados.',
