@@ -17,6 +17,7 @@
 #include "office/editor/sesion.hpp"
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
+#include "runtime/regional.hpp"
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
@@ -239,6 +240,51 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_EQ(numeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
     // After refused operations the session still works.
     EXPECT_EQ(s.Documentos().size(), 1u);
+}
+
+// The candidate meets the editor in Spanish whatever the regional setting:
+// Spanish menus (the language pack is there and the profile asks for it),
+// the session's regional setting for numbers and dates, and Spanish as the
+// language of new text, so the Spanish dictionary checks the spelling.
+TEST_F(ConEditor, MenusEnEspanolYConfiguracionRegionalDeLaSesion) {
+    struct Caso {
+        std::string pedido;  // OpcionesSesion::regional
+        std::string regional;
+        std::string idiomaDelTexto;
+    };
+    // None asked for, or one the program does not know: the program's own
+    // (TERVOXA_LOCALE, es-MX when unset).
+    const std::string delPrograma = RegionalActual().nombre;
+    const std::string textoDelPrograma = delPrograma == "es-ES" ? "es-ES" : "es-MX";
+    for (const Caso& c : {Caso{"es_MX.UTF-8", "es-MX", "es-MX"}, Caso{"es-ES", "es-ES", "es-ES"},
+                          Caso{"en-US", "en-US", "es-MX"}, Caso{"", delPrograma, textoDelPrograma},
+                          Caso{"fr-FR", delPrograma, textoDelPrograma}}) {
+        OpcionesSesion o = SinPantalla();
+        o.regional = c.pedido;
+        SesionEditor s(o);
+        EXPECT_EQ(s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:EditMenu"), "~Editar")
+            << c.pedido;
+        // The interface language the editor settled on at start.
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Setup/L10N", "ooLocale").Texto(), "es") << c.pedido;
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Setup/L10N", "ooSetupSystemLocale").Texto(), c.regional)
+            << c.pedido;
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Office.Linguistic/General", "DefaultLocale").Texto(),
+                  c.idiomaDelTexto)
+            << c.pedido;
+    }
+    SesionEditor s(SinPantalla());
+    auto numeroDe = [](auto&& f) {
+        try {
+            f();
+        } catch (const ErrorDeEjecucion& e) {
+            return e.Numero();
+        }
+        return 0L;
+    };
+    EXPECT_EQ(numeroDe([&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
+              err::SubindiceFueraDeRango);
+    EXPECT_EQ(numeroDe([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
+              err::SubindiceFueraDeRango);
 }
 
 // Two programs' sessions at once: each has its own pipe, profile and
