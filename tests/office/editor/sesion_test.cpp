@@ -63,6 +63,17 @@ bool QuedaAlgunoDelGrupo(pid_t grupo) {
     return false;
 }
 
+// The error number a call fails with; 0 when it does not fail.
+template <typename F>
+long NumeroDe(F&& f) {
+    try {
+        f();
+    } catch (const ErrorDeEjecucion& e) {
+        return e.Numero();
+    }
+    return 0L;
+}
+
 OpcionesSesion SinPantalla() {
     OpcionesSesion o;
     o.sinPantalla = true;
@@ -221,23 +232,15 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_FALSE(s.LeeAjuste("DisplayFormulaBar").has_value());
     EXPECT_FALSE(s.PonAjuste("DisplayFormulaBar", Variant(true)));
 
-    auto numeroDe = [](auto&& f) {
-        try {
-            f();
-        } catch (const ErrorDeEjecucion& e) {
-            return e.Numero();
-        }
-        return 0L;
-    };
-    EXPECT_EQ(numeroDe([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(NumeroDe([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
     auto doc = s.Abre(escenario);
-    EXPECT_EQ(numeroDe([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
+    EXPECT_EQ(NumeroDe([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
               err::SubindiceFueraDeRango);
     DocumentoEditor ajeno;
     ajeno.url = "file:///no/abierto.xlsx";
-    EXPECT_EQ(numeroDe([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
+    EXPECT_EQ(NumeroDe([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
     fs::create_directories(dir_ / "carpeta");
-    EXPECT_EQ(numeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(NumeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
     // After refused operations the session still works.
     EXPECT_EQ(s.Documentos().size(), 1u);
 }
@@ -273,17 +276,9 @@ TEST_F(ConEditor, MenusEnEspanolYConfiguracionRegionalDeLaSesion) {
             << c.pedido;
     }
     SesionEditor s(SinPantalla());
-    auto numeroDe = [](auto&& f) {
-        try {
-            f();
-        } catch (const ErrorDeEjecucion& e) {
-            return e.Numero();
-        }
-        return 0L;
-    };
-    EXPECT_EQ(numeroDe([&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
+    EXPECT_EQ(NumeroDe([&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
               err::SubindiceFueraDeRango);
-    EXPECT_EQ(numeroDe([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
+    EXPECT_EQ(NumeroDe([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
               err::SubindiceFueraDeRango);
 }
 
