@@ -9,6 +9,12 @@
 #   answer   {"ok": true, "r": <result>}  or
 #            {"ok": false, "tipo": "desaparecido"|"no_encontrado"|"fallo", "error": "..."}
 # Paths and values arrive as data and are only ever handed to the editor's API.
+#
+# Besides documents and settings, two reads of what the candidate sees:
+#   {"op": "etiqueta", "modulo": "com.sun.star.sheet.SpreadsheetDocument", "comando": ".uno:EditMenu"}
+#       -> the command's label in the interface language, as the menus show it ("~Editar")
+#   {"op": "configuracion", "nodo": "/org.openoffice.Setup/L10N", "clave": "ooLocale"}
+#       -> that configuration value (text, number or logical)
 import json
 import re
 import sys
@@ -17,6 +23,7 @@ import time
 import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
+from com.sun.star.container import NoSuchElementException
 from com.sun.star.lang import DisposedException
 from com.sun.star.uno import RuntimeException
 
@@ -137,6 +144,25 @@ class Puente:
             acceso.commitChanges()
             return None
         raise NoDisponible(nombre)
+
+    # ---------------------------------------------------------------- what the candidate sees
+    def etiqueta(self, modulo, comando):
+        descripciones = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.UICommandDescription", self.ctx)
+        try:
+            propiedades = descripciones.getByName(modulo).getByName(comando)
+        except NoSuchElementException:
+            raise NoEncontrado("el editor no tiene la orden %s en %s" % (comando, modulo))
+        for p in propiedades:
+            if p.Name == "Label":
+                return p.Value
+        return ""
+
+    def configuracion(self, nodo, clave):
+        try:
+            return self.acceso(nodo).getByName(clave)
+        except NoSuchElementException:
+            raise NoEncontrado("el editor no tiene el valor %s en %s" % (clave, nodo))
 
     # ---------------------------------------------------------------- documents
     def modelos(self):
@@ -275,6 +301,10 @@ class Puente:
             return self.lee_ajuste(pedido["nombre"])
         if op == "pon_ajuste":
             return self.pon_ajuste(pedido["nombre"], pedido.get("valor"))
+        if op == "etiqueta":
+            return self.etiqueta(pedido["modulo"], pedido["comando"])
+        if op == "configuracion":
+            return self.configuracion(pedido["nodo"], pedido["clave"])
         if op == "termina":
             return self.termina()
         if op == "eco":

@@ -17,6 +17,7 @@
 #include "office/editor/json.hpp"
 #include "platform/processes/lanzar.hpp"
 #include "runtime/error.hpp"
+#include "runtime/regional.hpp"
 
 #ifndef TERVOXA_PUENTE_CONSTRUIDO
 #define TERVOXA_PUENTE_CONSTRUIDO ""
@@ -271,6 +272,18 @@ Json ValorAJson(const Variant& v) {
     }
 }
 
+// A setting or configuration value read from the editor; numbers come back
+// whole (the values read are counts and minutes), anything that is no
+// logical, number or text as Null.
+Variant JsonAValor(const Json& j) {
+    switch (j.TipoDe()) {
+    case Json::Tipo::Logico: return Variant(j.Logico());
+    case Json::Tipo::Numero: return Variant(static_cast<long>(j.Numero()));
+    case Json::Tipo::Texto: return Variant(j.Texto());
+    default: return Variant::Nulo();
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- start
@@ -280,6 +293,8 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     if (op_.editor.empty()) op_.editor = "soffice";
     if (op_.python.empty()) op_.python = Entorno("TERVOXA_EDITOR_PYTHON");
     if (op_.python.empty()) op_.python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const auto regional = Regional::DesdeNombre(op_.regional);
+    op_.regional = regional ? regional->nombre : RegionalActual().nombre;
 
     // The bridge script: as asked, else next to the program, else the build copy.
     std::vector<fs::path> candidatos;
@@ -338,6 +353,11 @@ SesionEditor::~SesionEditor() {
 // trusted places; and, when the installed version is known, no first-start
 // work for a new version (render tests, extension compatibility check,
 // "what's new" bar), which would add seconds to every start.
+// The candidate meets it in Spanish: Spanish menus and dialogs (from the
+// Spanish language pack), the session's regional setting for numbers and
+// dates, and new text in Spanish, which the Spanish spelling dictionary
+// checks: the regional setting's variety when it is a Spanish one, else
+// Mexico's.
 void SesionEditor::EscribePerfil(const std::string& version, const std::string& build) const {
     fs::create_directories(perfil_ / "user");
     std::error_code ec;
@@ -367,6 +387,10 @@ void SesionEditor::EscribePerfil(const std::string& version, const std::string& 
       << item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
       << item("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat", "false")
       << item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "2")
+      << item("/org.openoffice.Office.Linguistic/General", "UILocale", "es")
+      << item("/org.openoffice.Setup/L10N", "ooSetupSystemLocale", op_.regional)
+      << item("/org.openoffice.Office.Linguistic/General", "DefaultLocale",
+              op_.regional.rfind("es-", 0) == 0 ? op_.regional : Regional::EsMX().nombre)
       << (version.empty() ? "" : item("/org.openoffice.Setup/Product", "ooSetupLastVersion", version))
       << (build.empty() ? "" : item("/org.openoffice.Setup/Office", "LastCompatibilityCheckID", build))
       << "</oor:items>\n";
@@ -597,12 +621,7 @@ std::optional<Variant> SesionEditor::LeeAjuste(std::string_view nombre) {
         if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
         throw;
     }
-    switch (r.TipoDe()) {
-    case Json::Tipo::Logico: return Variant(r.Logico());
-    case Json::Tipo::Numero: return Variant(static_cast<long>(r.Numero()));
-    case Json::Tipo::Texto: return Variant(r.Texto());
-    default: return Variant::Nulo();
-    }
+    return JsonAValor(r);
 }
 
 bool SesionEditor::PonAjuste(std::string_view nombre, const Variant& valor) {
@@ -625,6 +644,22 @@ std::string SesionEditor::UserName() {
 }
 
 void SesionEditor::UserName(std::string_view nombre) { PonAjuste("UserName", Variant(nombre)); }
+
+std::string SesionEditor::EtiquetaDeComando(std::string_view modulo, std::string_view comando) {
+    Json p = Json::Objeto();
+    p.Pon("op", "etiqueta");
+    p.Pon("modulo", std::string(modulo));
+    p.Pon("comando", std::string(comando));
+    return Llama(p, op_.esperaLlamada).Texto();
+}
+
+Variant SesionEditor::LeeConfiguracion(std::string_view nodo, std::string_view clave) {
+    Json p = Json::Objeto();
+    p.Pon("op", "configuracion");
+    p.Pon("nodo", std::string(nodo));
+    p.Pon("clave", std::string(clave));
+    return JsonAValor(Llama(p, op_.esperaLlamada));
+}
 
 // ---------------------------------------------------------------- end
 

@@ -34,6 +34,11 @@ struct OpcionesSesion {
     // is removed when the session ends.
     std::filesystem::path perfil;
     bool sinPantalla = false;    // --headless (tests); otherwise the display of the environment
+    // Regional setting of the editor (number and date formats): "es-MX",
+    // "es-ES" or "en-US", in any spelling Regional::DesdeNombre takes; empty
+    // or unknown: the program's own (TERVOXA_LOCALE, runtime/regional.hpp).
+    // The menus and dialogs are always in Spanish.
+    std::string regional;
     std::chrono::milliseconds esperaArranque{std::chrono::seconds(120)};
     std::chrono::milliseconds esperaLlamada{std::chrono::seconds(60)};
     std::chrono::milliseconds esperaCierre{std::chrono::seconds(15)};
@@ -87,6 +92,15 @@ public:
     bool PonAjuste(std::string_view nombre, const Variant& valor);
     std::string UserName();
     void UserName(std::string_view nombre);
+
+    // What the editor shows the candidate, read back for checks: the label of
+    // a command of a kind of document as its menus name it, in the interface
+    // language ("~Editar" for ".uno:EditMenu" of
+    // "com.sun.star.sheet.SpreadsheetDocument"), and a value of the editor's
+    // configuration ("/org.openoffice.Setup/L10N", "ooLocale"). 9 when the
+    // editor has no such command or value.
+    std::string EtiquetaDeComando(std::string_view modulo, std::string_view comando);
+    Variant LeeConfiguracion(std::string_view nodo, std::string_view clave);
 
     // Types into a cell of a spreadsheet as a person would: a number, a text,
     // or a formula when the text starts with "=". `hoja` is a sheet name;

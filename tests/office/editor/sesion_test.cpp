@@ -17,6 +17,7 @@
 #include "office/editor/sesion.hpp"
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
+#include "runtime/regional.hpp"
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
@@ -60,6 +61,17 @@ bool QuedaAlgunoDelGrupo(pid_t grupo) {
         if (g == grupo) return true;
     }
     return false;
+}
+
+// The error number a call fails with; 0 when it does not fail.
+template <typename F>
+long NumeroDe(F&& f) {
+    try {
+        f();
+    } catch (const ErrorDeEjecucion& e) {
+        return e.Numero();
+    }
+    return 0L;
 }
 
 OpcionesSesion SinPantalla() {
@@ -220,25 +232,54 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_FALSE(s.LeeAjuste("DisplayFormulaBar").has_value());
     EXPECT_FALSE(s.PonAjuste("DisplayFormulaBar", Variant(true)));
 
-    auto numeroDe = [](auto&& f) {
-        try {
-            f();
-        } catch (const ErrorDeEjecucion& e) {
-            return e.Numero();
-        }
-        return 0L;
-    };
-    EXPECT_EQ(numeroDe([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(NumeroDe([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
     auto doc = s.Abre(escenario);
-    EXPECT_EQ(numeroDe([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
+    EXPECT_EQ(NumeroDe([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
               err::SubindiceFueraDeRango);
     DocumentoEditor ajeno;
     ajeno.url = "file:///no/abierto.xlsx";
-    EXPECT_EQ(numeroDe([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
+    EXPECT_EQ(NumeroDe([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
     fs::create_directories(dir_ / "carpeta");
-    EXPECT_EQ(numeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(NumeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
     // After refused operations the session still works.
     EXPECT_EQ(s.Documentos().size(), 1u);
+}
+
+// The candidate meets the editor in Spanish whatever the regional setting:
+// Spanish menus (the language pack is there and the profile asks for it),
+// the session's regional setting for numbers and dates, and Spanish as the
+// language of new text, so the Spanish dictionary checks the spelling.
+TEST_F(ConEditor, MenusEnEspanolYConfiguracionRegionalDeLaSesion) {
+    struct Caso {
+        std::string pedido;  // OpcionesSesion::regional
+        std::string regional;
+        std::string idiomaDelTexto;
+    };
+    // None asked for, or one the program does not know: the program's own
+    // (TERVOXA_LOCALE, es-MX when unset).
+    const std::string delPrograma = RegionalActual().nombre;
+    const std::string textoDelPrograma = delPrograma == "es-ES" ? "es-ES" : "es-MX";
+    for (const Caso& c : {Caso{"es_MX.UTF-8", "es-MX", "es-MX"}, Caso{"es-ES", "es-ES", "es-ES"},
+                          Caso{"en-US", "en-US", "es-MX"}, Caso{"", delPrograma, textoDelPrograma},
+                          Caso{"fr-FR", delPrograma, textoDelPrograma}}) {
+        OpcionesSesion o = SinPantalla();
+        o.regional = c.pedido;
+        SesionEditor s(o);
+        EXPECT_EQ(s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:EditMenu"), "~Editar")
+            << c.pedido;
+        // The interface language the editor settled on at start.
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Setup/L10N", "ooLocale").Texto(), "es") << c.pedido;
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Setup/L10N", "ooSetupSystemLocale").Texto(), c.regional)
+            << c.pedido;
+        EXPECT_EQ(s.LeeConfiguracion("/org.openoffice.Office.Linguistic/General", "DefaultLocale").Texto(),
+                  c.idiomaDelTexto)
+            << c.pedido;
+    }
+    SesionEditor s(SinPantalla());
+    EXPECT_EQ(NumeroDe([&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
+              err::SubindiceFueraDeRango);
+    EXPECT_EQ(NumeroDe([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
+              err::SubindiceFueraDeRango);
 }
 
 // Two programs' sessions at once: each has its own pipe, profile and
