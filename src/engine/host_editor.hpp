@@ -215,7 +215,7 @@ concept ModeloEditor = requires(typename M::Aplicacion& a, typename M::Documento
 template <ModeloEditor M>
 class HostEditor : public HostConEditor {
 public:
-    using Aplicacion = typename M::Aplicacion;
+    using AppModelo = typename M::Aplicacion;
     using Documento = typename M::Documento;
 
     ~HostEditor() override {
@@ -252,11 +252,11 @@ public:
     }
 
     // goAplicacion; 91 when it is not set.
-    Aplicacion& App() {
+    AppModelo& App() {
         if (!app_) throw ErrorDeEjecucion(err::ObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
         return *app_;
     }
-    Aplicacion* goAplicacion() { return app_.get(); }
+    AppModelo* goAplicacion() { return app_.get(); }
 
     // The editor's live state into the model (the model's documents mirror
     // the editor's; the application settings the editor keeps are read
@@ -290,7 +290,7 @@ protected:
         Protege(ctx_, kFrmMotor, true, [&] {
             AjustaEspera();
             TerminaHost();
-            app_ = std::make_unique<Aplicacion>();
+            app_ = std::make_unique<AppModelo>();
             ctx_.forms.Sleep(1000);
         });
     }
@@ -305,7 +305,7 @@ protected:
     // the active one last so that it is the one in front. What the model
     // changed and did not save is stored first: the editor reads files.
     void PonVisible() {
-        Aplicacion& a = App();
+        AppModelo& a = App();
         M::Muestra(a);
         if (!s_.AbreEditor) return;
         IniciaSesion();
@@ -354,7 +354,7 @@ protected:
         M::Cierra(d, guardar);
     }
 
-    std::unique_ptr<Aplicacion> app_;
+    std::unique_ptr<AppModelo> app_;
 };
 
 }  // namespace tervoxa::motor
