@@ -75,7 +75,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
 
         Prepara(id, false);
 
-        if (id != 73) {
+        if (ConvierteEscenario(id)) {
             a.ActiveWorkbook().SaveAs(archivos::Mapea(UCase(ruta) + "X"), hoja::xlOpenXMLWorkbook);
             a.ActiveWorkbook().Close();
             a.Workbooks().Open(archivos::Mapea(ruta + "X"));
@@ -146,7 +146,7 @@ void HostExcel::AbreOriginal(std::int16_t id, std::int16_t incisos, const std::s
         hoja::Application& a = Aplicacion();
         a.Workbooks().Open(archivos::Mapea(ruta));
         Prepara(id, true);
-        if (id != 73) {
+        if (ConvierteEscenario(id)) {
             a.ActiveWorkbook().SaveAs(archivos::Mapea(ruta + "X"), hoja::xlOpenXMLWorkbook);
             a.ActiveWorkbook().Close();
             a.Workbooks().Open(archivos::Mapea(ruta + "X"));

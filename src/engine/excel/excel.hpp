@@ -4,7 +4,8 @@
 // The host object (goAplicacion) is the spreadsheet model (office/sheet); one
 // new instance per item. The scenario workbook is written from the program's
 // resources into the candidate's documents folder as "TERVOXA.XLS", opened,
-// prepared for its item (preparacion.hpp) and converted to "TERVOXA.XLSX".
+// prepared for its item and, unless its preparation says otherwise,
+// converted to "TERVOXA.XLSX" (preparacion.hpp).
 // The editor, the windows and the live-document sync are the shared host's
 // (engine/host_editor.hpp); this adapter binds it to the workbook model.
 //

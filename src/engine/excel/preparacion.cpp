@@ -96,6 +96,7 @@ void Item72(const Preparando& p) {
     p.app.ActiveSheet().ListObjects().Item("Tabla1").ShowTableStyleRowStripes(false);
 }
 
+// EMPLEADOS styled; the scenario is not converted.
 void Item73(const Preparando& p) { EstiloTabla(p.app, "EMPLEADOS"); }
 
 void Item76(const Preparando& p) { EstiloTabla(p.app, "ALUMNOS"); }
@@ -113,10 +114,18 @@ void Item84(const Preparando&) {
 }
 
 constexpr std::array kTabla{
-    PreparacionItem{4, Item4},   PreparacionItem{7, Item7},   PreparacionItem{18, Item18},
-    PreparacionItem{33, Item33}, PreparacionItem{41, Item41}, PreparacionItem{67, Item67},
-    PreparacionItem{71, Item71}, PreparacionItem{72, Item72}, PreparacionItem{73, Item73},
-    PreparacionItem{76, Item76}, PreparacionItem{82, Item82}, PreparacionItem{84, Item84},
+    PreparacionItem{4, Item4},
+    PreparacionItem{7, Item7},
+    PreparacionItem{18, Item18},
+    PreparacionItem{33, Item33},
+    PreparacionItem{41, Item41},
+    PreparacionItem{67, Item67},
+    PreparacionItem{71, Item71},
+    PreparacionItem{72, Item72},
+    PreparacionItem{73, Item73, false},
+    PreparacionItem{76, Item76},
+    PreparacionItem{82, Item82},
+    PreparacionItem{84, Item84},
 };
 constexpr bool EnOrden() {
     for (std::size_t i = 1; i < kTabla.size(); ++i)
@@ -136,6 +145,11 @@ const PreparacionItem* PreparacionDe(std::int16_t id) {
 
 void Prepara(std::int16_t id, const Preparando& p) {
     if (const PreparacionItem* e = PreparacionDe(id)) e->prepara(p);
+}
+
+bool ConvierteEscenario(std::int16_t id) {
+    const PreparacionItem* e = PreparacionDe(id);
+    return e == nullptr || e->convierte;
 }
 
 }  // namespace tervoxa::motor::excel

@@ -24,6 +24,9 @@ struct Preparando {
 struct PreparacionItem {
     std::int16_t id;
     void (*prepara)(const Preparando& p);
+    // After its preparation the scenario is saved as OOXML ("TERVOXA.XLSX")
+    // and reopened; false: it stays in the file it was written to.
+    bool convierte = true;
 };
 
 // The table, ids strictly ascending.
@@ -32,5 +35,8 @@ std::span<const PreparacionItem> Preparaciones();
 const PreparacionItem* PreparacionDe(std::int16_t id);
 // Runs item `id`'s preparation, if it has one.
 void Prepara(std::int16_t id, const Preparando& p);
+// Item `id`'s prepared scenario is converted to OOXML (the table's
+// `convierte`; true for an item without an entry).
+bool ConvierteEscenario(std::int16_t id);
 
 }  // namespace tervoxa::motor::excel
