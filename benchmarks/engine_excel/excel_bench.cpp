@@ -19,7 +19,7 @@
 #include "core/archivos_programa.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
-#include "engine/excel/excel_editor.hpp"
+#include "engine/host_editor.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
@@ -73,11 +73,11 @@ void Mide(benchmark::State& st, bool conEditor) {
     ctx.giAltoPantalla = 768;
     fs::create_directories(archivos::Mapea(ctx.gsMisDocumentos));
 
-    ex::ServiciosExcel se;
+    motor::ServiciosHost se;
     if (conEditor) {
         editor::OpcionesSesion o;
         o.sinPantalla = true;
-        se.AbreEditor = ex::FabricaEditor(o);
+        se.AbreEditor = motor::FabricaEditor(o);
     }
     ex::HostExcel host(ctx, se);
     host.AbreAplicacion();

@@ -1,7 +1,6 @@
 #include "engine/excel/hojalen.hpp"
 
 #include "engine/excel/excel.hpp"
-#include "engine/excel/excel_editor.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/soporte.hpp"
 
@@ -17,7 +16,7 @@ namespace {
 // the adapter's host object and share the form's tables.
 PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     auto tablas = std::make_shared<hojacal::TablasForma>();
-    ServiciosExcel se;
+    ServiciosHost se;
     se.CondIni = [tablas] { hojacal::CondIni(*tablas); };
     se.MSOPolicies = entorno.MSOPolicies;
     se.escritorio = entorno.escritorio;

@@ -122,7 +122,7 @@ using MotorFalso = motor::MotorSinVentana;
 
 // An editor over files: each open document has its live content (what the
 // candidate typed), stored to the file only by Guarda / Cierra(guardar).
-class EditorFalso : public ex::SesionHojas {
+class EditorFalso : public motor::SesionDocumentos {
 public:
     struct Doc {
         fs::path ruta;
@@ -246,16 +246,16 @@ public:
     // The adapter, with the fake window connected; `editor` when given is
     // what AbreEditor hands out (once).
     ex::HostExcel& Host(std::shared_ptr<EditorFalso> editor = nullptr) {
-        ex::ServiciosExcel s;
+        motor::ServiciosHost s;
         s.MSOPolicies = [this] { ++politicas; };
         s.CondIni = [this] { ++condIni; };
         s.escritorio = escritorio;
         s.esperaVentanaMs = 0;
         if (editor)
-            s.AbreEditor = [this, editor]() -> std::unique_ptr<ex::SesionHojas> {
+            s.AbreEditor = [this, editor]() -> std::unique_ptr<motor::SesionDocumentos> {
                 ++editoresAbiertos;
                 // The session object is the adapter's; the test keeps a view on it.
-                struct Vista : ex::SesionHojas {
+                struct Vista : motor::SesionDocumentos {
                     std::shared_ptr<EditorFalso> e;
                     void Abre(const fs::path& r) override { e->Abre(r); }
                     std::vector<editor::DocumentoEditor> Documentos() override { return e->Documentos(); }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/excel/banco_excel.hpp"
-#include "engine/excel/excel_editor.hpp"
+#include "engine/host_editor.hpp"
 #include "platform/desktop/pantalla_virtual.hpp"
 
 namespace prueba_excel {
@@ -29,10 +29,10 @@ TEST_F(BancoExcel, LaVentanaDelEditorQuedaSobreLaBarraYBloqueada) {
     const std::string displayAntes = antes ? antes : "";
     ::setenv("DISPLAY", pantalla.Nombre().c_str(), 1);
 
-    ex::ServiciosExcel s;
+    motor::ServiciosHost s;
     s.escritorio = x11;
     s.esperaVentanaMs = 60000;
-    s.AbreEditor = ex::FabricaEditor(editor::OpcionesSesion{});
+    s.AbreEditor = motor::FabricaEditor(editor::OpcionesSesion{});
     ctx->giAnchoPantalla = 1280;
     ctx->giAltoPantalla = 1024;
     host = std::make_unique<ex::HostExcel>(*ctx, s);
@@ -46,7 +46,7 @@ TEST_F(BancoExcel, LaVentanaDelEditorQuedaSobreLaBarraYBloqueada) {
 
     const escritorio::Ventana v = host->VentanaPrincipal();
     ASSERT_NE(v, 0u);
-    EXPECT_EQ(x11->Estilo(v) & ex::kBotonesVentana, 0u);
+    EXPECT_EQ(x11->Estilo(v) & motor::kBotonesVentana, 0u);
     EXPECT_TRUE(prueba::EsperaQue([&] {
         auto r = x11->Posicion(v);
         return r && *r == escritorio::Rectangulo{0, 0, 1280, 1024 - 120};

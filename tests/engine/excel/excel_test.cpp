@@ -179,7 +179,7 @@ TEST_F(BancoExcel, AbrirEscenarioConfiguraAnotaYColocaLaVentana) {
 
     // The window: no minimize/maximize boxes, one menu item, above the bar.
     const auto& w = escritorio->Datos(v);
-    EXPECT_EQ(w.estilo & ex::kBotonesVentana, 0u);
+    EXPECT_EQ(w.estilo & motor::kBotonesVentana, 0u);
     EXPECT_EQ(w.estilo & escritorio::estilo::Titulo, escritorio::estilo::Titulo);
     EXPECT_EQ(w.menu, std::vector<escritorio::ElementoMenu>{escritorio::ElementoMenu::Restaurar});
     EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
@@ -366,7 +366,7 @@ TEST_F(EditorTest, MostrarAbreElEscenarioEnElEditorSobreLaBarra) {
     for (escritorio::Ventana v : {ventana, ventana2}) {
         const auto& w = escritorio->Datos(v);
         EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
-        EXPECT_EQ(w.estilo & ex::kBotonesVentana, 0u);
+        EXPECT_EQ(w.estilo & motor::kBotonesVentana, 0u);
         EXPECT_EQ(w.menu.size(), 1u);
     }
     EXPECT_EQ(host->VentanasHost().size(), 2u);  // not the other editor's window

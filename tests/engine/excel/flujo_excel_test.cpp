@@ -33,7 +33,7 @@ protected:
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
         fs::create_directories(dir / "Personales" / "Mis Documentos");
-        ex::ServiciosExcel s;
+        motor::ServiciosHost s;
         s.MSOPolicies = [this] { diario.push_back("MSOPolicies (escenario)"); };
         excel = std::make_shared<ex::HostExcel>(*ctx, s);
         servicios->host = excel;

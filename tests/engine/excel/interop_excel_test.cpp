@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/excel/banco_excel.hpp"
-#include "engine/excel/excel_editor.hpp"
+#include "engine/host_editor.hpp"
 #include "engine/motor_prueba.hpp"
 
 namespace {
@@ -49,10 +49,10 @@ protected:
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
         fs::create_directories(dir / "Personales" / "Mis Documentos");
-        ex::ServiciosExcel s;
+        motor::ServiciosHost s;
         editor::OpcionesSesion o;
         o.sinPantalla = true;
-        s.AbreEditor = ex::FabricaEditor(o);
+        s.AbreEditor = motor::FabricaEditor(o);
         excel = std::make_shared<ex::HostExcel>(*ctx, s);
         servicios->host = excel;
         servicios->IsAppLoad = [this] { return excel->HostPresente(); };
@@ -63,8 +63,8 @@ protected:
         motor::AsignaCalificadores(*servicios, calificador, calificador, nullptr);
         formas->Despacha([&] { ctx->MuestraMotor(); });
     }
-    ex::SesionLibreOffice& Sesion() {
-        auto* s = dynamic_cast<ex::SesionLibreOffice*>(excel->Sesion());
+    motor::SesionLibreOffice& Sesion() {
+        auto* s = dynamic_cast<motor::SesionLibreOffice*>(excel->Sesion());
         if (s == nullptr) throw std::runtime_error("no editor session");
         return *s;
     }

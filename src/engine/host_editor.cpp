@@ -1,0 +1,197 @@
+#include "engine/host_editor.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/processes/nombres.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
+
+namespace tervoxa::motor {
+
+namespace fs = std::filesystem;
+
+std::string AvisoAplicacion(std::string_view host) {
+    return "La aplicación " + std::string(host) + " se esta cargando, espere un momento";
+}
+
+namespace {
+
+bool MismaRuta(const fs::path& a, const fs::path& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
+}
+
+std::string LeeBinario(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se encuentra el archivo '" + p.string() + "'.");
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// ------------------------------------------------------ the real editor ---
+SesionLibreOffice::SesionLibreOffice(editor::OpcionesSesion opciones) : s_(std::move(opciones)) {}
+
+void SesionLibreOffice::Abre(const fs::path& ruta) { s_.Abre(ruta); }
+
+std::vector<editor::DocumentoEditor> SesionLibreOffice::Documentos() { return s_.Documentos(); }
+
+void SesionLibreOffice::GuardaCopia(const editor::DocumentoEditor& doc, const fs::path& copia) {
+    s_.GuardaCopia(doc, copia);
+}
+
+void SesionLibreOffice::Guarda(const editor::DocumentoEditor& doc) { s_.Guarda(doc); }
+
+void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) { s_.Cierra(doc, guardar); }
+
+void SesionLibreOffice::Termina() { s_.Termina(); }
+
+bool SesionLibreOffice::Activo() { return s_.Activo(); }
+
+std::optional<int> SesionLibreOffice::Pid() {
+    const pid_t p = s_.Pid();
+    if (p <= 0) return std::nullopt;
+    return static_cast<int>(p);
+}
+
+std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones) {
+    return [opciones]() -> std::unique_ptr<SesionDocumentos> { return std::make_unique<SesionLibreOffice>(opciones); };
+}
+
+// ------------------------------------------------------------- the host ---
+HostConEditor::HostConEditor(Contexto& ctx, ServiciosHost servicios) : ctx_(ctx), s_(std::move(servicios)) {}
+
+HostConEditor::~HostConEditor() {
+    try {
+        TerminaHost();
+    } catch (...) {
+    }
+}
+
+std::string HostConEditor::Ruta(std::string_view nombre) const {
+    return ctx_.gsMisDocumentos + "\\" + std::string(nombre);
+}
+
+void HostConEditor::AjustaEspera() {
+    espera_.reintentoOcupadoMs = 2000;
+    espera_.fallaAlAgotar = true;
+    espera_.avisoPendienteMs = 2000;
+    espera_.titulo = std::string(kTituloEspera);
+    espera_.textoPendiente = AvisoAplicacion(ctx_.csNombreAplicacion);
+    espera_.textoOcupado = std::string(kAvisoInterfaz);
+}
+
+bool HostConEditor::HostPresente() {
+    if (sesion_) return sesion_->Activo();
+    return HayAplicacion();
+}
+
+void HostConEditor::TerminaHost() {
+    if (!sesion_) return;
+    std::unique_ptr<SesionDocumentos> s = std::move(sesion_);
+    s->Termina();
+}
+
+// ------------------------------------------------------------- window ---
+std::vector<escritorio::Ventana> HostConEditor::VentanasHost() {
+    std::vector<escritorio::Ventana> r;
+    if (!s_.escritorio) return r;
+    auto& e = *s_.escritorio;
+    const procesos::ProgramaOficina* fila = procesos::PorAplicacion(ctx_.csNombreAplicacion);
+    if (!sesion_) {
+        // The model alone: a window of the host's own class, where one exists.
+        if (fila && !fila->claseVentana.empty())
+            if (escritorio::Ventana v = e.BuscaPorClase(fila->claseVentana)) r.push_back(v);
+        return r;
+    }
+    // The editor: one window per document, owned by our editor process. They
+    // appear a moment after the documents open.
+    const std::optional<int> pid = sesion_->Pid();
+    if (!pid) return r;
+    const std::size_t esperadas = std::max<std::size_t>(1, sesion_->Documentos().size());
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        r.clear();
+        const auto ventanas = e.VentanasSuperiores();
+        for (escritorio::Ventana v : ventanas) {
+            if (e.Proceso(v) != pid) continue;
+            const std::string clase = e.Clase(v);
+            if (fila == nullptr || clase == fila->claseEditor || clase == fila->claseVentana) r.push_back(v);
+        }
+        // A desktop without any window is no display at all.
+        if (r.size() >= esperadas || ventanas.empty()) return r;
+        if (std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(s_.esperaVentanaMs)) return r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+escritorio::Ventana HostConEditor::VentanaPrincipal() {
+    const auto v = VentanasHost();
+    return v.empty() ? 0 : v.front();
+}
+
+void HostConEditor::DeshabilitaVentana() {
+    // Bottom first: a redrawn frame comes to the top, and the stacking of the
+    // windows stays as it was.
+    const auto ventanas = VentanasHost();
+    for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
+        const escritorio::Ventana v = *it;
+        escritorio::CambiaEstiloVentana(*s_.escritorio, v, kBotonesVentana, false);
+        for (int posicion = 6; posicion >= 1; --posicion) s_.escritorio->BorraElementoMenu(v, posicion);
+    }
+}
+
+void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
+    const auto ventanas = VentanasHost();
+    // The front window goes on top last.
+    for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
+        s_.escritorio->Coloca(*it, {x, y, ancho, alto});
+        s_.escritorio->RefrescaMarco(*it);
+    }
+}
+
+// ------------------------------------------------------------- editor ---
+void HostConEditor::IniciaSesion() {
+    if (!s_.AbreEditor || sesion_) return;
+    sesion_ = s_.AbreEditor();
+}
+
+std::optional<editor::DocumentoEditor> HostConEditor::DocumentoEditorDe(const fs::path& ruta, std::string_view nombre) {
+    if (!sesion_) return std::nullopt;
+    for (auto& d : sesion_->Documentos()) {
+        if (MismaRuta(d.ruta, ruta)) return d;
+        if (d.ruta.empty() && UCase(d.titulo) == UCase(nombre)) return d;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<fs::path, std::string>> HostConEditor::CopiasVivas(const std::vector<editor::DocumentoEditor>& docs,
+                                                                         std::string_view extension) {
+    std::vector<std::pair<fs::path, std::string>> copias;
+    for (const auto& d : docs) {
+        const fs::path tmp = fs::temp_directory_path() / ("tervoxa-copia-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(++copias_) + std::string(extension));
+        sesion_->GuardaCopia(d, tmp);
+        std::string bytes = LeeBinario(tmp);
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        copias.emplace_back(d.ruta.empty() ? fs::path(d.titulo) : d.ruta, std::move(bytes));
+    }
+    return copias;
+}
+
+bool HostConEditor::GuardaAlCerrar(const Variant& guardar) {
+    if (guardar.EsBooleano()) return guardar.Booleano();
+    if (guardar.EsNumero()) return CDbl(guardar) != 0;
+    return false;
+}
+
+}  // namespace tervoxa::motor

@@ -1,0 +1,360 @@
+#pragma once
+// The host with an editor: what every program's host adapter does around its
+// document model, whatever the model is (workbooks, documents,
+// presentations).
+//
+// The host object (goAplicacion) is the program's model; one new instance
+// per item. When an editor is configured, making the application visible
+// opens the model's documents in the real editor (SesionDocumentos) and the
+// host's windows are found by the editor's process and placed above the
+// exercise bar. From then on the editor holds the truth: before grading the
+// model reloads the live state of every document open in the editor (a copy
+// stored to a temporary file, the candidate's file untouched), saves go
+// through the editor, and closing / quitting end the editor session. Without
+// an editor the model works on the files alone.
+//
+// A program's host derives from HostEditor<its model> and adds its scenario
+// operations (AbreEscenario, ValidaEscenario, AbreOriginal) and the per-item
+// preparation:
+//
+//   struct ModeloHojas { using Aplicacion = hoja::Application; ... };  // see ModeloEditor
+//   class HostExcel final : public HostEditor<ModeloHojas> { ... };
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/bitacora.hpp"
+#include "core/contexto.hpp"
+#include "engine/motor.hpp"
+#include "office/editor/sesion.hpp"
+#include "platform/desktop/escritorio.hpp"
+#include "runtime/error.hpp"
+#include "runtime/variant.hpp"
+
+namespace tervoxa::motor {
+
+inline constexpr std::uint32_t kBotonesVentana = 0x30000;  // minimize and maximize boxes
+
+// Automation wait settings of the host starter.
+inline constexpr std::string_view kTituloEspera = "Tervoxa Nalvora";
+inline constexpr std::string_view kAvisoInterfaz = "Se está cargando el Interfaz para esta prueba, espere un momento.";
+// "La aplicación <host> se esta cargando, espere un momento".
+std::string AvisoAplicacion(std::string_view host);
+
+struct AjustesEspera {
+    int reintentoOcupadoMs = 0;     // a call the host rejects as busy is retried this long ...
+    bool fallaAlAgotar = false;     // ... and then fails instead of prompting
+    int avisoPendienteMs = 0;       // a call still pending this long shows a notice
+    std::string titulo;
+    std::string textoPendiente;     // the notice of a pending call
+    std::string textoOcupado;       // the (never shown) busy-host prompt
+};
+
+// ------------------------------------------------------------ the editor
+// What the host needs of an editor session (office/editor's SesionEditor
+// behind a small binding, SesionLibreOffice; tests use a fake). Documents are
+// the session's own editor::DocumentoEditor. Failures are ErrorDeEjecucion.
+class SesionDocumentos {
+public:
+    virtual ~SesionDocumentos() = default;
+    virtual void Abre(const std::filesystem::path& ruta) = 0;   // visible, for the candidate
+    virtual std::vector<editor::DocumentoEditor> Documentos() = 0;
+    // Stores the live state of `doc` as OOXML at `copia`; the document's own
+    // file is not touched.
+    virtual void GuardaCopia(const editor::DocumentoEditor& doc, const std::filesystem::path& copia) = 0;
+    virtual void Guarda(const editor::DocumentoEditor& doc) = 0;        // in place, same format
+    virtual void Cierra(const editor::DocumentoEditor& doc, bool guardar) = 0;
+    virtual void Termina() = 0;                                 // quits; the process is gone after it
+    virtual bool Activo() = 0;                                  // the editor process is still there
+    virtual std::optional<int> Pid() = 0;
+    // Application settings the editor keeps ("UserName",
+    // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
+    // "AutoRecover.Path"); nullopt / false where it has none.
+    virtual std::optional<Variant> LeeAjuste(std::string_view nombre) {
+        (void)nombre;
+        return std::nullopt;
+    }
+    virtual bool PonAjuste(std::string_view nombre, const Variant& valor) {
+        (void)nombre;
+        (void)valor;
+        return false;
+    }
+};
+
+// The real editor: office/editor's session seen as SesionDocumentos.
+class SesionLibreOffice final : public SesionDocumentos {
+public:
+    explicit SesionLibreOffice(editor::OpcionesSesion opciones);
+    editor::SesionEditor& Editor() { return s_; }
+
+    void Abre(const std::filesystem::path& ruta) override;
+    std::vector<editor::DocumentoEditor> Documentos() override;
+    void GuardaCopia(const editor::DocumentoEditor& doc, const std::filesystem::path& copia) override;
+    void Guarda(const editor::DocumentoEditor& doc) override;
+    void Cierra(const editor::DocumentoEditor& doc, bool guardar) override;
+    void Termina() override;
+    bool Activo() override;
+    std::optional<int> Pid() override;
+    std::optional<Variant> LeeAjuste(std::string_view nombre) override { return s_.LeeAjuste(nombre); }
+    bool PonAjuste(std::string_view nombre, const Variant& valor) override { return s_.PonAjuste(nombre, valor); }
+
+private:
+    editor::SesionEditor s_;
+};
+
+// What ServiciosHost::AbreEditor wants: a new session per host instance.
+std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
+
+struct ServiciosHost {
+    // The office policy lockdown, rewritten before every item.
+    std::function<void()> MSOPolicies;
+    // Resets the graders' expected-value tables.
+    std::function<void()> CondIni;
+    // The desktop the host window lives on; none: no window is placed.
+    std::shared_ptr<escritorio::Escritorio> escritorio;
+    // Starts an editor session; empty: the model works on the files alone.
+    std::function<std::unique_ptr<SesionDocumentos>()> AbreEditor;
+    // How long to look for the editor's main window after opening (ms).
+    int esperaVentanaMs = 10000;
+};
+
+// ------------------------------------------------- what is not the model
+// The host's wait settings, its editor session and its windows. Derive from
+// HostEditor<M>, which adds the model.
+class HostConEditor : public HostAplicacion {
+public:
+    ~HostConEditor() override;  // TerminaHost, failures swallowed
+
+    void Conecta(MotorReactivos& motor) override { motor_ = &motor; }
+    // Wait settings of the host starter, named after the context's host.
+    void AjustaEspera() override;
+    void ColocaVentana(int x, int y, int ancho, int alto) override;
+
+    const AjustesEspera& Espera() const { return espera_; }
+    // The host is there: the editor process of this host is alive, or,
+    // without an editor, the host object is set. (The engine's IsAppLoad.)
+    bool HostPresente();
+    // Ends the editor process this host started (the termination pass).
+    void TerminaHost();
+    // The editor session, while one runs.
+    SesionDocumentos* Sesion() { return sesion_.get(); }
+    // The host's windows on the desktop (with an editor, one per document,
+    // the front one first); the first of them; 0 / none when there are none.
+    std::vector<escritorio::Ventana> VentanasHost();
+    escritorio::Ventana VentanaPrincipal();
+    // Clears the minimize and maximize boxes of the host's windows and
+    // deletes the items 6..1 of their system menus. Throws on failure.
+    void DeshabilitaVentana();
+
+protected:
+    HostConEditor(Contexto& ctx, ServiciosHost servicios);
+
+    // Starts the editor session when one is configured and none runs.
+    void IniciaSesion();
+    // gsMisDocumentos + "\" + nombre.
+    std::string Ruta(std::string_view nombre) const;
+    // The live state of each of `docs` (in that order), each stored to a
+    // temporary file named with `extension` and read back: the document's
+    // path (its title when it has none) and its bytes.
+    std::vector<std::pair<std::filesystem::path, std::string>> CopiasVivas(
+        const std::vector<editor::DocumentoEditor>& docs, std::string_view extension);
+    // The editor's document with this file (or, never stored, this title).
+    std::optional<editor::DocumentoEditor> DocumentoEditorDe(const std::filesystem::path& ruta,
+                                                            std::string_view nombre);
+    // A close's "save changes" argument as the editor takes it.
+    static bool GuardaAlCerrar(const Variant& guardar);
+
+    Contexto& ctx_;
+    ServiciosHost s_;
+    MotorReactivos* motor_ = nullptr;
+    AjustesEspera espera_;
+    std::unique_ptr<SesionDocumentos> sesion_;
+
+private:
+    int copias_ = 0;
+};
+
+// ------------------------------------------------------------ the model
+// What a program's model gives the host, as static members of a small
+// binding struct: its application object, its open documents, and the few
+// operations the host does on them.
+template <class M>
+concept ModeloEditor = requires(typename M::Aplicacion& a, typename M::Documento& d,
+                                const typename M::Documento& cd, const std::filesystem::path& ruta,
+                                std::string_view bytes, const Variant& guardar, SesionDocumentos& s) {
+    // Extension of the live copies the editor stores (".xlsx").
+    { M::kExtensionCopia } -> std::convertible_to<std::string_view>;
+    // The open documents, in the model's order (the last is the newest).
+    { M::Documentos(a) } -> std::same_as<std::vector<typename M::Documento*>>;
+    // The active document: null when there is none; DocumentoActivo fails
+    // as the model does when there is none.
+    { M::Activo(a) } -> std::same_as<typename M::Documento*>;
+    { M::DocumentoActivo(a) } -> std::same_as<typename M::Documento&>;
+    // Opens a document from its bytes under `ruta`.
+    { M::Abre(a, ruta, bytes) } -> std::same_as<typename M::Documento&>;
+    { M::Ruta(cd) } -> std::convertible_to<std::filesystem::path>;   // FullName
+    { M::Nombre(cd) } -> std::convertible_to<std::string>;           // Name
+    { M::Guardado(cd) } -> std::same_as<bool>;
+    M::Guardado(d, true);
+    M::Guarda(d);                 // Save
+    M::Cierra(d, guardar);        // Close(guardar)
+    M::Activa(d);                 // Activate
+    M::Muestra(a);                // Visible = True
+    M::Sal(a);                    // Quit
+    // Application settings the editor keeps, into the model.
+    M::TomaAjustes(a, s);
+};
+
+template <ModeloEditor M>
+class HostEditor : public HostConEditor {
+public:
+    using AppModelo = typename M::Aplicacion;
+    using Documento = typename M::Documento;
+
+    ~HostEditor() override {
+        try {
+            TerminaHost();
+        } catch (...) {
+        }
+    }
+
+    bool HayAplicacion() const override { return app_ != nullptr; }
+    void MuestraAplicacion() override { PonVisible(); }
+    void SalAplicacion() override {
+        if (app_) M::Sal(*app_);
+        TerminaHost();
+    }
+    void LiberaAplicacion() override { app_.reset(); }
+
+    // Closes every document (in the editor without saving) and quits the
+    // host. Failures are logged.
+    void CierraEscenario() override {
+        ctx_.gsProcedimiento = "CierraEscenario";
+        Protege(ctx_, kFrmMotor, false, [&] {
+            if (!app_) return;
+            if (sesion_) {
+                for (const auto& d : sesion_->Documentos()) sesion_->Cierra(d, false);
+            }
+            // Bounded: every pass closes one document.
+            for (auto vueltas = static_cast<long>(M::Documentos(*app_).size());
+                 !M::Documentos(*app_).empty() && vueltas >= 0; --vueltas)
+                M::Cierra(M::DocumentoActivo(*app_), Variant(false));
+            M::Sal(*app_);
+            TerminaHost();
+        });
+    }
+
+    // goAplicacion; 91 when it is not set.
+    AppModelo& App() {
+        if (!app_) throw ErrorDeEjecucion(err::ObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        return *app_;
+    }
+    AppModelo* goAplicacion() { return app_.get(); }
+
+    // The editor's live state into the model (the model's documents mirror
+    // the editor's; the application settings the editor keeps are read
+    // back). Nothing without a running session.
+    void Sincroniza() {
+        if (!sesion_ || !app_) return;
+        TomaAjustes();
+        const std::vector<editor::DocumentoEditor> docs = sesion_->Documentos();
+        // The copies first: a failure leaves the model as it was.
+        auto copias = CopiasVivas(docs, M::kExtensionCopia);
+        for (auto abiertos = M::Documentos(*app_); !abiertos.empty(); abiertos = M::Documentos(*app_))
+            M::Cierra(*abiertos.back(), Variant(false));
+        Documento* activo = nullptr;
+        for (std::size_t i = 0; i < copias.size(); ++i) {
+            Documento& d = M::Abre(*app_, copias[i].first, copias[i].second);
+            M::Guardado(d, !docs[i].modificado);
+            if (docs[i].activo) activo = &d;
+        }
+        // The editor's current document is the active one (else the last).
+        if (activo) M::Activa(*activo);
+    }
+
+protected:
+    using HostConEditor::HostConEditor;
+
+    // The host starter, logged as `procedimiento`: wait settings, a new
+    // host object, 1000 ms. Never the object before: an editor of ours still
+    // running goes with the object it belonged to.
+    void ArrancaHost(std::string_view procedimiento) {
+        ctx_.gsProcedimiento = std::string(procedimiento);
+        Protege(ctx_, kFrmMotor, true, [&] {
+            AjustaEspera();
+            TerminaHost();
+            app_ = std::make_unique<AppModelo>();
+            ctx_.forms.Sleep(1000);
+        });
+    }
+
+    // The application settings the editor keeps, into the model.
+    void TomaAjustes() {
+        if (!sesion_ || !app_) return;
+        M::TomaAjustes(*app_, *sesion_);
+    }
+
+    // Visible; with an editor, every document the model holds opens in it,
+    // the active one last so that it is the one in front. What the model
+    // changed and did not save is stored first: the editor reads files.
+    void PonVisible() {
+        AppModelo& a = App();
+        M::Muestra(a);
+        if (!s_.AbreEditor) return;
+        IniciaSesion();
+        Documento* activo = M::Activo(a);
+        std::vector<Documento*> orden;
+        for (Documento* d : M::Documentos(a))
+            if (d != activo) orden.push_back(d);
+        if (activo) orden.push_back(activo);
+        for (Documento* d : orden) {
+            if (DocumentoDe(*d)) continue;
+            if (!M::Guardado(*d)) M::Guarda(*d);
+            sesion_->Abre(M::Ruta(*d));
+        }
+        if (activo) M::Activa(*activo);
+    }
+
+    // The editor's document for a document of the model; none without a
+    // session or when the editor does not have it open.
+    std::optional<editor::DocumentoEditor> DocumentoDe(const Documento& d) {
+        if (!sesion_) return std::nullopt;
+        return DocumentoEditorDe(M::Ruta(d), M::Nombre(d));
+    }
+
+    // Saves the active document: through the editor when it has it open.
+    void GuardaActivo() {
+        Documento& d = M::DocumentoActivo(App());
+        if (auto e = DocumentoDe(d)) {
+            // A document the candidate made and never stored has no file to
+            // be saved over; it is left as it is.
+            if (e->ruta.empty()) return;
+            sesion_->Guarda(*e);
+            M::Guardado(d, true);
+            return;
+        }
+        M::Guarda(d);
+    }
+
+    // Closes a document: in the editor when it has it open (saving only a
+    // document that has a file), then in the model.
+    void CierraDocumento(Documento& d, const Variant& guardar) {
+        if (auto e = DocumentoDe(d)) {
+            sesion_->Cierra(*e, GuardaAlCerrar(guardar) && !e->ruta.empty());
+            M::Cierra(d, Variant(false));
+            return;
+        }
+        M::Cierra(d, guardar);
+    }
+
+    std::unique_ptr<AppModelo> app_;
+};
+
+}  // namespace tervoxa::motor
