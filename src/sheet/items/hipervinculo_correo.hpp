@@ -25,16 +25,16 @@ inline void CalificaCorreo(Corrida& c, std::string_view hojaPedida, std::string_
         c.sMensajes[1] = std::string(kNoResuelto);
         return;
     }
-    const std::string esperada = Mayusculas(direccion);
+    const std::string esperada = UCase(direccion);
     for (long i = 1; i <= n; ++i) {
         const std::string leida = vinculos.Item(i).Address();
-        if (Mayusculas(leida) == esperada) {
+        if (UCase(leida) == esperada) {
             c.puntaje = 1;
             c.sMensajes[1] = "";
             return;
         }
         c.puntaje = 0;
-        c.sMensajes[1] = "El hipervínculo agregado (" + Reemplaza(leida, "mailto:", "") + ") no es el solicitado. ";
+        c.sMensajes[1] = "El hipervínculo agregado (" + Replace(leida, "mailto:", "") + ") no es el solicitado. ";
     }
 }
 

@@ -22,9 +22,9 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
     hoja::Application& app = c.App();
     hoja::Sheets hojas = app.Sheets();
     bool existe = false;
-    const std::string buscada = Mayusculas(p.hoja);
+    const std::string buscada = UCase(p.hoja);
     for (long i = 1; i <= hojas.Count(); ++i) {
-        if (Mayusculas(hojas.Item(i).Name()) == buscada) {
+        if (UCase(hojas.Item(i).Name()) == buscada) {
             existe = true;
             break;
         }
@@ -64,7 +64,7 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
         c.puntaje = 0;
     } else {
         const std::string titulo = g.ChartTitle().Text();
-        if (Mayusculas(titulo) != Mayusculas(p.titulo)) {
+        if (UCase(titulo) != UCase(p.titulo)) {
             c.puntaje = 0;
             c.sMensajes[1] += "El título del gráfico (" + titulo + std::string(p.colaTitulo);
         }

@@ -15,7 +15,7 @@ void Reactivo002(Corrida& c) {
     if (area.empty())
         c.sMensajes[1] = kNoResuelto;
     else
-        c.sMensajes[1] = "El área de impresión (" + Mayusculas(Reemplaza(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
+        c.sMensajes[1] = "El área de impresión (" + UCase(Replace(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
                          ") no es la solicitada. ";
 }
 

@@ -24,7 +24,8 @@ void Reactivo003(Corrida& c) {
             c.puntaje = 1;
             c.sMensajes[1] = "";
         } else {
-            c.sMensajes[1] = "Aplicó el estilo al rango '" + Reemplaza(direccion, "$", "") + "' en lugar del rango 'A2:E27'";
+            c.sMensajes[1] =
+                "Aplicó el estilo al rango '" + Replace(direccion, "$", "") + "' en lugar del rango 'A2:E27'";
         }
     } else if (tablas > 1) {
         c.sMensajes[1] = "Existen " + std::to_string(tablas) + " listas definidas en la hoja activa";

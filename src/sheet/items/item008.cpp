@@ -27,7 +27,8 @@ void Reactivo008(Corrida& c) {
             return;
         }
         const std::string ruta = app.ActiveWorkbook().Path();
-        const std::string ultimos = Mayusculas(ruta.size() > kCarpeta.size() ? ruta.substr(ruta.size() - kCarpeta.size()) : ruta);
+        const std::string ultimos =
+            UCase(ruta.size() > kCarpeta.size() ? ruta.substr(ruta.size() - kCarpeta.size()) : ruta);
         if (ultimos != kCarpeta) {
             const std::string nombre = UltimoNombre(ruta);
             if (nombre == "Mis Documentos") {
@@ -46,7 +47,7 @@ void Reactivo008(Corrida& c) {
         bien = false;
         c.sMensajes[2] = "No guardó el archivo con la versión LIBRO DE MICROSOFT EXCEL 5.0/95. ";
     }
-    if (Mayusculas(libro.Name()) != "EMPLEADOS.XLS") {
+    if (UCase(libro.Name()) != "EMPLEADOS.XLS") {
         bien = false;
         c.sMensajes[2] += " No guardó el archivo con el nombre EMPLEADOS.XLS ";
     }

@@ -12,8 +12,8 @@ void Reactivo015(Corrida& c) {
     const std::string q = Chr(34);
     const std::string si = q + "CUMPLIÓ" + q;
     const std::string no = q + "NO CUMPLIÓ" + q;
-    const std::string leida = TextoDe(app.ActiveCell().Formula());
-    const std::string f = Mayusculas(Normaliza(leida));
+    const std::string leida = CStr(app.ActiveCell().Formula());
+    const std::string f = UCase(Normaliza(leida));
     if (f == "=IF(E3>F3," + no + "," + si + ")" || f == "=IF(F3>=E3," + si + "," + no + ")" ||
         f == "=IF(F3<E3," + no + "," + si + ")" || f == "=IF(E3<=F3," + si + "," + no + ")") {
         c.puntaje = 1;
@@ -21,7 +21,7 @@ void Reactivo015(Corrida& c) {
         return;
     }
     c.puntaje = 0;
-    if (Recorta(leida).empty())
+    if (Trim(leida).empty())
         c.sMensajes[1] = kNoResuelto;
     else if (!CBool(app.ActiveCell().HasFormula()))
         c.sMensajes[1] = "La celda G3 no contiene una formula";

@@ -23,7 +23,7 @@ void Reactivo019(Corrida& c) {
     }
     const hoja::Shape primera = formas.Item(1L);
     primera.Select();
-    const long P = InStr(Mayusculas(primera.Name()), "PICTURE");
+    const long P = InStr(UCase(primera.Name()), "PICTURE");
     const double Y = primera.Top();
     const bool tamanoMal = Escrito(primera.Width()) != "86.25" || Escrito(primera.Height()) != "142.5";
     const bool enH2 = Y >= 15 && Y < 40;

@@ -13,8 +13,8 @@ void Reactivo020(Corrida& c) {
         c.sMensajes[1] = kNoResuelto;
         return;
     }
-    const std::string formula = TextoDe(e8.Formula());
-    const std::string formato = TextoDe(e8.NumberFormat());
+    const std::string formula = CStr(e8.Formula());
+    const std::string formato = CStr(e8.NumberFormat());
     if (formula == "=D8/B8" && formato == "General") {
         c.puntaje = 1;
         c.sMensajes[1] = "";

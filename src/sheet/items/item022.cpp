@@ -45,8 +45,8 @@ void Reactivo022(Corrida& c) {
             c.sMensajes[1] = r.sinFormula;
             return;
         }
-        const std::string leida = TextoDe(celda.Formula());
-        if (Mayusculas(Normaliza(leida)) != r.esperada) {
+        const std::string leida = CStr(celda.Formula());
+        if (UCase(Normaliza(leida)) != r.esperada) {
             c.puntaje = 0;
             c.sMensajes[1] = r.prefijo + leida + r.sufijo;
             return;

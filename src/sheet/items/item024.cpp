@@ -21,10 +21,10 @@ void Reactivo024(Corrida& c) {
         if (EsVacio(e2.Value()))
             c.sMensajes[1] = kNoResuelto;
         else
-            c.sMensajes[1] = "El contenido de la celda E2 (" + Texto(e2.Value()) + ") no es una formula. ";
+            c.sMensajes[1] = "El contenido de la celda E2 (" + CStr(e2.Value()) + ") no es una formula. ";
         return;
     }
-    const std::string leida = TextoDe(e2.Formula());
+    const std::string leida = CStr(e2.Formula());
     const std::string n = Normaliza(leida);
     if (n == "=(C2-B2)/B2" || n == "=(C2/B2)-1") {
         c.puntaje = 1;

@@ -43,7 +43,7 @@ void Reactivo026(Corrida& c) {
     }
 
     // Phase 2: the cells whose value is 500 in red bold.
-    if (!Recorta(c.sMensajes[1]).empty()) return;
+    if (!Trim(c.sMensajes[1]).empty()) return;
     for (std::size_t i = 7; i <= 11; ++i) {
         const std::string& celda = c.forma.Celdas[i];
         app.Range(celda).Select();

@@ -15,8 +15,8 @@ void Reactivo027(Corrida& c) {
     for (int i = 1; i <= 4; ++i) {
         const std::string& celda = c.forma.Celdas[static_cast<std::size_t>(i)];
         hoja::Range r = app.ActiveSheet().Range(celda);
-        const std::string leida = TextoDe(r.Formula());
-        if (Recorta(leida).empty()) {
+        const std::string leida = CStr(r.Formula());
+        if (Trim(leida).empty()) {
             c.puntaje = 0;
             c.sMensajes[1] = kNoResuelto;
             return;

@@ -15,7 +15,7 @@ void Reactivo050(Corrida& c) {
     if (zoom == 100)
         c.sMensajes[1] = kNoResuelto;
     else
-        c.sMensajes[1] = "Estableció el nivel de zoom en ('" + Texto(Variant(zoom)) + "') en lugar de '125%'";
+        c.sMensajes[1] = "Estableció el nivel de zoom en ('" + CStr(Variant(zoom)) + "') en lugar de '125%'";
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -21,7 +21,7 @@ void Reactivo060(Corrida& c) {
         return;
     }
     hoja::Chart g = graficos.Item(1);
-    const std::string nombre = Mayusculas(g.Name());
+    const std::string nombre = UCase(g.Name());
     if (nombre != "DRAMA") {
         c.sMensajes[1] = "El gráfico ('" + nombre +
                          "') en el libro de trabajo actual no corresponde con el esperado denominado 'DRAMA', por lo "

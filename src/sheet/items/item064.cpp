@@ -17,7 +17,7 @@ void Reactivo064(Corrida& c) {
             c.sMensajes[1] = "";
         } else {
             c.sMensajes[1] += "El tiempo establecido para actualizar cambios automáticamente (" +
-                              Texto(Variant(intervalo)) + ") no es el solicitado. ";
+                              CStr(Variant(intervalo)) + ") no es el solicitado. ";
         }
     } else {
         c.sMensajes[1] = "No activó la opción para compartir libros. ";

@@ -19,7 +19,7 @@ constexpr int kAuxiliar = 301;
 hoja::Workbook& AbreAuxiliar(hoja::Application& app) {
     for (long i = app.Workbooks().Count(); i >= 1; --i) {
         hoja::Workbook& l = app.Workbooks().Item(i);
-        if (Mayusculas(l.Name()) == "EJRES66.XLS") l.Close(Variant(false));
+        if (UCase(l.Name()) == "EJRES66.XLS") l.Close(Variant(false));
     }
     const auto datos = recursos::Busca("AUXILIARES", kAuxiliar);
     if (!datos)

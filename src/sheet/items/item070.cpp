@@ -35,7 +35,7 @@ void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia
 std::string Region(hoja::Application& app) {
     app.Range("A1").Select();
     app.ActiveCell().CurrentRegion().Select();
-    return Reemplaza(app.Selection().AddressLocal(), "$", "");
+    return Replace(app.Selection().AddressLocal(), "$", "");
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ void Reactivo073(Corrida& c) {
     hoja::Sheets hojas = c.App().Sheets();
     c.puntaje = 0;
     if (hojas.Count() == 1) {
-        const std::string nombre = Mayusculas(hojas.Item(1).Name());
+        const std::string nombre = UCase(hojas.Item(1).Name());
         if (nombre == "EMPLEADOS")
             c.sMensajes[1] = kNoResuelto;
         else

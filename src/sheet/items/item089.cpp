@@ -8,7 +8,7 @@ namespace tervoxa::hojacal::items {
 namespace {
 // Upper-cased, without double quotes, blanks and backslashes.
 std::string Normalizado(const std::string& codigo) {
-    return Reemplaza(Reemplaza(Reemplaza(Mayusculas(codigo), "\"", ""), " ", ""), "\\", "");
+    return Replace(Replace(Replace(UCase(codigo), "\"", ""), " ", ""), "\\", "");
 }
 }  // namespace
 
