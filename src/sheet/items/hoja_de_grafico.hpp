@@ -49,8 +49,7 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
     // The checks read the first chart sheet, whatever its name.
     graficos.Item(1L).Select();
     hoja::Chart g = app.ActiveChart();
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
     if (g.ChartType() != p.tipo) {
         c.puntaje = 0;
         c.sMensajes[1] += p.fraseTipo;

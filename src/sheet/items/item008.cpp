@@ -17,8 +17,7 @@ void Reactivo008(Corrida& c) {
 
     // Sub-item 1: the folder.
     if (archivos::ExisteCarpeta(carpeta)) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.puntaje = 0;
         if (ConNombreDelEscenario(c)) {
@@ -56,8 +55,7 @@ void Reactivo008(Corrida& c) {
         c.sMensajes[2] += " No guardó el archivo EMPLEADOS en la carpeta solicitada";
     }
     if (bien) {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
     }
 
     // Closing: the workbook without saving, the host, then the saved file.

@@ -9,8 +9,7 @@ void Reactivo011(Corrida& c) {
     app.Sheets().Item("Empleados").Select();
     hoja::PageSetup pagina = app.ActiveSheet().PageSetup();
     if (pagina.LeftHeader() == "&A") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

@@ -12,8 +12,7 @@ void Reactivo013(Corrida& c) {
     const std::string leida = CStr(app.ActiveCell().Formula());
     const std::string sinParentesis = Replace(Replace(Normaliza(leida), "(", ""), ")", "");
     if (Round(CDbl(app.ActiveCell().Value()), 2) == 5.56 || sinParentesis == "=D2*100/B2") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.puntaje = 0;
         if (Trim(sinParentesis).empty())

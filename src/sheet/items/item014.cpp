@@ -12,8 +12,7 @@ void Reactivo014(Corrida& c) {
     const std::string leida = CStr(app.ActiveCell().Formula());
     const std::string f = UCase(Normaliza(leida));
     if (f == "=MAX(F4:F24)" || f == "=MAX(F4:F25)") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

@@ -16,8 +16,7 @@ void Reactivo015(Corrida& c) {
     const std::string f = UCase(Normaliza(leida));
     if (f == "=IF(E3>F3," + no + "," + si + ")" || f == "=IF(F3>=E3," + si + "," + no + ")" ||
         f == "=IF(F3<E3," + no + "," + si + ")" || f == "=IF(E3<=F3," + si + "," + no + ")") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

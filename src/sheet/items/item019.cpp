@@ -17,8 +17,7 @@ void Reactivo019(Corrida& c) {
     app.Sheets().Item("AGENTES").Select();
     hoja::Shapes formas = app.ActiveSheet().Shapes();
     if (formas.Count() == 0) {
-        c.puntaje = 0;
-        c.sMensajes[1] = std::string(kNoResuelto);
+        c.Falla(1, std::string(kNoResuelto));
         return;
     }
     const hoja::Shape primera = formas.Item(1L);
@@ -31,8 +30,7 @@ void Reactivo019(Corrida& c) {
         if (tamanoMal) {
             c.sMensajes[1] = "La imagen insertada no es la solicitada. ";
         } else {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
         return;
     }

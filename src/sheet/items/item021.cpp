@@ -20,11 +20,9 @@ void Reactivo021(Corrida& c) {
         if (UCase(hojas.Item(i).Name()) == "RESUMEN") quedaResumen = true;
     }
     if (quedaResumen) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No eliminó la hoja Resumen. ";
+        c.Falla(1, "No eliminó la hoja Resumen. ");
     } else {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     }
 }
 

@@ -27,14 +27,11 @@ void Reactivo024(Corrida& c) {
     const std::string leida = CStr(e2.Formula());
     const std::string n = Normaliza(leida);
     if (n == "=(C2-B2)/B2" || n == "=(C2/B2)-1") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else if (FaltanParentesis(n)) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "), faltan paréntesis.";
+        c.Falla(1, "La formula utilizada no es correcta (" + leida + "), faltan paréntesis.");
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "). ";
+        c.Falla(1, "La formula utilizada no es correcta (" + leida + "). ");
     }
 }
 

@@ -11,25 +11,21 @@ void Reactivo030(Corrida& c) {
     hoja::Range f6 = app.Range("F6");
     hoja::Range j6 = app.Range("J6");
     if (Trim(CStr(f6.Value())).empty() && Trim(CStr(j6.Value())).empty()) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         c.sMensajes[2] = kNoResuelto;
         return;
     }
 
     // Sub-item 1: F6.
     if (!CBool(f6.HasFormula())) {
-        c.puntaje = 0;
-        c.sMensajes[1] = Trim(CStr(f6.Value())).empty() ? std::string(kNoResuelto)
-                                                        : std::string("La celda F6 no contiene una formula");
+        c.Falla(1, Trim(CStr(f6.Value())).empty() ? std::string(kNoResuelto)
+                                                  : std::string("La celda F6 no contiene una formula"));
     } else {
         const std::string leida = CStr(f6.Formula());
         if (UCase(Normaliza(leida)) == "=(PRECIO-COSTO)/PRECIO") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
-            c.puntaje = 0;
-            c.sMensajes[1] = "La formula en la celda F6 (" + leida + ") no es correcta. ";
+            c.Falla(1, "La formula en la celda F6 (" + leida + ") no es correcta. ");
         }
     }
 
@@ -42,8 +38,7 @@ void Reactivo030(Corrida& c) {
     const std::string n = Normaliza(CStr(j6.Formula()));
     const std::string f = UCase(n);
     if (f == "=IF(EXISTENCIA<=REORDEN,MAXIMO-EXISTENCIA,0)" || f == "=IF(EXISTENCIA<=REORDEN,MÁXIMO-EXISTENCIA,0)") {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
         return;
     }
     if (Left(f, 3) != "=IF") {

@@ -24,8 +24,7 @@ void Reactivo031(Corrida& c) {
     } else if (c18 != UCase("Tádrel")) {
         c.sMensajes[1] = "Error en la celda C18. No corrigió la Palabra Tadrel (Tádrel)";
     } else {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     }
 }
 

@@ -38,8 +38,7 @@ void Reactivo033(Corrida& c) {
         c.sMensajes[1] = "La celda E20 no contiene una formula";
     } else if (Aceptada(UCase(Normaliza(leida)))) {
         if (EsElTotal(e20.Value())) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
             c.sMensajes[1] =
                 "Error en la celda E20, el resultado (" + CStr(e20.Value()) + ") no es el esperado (434000). ";

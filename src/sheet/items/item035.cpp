@@ -23,8 +23,7 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
                 cambio = true;
                 break;
             }
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
     }
     if (!cambio) return;
@@ -47,8 +46,7 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
             return;
         }
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 void Reactivo035(Corrida& c) {

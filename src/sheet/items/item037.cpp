@@ -27,8 +27,7 @@ void Reactivo037(Corrida& c) {
     }
     app.Range("E14").Select();
     if (Trim(CStr(app.ActiveCell().Formula())).empty()) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "Copió la formula fuera del rango E2:E13";
     }

@@ -9,8 +9,7 @@ void Reactivo038(Corrida& c) {
     hoja::Application& app = c.App();
     const Variant indice = app.Sheets().Item(1).Tab().ColorIndex();
     if (Igual(indice, Variant(23L))) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

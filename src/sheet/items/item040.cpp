@@ -24,8 +24,7 @@ void Reactivo040(Corrida& c) {
     }
     if (n2 == "CALIFICACIONES") {
         if (c.bandera) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     } else if (n2 == "RESPALDO") {
         c.sMensajes[1] += "No cambió el nombre de la hoja Respaldo. ";

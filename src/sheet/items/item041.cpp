@@ -28,8 +28,7 @@ void Reactivo041(Corrida& c) {
     }
     if (es(c2, 3)) {
         if (c.bandera) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     } else if (es(c2, 35)) {
         c.sMensajes[1] += "No cambió el color de la etiqueta de la hoja Respaldo. ";

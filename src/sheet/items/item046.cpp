@@ -30,8 +30,7 @@ void Reactivo046(Corrida& c) {
         }
         const std::string A = imagen.Hyperlink().Address();
         if (UCase(A) == kDireccion) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
             return;
         }
         std::string R = Replace(A, "http://", "");

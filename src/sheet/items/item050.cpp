@@ -7,8 +7,7 @@ void Reactivo050(Corrida& c) {
     hoja::Application& app = c.App();
     const long zoom = app.ActiveWindow().Zoom();
     if (zoom == 125) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

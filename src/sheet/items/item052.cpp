@@ -15,15 +15,13 @@ void Reactivo052(Corrida& c) {
                 Replace(Replace(Replace(UCase(CStr(app.Range("A4:A24").NumberFormat())), "\"", ""), " ", ""), "\\", "");
             if (InStr(formato, "TQ") > 0) {
                 if (formato == "TQGENERAL" || formato == "TQ0") {
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 } else {
-                    c.puntaje = 0;
-                    c.sMensajes[1] = InStr(formato, "0.0") > 0
-                                         ? "El formato personalizado (' " + formato +
-                                               " ') que eligio contiene decimales y no corresponde con el solicitado."
-                                         : "El formato personalizado (' " + formato +
-                                               " ') que eligio no corresponde con el solicitado.";
+                    c.Falla(1, InStr(formato, "0.0") > 0
+                                   ? "El formato personalizado (' " + formato +
+                                         " ') que eligio contiene decimales y no corresponde con el solicitado."
+                                   : "El formato personalizado (' " + formato +
+                                         " ') que eligio no corresponde con el solicitado.");
                 }
             } else {
                 c.puntaje = 0;

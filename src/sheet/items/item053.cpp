@@ -22,19 +22,16 @@ void Reactivo053(Corrida& c) {
         }
     }
     if (enBlanco) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
     for (char col = 'C'; col <= 'G'; ++col) {
         const Variant valor = app.Range(std::string(1, col) + "3").Value();
         const std::string& esperado = c.forma.Celdas[static_cast<std::size_t>(col - 59)];
         if (Trim(UCase(CStr(valor))) != esperado) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "El contenido de la celda ( '" + std::string(1, col) + "3" + " =" + CStr(valor) +
-                             " no corresponde con '" + " " + esperado + " por lo tanto se suspende la revisión.";
+            c.Falla(1, "El contenido de la celda ( '" + std::string(1, col) + "3" + " =" + CStr(valor) +
+                           " no corresponde con '" + " " + esperado + " por lo tanto se suspende la revisión.");
             return;
         }
     }

@@ -21,8 +21,7 @@ void Reactivo054(Corrida& c) {
         c.sMensajes[1] = "Guardó el archivo dentro de la carpeta ('" + carpeta + " en lugar de la carpeta 'VORTELA'.";
         return;
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -67,8 +67,7 @@ void Reactivo055(Corrida& c) {
                    s.Line().Weight() == 3 && inicio() == "9 FLOWCHART: DECISION" &&
                    fin() == "10 FLOWCHART: CONNECTOR";
         })) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
 

@@ -32,8 +32,7 @@ void Reactivo060(Corrida& c) {
     if (estilo == 1) {
         c.sMensajes[1] = kNoResuelto;
     } else if (estilo == 32) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "Aplico el 'Estilo " + std::to_string(estilo) +
                          "' al gráfico 'DRAMA' en lugar de aplicar el 'Estilo 32'.";

@@ -53,8 +53,7 @@ void Reactivo066(Corrida& c) {
                 break;
             }
             intacto = true;
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
         if (distinta) break;
     }
@@ -65,14 +64,11 @@ void Reactivo066(Corrida& c) {
             const Variant tiene = hoja1.Range(celda).Value();
             const Variant esperado = corr.Range(celda).Value();
             if (!MismoValor(tiene, esperado)) {
-                c.puntaje = 0;
-                c.sMensajes[1] = "El valor de la celda (" + celda + "=" + Pegado(tiene) +
-                                 ") No corresponde con el esperado (" + Pegado(esperado) +
-                                 "). La revisión se suspendió";
+                c.Falla(1, "El valor de la celda (" + celda + "=" + Pegado(tiene) +
+                               ") No corresponde con el esperado (" + Pegado(esperado) + "). La revisión se suspendió");
                 return;
             }
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     }
 }

@@ -43,8 +43,7 @@ void Reactivo067(Corrida& c) {
             const std::string nombre = UCase(otras.Item(i).Name());
             if (nombre != "SEPTIEMBRE") continue;
             if (UCase(otras.Item(otras.Count()).Name()) == "SEPTIEMBRE") {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else {
                 c.sMensajes[1] = "No copió la hoja de cálculo (" + nombre +
                                  ") al final del libro de trabajo (RESPALDO.XLSX).";

@@ -51,8 +51,7 @@ void Reactivo068(Corrida& c) {
                         difiere = true;
                         break;
                     }
-                    c.puntaje = 0;
-                    c.sMensajes[1] = kNoResuelto;
+                    c.Falla(1, kNoResuelto);
                 }
             }
             if (!difiere) return;
@@ -60,14 +59,11 @@ void Reactivo068(Corrida& c) {
                 for (char col = 'B'; col <= 'G'; ++col) {
                     const std::string celda = std::string(1, col) + std::to_string(fila);
                     if (Difieren(respaldo.Range(celda), corr.Range(celda))) {
-                        c.puntaje = 0;
-                        c.sMensajes[1] = "Los formatos de la celda (" + celda + "=" +
-                                         Pegado(respaldo.Range(celda).Value()) +
-                                         ") no corresponden con los esperado. La revisión se suspendió";
+                        c.Falla(1, "Los formatos de la celda (" + celda + "=" + Pegado(respaldo.Range(celda).Value()) +
+                                       ") no corresponden con los esperado. La revisión se suspendió");
                         return;
                     }
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 }
             }
         },

@@ -64,8 +64,7 @@ void Reactivo069(Corrida& c) {
         if (formula.find("SUBTOTALES") != std::string::npos) {
             const long saltos = app.ActiveSheet().HPageBreaks().Count();
             if (saltos == 3 || saltos == 23) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else if (saltos == 0) {
                 c.sMensajes[1] = "No agregó saltos de línea entre cada grupo de los SUBTOTALES.";
             } else {

@@ -110,8 +110,7 @@ void Reactivo078(Corrida& c) {
                 break;
             }
             if (k == puntos && !sinRotulos && !rotuloDistinto) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             }
         }
     }

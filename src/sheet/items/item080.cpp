@@ -50,26 +50,22 @@ void Reactivo080(Corrida& c) {
             if (hayF6) c.sMensajes[1] = "El contenido de la celda F6 no corresponde a una fórmula";
             if (hayG6) c.sMensajes[1] = "El contenido de la celda G6 no corresponde a una fórmula";
         } else {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
         return;
     }
     const std::string formulaF6 = CStr(f6.Formula());
     if (!SumaDe(formulaF6, "F6")) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La fórmula de la celda F6 '" + formulaF6 +
-                         "'no corresponde con la esperada '=Desarrollo!F6+Gerencia!F6'";
+        c.Falla(1, "La fórmula de la celda F6 '" + formulaF6 +
+                       "'no corresponde con la esperada '=Desarrollo!F6+Gerencia!F6'");
         return;
     }
     const std::string formulaG6 = CStr(g6.Formula());
     if (SumaDe(formulaG6, "G6")) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La fórmula de la celda G6 '" + formulaG6 +
-                         "'no corresponde con la esperada '=Desarrollo!G6+Gerencia!G6'";
+        c.Falla(1, "La fórmula de la celda G6 '" + formulaG6 +
+                       "'no corresponde con la esperada '=Desarrollo!G6+Gerencia!G6'");
     }
 }
 

@@ -21,8 +21,7 @@ void Reactivo082(Corrida& c) {
     }
     const bool usuario = UCase(app.UserName) == UCase(kUsuarioPedido);
     if (usuario && app.SheetsInNewWorkbook == 1) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         if (!usuario)
             c.sMensajes[1] = "El nombre de usuario (" + app.UserName + ") no corresponde al solicitado. ";

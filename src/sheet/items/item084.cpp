@@ -40,8 +40,7 @@ void Reactivo084(Corrida& c) {
     } else if (!ar.Enabled) {
         c.sMensajes[1] = "No activó la Autorrecuperación. ";
     } else if (UCase(carpeta) == UCase(kCarpeta) && ar.Time == 8) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         if (ar.Time != 8)
             c.sMensajes[1] =

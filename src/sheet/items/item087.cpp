@@ -58,8 +58,7 @@ void Reactivo087(Corrida& c) {
                     const Variant primera = valor(celdas.substr(0, p));
                     const Variant ultima = valor(celdas.substr(p + 1));
                     if (EsOpcion(primera) && EsOpcion(ultima)) {
-                        c.puntaje = 1;
-                        c.sMensajes[1] = "";
+                        c.Acierto(1);
                     } else {
                         c.sMensajes[1] =
                             "El rango de celdas definidas como origen de la lista no contiene los valores solicitados. ";
@@ -67,8 +66,7 @@ void Reactivo087(Corrida& c) {
                     return;
                 }
                 if (EsListaPedida(origen)) {
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 } else {
                     c.sMensajes[1] = "La validación del rango 'A1:N29' " + Replace(origen, ",", " o ") +
                                      " no corresponde con los valores 'ALCANZADO o NO ALCANZADO'. ";
