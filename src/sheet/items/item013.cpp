@@ -14,14 +14,13 @@ void Reactivo013(Corrida& c) {
     if (Round(CDbl(app.ActiveCell().Value()), 2) == 5.56 || sinParentesis == "=D2*100/B2") {
         c.Acierto(1);
     } else {
-        c.puntaje = 0;
         if (Trim(sinParentesis).empty())
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         else if (CBool(app.Range("E2").HasFormula()))
-            c.sMensajes[1] = "El contenido de la celda E2 (" + leida +
-                             ") de la hoja Ventas no corresponde a la formula solicitada. ";
+            c.Falla(1, "El contenido de la celda E2 (" + leida +
+                           ") de la hoja Ventas no corresponde a la formula solicitada. ");
         else
-            c.sMensajes[1] = "La celda E2 no contiene una formula (" + CStr(app.ActiveCell().Value()) + "). ";
+            c.Falla(1, "La celda E2 no contiene una formula (" + CStr(app.ActiveCell().Value()) + "). ");
     }
 }
 

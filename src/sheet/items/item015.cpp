@@ -19,17 +19,16 @@ void Reactivo015(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (Trim(leida).empty())
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else if (!CBool(app.ActiveCell().HasFormula()))
-        c.sMensajes[1] = "La celda G3 no contiene una formula";
+        c.Falla(1, "La celda G3 no contiene una formula");
     else if (Left(f, 3) != "=IF")
-        c.sMensajes[1] = "No utilizó la función SI(). ";
+        c.Falla(1, "No utilizó la función SI(). ");
     else if (Mid(f, 5, 5) != "E3<F3" && Mid(f, 5, 6) != "F3>=E3")
-        c.sMensajes[1] = "La prueba lógica (" + Replace(Mid(f, 5, 6), ",", "") + ") en la formula no es correcta ";
+        c.Falla(1, "La prueba lógica (" + Replace(Mid(f, 5, 6), ",", "") + ") en la formula no es correcta ");
     else
-        c.sMensajes[1] = "Uno de los parámetros de la función (" + Replace(leida, "IF", "SI") + ") no es correcto. ";
+        c.Falla(1, "Uno de los parámetros de la función (" + Replace(leida, "IF", "SI") + ") no es correcto. ");
 }
 
 }  // namespace tervoxa::hojacal::items

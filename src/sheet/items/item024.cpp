@@ -17,11 +17,10 @@ void Reactivo024(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Range e2 = app.Range("E2");
     if (!CBool(e2.HasFormula())) {
-        c.puntaje = 0;
         if (EsVacio(e2.Value()))
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         else
-            c.sMensajes[1] = "El contenido de la celda E2 (" + CStr(e2.Value()) + ") no es una formula. ";
+            c.Falla(1, "El contenido de la celda E2 (" + CStr(e2.Value()) + ") no es una formula. ");
         return;
     }
     const std::string leida = CStr(e2.Formula());

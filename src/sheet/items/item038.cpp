@@ -12,11 +12,10 @@ void Reactivo038(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (Igual(indice, Variant(hoja::xlNone)))
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else
-        c.sMensajes[1] = "El color de la etiqueta de la hoja Ventas no es azul. ";
+        c.Falla(1, "El color de la etiqueta de la hoja Ventas no es azul. ");
 }
 
 }  // namespace tervoxa::hojacal::items

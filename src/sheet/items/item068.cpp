@@ -68,14 +68,13 @@ void Reactivo068(Corrida& c) {
             }
         },
         [&](const ErrorDeEjecucion& e) {
-            c.puntaje = 0;
             if (e.Numero() == err::SubindiceFueraDeRango)
-                c.sMensajes[1] =
-                    "No existe la página Empleados dentro del libro de trabajo actual. Por lo tanto el ejercicio no se "
-                    "evalúa.";
+                c.Falla(1,
+                        "No existe la página Empleados dentro del libro de trabajo actual. Por lo tanto el ejercicio "
+                        "no se evalúa.");
             else
-                c.sMensajes[1] = "Se provocó el error No. (" + std::to_string(e.Numero()) + " " + e.Descripcion() +
-                                 " ). Por lo tanto el ejercicio no se evalúa.";
+                c.Falla(1, "Se provocó el error No. (" + std::to_string(e.Numero()) + " " + e.Descripcion() +
+                               " ). Por lo tanto el ejercicio no se evalúa.");
         });
 }
 
