@@ -190,3 +190,53 @@ std::span<const Escenario> Todos() { return {kTabla, sizeof kTabla / sizeof kTab
   add_custom_target(${A_ARCHIVOS} ALL DEPENDS ${_salidas})
   set_property(GLOBAL PROPERTY ${A_PROPIEDAD} "${_entradas}")
 endfunction()
+
+# tervoxa_tabla_reactivos(<target> <items folder> <namespace>
+#     CABECERA <header declaring the run type and Reactivos()>
+#     [CORRIDA <run type>]   default: Corrida)
+# Adds to <target> every item file of the folder, itemNNN.cpp (NNN = the
+# identifier, any number of digits), each defining
+# <namespace>::items::ReactivoNNN(<run type>&), and the generated table
+#   std::span<const EntradaReactivo> <namespace>::Reactivos()
+# that lists them by identifier (EntradaReactivo being the program's
+# motor::EntradaReactivo<run type>). Nothing shared is edited to add an item.
+function(tervoxa_tabla_reactivos TARGET ITEMS NAMESPACE)
+  cmake_parse_arguments(A "" "CABECERA;CORRIDA" "" ${ARGN})
+  if(NOT A_CABECERA)
+    message(FATAL_ERROR "tervoxa_tabla_reactivos(${TARGET}): CABECERA is required")
+  endif()
+  if(NOT A_CORRIDA)
+    set(A_CORRIDA Corrida)
+  endif()
+  file(GLOB_RECURSE _items CONFIGURE_DEPENDS ${ITEMS}/item[0-9]*.cpp)
+  list(SORT _items)
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${ITEMS})
+  set(_decl "")
+  set(_filas "")
+  foreach(_f IN LISTS _items)
+    get_filename_component(_stem ${_f} NAME_WE)
+    string(REGEX MATCH "^item0*([0-9]+)$" _m ${_stem})
+    if(NOT _m)
+      continue()
+    endif()
+    set(_num ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "^item" "Reactivo" _fn ${_stem})
+    string(APPEND _decl "void ${_fn}(${A_CORRIDA}&);\n")
+    string(APPEND _filas "    {${_num}, &items::${_fn}},\n")
+  endforeach()
+  set(_gen ${CMAKE_CURRENT_BINARY_DIR}/tabla_reactivos.cpp)
+  file(CONFIGURE OUTPUT ${_gen} CONTENT
+"// Generated from the item files of ${_rel}.
+#include \"${A_CABECERA}\"
+namespace ${NAMESPACE} {
+namespace items {
+${_decl}}
+namespace {
+const EntradaReactivo kTabla[] = {
+${_filas}    {0, nullptr}};
+}
+std::span<const EntradaReactivo> Reactivos() { return {kTabla, sizeof kTabla / sizeof kTabla[0] - 1}; }
+}  // namespace ${NAMESPACE}
+" @ONLY)
+  target_sources(${TARGET} PRIVATE ${_items} ${_gen})
+endfunction()

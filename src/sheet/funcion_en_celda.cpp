@@ -36,7 +36,7 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
         const Variant valor = celda().Value();
         if (valor.EsError()) {
             c.puntaje = 0;
-            c.sMensajes[1] = std::string(item.cabezaError) + TextoDe(celda().FormulaLocal()) + "') ha provocado un error.";
+            c.sMensajes[1] = std::string(item.cabezaError) + CStr(celda().FormulaLocal()) + "') ha provocado un error.";
             c.IgnoraFallas(false);
             return;
         }
@@ -62,9 +62,9 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
         }
     }
 
-    const std::string T = UCase(TextoDe(celda().FormulaLocal()));
+    const std::string T = UCase(CStr(celda().FormulaLocal()));
     const Variant valor = celda().Value();
-    const std::string textoValor = UCase(Texto(valor));
+    const std::string textoValor = UCase(CStr(valor));
     const bool tieneFuncion = Posicion(T, item.funcion) > 0;
     const bool esperado = EsEsperado(valor, textoValor, item);
     if (tieneFuncion && esperado) {

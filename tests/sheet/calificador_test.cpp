@@ -70,7 +70,7 @@ TEST_P(LibroRoto, GuardaCadaIncisoComoIncorrectoYRegistraLaFalla) {
     auto r = b.Califica(k.id, k.incisos);
     EXPECT_EQ(r.puntaje, k.puntaje);
     ASSERT_EQ(r.filas.size(), static_cast<std::size_t>(k.incisos));
-    for (const auto& f : r.filas) EXPECT_EQ(f.diagnostico, Recorta(hojacal::kNoEvaluable));
+    for (const auto& f : r.filas) EXPECT_EQ(f.diagnostico, Trim(hojacal::kNoEvaluable));
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("; " + std::to_string(k.numero) + "; "), std::string::npos) << r.bitacora[0];
     EXPECT_NE(r.bitacora[0].find("; FrmMotordeReactivos; CalificaReactivo; 64; 0"), std::string::npos)
@@ -102,8 +102,8 @@ TEST(Marco, UnaFaltaDelModeloSeRegistraAparteYNoSeAtribuyeAlCandidato) {
     });
     auto r = b.Califica(g, 13, 2);
     ASSERT_EQ(r.filas.size(), 2u);
-    EXPECT_EQ(r.filas[0].diagnostico, Recorta(hojacal::kNoEvaluableModelo));
-    EXPECT_EQ(r.filas[1].diagnostico, Recorta(hojacal::kNoEvaluableModelo));
+    EXPECT_EQ(r.filas[0].diagnostico, Trim(hojacal::kNoEvaluableModelo));
+    EXPECT_EQ(r.filas[1].diagnostico, Trim(hojacal::kNoEvaluableModelo));
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("; 438; Miembro no disponible en el modelo"), std::string::npos) << r.bitacora[0];
 }
@@ -113,7 +113,7 @@ TEST(Marco, SinAplicacionEsUnaFallaDeObjeto) {
     hojacal::CalificadorHoja g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, [] { return nullptr; });
     auto r = b.Califica(g, 13, 1);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.filas[0].diagnostico, Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.filas[0].diagnostico, Trim(hojacal::kNoEvaluable));
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("; 91; "), std::string::npos) << r.bitacora[0];
 }

@@ -23,8 +23,8 @@ inline std::string UltimoNombre(std::string_view ruta) {
 // Whether the workbook still carries the scenario's name (the candidate did
 // not save it under another one).
 inline bool ConNombreDelEscenario(Corrida& c) {
-    const std::string nombre = Mayusculas(c.ActiveWorkbook().Name());
-    const std::string escenario = Mayusculas(c.sNE);
+    const std::string nombre = UCase(c.ActiveWorkbook().Name());
+    const std::string escenario = UCase(c.sNE);
     return nombre == escenario + ".XLSX" || nombre == escenario;
 }
 
@@ -38,7 +38,7 @@ inline bool EsLaCarpeta(std::string_view rutaLibro, std::string_view carpeta) {
     auto texto = [](const fs::path& p) {
         std::string s = p.string();
         while (s.size() > 1 && s.back() == '/') s.pop_back();
-        return Mayusculas(s);
+        return UCase(s);
     };
     return texto(a) == texto(b);
 }

@@ -13,28 +13,24 @@ inline void CalificaCorreo(Corrida& c, std::string_view hojaPedida, std::string_
     app.Sheets().Item(hojaPedida).Select();
     hoja::Worksheet& h = app.ActiveSheet();
     if (h.Shapes().Count() == 0) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No existe un gráfico en el libro por lo tanto esta pregunta no se evalúa";
+        c.Falla(1, "No existe un gráfico en el libro por lo tanto esta pregunta no se evalúa");
         return;
     }
     h.Shapes().Item("Picture 2").Select();
     hoja::Hyperlinks vinculos = h.Hyperlinks();
     const long n = vinculos.Count();
     if (n == 0) {
-        c.puntaje = 0;
-        c.sMensajes[1] = std::string(kNoResuelto);
+        c.Falla(1, std::string(kNoResuelto));
         return;
     }
-    const std::string esperada = Mayusculas(direccion);
+    const std::string esperada = UCase(direccion);
     for (long i = 1; i <= n; ++i) {
         const std::string leida = vinculos.Item(i).Address();
-        if (Mayusculas(leida) == esperada) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+        if (UCase(leida) == esperada) {
+            c.Acierto(1);
             return;
         }
-        c.puntaje = 0;
-        c.sMensajes[1] = "El hipervínculo agregado (" + Reemplaza(leida, "mailto:", "") + ") no es el solicitado. ";
+        c.Falla(1, "El hipervínculo agregado (" + Replace(leida, "mailto:", "") + ") no es el solicitado. ");
     }
 }
 

@@ -22,9 +22,9 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
     hoja::Application& app = c.App();
     hoja::Sheets hojas = app.Sheets();
     bool existe = false;
-    const std::string buscada = Mayusculas(p.hoja);
+    const std::string buscada = UCase(p.hoja);
     for (long i = 1; i <= hojas.Count(); ++i) {
-        if (Mayusculas(hojas.Item(i).Name()) == buscada) {
+        if (UCase(hojas.Item(i).Name()) == buscada) {
             existe = true;
             break;
         }
@@ -49,8 +49,7 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
     // The checks read the first chart sheet, whatever its name.
     graficos.Item(1L).Select();
     hoja::Chart g = app.ActiveChart();
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
     if (g.ChartType() != p.tipo) {
         c.puntaje = 0;
         c.sMensajes[1] += p.fraseTipo;
@@ -64,7 +63,7 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
         c.puntaje = 0;
     } else {
         const std::string titulo = g.ChartTitle().Text();
-        if (Mayusculas(titulo) != Mayusculas(p.titulo)) {
+        if (UCase(titulo) != UCase(p.titulo)) {
             c.puntaje = 0;
             c.sMensajes[1] += "El título del gráfico (" + titulo + std::string(p.colaTitulo);
         }

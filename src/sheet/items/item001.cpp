@@ -16,8 +16,7 @@ void Reactivo001(Corrida& c) {
     // Sub-item 1: the title's cells merged.
     const Variant combinada = app.ActiveCell().MergeCells();
     if (!combinada.EsNulo() && CBool(combinada)) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.puntaje = 0;
         const Variant alineacion = app.ActiveCell().HorizontalAlignment();
@@ -32,8 +31,7 @@ void Reactivo001(Corrida& c) {
     const Variant fuente = app.ActiveCell().Font().Color();
     const Variant relleno = app.ActiveCell().Interior().Color();
     if (EsNumero(fuente, kAmarillo) && EsNumero(relleno, kAzul)) {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
     } else {
         if (EsNumero(fuente, 0))
             c.sMensajes[2] = kNoResuelto;

@@ -6,8 +6,7 @@ namespace tervoxa::hojacal::items {
 void Reactivo002(Corrida& c) {
     hoja::Application& app = c.App();
     if (app.ActiveSheet().PageSetup().PrintArea() == "$A$2:$E$22") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;
@@ -15,7 +14,7 @@ void Reactivo002(Corrida& c) {
     if (area.empty())
         c.sMensajes[1] = kNoResuelto;
     else
-        c.sMensajes[1] = "El área de impresión (" + Mayusculas(Reemplaza(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
+        c.sMensajes[1] = "El área de impresión (" + UCase(Replace(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
                          ") no es la solicitada. ";
 }
 

@@ -21,10 +21,10 @@ void Reactivo003(Corrida& c) {
         if (t.TableStyle() != "TableStyleDark4") {
             c.sMensajes[1] = "No aplicó el estilo de tabla oscuro 4";
         } else if (direccion == "$A$2:$E$27") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
-            c.sMensajes[1] = "Aplicó el estilo al rango '" + Reemplaza(direccion, "$", "") + "' en lugar del rango 'A2:E27'";
+            c.sMensajes[1] =
+                "Aplicó el estilo al rango '" + Replace(direccion, "$", "") + "' en lugar del rango 'A2:E27'";
         }
     } else if (tablas > 1) {
         c.sMensajes[1] = "Existen " + std::to_string(tablas) + " listas definidas en la hoja activa";

@@ -17,8 +17,7 @@ void Reactivo005(Corrida& c) {
     static constexpr std::string_view kEsperado = "ACTUALIZAR EL PRECIO DE LISTA";
     const std::string texto = comentario->Text();
     if (Right(UCase(texto), Len(kEsperado)) == kEsperado) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

@@ -22,14 +22,12 @@ void Reactivo007(Corrida& c) {
         for (int fila = 9; fila <= 13; ++fila) {
             const std::string celda = Chr(letra) + std::to_string(fila);
             if (!MismoValor(app.Range("Hoja1!" + celda).Value(), app.Range("Resumen!" + celda).Value())) {
-                c.puntaje = 0;
-                c.sMensajes[1] = "No transpuso correctamente el rango de celdas. ";
+                c.Falla(1, "No transpuso correctamente el rango de celdas. ");
                 return;
             }
         }
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 }  // namespace tervoxa::hojacal::items

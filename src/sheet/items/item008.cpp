@@ -17,8 +17,7 @@ void Reactivo008(Corrida& c) {
 
     // Sub-item 1: the folder.
     if (archivos::ExisteCarpeta(carpeta)) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.puntaje = 0;
         if (ConNombreDelEscenario(c)) {
@@ -27,7 +26,8 @@ void Reactivo008(Corrida& c) {
             return;
         }
         const std::string ruta = app.ActiveWorkbook().Path();
-        const std::string ultimos = Mayusculas(ruta.size() > kCarpeta.size() ? ruta.substr(ruta.size() - kCarpeta.size()) : ruta);
+        const std::string ultimos =
+            UCase(ruta.size() > kCarpeta.size() ? ruta.substr(ruta.size() - kCarpeta.size()) : ruta);
         if (ultimos != kCarpeta) {
             const std::string nombre = UltimoNombre(ruta);
             if (nombre == "Mis Documentos") {
@@ -46,7 +46,7 @@ void Reactivo008(Corrida& c) {
         bien = false;
         c.sMensajes[2] = "No guardó el archivo con la versión LIBRO DE MICROSOFT EXCEL 5.0/95. ";
     }
-    if (Mayusculas(libro.Name()) != "EMPLEADOS.XLS") {
+    if (UCase(libro.Name()) != "EMPLEADOS.XLS") {
         bien = false;
         c.sMensajes[2] += " No guardó el archivo con el nombre EMPLEADOS.XLS ";
     }
@@ -55,8 +55,7 @@ void Reactivo008(Corrida& c) {
         c.sMensajes[2] += " No guardó el archivo EMPLEADOS en la carpeta solicitada";
     }
     if (bien) {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
     }
 
     // Closing: the workbook without saving, the host, then the saved file.

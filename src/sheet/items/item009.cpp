@@ -6,11 +6,9 @@ namespace tervoxa::hojacal::items {
 void Reactivo009(Corrida& c) {
     hoja::Application& app = c.App();
     if (app.ActiveWorkbook().Final()) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

@@ -9,15 +9,13 @@ void Reactivo011(Corrida& c) {
     app.Sheets().Item("Empleados").Select();
     hoja::PageSetup pagina = app.ActiveSheet().PageSetup();
     if (pagina.LeftHeader() == "&A") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (pagina.LeftHeader().empty() && pagina.CenterHeader().empty() && pagina.RightHeader().empty())
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else
-        c.sMensajes[1] = "La sección izquierda del encabezado en ambas hojas no contiene el nombre de la hoja. ";
+        c.Falla(1, "La sección izquierda del encabezado en ambas hojas no contiene el nombre de la hoja. ");
 }
 
 }  // namespace tervoxa::hojacal::items

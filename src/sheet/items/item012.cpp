@@ -36,8 +36,7 @@ void Reactivo012(Corrida& c) {
         }
         const std::string criterio = CStr(f.Criteria1());
         if (UCase(criterio) == "=OPERACIONES") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
             return;
         }
         if (i == n) {

@@ -9,20 +9,18 @@ void Reactivo013(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item(1).Select();
     app.Range("E2").Select();
-    const std::string leida = TextoDe(app.ActiveCell().Formula());
-    const std::string sinParentesis = Reemplaza(Reemplaza(Normaliza(leida), "(", ""), ")", "");
+    const std::string leida = CStr(app.ActiveCell().Formula());
+    const std::string sinParentesis = Replace(Replace(Normaliza(leida), "(", ""), ")", "");
     if (Round(CDbl(app.ActiveCell().Value()), 2) == 5.56 || sinParentesis == "=D2*100/B2") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        if (Recorta(sinParentesis).empty())
-            c.sMensajes[1] = kNoResuelto;
+        if (Trim(sinParentesis).empty())
+            c.Falla(1, kNoResuelto);
         else if (CBool(app.Range("E2").HasFormula()))
-            c.sMensajes[1] = "El contenido de la celda E2 (" + leida +
-                             ") de la hoja Ventas no corresponde a la formula solicitada. ";
+            c.Falla(1, "El contenido de la celda E2 (" + leida +
+                           ") de la hoja Ventas no corresponde a la formula solicitada. ");
         else
-            c.sMensajes[1] = "La celda E2 no contiene una formula (" + Texto(app.ActiveCell().Value()) + "). ";
+            c.Falla(1, "La celda E2 no contiene una formula (" + CStr(app.ActiveCell().Value()) + "). ");
     }
 }
 

@@ -9,11 +9,10 @@ void Reactivo014(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item(1).Select();
     app.Range("E26").Select();
-    const std::string leida = TextoDe(app.ActiveCell().Formula());
-    const std::string f = Mayusculas(Normaliza(leida));
+    const std::string leida = CStr(app.ActiveCell().Formula());
+    const std::string f = UCase(Normaliza(leida));
     if (f == "=MAX(F4:F24)" || f == "=MAX(F4:F25)") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;

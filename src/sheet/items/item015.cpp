@@ -12,25 +12,23 @@ void Reactivo015(Corrida& c) {
     const std::string q = Chr(34);
     const std::string si = q + "CUMPLIÓ" + q;
     const std::string no = q + "NO CUMPLIÓ" + q;
-    const std::string leida = TextoDe(app.ActiveCell().Formula());
-    const std::string f = Mayusculas(Normaliza(leida));
+    const std::string leida = CStr(app.ActiveCell().Formula());
+    const std::string f = UCase(Normaliza(leida));
     if (f == "=IF(E3>F3," + no + "," + si + ")" || f == "=IF(F3>=E3," + si + "," + no + ")" ||
         f == "=IF(F3<E3," + no + "," + si + ")" || f == "=IF(E3<=F3," + si + "," + no + ")") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
-    if (Recorta(leida).empty())
-        c.sMensajes[1] = kNoResuelto;
+    if (Trim(leida).empty())
+        c.Falla(1, kNoResuelto);
     else if (!CBool(app.ActiveCell().HasFormula()))
-        c.sMensajes[1] = "La celda G3 no contiene una formula";
+        c.Falla(1, "La celda G3 no contiene una formula");
     else if (Left(f, 3) != "=IF")
-        c.sMensajes[1] = "No utilizó la función SI(). ";
+        c.Falla(1, "No utilizó la función SI(). ");
     else if (Mid(f, 5, 5) != "E3<F3" && Mid(f, 5, 6) != "F3>=E3")
-        c.sMensajes[1] = "La prueba lógica (" + Replace(Mid(f, 5, 6), ",", "") + ") en la formula no es correcta ";
+        c.Falla(1, "La prueba lógica (" + Replace(Mid(f, 5, 6), ",", "") + ") en la formula no es correcta ");
     else
-        c.sMensajes[1] = "Uno de los parámetros de la función (" + Replace(leida, "IF", "SI") + ") no es correcto. ";
+        c.Falla(1, "Uno de los parámetros de la función (" + Replace(leida, "IF", "SI") + ") no es correcto. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -10,11 +10,9 @@ void Reactivo017(Corrida& c) {
     const std::string carpeta = c.ctx.gsMisDocumentos + "\\DISTRIBUCIÓN";
     const bool existe = archivos::ExisteCarpeta(carpeta);
     if (existe) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No creó una carpeta llamada DISTRIBUCIÓN, dentro de la carpeta predeterminada";
+        c.Falla(1, "No creó una carpeta llamada DISTRIBUCIÓN, dentro de la carpeta predeterminada");
     }
     if (ConNombreDelEscenario(c) && !existe) {
         c.sMensajes[1] = kNoResuelto;
@@ -23,8 +21,7 @@ void Reactivo017(Corrida& c) {
         return;
     }
     if (archivos::ExisteArchivo(carpeta + "\\AGENTES.htm") || archivos::ExisteArchivo(carpeta + "\\AGENTES.mht")) {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
     } else {
         c.sMensajes[2] = "No guardó el archivo como tipo Web. ";
     }

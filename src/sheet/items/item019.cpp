@@ -17,13 +17,12 @@ void Reactivo019(Corrida& c) {
     app.Sheets().Item("AGENTES").Select();
     hoja::Shapes formas = app.ActiveSheet().Shapes();
     if (formas.Count() == 0) {
-        c.puntaje = 0;
-        c.sMensajes[1] = std::string(kNoResuelto);
+        c.Falla(1, std::string(kNoResuelto));
         return;
     }
     const hoja::Shape primera = formas.Item(1L);
     primera.Select();
-    const long P = InStr(Mayusculas(primera.Name()), "PICTURE");
+    const long P = InStr(UCase(primera.Name()), "PICTURE");
     const double Y = primera.Top();
     const bool tamanoMal = Escrito(primera.Width()) != "86.25" || Escrito(primera.Height()) != "142.5";
     const bool enH2 = Y >= 15 && Y < 40;
@@ -31,8 +30,7 @@ void Reactivo019(Corrida& c) {
         if (tamanoMal) {
             c.sMensajes[1] = "La imagen insertada no es la solicitada. ";
         } else {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
         return;
     }

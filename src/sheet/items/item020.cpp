@@ -9,15 +9,13 @@ void Reactivo020(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Range e8 = app.Range("E8");
     if (e8.Errors(hoja::xlEvaluateToError).Value()) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
-    const std::string formula = TextoDe(e8.Formula());
-    const std::string formato = TextoDe(e8.NumberFormat());
+    const std::string formula = CStr(e8.Formula());
+    const std::string formato = CStr(e8.NumberFormat());
     if (formula == "=D8/B8" && formato == "General") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     if (formula != "=D8/B8")

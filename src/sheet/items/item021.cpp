@@ -8,8 +8,8 @@ void Reactivo021(Corrida& c) {
     hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
     if (hojas.Count() >= 2) {
         c.puntaje = 0;
-        if (Mayusculas(hojas.Item(1).Name()) == Mayusculas("Estadisticas de vehículos") &&
-            Mayusculas(hojas.Item(2).Name()) == "RESUMEN")
+        if (UCase(hojas.Item(1).Name()) == UCase("Estadisticas de vehículos") &&
+            UCase(hojas.Item(2).Name()) == "RESUMEN")
             c.sMensajes[1] = kNoResuelto;
         else
             c.sMensajes[1] = "Realizó cambios en el archivo que no permiten evaluar este ejercicio. ";
@@ -17,14 +17,12 @@ void Reactivo021(Corrida& c) {
     }
     bool quedaResumen = false;
     for (long i = 1; i <= hojas.Count(); ++i) {
-        if (Mayusculas(hojas.Item(i).Name()) == "RESUMEN") quedaResumen = true;
+        if (UCase(hojas.Item(i).Name()) == "RESUMEN") quedaResumen = true;
     }
     if (quedaResumen) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No eliminó la hoja Resumen. ";
+        c.Falla(1, "No eliminó la hoja Resumen. ");
     } else {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     }
 }
 

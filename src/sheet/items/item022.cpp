@@ -20,11 +20,9 @@ void Reactivo022(Corrida& c) {
     hoja::Application& app = c.App();
     app.Range("x1000").Select();
     app.ActiveCell().Formula("=CountA(G12:G15)");
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
     if (Igual(app.ActiveCell().Value(), Variant(0L))) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     const std::string suspendida = " no es correcta. Se suspendió la revisión. ";
@@ -41,14 +39,12 @@ void Reactivo022(Corrida& c) {
     for (const auto& r : revisiones) {
         hoja::Range celda = app.Range(r.celda);
         if (!CBool(celda.HasFormula())) {
-            c.puntaje = 0;
-            c.sMensajes[1] = r.sinFormula;
+            c.Falla(1, r.sinFormula);
             return;
         }
-        const std::string leida = TextoDe(celda.Formula());
-        if (Mayusculas(Normaliza(leida)) != r.esperada) {
-            c.puntaje = 0;
-            c.sMensajes[1] = r.prefijo + leida + r.sufijo;
+        const std::string leida = CStr(celda.Formula());
+        if (UCase(Normaliza(leida)) != r.esperada) {
+            c.Falla(1, r.prefijo + leida + r.sufijo);
             return;
         }
     }

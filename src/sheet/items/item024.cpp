@@ -17,24 +17,20 @@ void Reactivo024(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Range e2 = app.Range("E2");
     if (!CBool(e2.HasFormula())) {
-        c.puntaje = 0;
         if (EsVacio(e2.Value()))
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         else
-            c.sMensajes[1] = "El contenido de la celda E2 (" + Texto(e2.Value()) + ") no es una formula. ";
+            c.Falla(1, "El contenido de la celda E2 (" + CStr(e2.Value()) + ") no es una formula. ");
         return;
     }
-    const std::string leida = TextoDe(e2.Formula());
+    const std::string leida = CStr(e2.Formula());
     const std::string n = Normaliza(leida);
     if (n == "=(C2-B2)/B2" || n == "=(C2/B2)-1") {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else if (FaltanParentesis(n)) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "), faltan paréntesis.";
+        c.Falla(1, "La formula utilizada no es correcta (" + leida + "), faltan paréntesis.");
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La formula utilizada no es correcta (" + leida + "). ";
+        c.Falla(1, "La formula utilizada no es correcta (" + leida + "). ");
     }
 }
 

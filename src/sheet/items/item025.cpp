@@ -17,8 +17,7 @@ void Reactivo025(Corrida& c) {
         }
     }
     if (!hay) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No existe una hoja con el nombre Nomina. ";
+        c.Falla(1, "No existe una hoja con el nombre Nomina. ");
         return;
     }
     app.Sheets().Item("Nomina").Select();
@@ -26,17 +25,13 @@ void Reactivo025(Corrida& c) {
     app.ActiveCell().FormulaR1C1("=COUNTIF(R[-27]C:R[-1]C,\"investigación\")");
     const double cuenta = CDbl(app.ActiveCell().Value());
     if (cuenta == 3) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else if (cuenta > 0 && cuenta < 3) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No reemplazó todas las instancias de la palabra Desarollo";
+        c.Falla(1, "No reemplazó todas las instancias de la palabra Desarollo");
     } else if (cuenta > 3) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "Asignó a Investigación uno o más empleados de otro departamento. ";
+        c.Falla(1, "Asignó a Investigación uno o más empleados de otro departamento. ");
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

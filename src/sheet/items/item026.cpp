@@ -43,7 +43,7 @@ void Reactivo026(Corrida& c) {
     }
 
     // Phase 2: the cells whose value is 500 in red bold.
-    if (!Recorta(c.sMensajes[1]).empty()) return;
+    if (!Trim(c.sMensajes[1]).empty()) return;
     for (std::size_t i = 7; i <= 11; ++i) {
         const std::string& celda = c.forma.Celdas[i];
         app.Range(celda).Select();
@@ -52,11 +52,9 @@ void Reactivo026(Corrida& c) {
         const Variant estilo = app.ActiveCell().Font().FontStyle();
         const bool es500 = Es500(valor);
         if (es500 && EsNumero(color, 255) && EsTexto(estilo, "Negrita")) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else if (es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         } else {
             c.puntaje = 0;
             std::string& m = c.sMensajes[1];

@@ -15,15 +15,13 @@ void Reactivo027(Corrida& c) {
     for (int i = 1; i <= 4; ++i) {
         const std::string& celda = c.forma.Celdas[static_cast<std::size_t>(i)];
         hoja::Range r = app.ActiveSheet().Range(celda);
-        const std::string leida = TextoDe(r.Formula());
-        if (Recorta(leida).empty()) {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+        const std::string leida = CStr(r.Formula());
+        if (Trim(leida).empty()) {
+            c.Falla(1, kNoResuelto);
             return;
         }
         if (!CBool(r.HasFormula())) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "La celda " + celda + " no contiene una formula. ";
+            c.Falla(1, "La celda " + celda + " no contiene una formula. ");
             return;
         }
         const std::string normal = Normaliza(leida);
@@ -43,11 +41,9 @@ void Reactivo027(Corrida& c) {
                                  celda + " (" + leida + "). ";
             return;
         }
-        c.sMensajes[1] = "";
-        c.puntaje = 1;
+        c.Acierto(1);
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -52,8 +52,7 @@ const std::array<Columna, 7> kColumnas{{
 
 void Reactivo029(Corrida& c) {
     hoja::Application& app = c.App();
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 
     // Untouched: every column still Normal/General and H2 still centred.
     bool intacto = true;

@@ -10,40 +10,35 @@ void Reactivo030(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Range f6 = app.Range("F6");
     hoja::Range j6 = app.Range("J6");
-    if (Recorta(Texto(f6.Value())).empty() && Recorta(Texto(j6.Value())).empty()) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+    if (Trim(CStr(f6.Value())).empty() && Trim(CStr(j6.Value())).empty()) {
+        c.Falla(1, kNoResuelto);
         c.sMensajes[2] = kNoResuelto;
         return;
     }
 
     // Sub-item 1: F6.
     if (!CBool(f6.HasFormula())) {
-        c.puntaje = 0;
-        c.sMensajes[1] = Recorta(Texto(f6.Value())).empty() ? std::string(kNoResuelto)
-                                                            : std::string("La celda F6 no contiene una formula");
+        c.Falla(1, Trim(CStr(f6.Value())).empty() ? std::string(kNoResuelto)
+                                                  : std::string("La celda F6 no contiene una formula"));
     } else {
-        const std::string leida = TextoDe(f6.Formula());
-        if (Mayusculas(Normaliza(leida)) == "=(PRECIO-COSTO)/PRECIO") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+        const std::string leida = CStr(f6.Formula());
+        if (UCase(Normaliza(leida)) == "=(PRECIO-COSTO)/PRECIO") {
+            c.Acierto(1);
         } else {
-            c.puntaje = 0;
-            c.sMensajes[1] = "La formula en la celda F6 (" + leida + ") no es correcta. ";
+            c.Falla(1, "La formula en la celda F6 (" + leida + ") no es correcta. ");
         }
     }
 
     // Sub-item 2: J6.
     if (!CBool(j6.HasFormula())) {
-        c.sMensajes[2] = Recorta(Texto(j6.Value())).empty() ? std::string(kNoResuelto)
-                                                            : std::string("La celda J6 no contiene una formula");
+        c.sMensajes[2] = Trim(CStr(j6.Value())).empty() ? std::string(kNoResuelto)
+                                                        : std::string("La celda J6 no contiene una formula");
         return;
     }
-    const std::string n = Normaliza(TextoDe(j6.Formula()));
-    const std::string f = Mayusculas(n);
+    const std::string n = Normaliza(CStr(j6.Formula()));
+    const std::string f = UCase(n);
     if (f == "=IF(EXISTENCIA<=REORDEN,MAXIMO-EXISTENCIA,0)" || f == "=IF(EXISTENCIA<=REORDEN,MÁXIMO-EXISTENCIA,0)") {
-        c.puntaje = static_cast<std::int16_t>(c.puntaje + 1);
-        c.sMensajes[2] = "";
+        c.Acierto(2);
         return;
     }
     if (Left(f, 3) != "=IF") {
@@ -66,7 +61,7 @@ void Reactivo030(Corrida& c) {
     const long coma2 = InStr(coma + 1, n, ",");
     const std::string verdadero = Mid(n, coma + 1, coma2 - coma - 1);
     const std::string falso = Mid(n, coma2 + 1, Len(n) - coma2 - 1);
-    const std::string v = Mayusculas(verdadero);
+    const std::string v = UCase(verdadero);
     if (v != "MAXIMO-EXISTENCIA" && v != "MÁXIMO-EXISTENCIA") {
         if (v == "H6-I6")
             c.sMensajes[2] = "El valor SI_VERDADERO utilizado en la formula (" + verdadero +
@@ -74,7 +69,7 @@ void Reactivo030(Corrida& c) {
         else
             c.sMensajes[2] = "El valor SI_VERDADERO (" + verdadero + ") no es correcto. ";
     }
-    if (Mayusculas(falso) != "0") c.sMensajes[2] += "El valor SI_FALSO (" + falso + ") no es correcto. ";
+    if (UCase(falso) != "0") c.sMensajes[2] += "El valor SI_FALSO (" + falso + ") no es correcto. ";
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -5,9 +5,7 @@
 namespace tervoxa::hojacal::items {
 
 namespace {
-std::string Palabra(hoja::Application& app, const char* celda) {
-    return Mayusculas(Recorta(Texto(app.Range(celda).Value())));
-}
+std::string Palabra(hoja::Application& app, const char* celda) { return UCase(Trim(CStr(app.Range(celda).Value()))); }
 }  // namespace
 
 void Reactivo031(Corrida& c) {
@@ -17,18 +15,16 @@ void Reactivo031(Corrida& c) {
     const std::string b14 = Palabra(app, "B14");
     const std::string c17 = Palabra(app, "C17");
     const std::string c18 = Palabra(app, "C18");
-    if (b10 == Mayusculas("Goñel") && b14 == Mayusculas("Vauz") && c17 == Mayusculas("Luse") &&
-        c18 == Mayusculas("Tadrel")) {
+    if (b10 == UCase("Goñel") && b14 == UCase("Vauz") && c17 == UCase("Luse") && c18 == UCase("Tadrel")) {
         c.sMensajes[1] = kNoResuelto;
-    } else if (b10 != Mayusculas("Góñel")) {
+    } else if (b10 != UCase("Góñel")) {
         c.sMensajes[1] = "Error en la celda B10. No corrigió la Palabra Goñel (Góñel)";
-    } else if (b14 != Mayusculas("Vaúz")) {
+    } else if (b14 != UCase("Vaúz")) {
         c.sMensajes[1] = "Error en la celda B14. No corrigió la Palabra Vauz (Vaúz)";
-    } else if (c18 != Mayusculas("Tádrel")) {
+    } else if (c18 != UCase("Tádrel")) {
         c.sMensajes[1] = "Error en la celda C18. No corrigió la Palabra Tadrel (Tádrel)";
     } else {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     }
 }
 

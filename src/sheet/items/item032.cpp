@@ -53,8 +53,7 @@ void Reactivo032(Corrida& c) {
         // Every comment is right but they are not all shown.
         c.sMensajes[1] = "No activó la opción para mostrar todos los comentarios.";
     else if (const long n = cuenta(); n == 3) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "Agregó " + std::to_string(n - 3) + " comentarios a la hoja de calculo, además de la celda B6.";
     }

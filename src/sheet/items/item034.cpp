@@ -27,8 +27,7 @@ void Reactivo034(Corrida& c) {
         c.sMensajes[1] = kNoResuelto;
         c.puntaje = 0;
     } else if (EsNumero(color, 255)) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "El color de fuente que aplicó no es Rojo";
         c.puntaje = 0;

@@ -23,8 +23,7 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
                 cambio = true;
                 break;
             }
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
     }
     if (!cambio) return;
@@ -39,16 +38,15 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
             c.sMensajes[1] = std::string("La celda ") + celda + " no contiene una fórmula";
             return;
         }
-        const std::string normal = Normaliza(TextoDe(r.Formula()));
+        const std::string normal = Normaliza(CStr(r.Formula()));
         const std::string esperada = std::string("=") + celda[0] + "4/" + d.divisor;
-        if (Mayusculas(Reemplaza(Reemplaza(normal, "(", ""), ")", "")) != esperada) {
+        if (UCase(Replace(Replace(normal, "(", ""), ")", "")) != esperada) {
             c.sMensajes[1] = std::string("La fórmula de la celda ") + celda + " '" + normal +
                              "' no corresponde con la esperada '" + esperada + "'";
             return;
         }
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 void Reactivo035(Corrida& c) {

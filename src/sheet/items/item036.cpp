@@ -50,8 +50,7 @@ void Reactivo036(Corrida& c) {
     } else if (Oculta(h, 7)) {
         c.sMensajes[1] = "Ocultó la columna G, en lugar de ocultar las columnas D,E y F";
     } else {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     }
 }
 

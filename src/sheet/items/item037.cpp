@@ -19,16 +19,15 @@ void Reactivo037(Corrida& c) {
     for (int r = 3; r <= 13; ++r) {
         const std::string fila = std::to_string(r);
         app.Range("E" + fila).Select();
-        if (Normaliza(TextoDe(app.ActiveCell().Formula())) != "=D" + fila + "/B" + fila) {
+        if (Normaliza(CStr(app.ActiveCell().Formula())) != "=D" + fila + "/B" + fila) {
             c.sMensajes[1] = "No realizó correctamente el copiado de la formula a la celda " +
                              UCase(app.ActiveCell().Address(false, false));
             return;
         }
     }
     app.Range("E14").Select();
-    if (Recorta(TextoDe(app.ActiveCell().Formula())).empty()) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+    if (Trim(CStr(app.ActiveCell().Formula())).empty()) {
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "Copió la formula fuera del rango E2:E13";
     }

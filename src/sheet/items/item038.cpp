@@ -9,15 +9,13 @@ void Reactivo038(Corrida& c) {
     hoja::Application& app = c.App();
     const Variant indice = app.Sheets().Item(1).Tab().ColorIndex();
     if (Igual(indice, Variant(23L))) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (Igual(indice, Variant(hoja::xlNone)))
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else
-        c.sMensajes[1] = "El color de la etiqueta de la hoja Ventas no es azul. ";
+        c.Falla(1, "El color de la etiqueta de la hoja Ventas no es azul. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -8,8 +8,8 @@ void Reactivo040(Corrida& c) {
     hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
     c.puntaje = 0;
     c.sMensajes[1] = "";
-    const std::string n1 = Mayusculas(hojas.Item(1).Name());
-    const std::string n2 = Mayusculas(hojas.Item(2).Name());
+    const std::string n1 = UCase(hojas.Item(1).Name());
+    const std::string n2 = UCase(hojas.Item(2).Name());
     if (n1 == "BAILE" && n2 == "RESPALDO") {
         c.sMensajes[1] = kNoResuelto;
         return;
@@ -24,8 +24,7 @@ void Reactivo040(Corrida& c) {
     }
     if (n2 == "CALIFICACIONES") {
         if (c.bandera) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     } else if (n2 == "RESPALDO") {
         c.sMensajes[1] += "No cambió el nombre de la hoja Respaldo. ";

@@ -13,8 +13,8 @@ void Reactivo041(Corrida& c) {
     const Variant c1 = hojas.Item(1).Tab().ColorIndex();
     const Variant c2 = hojas.Item(2).Tab().ColorIndex();
     const auto es = [](const Variant& v, long indice) { return Igual(v, Variant(indice)); };
-    if (es(c1, 51) && es(c2, 35) && Mayusculas(hojas.Item(1).Name()) == "BAILE" &&
-        Mayusculas(hojas.Item(2).Name()) == "RESPALDO") {
+    if (es(c1, 51) && es(c2, 35) && UCase(hojas.Item(1).Name()) == "BAILE" &&
+        UCase(hojas.Item(2).Name()) == "RESPALDO") {
         c.sMensajes[1] = kNoResuelto;
         return;
     }
@@ -28,8 +28,7 @@ void Reactivo041(Corrida& c) {
     }
     if (es(c2, 3)) {
         if (c.bandera) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     } else if (es(c2, 35)) {
         c.sMensajes[1] += "No cambió el color de la etiqueta de la hoja Respaldo. ";

@@ -14,8 +14,7 @@ void Reactivo044(Corrida& c) {
     const bool e = CBool(h.Columns(5).Hidden());
     const bool f = CBool(h.Columns(6).Hidden());
     if (!e && !f) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     const std::string letra = e ? "E" : "F";

@@ -23,18 +23,17 @@ void Reactivo046(Corrida& c) {
         // a picture by its name, carrying a link of its own.
         const hoja::Shape imagen = h.Shapes().Item(1L);
         const bool enLaImagen =
-            imagen.TieneHipervinculo() && InStr(Mayusculas(imagen.Hyperlink().Shape().Name()), "PICTURE") > 0;
+            imagen.TieneHipervinculo() && InStr(UCase(imagen.Hyperlink().Shape().Name()), "PICTURE") > 0;
         if (!enLaImagen) {
             c.sMensajes[1] = "No agregó un hipervínculo a la imagen solicitada. ";
             return;
         }
         const std::string A = imagen.Hyperlink().Address();
-        if (Mayusculas(A) == kDireccion) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+        if (UCase(A) == kDireccion) {
+            c.Acierto(1);
             return;
         }
-        std::string R = Reemplaza(A, "http://", "");
+        std::string R = Replace(A, "http://", "");
         if (!R.empty()) R.pop_back();  // the trailing "/" of a web address
         c.sMensajes[1] = "El hipervínculo agregado (" + R + ") no es el solicitado";
         return;

@@ -6,11 +6,9 @@ namespace tervoxa::hojacal::items {
 void Reactivo049(Corrida& c) {
     hoja::Application& app = c.App();
     if (!app.DisplayFormulaBar) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

@@ -7,15 +7,13 @@ void Reactivo050(Corrida& c) {
     hoja::Application& app = c.App();
     const long zoom = app.ActiveWindow().Zoom();
     if (zoom == 125) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (zoom == 100)
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else
-        c.sMensajes[1] = "Estableció el nivel de zoom en ('" + Texto(Variant(zoom)) + "') en lugar de '125%'";
+        c.Falla(1, "Estableció el nivel de zoom en ('" + CStr(Variant(zoom)) + "') en lugar de '125%'");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -18,8 +18,7 @@ void Reactivo051(Corrida& c) {
         app.Range("A52").Select();
         const long primera = ventana.Panes(2).ScrollRow();
         if (primera == 51) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
             c.sMensajes[1] = "Dividió la ventana entre las filas '7 y 8' pero estableció la fila ('" +
                              CStr(Variant(primera)) +

@@ -11,20 +11,17 @@ void Reactivo052(Corrida& c) {
             hoja::Application& app = c.App();
             // A range whose cells carry different formats has no single one
             // (Null): upper-casing it is an invalid use of Null.
-            const std::string formato = Reemplaza(
-                Reemplaza(Reemplaza(Mayusculas(CStr(app.Range("A4:A24").NumberFormat())), "\"", ""), " ", ""),
-                "\\", "");
+            const std::string formato =
+                Replace(Replace(Replace(UCase(CStr(app.Range("A4:A24").NumberFormat())), "\"", ""), " ", ""), "\\", "");
             if (InStr(formato, "TQ") > 0) {
                 if (formato == "TQGENERAL" || formato == "TQ0") {
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 } else {
-                    c.puntaje = 0;
-                    c.sMensajes[1] = InStr(formato, "0.0") > 0
-                                         ? "El formato personalizado (' " + formato +
-                                               " ') que eligio contiene decimales y no corresponde con el solicitado."
-                                         : "El formato personalizado (' " + formato +
-                                               " ') que eligio no corresponde con el solicitado.";
+                    c.Falla(1, InStr(formato, "0.0") > 0
+                                   ? "El formato personalizado (' " + formato +
+                                         " ') que eligio contiene decimales y no corresponde con el solicitado."
+                                   : "El formato personalizado (' " + formato +
+                                         " ') que eligio no corresponde con el solicitado.");
                 }
             } else {
                 c.puntaje = 0;

@@ -16,25 +16,22 @@ void Reactivo053(Corrida& c) {
     // scenario's own start of the series and says nothing of the work.)
     bool enBlanco = true;
     for (char col = 'C'; col <= 'G'; ++col) {
-        if (!Recorta(Mayusculas(TextoDe(app.Range(std::string(1, col) + "3").Value()))).empty()) {
+        if (!Trim(UCase(CStr(app.Range(std::string(1, col) + "3").Value()))).empty()) {
             enBlanco = false;
             break;
         }
     }
     if (enBlanco) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
     for (char col = 'C'; col <= 'G'; ++col) {
         const Variant valor = app.Range(std::string(1, col) + "3").Value();
         const std::string& esperado = c.forma.Celdas[static_cast<std::size_t>(col - 59)];
-        if (Recorta(Mayusculas(TextoDe(valor))) != esperado) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "El contenido de la celda ( '" + std::string(1, col) + "3" + " =" + TextoDe(valor) +
-                             " no corresponde con '" + " " + esperado + " por lo tanto se suspende la revisión.";
+        if (Trim(UCase(CStr(valor))) != esperado) {
+            c.Falla(1, "El contenido de la celda ( '" + std::string(1, col) + "3" + " =" + CStr(valor) +
+                           " no corresponde con '" + " " + esperado + " por lo tanto se suspende la revisión.");
             return;
         }
     }

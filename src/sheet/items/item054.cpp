@@ -6,7 +6,7 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo054(Corrida& c) {
     hoja::Workbook& libro = c.ActiveWorkbook();
-    const std::string nombre = Mayusculas(libro.Name());
+    const std::string nombre = UCase(libro.Name());
     c.puntaje = 0;
     if (nombre == "TERVOXA.XLSX") {
         c.sMensajes[1] = kNoResuelto;
@@ -16,13 +16,12 @@ void Reactivo054(Corrida& c) {
         c.sMensajes[1] = "Guardó el archivo con el nombre ('" + nombre + "') en lugar de 'VISITAS.XLSM'";
         return;
     }
-    const std::string carpeta = UltimoNombre(Mayusculas(libro.Path()));
+    const std::string carpeta = UltimoNombre(UCase(libro.Path()));
     if (carpeta != "VORTELA") {
         c.sMensajes[1] = "Guardó el archivo dentro de la carpeta ('" + carpeta + " en lugar de la carpeta 'VORTELA'.";
         return;
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 }  // namespace tervoxa::hojacal::items

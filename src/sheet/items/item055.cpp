@@ -58,32 +58,31 @@ void Reactivo055(Corrida& c) {
         return r;
     };
     auto agrega = [&c](auto&& frase) { c.Paso([&] { c.sMensajes[1] += frase(); }); };
-    auto inicio = [&] { return Mayusculas(s.ConnectorFormat().BeginConnectedShape().Name()); };
-    auto fin = [&] { return Mayusculas(s.ConnectorFormat().EndConnectedShape().Name()); };
+    auto inicio = [&] { return UCase(s.ConnectorFormat().BeginConnectedShape().Name()); };
+    auto fin = [&] { return UCase(s.ConnectorFormat().EndConnectedShape().Name()); };
 
     if (prueba([&] {
-            const std::string nombre = Mayusculas(s.Name());
+            const std::string nombre = UCase(s.Name());
             return (Contiene(nombre, "STRAIGHT ARROW CONNECTOR") || Contiene(nombre, "CONECTOR RECTO DE FLECHA")) &&
                    s.Line().Weight() == 3 && inicio() == "9 FLOWCHART: DECISION" &&
                    fin() == "10 FLOWCHART: CONNECTOR";
         })) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
 
-    if (prueba([&] { return !Contiene(Mayusculas(s.Name()), "CONECTOR RECTO DE FLECHA"); }))
+    if (prueba([&] { return !Contiene(UCase(s.Name()), "CONECTOR RECTO DE FLECHA"); }))
         c.sMensajes[1] = "El conector que agrego no corresponde a una línea de flecha recta. ";
     if (prueba([&] { return s.Line().Weight() != 3; }))
         agrega([&] {
-            return "Establecio un ancho para el conector de ('" + Texto(Variant(s.Line().Weight())) +
+            return "Establecio un ancho para el conector de ('" + CStr(Variant(s.Line().Weight())) +
                    "' Pts.) en lugar de 3 Pts.)";
         });
     // The text of the first shape, among shapes 1 to 18, named as the shape
     // at that end of the connector.
     auto textoDe = [&](const std::string& nombre) {
         for (long i = 1; i <= kFormasDelEscenario + 1; ++i) {
-            if (prueba([&] { return Mayusculas(formas.Item(i).Name()) == nombre; }))
+            if (prueba([&] { return UCase(formas.Item(i).Name()) == nombre; }))
                 return formas.Item(i).TextFrame2().Text();
         }
         return std::string();

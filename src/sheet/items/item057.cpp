@@ -5,11 +5,9 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo057(Corrida& c) {
     if (c.App().ActiveWindow().DisplayFormulas()) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

@@ -14,13 +14,11 @@ void Reactivo058(Corrida& c) {
         if (reglas == 0) {
             if (sinBorrar != 0) {
                 // Cleared further down but not from the first cells on.
-                c.puntaje = 0;
-                c.sMensajes[1] = "No elimino todas las reglas de formato condicional de la celda ('I" +
-                                 std::to_string(sinBorrar) + "'). Se suspendió la revisión.";
+                c.Falla(1, "No elimino todas las reglas de formato condicional de la celda ('I" +
+                               std::to_string(sinBorrar) + "'). Se suspendió la revisión.");
                 return;
             }
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
             huboBorrada = true;
             continue;
         }

@@ -43,26 +43,22 @@ void Reactivo059(Corrida& c) {
         const std::string esperada = i <= static_cast<long>(std::size(kRangos)) ? c.forma.Celdas[static_cast<std::size_t>(i)] : "";
         if (direccion != esperada) {
             if (nombre != "NOMBRE") {
-                c.puntaje = 0;
-                c.sMensajes[1] = "Modificó el rango ('" + nombre + "') para referise al conjunto de celdas ('" + direccion +
-                                 "') en lugar de referise al conjunto de celdas '" + esperada +
-                                 "'. La revisión se suspendió";
+                c.Falla(1, "Modificó el rango ('" + nombre + "') para referise al conjunto de celdas ('" + direccion +
+                               "') en lugar de referise al conjunto de celdas '" + esperada +
+                               "'. La revisión se suspendió");
                 return;
             }
             if (direccion == kDestinoNombre) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
                 nombreListo = true;
                 continue;
             }
-            c.puntaje = 0;
-            c.sMensajes[1] = "Modificó el rango ('" + nombre + "') para referise al conjunto de celdas ('" + direccion +
-                             "') en lugar de referise al conjunto de celdas '" + std::string(kDestinoNombre) + "'.";
+            c.Falla(1, "Modificó el rango ('" + nombre + "') para referise al conjunto de celdas ('" + direccion +
+                           "') en lugar de referise al conjunto de celdas '" + std::string(kDestinoNombre) + "'.");
             return;
         }
         if (!nombreListo) {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
     }
 }

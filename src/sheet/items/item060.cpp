@@ -21,7 +21,7 @@ void Reactivo060(Corrida& c) {
         return;
     }
     hoja::Chart g = graficos.Item(1);
-    const std::string nombre = Mayusculas(g.Name());
+    const std::string nombre = UCase(g.Name());
     if (nombre != "DRAMA") {
         c.sMensajes[1] = "El gráfico ('" + nombre +
                          "') en el libro de trabajo actual no corresponde con el esperado denominado 'DRAMA', por lo "
@@ -32,8 +32,7 @@ void Reactivo060(Corrida& c) {
     if (estilo == 1) {
         c.sMensajes[1] = kNoResuelto;
     } else if (estilo == 32) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "Aplico el 'Estilo " + std::to_string(estilo) +
                          "' al gráfico 'DRAMA' en lugar de aplicar el 'Estilo 32'.";

@@ -35,24 +35,20 @@ void Reactivo061(Corrida& c) {
         if (falla || cumple) {
             if (falla && falla->Numero() == err::DefinidoPorAplicacion) {
                 faltaRegla = true;
-                c.puntaje = 0;
-                c.sMensajes[1] = kNoResuelto;
+                c.Falla(1, kNoResuelto);
                 continue;
             }
             if (falla) {
-                c.puntaje = 0;
-                c.sMensajes[1] = "Se provocó el error ('No. " + std::to_string(falla->Numero()) + " " +
-                                 falla->Descripcion() + "') Por lo tanto este ejercicio no se evalúa.";
+                c.Falla(1, "Se provocó el error ('No. " + std::to_string(falla->Numero()) + " " + falla->Descripcion() +
+                               "') Por lo tanto este ejercicio no se evalúa.");
                 return;
             }
             if (!faltaRegla) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
                 continue;
             }
-            c.puntaje = 0;
-            c.sMensajes[1] = "Estableció de forma correcta la validación en la celda ('A" + std::to_string(fila) +
-                             "'), pero en las celdas anteriores no. La revisión se suspendió.";
+            c.Falla(1, "Estableció de forma correcta la validación en la celda ('A" + std::to_string(fila) +
+                           "'), pero en las celdas anteriores no. La revisión se suspendió.");
             return;
         }
         // The cell has a rule, but not the one asked for.

@@ -14,14 +14,12 @@ void Reactivo062(Corrida& c) {
     c.Paso([&] { app.Range("A1:H6").Select(); });
     const bool borrado = c.Paso([&] { app.Selection().Clear(); });
     if (borrado) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     const bool desprotegida = c.Paso([&] { app.ActiveWorkbook().Worksheets().Item(1).Unprotect("PRISMA"); });
     if (!desprotegida) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "No estableció la contraseña PRISMA para proteger la hoja. ";
+        c.Falla(1, "No estableció la contraseña PRISMA para proteger la hoja. ");
         return;
     }
     // A read that fails is passed over and the branch is taken, as in the
@@ -29,12 +27,10 @@ void Reactivo062(Corrida& c) {
     Variant bloqueadas;
     const bool leido = c.Paso([&] { bloqueadas = app.Range("H4:H5").Locked(); });
     if (!leido || (!bloqueadas.EsNulo() && !bloqueadas.EsVacio() && !CBool(bloqueadas))) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] =
-            "La hoja está protegida pero el rango de celdas H4:H5 no fué desbloqueado para permitir su edición. ";
+        c.Falla(1,
+                "La hoja está protegida pero el rango de celdas H4:H5 no fué desbloqueado para permitir su edición. ");
     }
 }
 

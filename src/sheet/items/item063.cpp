@@ -5,12 +5,10 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo063(Corrida& c) {
     if (!c.ActiveWorkbook().MultiUserEditing()) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
-    c.puntaje = 1;
-    c.sMensajes[1] = "";
+    c.Acierto(1);
 }
 
 }  // namespace tervoxa::hojacal::items

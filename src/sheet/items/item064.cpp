@@ -13,11 +13,10 @@ void Reactivo064(Corrida& c) {
         c.sMensajes[1] = kNoResuelto;
     } else if (compartido) {
         if (intervalo == 10) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
             c.sMensajes[1] += "El tiempo establecido para actualizar cambios automáticamente (" +
-                              Texto(Variant(intervalo)) + ") no es el solicitado. ";
+                              CStr(Variant(intervalo)) + ") no es el solicitado. ";
         }
     } else {
         c.sMensajes[1] = "No activó la opción para compartir libros. ";

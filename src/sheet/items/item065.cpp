@@ -27,15 +27,12 @@ void Reactivo065(Corrida& c) {
         for (long i = 1; i <= filtros.Count(); ++i) {
             hoja::Filter f = filtros.Item(i);
             if (!f.On()) {
-                c.puntaje = 0;
-                c.sMensajes[1] = kNoResuelto;
+                c.Falla(1, kNoResuelto);
             } else if (f.Operator() == hoja::xlFilterAutomaticFontColor) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
                 break;
             } else {
-                c.puntaje = 0;
-                c.sMensajes[1] = "El filtro que aplicó no corresponde con el solicitado (Color de fuente Automático)";
+                c.Falla(1, "El filtro que aplicó no corresponde con el solicitado (Color de fuente Automático)");
             }
         }
         return;

@@ -19,7 +19,7 @@ constexpr int kAuxiliar = 301;
 hoja::Workbook& AbreAuxiliar(hoja::Application& app) {
     for (long i = app.Workbooks().Count(); i >= 1; --i) {
         hoja::Workbook& l = app.Workbooks().Item(i);
-        if (Mayusculas(l.Name()) == "EJRES66.XLS") l.Close(Variant(false));
+        if (UCase(l.Name()) == "EJRES66.XLS") l.Close(Variant(false));
     }
     const auto datos = recursos::Busca("AUXILIARES", kAuxiliar);
     if (!datos)
@@ -53,8 +53,7 @@ void Reactivo066(Corrida& c) {
                 break;
             }
             intacto = true;
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
         if (distinta) break;
     }
@@ -65,14 +64,11 @@ void Reactivo066(Corrida& c) {
             const Variant tiene = hoja1.Range(celda).Value();
             const Variant esperado = corr.Range(celda).Value();
             if (!MismoValor(tiene, esperado)) {
-                c.puntaje = 0;
-                c.sMensajes[1] = "El valor de la celda (" + celda + "=" + Pegado(tiene) +
-                                 ") No corresponde con el esperado (" + Pegado(esperado) +
-                                 "). La revisión se suspendió";
+                c.Falla(1, "El valor de la celda (" + celda + "=" + Pegado(tiene) +
+                               ") No corresponde con el esperado (" + Pegado(esperado) + "). La revisión se suspendió");
                 return;
             }
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         }
     }
 }

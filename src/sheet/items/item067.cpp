@@ -14,7 +14,7 @@ constexpr std::string_view kRespaldo = "RESPALDO.XLSX";
 bool TieneHoja(hoja::Workbook& libro, std::string_view nombre) {
     hoja::Sheets hojas = libro.Sheets();
     for (long i = 1; i <= hojas.Count(); ++i)
-        if (Mayusculas(hojas.Item(i).Name()) == nombre) return true;
+        if (UCase(hojas.Item(i).Name()) == nombre) return true;
     return false;
 }
 }  // namespace
@@ -29,7 +29,7 @@ void Reactivo067(Corrida& c) {
     if (hojas.Count() == 2) {
         bool encontradas = false;
         for (long i = 1; i <= 2; ++i) {
-            const std::string nombre = Mayusculas(hojas.Item(i).Name());
+            const std::string nombre = UCase(hojas.Item(i).Name());
             if (nombre != "BAILE" && nombre != "SEPTIEMBRE") {
                 c.sMensajes[1] = "Falta la hoja de cálculo (" + nombre + ") en el libro de trabajo TERVOXA.XLSX";
                 return;
@@ -40,11 +40,10 @@ void Reactivo067(Corrida& c) {
         if (!encontradas) return;
         hoja::Sheets otras = respaldo.Sheets();
         for (long i = 1; i <= otras.Count(); ++i) {
-            const std::string nombre = Mayusculas(otras.Item(i).Name());
+            const std::string nombre = UCase(otras.Item(i).Name());
             if (nombre != "SEPTIEMBRE") continue;
-            if (Mayusculas(otras.Item(otras.Count()).Name()) == "SEPTIEMBRE") {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+            if (UCase(otras.Item(otras.Count()).Name()) == "SEPTIEMBRE") {
+                c.Acierto(1);
             } else {
                 c.sMensajes[1] = "No copió la hoja de cálculo (" + nombre +
                                  ") al final del libro de trabajo (RESPALDO.XLSX).";
@@ -58,7 +57,7 @@ void Reactivo067(Corrida& c) {
     if (!TieneHoja(libro, "GEVALDA")) {
         hoja::Sheets otras = respaldo.Sheets();
         for (long i = 1; i <= otras.Count(); ++i) {
-            const std::string nombre = Mayusculas(otras.Item(i).Name());
+            const std::string nombre = UCase(otras.Item(i).Name());
             if (nombre == "GEVALDA") {
                 c.sMensajes[1] = "Movió la hoja de cálculo (" + nombre +
                                  ") al libro de trabajo (RESPALDO.XLSX) en lugar de copiarla.";

@@ -51,8 +51,7 @@ void Reactivo068(Corrida& c) {
                         difiere = true;
                         break;
                     }
-                    c.puntaje = 0;
-                    c.sMensajes[1] = kNoResuelto;
+                    c.Falla(1, kNoResuelto);
                 }
             }
             if (!difiere) return;
@@ -60,26 +59,22 @@ void Reactivo068(Corrida& c) {
                 for (char col = 'B'; col <= 'G'; ++col) {
                     const std::string celda = std::string(1, col) + std::to_string(fila);
                     if (Difieren(respaldo.Range(celda), corr.Range(celda))) {
-                        c.puntaje = 0;
-                        c.sMensajes[1] = "Los formatos de la celda (" + celda + "=" +
-                                         Pegado(respaldo.Range(celda).Value()) +
-                                         ") no corresponden con los esperado. La revisión se suspendió";
+                        c.Falla(1, "Los formatos de la celda (" + celda + "=" + Pegado(respaldo.Range(celda).Value()) +
+                                       ") no corresponden con los esperado. La revisión se suspendió");
                         return;
                     }
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 }
             }
         },
         [&](const ErrorDeEjecucion& e) {
-            c.puntaje = 0;
             if (e.Numero() == err::SubindiceFueraDeRango)
-                c.sMensajes[1] =
-                    "No existe la página Empleados dentro del libro de trabajo actual. Por lo tanto el ejercicio no se "
-                    "evalúa.";
+                c.Falla(1,
+                        "No existe la página Empleados dentro del libro de trabajo actual. Por lo tanto el ejercicio "
+                        "no se evalúa.");
             else
-                c.sMensajes[1] = "Se provocó el error No. (" + std::to_string(e.Numero()) + " " + e.Descripcion() +
-                                 " ). Por lo tanto el ejercicio no se evalúa.";
+                c.Falla(1, "Se provocó el error No. (" + std::to_string(e.Numero()) + " " + e.Descripcion() +
+                               " ). Por lo tanto el ejercicio no se evalúa.");
         });
 }
 

@@ -21,7 +21,7 @@ void ActivaLoQueContiene(hoja::Application& app, std::string_view celda, std::st
 }
 
 std::string Encabezado(hoja::Application& app, long columna) {
-    return Texto(app.ActiveSheet().Cells(1, columna).Value());
+    return CStr(app.ActiveSheet().Cells(1, columna).Value());
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ void Reactivo069(Corrida& c) {
     c.puntaje = 0;
     app.Range("A1").Select();
     app.Selection().CurrentRegion().Select();
-    const std::string region = Reemplaza(app.Selection().Address(), "$", "");
+    const std::string region = Replace(app.Selection().Address(), "$", "");
     const Variant nivel = app.Selection().EntireRow().OutlineLevel();
     if (!nivel.EsNulo() && CDbl(nivel) == 1) {
         c.sMensajes[1] = region == "A1:G24" ? std::string(kNoResuelto)
@@ -60,12 +60,11 @@ void Reactivo069(Corrida& c) {
             c.sMensajes[1] = "No calculó el promedio de los datos en la columna Sueldo.";
             return;
         }
-        const std::string formula = UCase(Texto(celda.FormulaLocal()));
+        const std::string formula = UCase(CStr(celda.FormulaLocal()));
         if (formula.find("SUBTOTALES") != std::string::npos) {
             const long saltos = app.ActiveSheet().HPageBreaks().Count();
             if (saltos == 3 || saltos == 23) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else if (saltos == 0) {
                 c.sMensajes[1] = "No agregó saltos de línea entre cada grupo de los SUBTOTALES.";
             } else {
@@ -78,8 +77,8 @@ void Reactivo069(Corrida& c) {
         // The function's name: the text before the first "(" (the whole
         // formula when it has none), without "=".
         const std::size_t parentesis = formula.find('(');
-        const std::string nombre = Reemplaza(formula.substr(0, parentesis), "=", "");
-        c.sMensajes[1] = "La formula (" + nombre + ") de la celda (" + Reemplaza(UCase(celda.AddressLocal()), "$", "") +
+        const std::string nombre = Replace(formula.substr(0, parentesis), "=", "");
+        c.sMensajes[1] = "La formula (" + nombre + ") de la celda (" + Replace(UCase(celda.AddressLocal()), "$", "") +
                          ") no corresponde con la función SUBTOTAL.)";
         return;
     }

@@ -20,10 +20,9 @@ void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia
             const Variant tiene = empleados.Range(celda).Value();
             const Variant ref = referencia.Range(celda).Value();
             if (!MismoValor(tiene, ref)) {
-                c.puntaje = 0;
-                c.sMensajes[1] = "El contenido de la celda (" + celda + "=" + Pegado(tiene) +
-                                 ") de la hoja de cálculo EMPLEADOS no corresponde con el " + adjetivo + " (" +
-                                 Pegado(ref) + "). Se suspende la revisión";
+                c.Falla(1, "El contenido de la celda (" + celda + "=" + Pegado(tiene) +
+                               ") de la hoja de cálculo EMPLEADOS no corresponde con el " + adjetivo + " (" +
+                               Pegado(ref) + "). Se suspende la revisión");
                 return;
             }
             c.puntaje = puntaje;
@@ -35,7 +34,7 @@ void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia
 std::string Region(hoja::Application& app) {
     app.Range("A1").Select();
     app.ActiveCell().CurrentRegion().Select();
-    return Reemplaza(app.Selection().AddressLocal(), "$", "");
+    return Replace(app.Selection().AddressLocal(), "$", "");
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ void Reactivo073(Corrida& c) {
     hoja::Sheets hojas = c.App().Sheets();
     c.puntaje = 0;
     if (hojas.Count() == 1) {
-        const std::string nombre = Mayusculas(hojas.Item(1).Name());
+        const std::string nombre = UCase(hojas.Item(1).Name());
         if (nombre == "EMPLEADOS")
             c.sMensajes[1] = kNoResuelto;
         else
@@ -20,12 +20,10 @@ void Reactivo073(Corrida& c) {
     }
     for (long i = 1; i <= hojas.Count(); ++i) {
         if (LCase(hojas.Item(i).Name()) == "informe de compatibilidad") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
             return;
         }
-        c.puntaje = 0;
-        c.sMensajes[1] = "No se encontró la hoja de cálculo Informe de compatibilidad en el libro de trabajo actual.";
+        c.Falla(1, "No se encontró la hoja de cálculo Informe de compatibilidad en el libro de trabajo actual.");
     }
 }
 

@@ -10,8 +10,7 @@ void Reactivo074(Corrida& c) {
     if (cuenta == 6) {
         c.sMensajes[1] = kNoResuelto;
     } else if (cuenta == 0) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         c.sMensajes[1] = "No eliminó todas las Propiedades del documento e información personal.";
     }

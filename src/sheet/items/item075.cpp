@@ -28,8 +28,7 @@ void Reactivo075(Corrida& c) {
         return;
     }
     if (arriba == hoja::msoBevelCross && abajo == hoja::msoBevelNone) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     if (arriba != hoja::msoBevelCross)

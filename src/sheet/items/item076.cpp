@@ -36,8 +36,7 @@ void Reactivo076(Corrida& c) {
             if (i == kEsquemaInicial) {
                 c.sMensajes[1] = kNoResuelto;
             } else if (i == kEsquemaMetro) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else {
                 c.sMensajes[1] = "Aplicó los colores del tema " + nombre +
                                  " al rango de celdas B1:F17 en lugar de aplicar los colores del tema METRO.";
@@ -48,10 +47,10 @@ void Reactivo076(Corrida& c) {
     // scheme this comparison does not know. Whatever the last scheme tried
     // left is not a diagnosis of what was done.
     if (!hallado) {
-        c.puntaje = 0;
-        c.sMensajes[1] =
+        c.Falla(
+            1,
             "Aplicó colores de tema que no corresponden a ninguno de los temas integrados al rango de celdas B1:F17 "
-            "en lugar de aplicar los colores del tema METRO.";
+            "en lugar de aplicar los colores del tema METRO.");
     }
 }
 

@@ -9,21 +9,20 @@ void Reactivo077(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Range e5 = app.Range("E5");
     if (e5.Errors(hoja::xlEvaluateToError).Value()) {
-        c.puntaje = 0;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
-    const std::string formula = TextoDe(e5.Formula());
+    const std::string formula = CStr(e5.Formula());
     const Variant formato = e5.NumberFormat();
     const bool general = !formato.EsNulo() && CStr(formato) == "General";
     if (formula == "=D5/B5" && general) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
     c.puntaje = 0;
     c.sMensajes[1] = "";
-    if (formula != "=D5/B5") c.sMensajes[1] = "La fórmula de la celda E5 (" + Reemplaza(formula, "=", "") + ") no es correcta. ";
+    if (formula != "=D5/B5")
+        c.sMensajes[1] = "La fórmula de la celda E5 (" + Replace(formula, "=", "") + ") no es correcta. ";
     if (!general) c.sMensajes[1] += "No utlizó el método de edición para corregir la fórmula. ";
 }
 

@@ -71,7 +71,7 @@ void Reactivo078(Corrida& c) {
 
     for (long k = 1; k <= n; ++k) {
         const Variant v = celda(k);
-        if (Mayusculas(Recorta(Texto(v))) != Mayusculas(rotulos[static_cast<std::size_t>(k)]) && IsNumeric(v)) {
+        if (UCase(Trim(CStr(v))) != UCase(rotulos[static_cast<std::size_t>(k)]) && IsNumeric(v)) {
             c.sMensajes[1] = "No asignó rótulos a la leyenda del gráfico. ";
             sinRotulos = true;
             break;
@@ -79,8 +79,8 @@ void Reactivo078(Corrida& c) {
     }
     for (long k = 1; k <= n; ++k) {
         const Variant v = celda(k);
-        if (Mayusculas(Recorta(Texto(v))) != Mayusculas(rotulos[static_cast<std::size_t>(k)])) {
-            c.sMensajes[1] += "El rótulo del sector " + std::to_string(k) + " (" + Texto(v) +
+        if (UCase(Trim(CStr(v))) != UCase(rotulos[static_cast<std::size_t>(k)])) {
+            c.sMensajes[1] += "El rótulo del sector " + std::to_string(k) + " (" + CStr(v) +
                               ") no corresponde con el valor esperado (" + rotulos[static_cast<std::size_t>(k)] +
                               "). Se suspendió el análisis. ";
             rotuloDistinto = true;
@@ -110,8 +110,7 @@ void Reactivo078(Corrida& c) {
                 break;
             }
             if (k == puntos && !sinRotulos && !rotuloDistinto) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             }
         }
     }

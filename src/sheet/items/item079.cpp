@@ -59,8 +59,7 @@ void Reactivo079(Corrida& c) {
         bool aceptado = false;
         for (auto f : kFormatos) aceptado = aceptado || formato == f;
         if (aceptado) {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
             c.sMensajes[1] = "No modificó el eje de valores para que los números se presenten con cero dígitos "
                              "decimales. ";

@@ -8,7 +8,7 @@ namespace tervoxa::hojacal::items {
 namespace {
 // The formula as compared: a leading "=+" counts as "=", letter case aside.
 bool SumaDe(const std::string& formula, std::string_view celda) {
-    const std::string f = Mayusculas(Normaliza(formula));
+    const std::string f = UCase(Normaliza(formula));
     const std::string c(celda);
     return f == "=DESARROLLO!" + c + "+GERENCIA!" + c || f == "=GERENCIA!" + c + "+DESARROLLO!" + c;
 }
@@ -44,32 +44,28 @@ void Reactivo080(Corrida& c) {
     hoja::Range f6 = app.Range("F6");
     hoja::Range g6 = app.Range("G6");
     if (!CBool(f6.HasFormula()) && !CBool(g6.HasFormula())) {
-        const bool hayF6 = !Recorta(Texto(f6.Value())).empty();
-        const bool hayG6 = !Recorta(Texto(g6.Value())).empty();
+        const bool hayF6 = !Trim(CStr(f6.Value())).empty();
+        const bool hayG6 = !Trim(CStr(g6.Value())).empty();
         if (hayF6 || hayG6) {
             if (hayF6) c.sMensajes[1] = "El contenido de la celda F6 no corresponde a una fórmula";
             if (hayG6) c.sMensajes[1] = "El contenido de la celda G6 no corresponde a una fórmula";
         } else {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         }
         return;
     }
-    const std::string formulaF6 = TextoDe(f6.Formula());
+    const std::string formulaF6 = CStr(f6.Formula());
     if (!SumaDe(formulaF6, "F6")) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La fórmula de la celda F6 '" + formulaF6 +
-                         "'no corresponde con la esperada '=Desarrollo!F6+Gerencia!F6'";
+        c.Falla(1, "La fórmula de la celda F6 '" + formulaF6 +
+                       "'no corresponde con la esperada '=Desarrollo!F6+Gerencia!F6'");
         return;
     }
-    const std::string formulaG6 = TextoDe(g6.Formula());
+    const std::string formulaG6 = CStr(g6.Formula());
     if (SumaDe(formulaG6, "G6")) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
-        c.puntaje = 0;
-        c.sMensajes[1] = "La fórmula de la celda G6 '" + formulaG6 +
-                         "'no corresponde con la esperada '=Desarrollo!G6+Gerencia!G6'";
+        c.Falla(1, "La fórmula de la celda G6 '" + formulaG6 +
+                       "'no corresponde con la esperada '=Desarrollo!G6+Gerencia!G6'");
     }
 }
 

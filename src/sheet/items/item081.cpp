@@ -9,8 +9,7 @@ void Reactivo081(Corrida& c) {
     c.puntaje = 0;
     if (n == 1) {
         if (tablas.Item(1).Range().Address() == "$B$5:$G$14") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
         } else {
             c.sMensajes[1] = "La lista no fue creada utilizando el rango correcto. ";
         }

@@ -14,15 +14,14 @@ constexpr std::string_view kUsuarioPedido = "Dirección General";
 void Reactivo082(Corrida& c) {
     hoja::Application& app = c.App();
     const motor::AjustesHost anotados = AjustesAnotados(c);
-    if (Mayusculas(app.UserName) == Mayusculas(anotados.msUsuarioHost) &&
+    if (UCase(app.UserName) == UCase(anotados.msUsuarioHost) &&
         CStr(Variant(app.SheetsInNewWorkbook)) == anotados.msHojasLibroNuevo) {
         c.sMensajes[1] = kNoResuelto;
         return;
     }
-    const bool usuario = Mayusculas(app.UserName) == Mayusculas(kUsuarioPedido);
+    const bool usuario = UCase(app.UserName) == UCase(kUsuarioPedido);
     if (usuario && app.SheetsInNewWorkbook == 1) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else {
         if (!usuario)
             c.sMensajes[1] = "El nombre de usuario (" + app.UserName + ") no corresponde al solicitado. ";

@@ -41,8 +41,7 @@ void Reactivo083(Corrida& c) {
     const double alto = seleccion->Height();
     const double ancho = seleccion->Width();
     if (alto > 144 && alto < 145 && ancho > 86 && ancho < 87) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
     } else if (std::fabs(alto - 33) < kRedondeo && std::fabs(ancho - 42) < kRedondeo) {
         c.sMensajes[1] = kNoResuelto;
     } else {

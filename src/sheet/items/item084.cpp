@@ -39,9 +39,8 @@ void Reactivo084(Corrida& c) {
         restaura = false;
     } else if (!ar.Enabled) {
         c.sMensajes[1] = "No activó la Autorrecuperación. ";
-    } else if (Mayusculas(carpeta) == Mayusculas(kCarpeta) && ar.Time == 8) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+    } else if (UCase(carpeta) == UCase(kCarpeta) && ar.Time == 8) {
+        c.Acierto(1);
     } else {
         if (ar.Time != 8)
             c.sMensajes[1] =

@@ -45,8 +45,7 @@ void Reactivo085(Corrida& c) {
         const long tipo = s.AutoShapeType();
         if (tipo == hoja::msoShapeMixed) {
             if (mixta) {
-                c.puntaje = 0;
-                c.sMensajes[1] = noEsMarca(i);
+                c.Falla(1, noEsMarca(i));
                 return;
             }
             mixta = true;
@@ -55,16 +54,14 @@ void Reactivo085(Corrida& c) {
         // The tables hold four circles: a fifth shape that is no passed-over
         // one is a circle too many.
         if (i > kCirculos) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "El número de círculos no es el esperado. ";
+            c.Falla(1, "El número de círculos no es el esperado. ");
             return;
         }
         const std::string& esperada = c.forma.PosicionesEsperadas[static_cast<std::size_t>(i)];
         const bool enSuSitio = EnPosicion(s.Top(), esperada);
         if (tipo == hoja::msoShapeOval && enSuSitio) {
             if (i == kCirculos) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             }
             continue;
         }

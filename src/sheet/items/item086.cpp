@@ -13,8 +13,7 @@ void Reactivo086(Corrida& c) {
         if (s.Type() == hoja::msoGroup) {
             const long miembros = s.GroupItems().Count();
             if (miembros == 2) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else {
                 c.sMensajes[1] = "El objeto agrupado contiene más de 2 imágenes (" + std::to_string(miembros) + "). ";
             }

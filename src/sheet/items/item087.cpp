@@ -12,7 +12,7 @@ constexpr long kLista = 3;  // xlValidateList
 bool EsOpcion(const Variant& v) { return EsTexto(v, "ALCANZADO") || EsTexto(v, "NO ALCANZADO"); }
 
 bool EsListaPedida(const std::string& origen) {
-    const std::string o = Mayusculas(Recorta(origen));
+    const std::string o = UCase(Trim(origen));
     return o == "ALCANZADO,NO ALCANZADO" || o == "NO ALCANZADO,ALCANZADO" || o == "ALCANZADO, NO ALCANZADO" ||
            o == "NO ALCANZADO, ALCANZADO";
 }
@@ -42,7 +42,7 @@ void Reactivo087(Corrida& c) {
                 }
                 const std::string origen = app.Range("G3:G18").Validation().Formula1();
                 if (origen.find(':') != std::string::npos) {
-                    const std::string celdas = Reemplaza(Reemplaza(origen, "=", ""), "$", "");
+                    const std::string celdas = Replace(Replace(origen, "=", ""), "$", "");
                     const std::size_t p = celdas.find(':');
                     // A cell that cannot be read (1004) is passed over and
                     // its value stays empty.
@@ -58,8 +58,7 @@ void Reactivo087(Corrida& c) {
                     const Variant primera = valor(celdas.substr(0, p));
                     const Variant ultima = valor(celdas.substr(p + 1));
                     if (EsOpcion(primera) && EsOpcion(ultima)) {
-                        c.puntaje = 1;
-                        c.sMensajes[1] = "";
+                        c.Acierto(1);
                     } else {
                         c.sMensajes[1] =
                             "El rango de celdas definidas como origen de la lista no contiene los valores solicitados. ";
@@ -67,10 +66,9 @@ void Reactivo087(Corrida& c) {
                     return;
                 }
                 if (EsListaPedida(origen)) {
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 } else {
-                    c.sMensajes[1] = "La validación del rango 'A1:N29' " + Reemplaza(origen, ",", " o ") +
+                    c.sMensajes[1] = "La validación del rango 'A1:N29' " + Replace(origen, ",", " o ") +
                                      " no corresponde con los valores 'ALCANZADO o NO ALCANZADO'. ";
                 }
                 return;

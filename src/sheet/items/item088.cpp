@@ -27,26 +27,23 @@ void Reactivo088(Corrida& c) {
     for (long i = 1; i <= n; ++i) {
         hoja::Filter f = filtros.Item(i);
         if (!f.On()) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "Activó el comando autofiltro pero no aplicó un filtro a la columna DEPARTAMENTO";
+            c.Falla(1, "Activó el comando autofiltro pero no aplicó un filtro a la columna DEPARTAMENTO");
             continue;
         }
         if (f.Operator() != 0) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "Filtró la hoja de cálculo EMPLEADOS usando varios criterios en la columna DEPARTAMENTO en "
-                             "lugar de usar el criterio RECURSOS HUMANOS";
+            c.Falla(1,
+                    "Filtró la hoja de cálculo EMPLEADOS usando varios criterios en la columna DEPARTAMENTO en "
+                    "lugar de usar el criterio RECURSOS HUMANOS");
             return;
         }
         const std::string criterio = CStr(f.Criteria1());
         if (UCase(criterio) == "=RECURSOS HUMANOS") {
-            c.puntaje = 1;
-            c.sMensajes[1] = "";
+            c.Acierto(1);
             return;
         }
         if (i == n) {
-            c.puntaje = 0;
-            c.sMensajes[1] = "Aplicó adecuadamente el filtro a la columna DEPARTAMENTO pero seleccionó el criterio (" +
-                             Replace(criterio, "=", "") + ") en lugar de RECURSOS HUMANOS";
+            c.Falla(1, "Aplicó adecuadamente el filtro a la columna DEPARTAMENTO pero seleccionó el criterio (" +
+                           Replace(criterio, "=", "") + ") en lugar de RECURSOS HUMANOS");
             return;
         }
     }

@@ -8,7 +8,7 @@ namespace tervoxa::hojacal::items {
 namespace {
 // Upper-cased, without double quotes, blanks and backslashes.
 std::string Normalizado(const std::string& codigo) {
-    return Reemplaza(Reemplaza(Reemplaza(Mayusculas(codigo), "\"", ""), " ", ""), "\\", "");
+    return Replace(Replace(Replace(UCase(codigo), "\"", ""), " ", ""), "\\", "");
 }
 }  // namespace
 
@@ -21,23 +21,19 @@ void Reactivo089(Corrida& c) {
             const std::string formato = Normalizado(CStr(app.Range("A4:A24").NumberFormat()));
             if (formato.find("XR") != std::string::npos) {
                 if (formato == "XRGENERAL" || formato == "XR0") {
-                    c.puntaje = 1;
-                    c.sMensajes[1] = "";
+                    c.Acierto(1);
                 } else {
-                    c.puntaje = 0;
-                    c.sMensajes[1] = formato.find("0.0") != std::string::npos
-                                         ? "El formato personalizado (' " + formato +
-                                               " ') que eligio contiene decimales y no corresponde con el solicitado."
-                                         : "El formato personalizado (' " + formato +
-                                               " ') que eligio no corresponde con el solicitado.";
+                    c.Falla(1, formato.find("0.0") != std::string::npos
+                                   ? "El formato personalizado (' " + formato +
+                                         " ') que eligio contiene decimales y no corresponde con el solicitado."
+                                   : "El formato personalizado (' " + formato +
+                                         " ') que eligio no corresponde con el solicitado.");
                 }
                 return;
             }
-            c.puntaje = 0;
-            c.sMensajes[1] = formato == "GENERAL"
-                                 ? std::string("Reactivo NO resuelto.")
-                                 : "El formato personalizado (' " + formato +
-                                       " ') que eligio no contiene los caracteres 'XR'.";
+            c.Falla(1, formato == "GENERAL" ? std::string("Reactivo NO resuelto.")
+                                            : "El formato personalizado (' " + formato +
+                                                  " ') que eligio no contiene los caracteres 'XR'.");
         },
         [&](const ErrorDeEjecucion&) { c.sMensajes[1] = "No aplicó el formato solicitado al rango A4:A24 "; });
 }

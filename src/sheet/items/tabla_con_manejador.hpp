@@ -19,11 +19,9 @@ inline void PropiedadDeTabla(Corrida& c, std::string_view tabla, std::string_vie
         [&] {
             hoja::ListObject t = c.ActiveSheet().ListObjects().Item(tabla);
             if (lee(t)) {
-                c.puntaje = 1;
-                c.sMensajes[1] = "";
+                c.Acierto(1);
             } else {
-                c.puntaje = 0;
-                c.sMensajes[1] = kNoResuelto;
+                c.Falla(1, kNoResuelto);
             }
         },
         [&](const ErrorDeEjecucion& e) {

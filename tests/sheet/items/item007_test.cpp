@@ -79,7 +79,7 @@ TEST(Item007Escrituras, DejaLaFormulaDeConteoYLaHojaDeRespuestasVisible) {
     Prepara(b.App());
     Transpone(b.App());
     b.Califica(7, 1);
-    EXPECT_EQ(hojacal::TextoDe(b.Hoja("Resumen").Range("K2").Formula()), "=COUNTA(B6:F14)");
+    EXPECT_EQ(CStr(b.Hoja("Resumen").Range("K2").Formula()), "=COUNTA(B6:F14)");
     EXPECT_EQ(b.Hoja("Hoja1").Visible(), hoja::xlSheetVisible);
 }
 

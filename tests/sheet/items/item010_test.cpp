@@ -144,7 +144,7 @@ TEST(Item047Falla, ValorDeError) {
     auto r = b.Califica(47, 1);
     EXPECT_EQ(r.puntaje, 0);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("CalificaReactivo"), std::string::npos);
 }

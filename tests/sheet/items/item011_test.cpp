@@ -52,7 +52,7 @@ TEST(Item011Falla, SinLaHojaEmpleados) {
     b.Hoja("Empleados").Name("Personal");
     auto r = b.Califica(11, 1);
     EXPECT_EQ(r.puntaje, 0);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     EXPECT_EQ(r.bitacora.size(), 1u);
 }
 

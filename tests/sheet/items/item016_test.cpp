@@ -70,7 +70,7 @@ TEST(Item016Falla, GraficoSinLeyenda) {
     HojaDeGrafico(b.App(), "Ventas", "A3:B12", hoja::xl3DPie, "Gráfico circular", "% Automóviles").HasLegend(false);
     auto r = b.Califica(16, 1);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     EXPECT_EQ(r.bitacora.size(), 1u);
 }
 

@@ -48,7 +48,7 @@ TEST(Item022Escrituras, LaFormulaDeConteoQuedaEnX1000DeLaHojaActiva) {
     b.Escenario(22);
     b.Califica(22, 1);
     auto x = b.Hoja("Calificaciones").Range("X1000");
-    EXPECT_EQ(Mayusculas(TextoDe(x.Formula())), "=COUNTA(G12:G15)");
+    EXPECT_EQ(UCase(CStr(x.Formula())), "=COUNTA(G12:G15)");
     EXPECT_EQ(CDbl(x.Value()), 1.0);
 }
 

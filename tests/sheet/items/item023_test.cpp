@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCambio{"texto_en_mayusculas",
                    [](hoja::Worksheet& h) {
                        Ordena(h, 24, {{'E', 1}});
-                       h.Range("C4").Value(Variant(hojacal::Mayusculas(CStr(h.Range("C4").Value()))));
+                       h.Range("C4").Value(Variant(UCase(CStr(h.Range("C4").Value()))));
                    }}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -132,7 +132,7 @@ TEST(Item023Falla, HojaRenombrada) {
     auto r = b.Califica(23, 1);
     EXPECT_EQ(r.puntaje, 0);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("CalificaReactivo"), std::string::npos);
 }

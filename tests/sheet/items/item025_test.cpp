@@ -5,7 +5,7 @@ namespace {
 using namespace prueba_hoja;
 
 // Replaces up to `cuantos` cells of D2:D28 of the sheet equal to `de`.
-void Reemplaza(hoja::Worksheet& h, const std::string& de, const std::string& a, int cuantos = 99) {
+void Replace(hoja::Worksheet& h, const std::string& de, const std::string& a, int cuantos = 99) {
     for (long f = 2; f <= 28 && cuantos > 0; ++f) {
         auto c = h.Range("D" + std::to_string(f));
         if (CStr(c.Value()) == de) {
@@ -16,13 +16,13 @@ void Reemplaza(hoja::Worksheet& h, const std::string& de, const std::string& a, 
 }
 
 const bool kSolucion = RegistraSolucion(25, [](hoja::Application& app) {
-    Reemplaza(app.ActiveWorkbook().Sheets().Item("Nomina"), "Desarrollo", "Investigación");
+    Replace(app.ActiveWorkbook().Sheets().Item("Nomina"), "Desarrollo", "Investigación");
 });
 
 std::function<void(BancoHoja&)> Cambia(std::string de, std::string a, int cuantos = 99, std::string nombre = {}) {
     return [=](BancoHoja& b) {
         auto& h = b.Hoja("Nomina");
-        Reemplaza(h, de, a, cuantos);
+        Replace(h, de, a, cuantos);
         if (!nombre.empty()) h.Name(nombre);
     };
 }
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"No reemplazó todas las instancias de la palabra Desarollo"}},
         Caso{"de_mas",
              [](BancoHoja& b) {
-                 Reemplaza(b.Hoja("Nomina"), "Desarrollo", "Investigación");
-                 Reemplaza(b.Hoja("Nomina"), "Ventas", "Investigación", 1);
+                 Replace(b.Hoja("Nomina"), "Desarrollo", "Investigación");
+                 Replace(b.Hoja("Nomina"), "Ventas", "Investigación", 1);
              },
              0, {"Asignó a Investigación uno o más empleados de otro departamento."}},
         Caso{"hoja_con_acento", Cambia("Desarrollo", "Investigación", 99, "NÓMINA"), 0,

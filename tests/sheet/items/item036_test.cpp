@@ -113,7 +113,7 @@ TEST(Item044Falla, HojaRenombrada) {
     auto r = b.Califica(44, 1);
     EXPECT_EQ(r.puntaje, 0);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     EXPECT_EQ(r.bitacora.size(), 1u);
 }
 

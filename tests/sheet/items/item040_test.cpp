@@ -44,7 +44,7 @@ TEST(Item040Falla, SinSegundaHoja) {
     b.Hoja("Respaldo").Delete();
     auto r = b.Califica(40, 1);
     EXPECT_EQ(r.puntaje, 0);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     EXPECT_EQ(r.bitacora.size(), 1u);
 }
 

@@ -87,7 +87,7 @@ TEST(Item055Ancho, AnchoDistinto) {
     Conecta(b.App().ActiveSheet(), "Conector recto de flecha 18", 1.5, kDecision, kAprobado);
     auto r = b.Califica(55, 1);
     EXPECT_EQ(r.puntaje, 0);
-    EXPECT_EQ(r.Diagnostico(), "Establecio un ancho para el conector de (" + Texto(Variant(1.5)) +
+    EXPECT_EQ(r.Diagnostico(), "Establecio un ancho para el conector de (" + CStr(Variant(1.5)) +
                                    " Pts.) en lugar de 3 Pts.)");
 }
 

@@ -85,7 +85,7 @@ TEST(Item066Copia, SinHoja1) {
     b.Escenario(66);
     b.Hoja("Hoja1").Name("Ventas");
     auto r = b.Califica(66, 1);
-    EXPECT_EQ(r.Diagnostico(), hojacal::Recorta(hojacal::kNoEvaluable));
+    EXPECT_EQ(r.Diagnostico(), Trim(hojacal::kNoEvaluable));
     EXPECT_EQ(r.bitacora.size(), 1u);
 }
 

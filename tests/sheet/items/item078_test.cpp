@@ -81,8 +81,8 @@ TEST(Item078Escrituras, CategoriasEnA201) {
     b.Califica(78, 1);
     auto& h = b.App().ActiveSheet();
     EXPECT_EQ(h.Name(), "Estadisticas de vehículos");
-    EXPECT_EQ(Texto(h.Range("A201").Value()), "1997");
-    EXPECT_EQ(Texto(h.Range("A205").Value()), "2001");
+    EXPECT_EQ(CStr(h.Range("A201").Value()), "1997");
+    EXPECT_EQ(CStr(h.Range("A205").Value()), "2001");
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+// The grader frame on an application type of its own, with its own fixed
+// texts: what every program's graders inherit (the failure rule, the rows,
+// the score bookkeeping of Acierto/Falla).
+#include "engine/calificador.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/bitacora.hpp"
+#include "platform/forms/headless.hpp"
+#include "runtime/ansi.hpp"
+
+namespace {
+
+using namespace tervoxa;
+namespace fs = std::filesystem;
+
+// A host object that is not the spreadsheet's.
+struct Documento {
+    int parrafos = 0;
+};
+
+using CorridaDoc = motor::Corrida<Documento>;
+
+constexpr motor::TextosCalificador kTextosDoc{"No se pudo evaluar: el documento cambió. ",
+                                              "No se pudo evaluar en este equipo. ", "Falta en el modelo: "};
+
+// The items of the bench.
+void Reactivo001(CorridaDoc& c) {
+    if (c.App().parrafos == 3)
+        c.Acierto(1);
+    else
+        c.Falla(1, "El documento no tiene tres párrafos. ");
+    for (std::int16_t i = 2; i <= std::min<std::int16_t>(c.NumIn, 10); ++i) c.Acierto(i);
+}
+void Reactivo002(CorridaDoc&) { throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo"); }
+void Reactivo003(CorridaDoc&) { throw ErrorDeEjecucion(motor::kErrNoAdmiteAccion, "El objeto no admite esta acción"); }
+void Reactivo004(CorridaDoc& c) { c.Falla(1, "no debe correr"); }
+
+constexpr motor::EntradaReactivo<CorridaDoc> kReactivos[] = {
+    {1, &Reactivo001}, {2, &Reactivo002}, {3, &Reactivo003}, {4, &Reactivo004}};
+
+struct Resultado {
+    std::int16_t puntaje = 0;
+    std::vector<std::string> filas;  // diagnosis of sub-item 1, 2, ...
+    std::vector<std::string> bitacora;
+};
+
+class MarcoDoc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = fs::temp_directory_path() / ("tervoxa_marco_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        fs::create_directories(dir_);
+        formas_ = std::make_unique<forms::Forms>(std::make_unique<forms::Headless>());
+        Configuracion c;
+        c.dirPrograma = dir_;
+        ctx_ = std::make_unique<Contexto>(HostHojalen(), c, *formas_);
+    }
+    void TearDown() override {
+        ctx_.reset();
+        formas_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Grades item `id` with a grader of items 1-3 over `doc` (none: nullptr).
+    Resultado Califica(int id, int incisos, Documento* doc) {
+        motor::CalificadorDe<CorridaDoc> g(*ctx_, "CalificaDocumento", 1, 3, nullptr, [doc] { return doc; },
+                                           kTextosDoc, kReactivos);
+        Resultado r;
+        r.puntaje = g.Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(incisos), 25, "",
+                               [&](std::int16_t idQ, std::int16_t inciso, std::string& s) {
+                                   EXPECT_EQ(idQ, id);
+                                   EXPECT_EQ(inciso, static_cast<std::int16_t>(r.filas.size() + 1));
+                                   r.filas.push_back(s);
+                               });
+        std::ifstream f(RutaBitacora(*ctx_));
+        for (std::string l; std::getline(f, l);)
+            if (!l.empty()) r.bitacora.push_back(DesdeAnsi(l));
+        return r;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<forms::Forms> formas_;
+    std::unique_ptr<Contexto> ctx_;
+};
+
+TEST_F(MarcoDoc, UnaFallaMarcaLosIncisosHastaDiezConElTextoDelPrograma) {
+    Documento doc;
+    struct Caso {
+        int id, incisos;
+        Documento* doc;
+        std::string texto;
+        std::string bitacora;
+    };
+    const std::string noEvaluable = "No se pudo evaluar: el documento cambió.";
+    const Caso casos[] = {
+        {2, 1, &doc, noEvaluable, "; 9; Subíndice fuera del intervalo"},
+        {2, 3, &doc, noEvaluable, "; 9; "},
+        {2, 12, &doc, noEvaluable, "; 9; "},
+        {1, 2, nullptr, noEvaluable, "; 91; "},  // no host object
+        {3, 4, &doc, "No se pudo evaluar en este equipo.", "; 445; Falta en el modelo: El objeto no admite esta acción"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.incisos));
+        const auto r = Califica(c.id, c.incisos, c.doc);
+        EXPECT_EQ(r.filas, std::vector<std::string>(std::min(c.incisos, 10), c.texto));
+        EXPECT_EQ(r.puntaje, 0);
+        ASSERT_FALSE(r.bitacora.empty());
+        EXPECT_NE(r.bitacora.back().find(c.bitacora), std::string::npos) << r.bitacora.back();
+    }
+}
+
+TEST_F(MarcoDoc, LasFilasSonLosDiagnosticosDelReactivoYElPuntajeCuentaLosAciertos) {
+    Documento doc{3};
+    auto r = Califica(1, 3, &doc);
+    EXPECT_EQ(r.filas, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(r.puntaje, 3);
+    EXPECT_TRUE(r.bitacora.empty());
+
+    doc.parrafos = 2;
+    r = Califica(1, 2, &doc);
+    EXPECT_EQ(r.filas, (std::vector<std::string>{"El documento no tiene tres párrafos.", ""}));
+    EXPECT_EQ(r.puntaje, 1);
+
+    // More than ten sub-items: the first ten are stored, the eleventh fails.
+    r = Califica(1, 11, &doc);
+    EXPECT_EQ(r.filas.size(), 10u);
+    EXPECT_EQ(r.puntaje, 9);  // sub-item 1 wrong, 2 to 10 right
+    ASSERT_EQ(r.bitacora.size(), 1u);
+    EXPECT_NE(r.bitacora[0].find("; 9; "), std::string::npos) << r.bitacora[0];
+}
+
+TEST_F(MarcoDoc, UnReactivoFueraDelIntervaloNoCorre) {
+    Documento doc;
+    const auto r = Califica(4, 1, &doc);
+    EXPECT_EQ(r.filas, std::vector<std::string>{""});
+    EXPECT_EQ(r.puntaje, 0);
+}
+
+TEST(CorridaBase, AciertoYFallaLlevanElPuntajeComoLosReactivos) {
+    // Sub-item 1 starts the count; a later sub-item adds one when right and
+    // leaves the count when wrong.
+    struct Paso {
+        std::int16_t inciso;
+        bool acierto;
+    };
+    struct Caso {
+        std::vector<Paso> pasos;
+        std::int16_t puntaje;
+    };
+    const Caso casos[] = {
+        {{{1, true}}, 1},
+        {{{1, false}}, 0},
+        {{{1, true}, {2, true}, {3, false}}, 2},
+        {{{1, false}, {2, true}, {3, true}}, 2},
+        {{{1, true}, {2, true}, {1, false}}, 0},  // sub-item 1 probed again resets the count
+        {{{2, true}, {1, true}}, 1},
+    };
+    motor::SinTablas t;
+    Configuracion conf;
+    forms::Forms formas(std::make_unique<forms::Headless>());
+    Contexto ctx(HostHojalen(), conf, formas);
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+        SCOPED_TRACE(k);
+        CorridaDoc c(ctx, nullptr, t, nullptr, 1, 3, 25, "");
+        std::map<std::int16_t, std::string> esperados;
+        for (const auto& p : casos[k].pasos) {
+            const std::string texto = "mal " + std::to_string(p.inciso);
+            if (p.acierto)
+                c.Acierto(p.inciso);
+            else
+                c.Falla(p.inciso, texto);
+            esperados[p.inciso] = p.acierto ? "" : texto;
+        }
+        EXPECT_EQ(c.puntaje, casos[k].puntaje);
+        for (const auto& [inciso, texto] : esperados) EXPECT_EQ(c.sMensajes[static_cast<std::size_t>(inciso)], texto);
+    }
+    // The list has sub-items 0..10, as the old fixed-size list.
+    CorridaDoc c(ctx, nullptr, t, nullptr, 1, 11, 25, "");
+    for (std::int16_t fuera : {11, -1}) {
+        try {
+            c.Acierto(fuera);
+            ADD_FAILURE() << fuera;
+        } catch (const ErrorDeEjecucion& e) {
+            EXPECT_EQ(e.Numero(), 9);
+        }
+        EXPECT_THROW(c.Falla(fuera, "x"), ErrorDeEjecucion);
+    }
+}
+
+}  // namespace
