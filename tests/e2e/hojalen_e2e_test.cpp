@@ -32,7 +32,7 @@
 
 #include "engine/motor.hpp"
 #include "platform/db/db.hpp"
-#include "platform/desktop/pantalla_virtual.hpp"
+#include "support/pantalla_virtual.hpp"
 #include "platform/forms/forms.hpp"
 #include "runtime/variant.hpp"
 
@@ -41,8 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using prueba::EnElPath;
-using prueba::EsperaQue;
+using soporte::EnElPath;
+using soporte::EsperaQue;
 
 constexpr const char* kTitulo = "Tervoxa Nalvora";
 constexpr int kAnchoPagina = 743, kAltoPagina = 479;        // registration, welcome and information pages
@@ -161,7 +161,7 @@ protected:
             if (!EnElPath(p)) GTEST_SKIP() << p << " no está instalado";
         if (std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "python3-uno no está instalado";
-        pantalla_ = std::make_unique<prueba::PantallaVirtual>();
+        pantalla_ = std::make_unique<soporte::PantallaVirtual>();
         if (!pantalla_->Disponible()) GTEST_SKIP() << "Xvfb u openbox no arrancan";
 
         MapeaAcentos();
@@ -393,7 +393,7 @@ protected:
             args = {HOJALEN_E2E};
         }
         const char* path = std::getenv("PATH");
-        pid_ = prueba::Lanza(
+        pid_ = soporte::Lanza(
             args, {"DISPLAY=" + pantalla_->Nombre(), "QT_QPA_PLATFORM=xcb", "SAL_USE_VCLPLUGIN=gen",
                    "TERVOXA_DIR=" + programa_.string(), "TERVOXA_REGISTRY_DIR=" + registro_.string(),
                    "TERVOXA_DRIVE_DIR=" + (raiz_ / "unidades").string(), "TMPDIR=" + (raiz_ / "tmp").string(),
@@ -614,7 +614,7 @@ protected:
             << "la carpeta de documentos apunta aún al programa: " << documentos;
     }
 
-    std::unique_ptr<prueba::PantallaVirtual> pantalla_;
+    std::unique_ptr<soporte::PantallaVirtual> pantalla_;
     fs::path raiz_, programa_, registro_, visto_, fotos_;
     bool conImport_ = false;
     int fotos_n_ = 0;

@@ -1,28 +1,19 @@
 // grade-item as a user runs it: the scenario written as the adapter prepares
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
-
-#include <cstdio>
+#include "support/sistema.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
 
-std::string Ejecuta(const std::string& cmd, int& rc) {
-    std::string salida;
-    FILE* p = ::popen((cmd + " 2>/dev/null").c_str(), "r");
-    if (!p) return salida;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) salida += buf;
-    rc = ::pclose(p);
-    return salida;
-}
+// The command's standard output; its exit status into rc.
+std::string Ejecuta(const std::string& cmd, int& rc) { return soporte::Salida(cmd + " 2>/dev/null", &rc); }
 
 TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
     const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
     ASSERT_TRUE(fs::exists(exe));
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const soporte::CarpetaTemporal dir("tervoxa_grade_item");
     const fs::path escenario = dir / "e14.xlsx";
     int rc = -1;
     Ejecuta(exe.string() + " hojalen 14 --scenario '" + escenario.string() + "'", rc);
@@ -42,8 +33,6 @@ TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
               "1\tIncorrecto\tNo utilizó la función MAX().\nPuntaje\t0\n");
     Ejecuta(exe.string() + " hojalen 14", rc);
     EXPECT_NE(rc, 0);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

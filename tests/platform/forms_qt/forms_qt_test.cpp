@@ -25,6 +25,7 @@
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
 #include "platform/forms_qt/backend_qt.hpp"
+#include "support/programa.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::forms;
@@ -36,30 +37,21 @@ int g_argc = 1;
 char g_nombre[] = "forms_qt_tests";
 char* g_argv[] = {g_nombre, nullptr};
 
-class QtTest : public ::testing::Test {
+// The Qt backend on the offscreen platform, for a program run.
+soporte::OpcionesPrograma OpcionesQt() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    soporte::OpcionesPrograma o;
+    o.host = HostDiapolen();
+    o.prefijo = "tervoxa-qt";
+    o.backend = std::make_unique<BackendQt>(g_argc, g_argv);
+    return o;
+}
+
+class QtTest : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
-    QtTest() {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto b = std::make_unique<BackendQt>(g_argc, g_argv);
-        qt = b.get();
-        formas = std::make_unique<Forms>(std::move(b));
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-qt-XXXXXX").string();
-        dir = ::mkdtemp(plantilla.data());
-        Configuracion c;
-        c.dirPrograma = dir;
-        c.dirRegistro = dir / "registro";
-        ctx = std::make_unique<Contexto>(HostDiapolen(), c, *formas);
-    }
-    ~QtTest() override {
-        ctx.reset();
-        formas.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string Log() const {
-        std::ifstream f(RutaBitacora(*ctx), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    QtTest() : ProgramaSinPantalla(OpcionesQt()), qt(static_cast<BackendQt*>(&formas->GetBackend())) {}
+    // The log's bytes as written.
+    std::string Log() const { return soporte::Lee(RutaBitacora(*ctx)); }
     // Runs the loop until the program has no window or the guard time passes.
     void Corre(int limiteMs = 5000) {
         QTimer::singleShot(limiteMs, [this] { qt->Detiene(); });
@@ -67,9 +59,7 @@ protected:
     }
 
     BackendQt* qt;
-    std::unique_ptr<Forms> formas;
-    fs::path dir;
-    std::unique_ptr<Contexto> ctx;
+    const fs::path dir = programa;
 };
 
 TEST_F(QtTest, StartWindowShowsAndWindowManagerCloseIsReasonZero) {
@@ -250,15 +240,14 @@ TEST_F(QtTest, DragByBackgroundOrByADragControlAndClickWithoutMoving) {
 // A candidate whose desktop speaks Spanish writes decimals with ",": the
 // backend must leave the C library reading and printing numbers with ".".
 TEST(QtLocale, NumbersKeepTheDecimalPointUnderACommaLocale) {
-    std::string plantilla = (fs::temp_directory_path() / "tervoxa-loc-XXXXXX").string();
-    fs::path dir = ::mkdtemp(plantilla.data());
+    const soporte::CarpetaTemporal carpeta("tervoxa-loc");
+    const fs::path& dir = carpeta.Ruta();
     std::string orden = "localedef -i es_ES -f UTF-8 '" + (dir / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
     // As the desktop session sets it; Qt reads it when the application starts.
     if (std::system(orden.c_str()) != 0 || (::setenv("LOCPATH", dir.c_str(), 1), false) ||
         (::setenv("LC_ALL", "es_ES.UTF-8", 1), false) || !std::setlocale(LC_ALL, "es_ES.UTF-8")) {
         ::unsetenv("LOCPATH");
         ::unsetenv("LC_ALL");
-        fs::remove_all(dir);
         GTEST_SKIP() << "no Spanish locale can be built here";
     }
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
@@ -271,5 +260,4 @@ TEST(QtLocale, NumbersKeepTheDecimalPointUnderACommaLocale) {
     std::setlocale(LC_ALL, "C");
     ::unsetenv("LOCPATH");
     ::unsetenv("LC_ALL");
-    fs::remove_all(dir);
 }
