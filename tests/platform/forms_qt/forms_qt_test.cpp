@@ -25,6 +25,7 @@
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
 #include "platform/forms_qt/backend_qt.hpp"
+#include "support/geometria.hpp"
 #include "support/programa.hpp"
 
 using namespace tervoxa;
@@ -178,6 +179,53 @@ TEST_F(QtTest, KeyColourShapesTheWindowFromItsPicture) {
     EXPECT_TRUE(m.contains(QPoint(20, 20)));
     EXPECT_FALSE(m.contains(QPoint(80, 70)));
     formas->Unload(f);
+}
+
+// What a test driving the program through the window system finds controls
+// by: each loaded form's file, with the widgets' rectangles as they are now,
+// kept up to date and gone with the form.
+TEST_F(QtTest, PublishesEachFormsWindowAndControlsWhileItIsLoaded) {
+    const fs::path carpeta = dir / "geometria";
+    std::vector<int> razones;
+    auto& antes = formas->Get<FrmSenal>("FrmAntes", razones);  // loaded before the hook is on
+    qt->PublicaGeometria(carpeta);
+    const auto publicada = [&](const char* forma) { return soporte::LeeVentanaPublicada(soporte::Lee(carpeta / forma)); };
+    ASSERT_TRUE(publicada("FrmAntes").has_value());
+    EXPECT_FALSE(publicada("FrmAntes")->visible);
+
+    auto& f = formas->Get<FrmCaja>("FrmCaja");
+    f.Show();
+    auto v = publicada("FrmCaja");
+    ASSERT_TRUE(v.has_value());
+    EXPECT_TRUE(v->visible);
+    EXPECT_EQ(v->ancho, 200);
+    EXPECT_EQ(v->alto, 100);
+    const soporte::ControlPublicado* boton = v->Control("CmdPregunta");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_TRUE(boton->visible && boton->habilitado);
+    EXPECT_EQ(std::vector<int>({boton->caja.x, boton->caja.y, boton->caja.ancho, boton->caja.alto}),
+              std::vector<int>({10, 10, 100, 30}));
+    ASSERT_NE(v->Control("TxtNombre"), nullptr);
+
+    // The program moves one control, disables it and hides another.
+    f.Ctl("CmdPregunta").Left = 60;
+    f.Ctl("CmdPregunta").Enabled = false;
+    f.Ctl("TxtNombre").Visible = false;
+    formas->DoEvents();
+    v = publicada("FrmCaja");
+    ASSERT_TRUE(v.has_value());
+    boton = v->Control("CmdPregunta");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->caja.x, 60);
+    EXPECT_FALSE(boton->habilitado);
+    EXPECT_FALSE(v->Control("TxtNombre")->visible);
+
+    f.Hide();
+    EXPECT_FALSE(publicada("FrmCaja")->visible);
+    formas->Unload(f);
+    formas->Unload(antes);
+    EXPECT_FALSE(fs::exists(carpeta / "FrmCaja"));
+    EXPECT_FALSE(fs::exists(carpeta / "FrmAntes"));
 }
 
 }  // namespace
