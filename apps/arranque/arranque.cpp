@@ -1,5 +1,6 @@
 #include "arranque/arranque.hpp"
 
+#include <cstdlib>
 #include <memory>
 
 #include "arranque/motor_servicios.hpp"
@@ -42,6 +43,12 @@ int EjecutaPrograma(motor::Programa programa, int argc, char** argv) {
 #endif
     auto qt = std::make_unique<forms::BackendQt>(argc, argv);
     forms::BackendQt& pantalla = *qt;
+#ifdef TERVOXA_PRUEBAS_E2E
+    // The copy built for the end-to-end tests tells the test driving it where
+    // its windows' controls are (tests/support/escritorio_virtual.hpp).
+    if (const char* carpeta = std::getenv("TERVOXA_PRUEBAS_GEOMETRIA"); carpeta != nullptr && *carpeta != 0)
+        pantalla.PublicaGeometria(carpeta);
+#endif
     forms::Forms formas(std::move(qt));
     Contexto ctx(programa.host, Configuracion::DesdeEntorno(), formas);
     const std::shared_ptr<void> preparado = PreparaPrograma(ctx, programa);

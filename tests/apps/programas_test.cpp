@@ -7,23 +7,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "runtime/ansi.hpp"
+#include "support/archivos.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using tervoxa::soporte::Lee;
 
 // Waits up to ms for the child; its exit status, or -1 when it is still running.
 int Espera(pid_t pid, int ms) {
@@ -47,8 +43,8 @@ TEST_P(Programa, StartsShowsItsStartWindowAndEndsOnSigterm) {
     const fs::path exe = fs::path(build) / "apps" / nombre / nombre;
     ASSERT_TRUE(fs::exists(exe)) << exe;
 
-    std::string plantilla = (fs::temp_directory_path() / "tervoxa-programa-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(plantilla.data());
+    const tervoxa::soporte::CarpetaTemporal carpeta("tervoxa-programa");
+    const fs::path& dir = carpeta.Ruta();
     const fs::path log = dir / ("Bitacora de " + nombre + ".TXT");
 
     const pid_t pid = ::fork();
@@ -75,8 +71,6 @@ TEST_P(Programa, StartsShowsItsStartWindowAndEndsOnSigterm) {
                                         "CierraBasedeDatos; 64; 1\r\n")),
               std::string::npos)
         << texto;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tres, Programa, ::testing::Values("hojalen", "textalen", "diapolen"));

@@ -1,85 +1,51 @@
 #pragma once
 // A run of the candidate windows on the headless forms backend: a program
-// folder of its own, a question bank built from the programs' schema with
-// the rows a test gives, the event log read back line by line.
-#include <cstdlib>
+// folder of its own (under the build folder), a question bank built from the
+// programs' schema with the rows a test gives, the event log read back line
+// by line.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/archivos_programa.hpp"
 #include "core/banco.hpp"
-#include "core/bitacora.hpp"
 #include "core/contexto.hpp"
-#include "platform/db/db.hpp"
-#include "platform/forms/headless.hpp"
-#include "runtime/ansi.hpp"
 #include "runtime/cadenas.hpp"
+#include "support/programa.hpp"
 
 namespace prueba {
 
 namespace fs = std::filesystem;
 
-inline std::string LeeArchivo(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// A folder under the build folder, removed at the end.
-class Carpeta {
-public:
-    Carpeta() {
-        const fs::path base = fs::path(TERVOXA_BUILD_DIR) / "tmp";
-        fs::create_directories(base);
-        std::string plantilla = (base / "candidato-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta_, ec);
-    }
-    const fs::path& Ruta() const { return ruta_; }
-
-private:
-    fs::path ruta_;
-};
+using tervoxa::soporte::Lee;
 
 // One line of the event log, split at "; ".
 struct LineaLog {
     std::string fecha, numero, texto, objeto, rutina, estilo, tipo;
 };
 
-class Escenario {
+// The program folder under the build folder, with the given host and backend.
+inline tervoxa::soporte::OpcionesPrograma OpcionesEscenario(tervoxa::Host host,
+                                                            std::unique_ptr<tervoxa::forms::Backend> pantalla) {
+    tervoxa::soporte::OpcionesPrograma o;
+    o.host = std::move(host);
+    o.prefijo = "candidato";
+    o.base = fs::path(TERVOXA_BUILD_DIR) / "tmp";
+    o.backend = std::move(pantalla);
+    return o;
+}
+
+class Escenario : public tervoxa::soporte::ProgramaSinPantalla {
 public:
     // filasSql: statements run into the bank after the schema (TDF, Preg,
     // Res rows).
     // pantalla: a backend of its own (the Qt one); none: the headless one (h).
     explicit Escenario(const std::string& filasSql = "", tervoxa::Host host = tervoxa::HostHojalen(),
-                       std::unique_ptr<tervoxa::forms::Backend> pantalla = nullptr) {
-        if (!pantalla) {
-            auto b = std::make_unique<tervoxa::forms::Headless>();
-            h = b.get();
-            pantalla = std::move(b);
-        }
-        formas = std::make_unique<tervoxa::forms::Forms>(std::move(pantalla));
-        tervoxa::Configuracion c;
-        c.dirPrograma = dir.Ruta();
-        c.dirRegistro = dir.Ruta() / "registro";
-        ctx = std::make_unique<tervoxa::Contexto>(std::move(host), c, *formas);
+                       std::unique_ptr<tervoxa::forms::Backend> pantalla = nullptr)
+        : ProgramaSinPantalla(OpcionesEscenario(std::move(host), std::move(pantalla))) {
         ctx->gsVoucher = "1234-5678-9012-3456";
-        ctx->giAnchoPantalla = 1024;
-        ctx->giAltoPantalla = 768;
-
-        banco = dir.Ruta() / "MSODBExcel.accdb";
-        const std::string esquema = LeeArchivo(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/esquema.sql");
-        tervoxa::db::CreaBaseDatos(banco, "", esquema + "\n" + filasSql);
-        ctx->gcnBaseDatos = std::make_shared<tervoxa::db::Connection>();
-        ctx->gcnBaseDatos->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() + ";");
-        ctx->gsRutaBaseDatos = banco.string();
+        banco = CreaBanco(filasSql);
         tervoxa::InstalaServiciosBanco(*ctx);
         ctx->MuestraMotor = [this] { ++motorMostrado; };
         // The working folders as the start-up leaves them.
@@ -89,8 +55,7 @@ public:
 
     std::vector<LineaLog> Log() const {
         std::vector<LineaLog> r;
-        const std::string todo = tervoxa::DesdeAnsi(LeeArchivo(tervoxa::RutaBitacora(*ctx)));
-        for (const std::string& l : tervoxa::Split(todo, "\r\n")) {
+        for (const std::string& l : tervoxa::Split(Bitacora(), "\r\n")) {
             if (l.empty()) continue;
             const auto p = tervoxa::Split(l, "; ");
             LineaLog x;
@@ -120,16 +85,7 @@ public:
         return r;
     }
 
-    ~Escenario() {
-        ctx.reset();
-        formas.reset();
-    }
-
-    Carpeta dir;
     fs::path banco;
-    tervoxa::forms::Headless* h = nullptr;
-    std::unique_ptr<tervoxa::forms::Forms> formas;
-    std::unique_ptr<tervoxa::Contexto> ctx;
     int motorMostrado = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "escenario.hpp"
 #include "platform/pdf/componente.hpp"
 #include "platform/resources/resources.hpp"
+#include "runtime/ansi.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::candidato;
@@ -220,7 +221,7 @@ std::string FilasMuchas(int n, int correctos) {
 }
 
 std::string Historial(const Escenario& e) {
-    return DesdeAnsi(prueba::LeeArchivo(e.dir.Ruta() / "Historial" / "Historial.txt"));
+    return DesdeAnsi(prueba::Lee(e.programa / "Historial" / "Historial.txt"));
 }
 
 TEST(Resultados, ScoreTable) {
@@ -258,7 +259,7 @@ TEST(Resultados, LoadDoesTheHousekeepingThenTheTimerScores) {
     Escenario e(FilasMuchas(4, 3));
     e.ctx->giMinutos = 12;
     e.ctx->giSegundos = 0;
-    const fs::path personales = e.dir.Ruta() / "Personales";
+    const fs::path personales = e.programa / "Personales";
     fs::create_directories(personales / "Mis Documentos" / "Trabajo");
     fs::create_directories(personales / "Mis Documentos" / "Mis imágenes");
     { std::ofstream(personales / "Mis Documentos" / "Mis imágenes" / "foto.jpg") << "x"; }
@@ -277,12 +278,12 @@ TEST(Resultados, LoadDoesTheHousekeepingThenTheTimerScores) {
     for (const char* c : {"LblPun", "Lblmsg", "CmdEnd", "CmdGen"}) EXPECT_FALSE(e.h->Visible(kFrmResultados, c)) << c;
     EXPECT_FALSE(fs::exists(personales / "Mis Documentos" / "Trabajo"));
     EXPECT_FALSE(fs::exists(personales / "Mis Documentos" / "Mis imágenes" / "foto.jpg"));
-    EXPECT_TRUE(fs::exists(e.dir.Ruta() / "Resultados" / "1234-5678-9012-3456.TXT"));
+    EXPECT_TRUE(fs::exists(e.programa / "Resultados" / "1234-5678-9012-3456.TXT"));
     bool llaves = false;
-    for (const auto& a : fs::recursive_directory_iterator(e.dir.Ruta() / "registro"))
-        llaves = llaves || prueba::LeeArchivo(a.path()).find("VBAWarnings") != std::string::npos;
+    for (const auto& a : fs::recursive_directory_iterator(e.programa / "registro"))
+        llaves = llaves || prueba::Lee(a.path()).find("VBAWarnings") != std::string::npos;
     EXPECT_TRUE(llaves);
-    EXPECT_FALSE(fs::exists(e.dir.Ruta() / "Historial" / "Historial.txt"));
+    EXPECT_FALSE(fs::exists(e.programa / "Historial" / "Historial.txt"));
 
     e.h->AvanzaTiempo(99);
     EXPECT_EQ(e.ctx->giPuntaje, 0);
@@ -314,15 +315,15 @@ TEST(Resultados, HistoryCarriesTheProgramNumber) {
 
 TEST(Resultados, CloseButtonDeletesTheBankAndEndsWithoutALogLine) {
     Escenario e(FilasRes({"Correcto"}));
-    fs::create_directories(e.dir.Ruta() / "Personales" / "Mis Documentos");
+    fs::create_directories(e.programa / "Personales" / "Mis Documentos");
     MuestraResultados(*e.ctx);
     e.h->AvanzaTiempo(100);
     const auto lineas = e.Log().size();
     e.h->Clic(kFrmResultados, "CmdEnd");
     EXPECT_TRUE(e.h->Terminado());
     EXPECT_FALSE(fs::exists(e.banco));
-    EXPECT_FALSE(fs::exists(e.dir.Ruta() / "Personales"));
-    EXPECT_TRUE(fs::exists(e.dir.Ruta() / "Historial" / "Historial.txt"));
+    EXPECT_FALSE(fs::exists(e.programa / "Personales"));
+    EXPECT_TRUE(fs::exists(e.programa / "Historial" / "Historial.txt"));
     EXPECT_EQ(e.Log().size(), lineas);
     EXPECT_EQ(e.ctx->gsProcedimiento, "CierraBasedeDatos");
 }
@@ -349,7 +350,7 @@ TEST(Resultados, LoadFailureLeavesTheHeadingAndNoScore) {
     EXPECT_NE(caja.texto.find("FrmResultados: "), std::string::npos) << caja.texto;
     EXPECT_EQ(e.h->Lee(kFrmResultados, "LblTema"), "Los resultados están siendo enviados al servidor");
     EXPECT_EQ(e.ctx->giPuntaje, 0);
-    EXPECT_FALSE(fs::exists(e.dir.Ruta() / "Historial" / "Historial.txt"));
+    EXPECT_FALSE(fs::exists(e.programa / "Historial" / "Historial.txt"));
 }
 
 }  // namespace
@@ -365,7 +366,7 @@ TEST(Resultados, CertificateButtonWritesTheRunsCertificate) {
     e.ctx->gsNombreCompleto = "Ana López";
     auto componente = recursos::Busca("CUSTOM", 107);
     ASSERT_TRUE(componente.has_value());
-    const fs::path dll = e.dir.Ruta() / "oPdf.dll";
+    const fs::path dll = e.programa / "oPdf.dll";
     std::ofstream(dll, std::ios::binary).write(reinterpret_cast<const char*>(componente->data()),
                                               static_cast<std::streamsize>(componente->size()));
     pdf::RegistroClasesEnMemoria clases;
@@ -378,7 +379,7 @@ TEST(Resultados, CertificateButtonWritesTheRunsCertificate) {
     r.servicios.clases = &clases;
     r.servicios.abrePdf = [&](const std::string& ruta) { abiertos.push_back(ruta); };
     e.h->Clic(kFrmResultados, "CmdGen");
-    const fs::path pdf = e.dir.Ruta() / "Constancias" / "Constancia Excel Ana López.pdf";
+    const fs::path pdf = e.programa / "Constancias" / "Constancia Excel Ana López.pdf";
     EXPECT_TRUE(fs::exists(pdf));
     ASSERT_EQ(abiertos.size(), 1u);
     EXPECT_EQ(fs::path(abiertos[0]).filename(), pdf.filename());
@@ -386,7 +387,7 @@ TEST(Resultados, CertificateButtonWritesTheRunsCertificate) {
     EXPECT_EQ(e.h->Cajas().back().texto.rfind("Se generó el archivo ", 0), 0u);
     // Each press writes another copy.
     e.h->Clic(kFrmResultados, "CmdGen");
-    EXPECT_TRUE(fs::exists(e.dir.Ruta() / "Constancias" / "Constancia Excel Ana López (Copia 1).pdf"));
+    EXPECT_TRUE(fs::exists(e.programa / "Constancias" / "Constancia Excel Ana López (Copia 1).pdf"));
 }
 
 }  // namespace

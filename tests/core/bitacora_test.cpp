@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,32 +11,12 @@
 #include "core/bitacora.hpp"
 #include "platform/forms/headless.hpp"
 #include "runtime/ansi.hpp"
+#include "support/programa.hpp"
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
 
 namespace {
-
-class Carpeta {
-public:
-    Carpeta() {
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-bitacora-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta_, ec);
-    }
-    const fs::path& Ruta() const { return ruta_; }
-
-private:
-    fs::path ruta_;
-};
-
-std::string LeeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 class FrmSponsorScreen : public forms::Form {
 public:
@@ -46,15 +24,15 @@ public:
     static inline std::vector<int> razones;
 };
 
-class BitacoraTest : public ::testing::Test {
+soporte::OpcionesPrograma OpcionesBitacora() {
+    soporte::OpcionesPrograma o;
+    o.prefijo = "tervoxa-bitacora";
+    return o;
+}
+
+class BitacoraTest : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
-    BitacoraTest() {
-        auto b = std::make_unique<forms::Headless>();
-        h = b.get();
-        formas = std::make_unique<forms::Forms>(std::move(b));
-        Configuracion c;
-        c.dirPrograma = dir.Ruta();
-        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
+    BitacoraTest() : ProgramaSinPantalla(OpcionesBitacora()) {
         ctx->CierraBasedeDatos = [this] {
             ctx->gsProcedimiento = "CierraBasedeDatos";
             llamadas.push_back("CierraBasedeDatos");
@@ -63,17 +41,14 @@ protected:
         ctx->MuestraBarraDeTareas = [this] { llamadas.push_back("MuestraBarraDeTareas"); };
         FrmSponsorScreen::razones.clear();
     }
-    std::string Log() const { return LeeBytes(RutaBitacora(*ctx)); }
+    // The log's bytes as written.
+    std::string Log() const { return soporte::Lee(RutaBitacora(*ctx)); }
 
-    Carpeta dir;
-    forms::Headless* h;
-    std::unique_ptr<forms::Forms> formas;
-    std::unique_ptr<Contexto> ctx;
     std::vector<std::string> llamadas;
 };
 
 TEST_F(BitacoraTest, LogLineIsWindows1252WithCrLfAndKeepsLineBreaks) {
-    EXPECT_EQ(RutaBitacora(*ctx), dir.Ruta() / "Bitacora de hojalen.TXT");
+    EXPECT_EQ(RutaBitacora(*ctx), programa / "Bitacora de hojalen.TXT");
     ManejaError(*ctx, 10100, "Inicio de la aplicación", "FrmInicio", "TmrLoad_Timer", 64, 0, false);
     h->AvanzaTiempo(61000);
     ManejaError(*ctx, 10101, "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior.", "FrmInicio",
@@ -126,12 +101,12 @@ TEST_F(BitacoraTest, CriticalEventEndsEvenWhenClosingBankAndPoliciesFail) {
     forms::Headless& h2 = *b;
     forms::Forms f2(std::move(b));
     Configuracion c;
-    c.dirPrograma = dir.Ruta();
+    c.dirPrograma = programa;
     Contexto limpio(HostTextalen(), c, f2);
     EXPECT_THROW(ManejaError(limpio, 90456, "No se encontró", "mFuncionesGlobales", "ExisteApp", 16, 1, false),
                  forms::FinDelPrograma);
     EXPECT_TRUE(h2.Terminado());
-    EXPECT_TRUE(fs::exists(dir.Ruta() / "Bitacora de textalen.TXT"));
+    EXPECT_TRUE(fs::exists(programa / "Bitacora de textalen.TXT"));
 }
 
 TEST_F(BitacoraTest, EveryEventTakesDownTheWaitCurtainFirst) {
@@ -145,7 +120,7 @@ TEST_F(BitacoraTest, EveryEventTakesDownTheWaitCurtainFirst) {
 }
 
 TEST_F(BitacoraTest, UnwritableLogLosesTheLineOnly) {
-    ctx->config.dirPrograma = dir.Ruta() / "no" / "existe";
+    ctx->config.dirPrograma = programa / "no" / "existe";
     ManejaError(*ctx, 13, "No coinciden los tipos", "FrmX", "P", 64, 0, true);
     IniciaBitacora(*ctx);
     EXPECT_EQ(h->Cajas().size(), 1u);

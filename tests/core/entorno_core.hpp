@@ -5,13 +5,8 @@
 // small resources registered as the programs carry them.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,21 +19,14 @@
 #include "platform/processes/procesos.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/ansi.hpp"
+#include "support/programa.hpp"
 
 namespace tervoxa::prueba {
 
 namespace fs = std::filesystem;
 
-inline std::string LeeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void Escribe(const fs::path& p, std::string_view bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using soporte::Escribe;
+inline std::string LeeBytes(const fs::path& p) { return soporte::Lee(p); }
 
 // The bank every program carries, as CUSTOM 101-103, and small documents as
 // ESCENARIOS 1005 and AUXILIARES 301.
@@ -80,17 +68,16 @@ public:
     bool EsperaFin(int, std::chrono::milliseconds) override { return true; }
 };
 
-// One program's run in a temporary folder.
+// One program's run in a temporary folder (the program folder, the registry
+// and the drives under it); a test may start the program again on a runtime
+// of its own (Nuevo).
 class EntornoCore : public ::testing::Test {
 protected:
     explicit EntornoCore(Host host = HostHojalen()) {
         RegistraRecursos();
         ::unsetenv("TERVOXA_DB_PROVIDERS");
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-core-XXXXXX").string();
-        dir = ::mkdtemp(plantilla.data());
         programa = dir / "programa";
         fs::create_directories(programa);
-        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         // The editor: an executable file in a folder of its own.
         editor = dir / "editor" / "soffice";
         Escribe(editor, "#!/bin/sh\nexit 0\n");
@@ -101,9 +88,6 @@ protected:
         ctx.reset();
         formas.clear();
         ::unsetenv("TERVOXA_DB_PROVIDERS");
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
     }
 
     // A further context (another start of a program) on its own runtime.
@@ -148,7 +132,9 @@ protected:
         return r;
     }
 
-    fs::path dir;
+    const soporte::CarpetaTemporal carpeta{"tervoxa-core"};
+    const fs::path dir = carpeta.Ruta();
+    const soporte::UnidadesMapeadas unidades{dir / "unidades"};
     fs::path programa;
     fs::path editor;
     std::vector<std::unique_ptr<forms::Forms>> formas;

@@ -6,24 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/bitacora.hpp"
 #include "platform/forms/headless.hpp"
-#include "runtime/ansi.hpp"
+#include "support/errores.hpp"
+#include "support/programa.hpp"
 
 namespace {
 
 using namespace tervoxa;
-namespace fs = std::filesystem;
 
 // A host object that is not the spreadsheet's.
 struct Documento {
@@ -56,27 +50,11 @@ struct Resultado {
     std::vector<std::string> bitacora;
 };
 
-class MarcoDoc : public ::testing::Test {
+class MarcoDoc : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = fs::temp_directory_path() / ("tervoxa_marco_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::create_directories(dir_);
-        formas_ = std::make_unique<forms::Forms>(std::make_unique<forms::Headless>());
-        Configuracion c;
-        c.dirPrograma = dir_;
-        ctx_ = std::make_unique<Contexto>(HostHojalen(), c, *formas_);
-    }
-    void TearDown() override {
-        ctx_.reset();
-        formas_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     // Grades item `id` with a grader of items 1-3 over `doc` (none: nullptr).
     Resultado Califica(int id, int incisos, Documento* doc) {
-        motor::CalificadorDe<CorridaDoc> g(*ctx_, "CalificaDocumento", 1, 3, nullptr, [doc] { return doc; },
+        motor::CalificadorDe<CorridaDoc> g(*ctx, "CalificaDocumento", 1, 3, nullptr, [doc] { return doc; },
                                            kTextosDoc, kReactivos);
         Resultado r;
         r.puntaje = g.Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(incisos), 25, "",
@@ -85,15 +63,10 @@ protected:
                                    EXPECT_EQ(inciso, static_cast<std::int16_t>(r.filas.size() + 1));
                                    r.filas.push_back(s);
                                });
-        std::ifstream f(RutaBitacora(*ctx_));
-        for (std::string l; std::getline(f, l);)
-            if (!l.empty()) r.bitacora.push_back(DesdeAnsi(l));
+        r.bitacora = LineasDeBitacora();
         return r;
     }
 
-    fs::path dir_;
-    std::unique_ptr<forms::Forms> formas_;
-    std::unique_ptr<Contexto> ctx_;
 };
 
 TEST_F(MarcoDoc, UnaFallaMarcaLosIncisosHastaDiezConElTextoDelPrograma) {
@@ -190,12 +163,7 @@ TEST(CorridaBase, AciertoYFallaLlevanElPuntajeComoLosReactivos) {
     // The list has sub-items 0..10, as the old fixed-size list.
     CorridaDoc c(ctx, nullptr, t, nullptr, 1, 11, 25, "");
     for (std::int16_t fuera : {11, -1}) {
-        try {
-            c.Acierto(fuera);
-            ADD_FAILURE() << fuera;
-        } catch (const ErrorDeEjecucion& e) {
-            EXPECT_EQ(e.Numero(), 9);
-        }
+        EXPECT_EQ(soporte::NumeroDeError([&] { c.Acierto(fuera); }), 9) << fuera;
         EXPECT_THROW(c.Falla(fuera, "x"), ErrorDeEjecucion);
     }
 }

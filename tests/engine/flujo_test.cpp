@@ -443,7 +443,7 @@ TEST_F(Flujo, AWindowClosedFromOutsideEndsTheTestBeforeTheBankCloses) {
         EXPECT_EQ(VecesEnDiario("MuestraBarra"), 1);
         EXPECT_EQ(VecesEnDiario("MuestraResultados"), 0);
         // The backup holds every row: the first item's right rows and the not-done rows.
-        const std::string respaldo = LeeArchivo(dir / "Resultados" / "0611-2013-1015-3301.TXT");
+        const std::string respaldo = Lee(dir / "Resultados" / "0611-2013-1015-3301.TXT");
         long lineas = 0;
         for (std::size_t p = respaldo.find("\r\n"); p != std::string::npos; p = respaldo.find("\r\n", p + 2)) ++lineas;
         EXPECT_EQ(lineas, 8);

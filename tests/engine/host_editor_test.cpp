@@ -4,11 +4,7 @@
 // open the model's documents in it) must not depend on the workbook model.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,18 +13,15 @@
 #include "engine/host_editor.hpp"
 #include "platform/forms/headless.hpp"
 #include "runtime/conversion.hpp"
+#include "support/archivos.hpp"
 
 namespace {
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Escribe(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using soporte::Escribe;
+using soporte::Lee;
 
 // ------------------------------------------------------- a text model ---
 struct AppTextos;
@@ -174,7 +167,6 @@ public:
 class HostEditorTest : public ::testing::Test {
 protected:
     HostEditorTest() {
-        dir = fs::temp_directory_path() / ("tervoxa-host-editor-" + std::to_string(::getpid()));
         fs::create_directories(dir / "programa");
         formas = std::make_unique<forms::Forms>(std::make_unique<forms::Headless>());
         Configuracion c;
@@ -182,11 +174,7 @@ protected:
         c.dirRegistro = dir / "registro";
         ctx = std::make_unique<Contexto>(HostTextalen(), c, *formas);
     }
-    ~HostEditorTest() override {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ~HostEditorTest() override { host.reset(); }
 
     // The host, with the fake editor behind it unless `conEditor` is false;
     // its model holds the file CARTA.DOCX ("original"), active.
@@ -203,7 +191,8 @@ protected:
     }
     AppTextos& App() { return host->App(); }
 
-    fs::path dir, carta;
+    const soporte::CarpetaTemporal dir{"tervoxa-host-editor"};
+    fs::path carta;
     std::unique_ptr<forms::Forms> formas;
     std::unique_ptr<Contexto> ctx;
     std::shared_ptr<Editor> editor = std::make_shared<Editor>();

@@ -1,17 +1,15 @@
 #pragma once
 // Test bench of the exercise window: a real question bank built from the
-// shared schema, the headless forms runtime on virtual time, the candidate's
-// clock and counters windows, a fake host that records its calls and fake
-// graders that write one result row per sub-item.
+// shared schema, the headless forms runtime on virtual time (the shared
+// program set-up, in a folder of its own under the build folder), the
+// candidate's clock and counters windows, a fake host that records its calls
+// and fake graders that write one result row per sub-item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,16 +22,14 @@
 #include "platform/db/db.hpp"
 #include "platform/forms/headless.hpp"
 #include "runtime/conversion.hpp"
+#include "support/programa.hpp"
 
 namespace prueba {
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
 
-inline std::string LeeArchivo(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using soporte::Lee;
 
 // One item of a bank.
 struct Item {
@@ -158,45 +154,38 @@ struct Opciones {
     std::uint64_t semilla = 12345;
 };
 
-class Banco : public ::testing::Test {
+// The program folder, named after the test, holds the bank, the event log
+// and the result backups.
+inline soporte::OpcionesPrograma OpcionesBanco() {
+    soporte::OpcionesPrograma o;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    o.prefijo = std::string(info->test_suite_name()) + "_" + info->name();
+    o.base = fs::path(TERVOXA_BUILD_DIR) / "pruebas_motor";
+    o.unidades = true;
+    return o;
+}
+
+class Banco : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
+    Banco() : ProgramaSinPantalla(OpcionesBanco()), dir(programa) {}
+    // A test may run several cases: TearDown(); SetUp(); starts afresh.
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string nombre = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(nombre.begin(), nombre.end(), '/', '_');
-        dir = fs::path(TERVOXA_BUILD_DIR) / "pruebas_motor" / nombre;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        if (!ctx) Reinicia();
         fs::create_directories(dir / "Resultados");
     }
     void TearDown() override {
         ctx.reset();
         formas.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // Builds the bank and the context (not the window).
     void Prepara(const std::vector<Cuota>& tdf, const std::vector<Item>& items, Opciones o = {}) {
-        const std::string esquema = LeeArchivo(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/esquema.sql");
-        ASSERT_FALSE(esquema.empty());
-        rutaBanco = dir / "MSODBExcel.accdb";
-        db::CreaBaseDatos(rutaBanco, "", esquema + DatosBanco(tdf, items));
-
-        auto b = std::make_unique<forms::Headless>(forms::FechaHora{2013, 11, 6, 10, 15, 33, 0},
-                                                   forms::Tamano{o.ancho, o.alto});
-        h = b.get();
-        formas = std::make_unique<forms::Forms>(std::move(b));
-        Configuracion c;
-        c.dirPrograma = dir;
-        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
+        rutaBanco = CreaBanco(DatosBanco(tdf, items));
+        h->FijaPantalla(forms::Tamano{o.ancho, o.alto});
         ctx->gsVoucher = "0611-2013-1015-3301";
         ctx->gbEntrenamiento = o.entrenamiento ? -1 : 0;
         ctx->giAnchoPantalla = static_cast<std::int16_t>(o.ancho);
         ctx->giAltoPantalla = static_cast<std::int16_t>(o.alto);
-        ctx->gsRutaBaseDatos = rutaBanco.string();
-        ctx->gcnBaseDatos = std::make_shared<db::Connection>();
-        ctx->gcnBaseDatos->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + rutaBanco.string() + ";");
         InstalaServiciosBanco(*ctx);
         TotalReactivos(*ctx);
 
@@ -244,11 +233,6 @@ protected:
     }
     bool MotorCargado() const { return formas->Find(motor::kFrmMotor) != nullptr; }
 
-    long Cuenta(const std::string& sql) {
-        db::Recordset rs;
-        rs.Open(sql, *ctx->gcnBaseDatos);
-        return CLng(rs.Fields(0).Value());
-    }
     // IDs of the test in position order.
     std::vector<int> Orden() {
         std::vector<int> r;
@@ -279,15 +263,11 @@ protected:
         auto it = std::find(diario.begin(), diario.end(), s);
         return it == diario.end() ? -1 : static_cast<long>(it - diario.begin());
     }
-    std::string Bitacora() const { return LeeArchivo(dir / "Bitacora de hojalen.TXT"); }
 
     bool Clic(std::string_view control) { return h->Clic(motor::kFrmMotor, control); }
 
-    fs::path dir;
+    fs::path dir;  // the program folder
     fs::path rutaBanco;
-    forms::Headless* h = nullptr;
-    std::unique_ptr<forms::Forms> formas;
-    std::unique_ptr<Contexto> ctx;
     std::vector<std::string> diario;
     std::shared_ptr<HostFalso> host;
     std::shared_ptr<CalificadorFalso> c1, c2;

@@ -4,10 +4,12 @@
 #include "lockdown/anfitrion.hpp"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb_icccm.h>
 
 #include <filesystem>
 
-#include "platform/desktop/pantalla_virtual.hpp"
+#include "support/archivos.hpp"
+#include "support/pantalla_virtual.hpp"
 
 namespace {
 
@@ -40,8 +42,8 @@ const int kProgramaConVentana = ProgramaConVentana();
 namespace tervoxa::bloqueo {
 namespace {
 
-using prueba::EsperaQue;
-using prueba::PantallaVirtual;
+using soporte::EsperaQue;
+using soporte::PantallaVirtual;
 
 TEST(AnfitrionX11, EncuentraColocaYTerminaAlAnfitrion) {
     PantallaVirtual pantalla;
@@ -49,12 +51,11 @@ TEST(AnfitrionX11, EncuentraColocaYTerminaAlAnfitrion) {
     auto escritorio = escritorio::AbreEscritorioX11(pantalla.Nombre().c_str());
     ASSERT_NE(escritorio, nullptr);
 
-    char plantilla[] = "/tmp/tervoxa-anfitrion-XXXXXX";
-    const std::filesystem::path dir = ::mkdtemp(plantilla);
+    const soporte::CarpetaTemporal dir("tervoxa-anfitrion");
     const std::filesystem::path copia = dir / "soffice.bin";
     std::filesystem::copy_file("/proc/self/exe", copia);
     std::filesystem::permissions(copia, std::filesystem::perms::owner_all);
-    pid_t hijo = prueba::Lanza({copia.string()}, {"DISPLAY=" + pantalla.Nombre(), "TERVOXA_PRUEBA_CLASE=libreoffice-calc"});
+    pid_t hijo = soporte::Lanza({copia.string()}, {"DISPLAY=" + pantalla.Nombre(), "TERVOXA_PRUEBA_CLASE=libreoffice-calc"});
     ASSERT_GT(hijo, 0);
 
     procesos::ProcesosLinux tabla;
@@ -94,7 +95,6 @@ TEST(AnfitrionX11, EncuentraColocaYTerminaAlAnfitrion) {
         ::kill(hijo, SIGKILL);
         ::waitpid(hijo, nullptr, 0);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

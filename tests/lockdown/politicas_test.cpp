@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/carpeta_temporal.hpp"
 #include "runtime/ansi.hpp"
+#include "support/archivos.hpp"
 
 namespace tervoxa::bloqueo {
 namespace {
@@ -27,7 +27,7 @@ struct Aviso {
 
 class PoliticasTest : public ::testing::Test {
 protected:
-    prueba::CarpetaTemporal tmp;
+    soporte::CarpetaTemporal tmp;
     Registro almacen{tmp.Ruta() / "registry", [](std::string_view) {}};
     std::string gsProcedimiento;
     std::vector<Aviso> avisos;
@@ -77,7 +77,7 @@ protected:
         return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
                 static_cast<std::uint8_t>(v >> 24)};
     }
-    std::string Hive() { return prueba::LeerTodo(almacen.ArchivoDeRaiz(HKEY_CURRENT_USER)); }
+    std::string Hive() { return soporte::Lee(almacen.ArchivoDeRaiz(HKEY_CURRENT_USER)); }
 };
 
 TEST(HexADecimal, Casos) {

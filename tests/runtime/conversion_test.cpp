@@ -4,17 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/errores.hpp"
+
 using namespace tervoxa;
 
 namespace {
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 const Regional kMX = Regional::EsMX();
 const Regional kES = Regional::EsES();
 }  // namespace

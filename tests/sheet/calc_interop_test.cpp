@@ -14,7 +14,8 @@ class ResueltoEnCalc : public ::testing::TestWithParam<CasoCalc> {};
 TEST_P(ResueltoEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoCalc& k = GetParam();
-    const fs::path dir = Carpeta("tervoxa_calc", k.nombre);
+    const auto carpeta = Carpeta("tervoxa_calc", k.nombre);
+    const fs::path& dir = carpeta.Ruta();
     const fs::path escenario = dir / "TERVOXA.XLSX";
     const fs::path salida = dir / "RESUELTO.XLSX";
     Escribe(escenario, escenarios::Construye(*escenarios::DeReactivo(k.item)));
@@ -28,8 +29,6 @@ TEST_P(ResueltoEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     EXPECT_EQ(r.puntaje, k.puntaje);
     EXPECT_EQ(r.Diagnostico(), k.diagnostico);
     EXPECT_TRUE(r.bitacora.empty());
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(

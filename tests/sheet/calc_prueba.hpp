@@ -1,68 +1,41 @@
 #pragma once
-// What the tests that hand workbooks to LibreOffice Calc share: whether the
-// editor (and its Python bridge) is installed, shell quoting, reading and
-// writing files, a scratch folder per run, the command line of the scripts
-// beside these tests (resuelve_en_calc.py and the like) and the check of a
-// one-row grade.
+// What the tests that hand workbooks to LibreOffice Calc share: the shared
+// test support (whether the editor and its Python bridge are installed,
+// shell quoting, reading and writing files), a scratch folder per case, the
+// command line of the scripts beside these tests (resuelve_en_calc.py and the
+// like) and the check of a one-row grade.
 //
 //   if (!prueba_calc::HaySoffice()) GTEST_SKIP() << ...;
-//   const fs::path dir = prueba_calc::Carpeta("tervoxa_calc", k.nombre);
+//   const auto carpeta = prueba_calc::Carpeta("tervoxa_calc", k.nombre);
+//   const fs::path& dir = carpeta.Ruta();
 //   const std::string cmd = prueba_calc::ComandoResuelve(entrada, salida, dir / "perfil", k.pasos);
 //   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "engine/motor.hpp"
 #include "sheet/prueba_hoja.hpp"
+#include "support/archivos.hpp"
+#include "support/sistema.hpp"
 
 namespace prueba_calc {
 
 namespace fs = std::filesystem;
 
-// soffice on the PATH and, unless `conUno` is false, python3 able to import
-// its bridge.
-inline bool HaySoffice(bool conUno = true) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) return false;
-    return !conUno || std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
+using tervoxa::soporte::Comillas;
+using tervoxa::soporte::Escribe;
+using tervoxa::soporte::HaySoffice;
+using tervoxa::soporte::Lee;
 
-// `s` as one single-quoted word for /bin/sh.
-inline std::string Comillas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) {
-        if (c == '\'')
-            r += "'\\''";
-        else
-            r += c;
-    }
-    return r + "'";
-}
-
-inline std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// Writes `bytes` at `p`, creating its folder.
-inline void Escribe(const fs::path& p, const std::string& bytes) {
-    if (p.has_parent_path()) fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A scratch folder under the system's temporary folder, named after the
-// prefix, this process and an optional suffix; created, not emptied.
-inline fs::path Carpeta(const std::string& prefijo, const std::string& sufijo = {}) {
-    const fs::path dir = fs::temp_directory_path() /
-                         (prefijo + "_" + std::to_string(::getpid()) + (sufijo.empty() ? "" : "_" + sufijo));
-    fs::create_directories(dir);
-    return dir;
+// A scratch folder for a case the editor works on, named after the prefix
+// and the case; removed afterwards unless the test failed (what the editor
+// wrote then stays for a look).
+inline tervoxa::soporte::CarpetaTemporal Carpeta(const std::string& prefijo, const std::string& sufijo = {}) {
+    tervoxa::soporte::CarpetaTemporal c(sufijo.empty() ? prefijo : prefijo + "_" + sufijo);
+    c.ConservaSiFalla();
+    return c;
 }
 
 // The shell command running tests/sheet/<script> with python3 on the given

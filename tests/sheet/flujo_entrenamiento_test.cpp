@@ -14,8 +14,7 @@ using namespace prueba_simulacion;
 
 class EntrenamientoHoja : public ::testing::TestWithParam<bool> {
 protected:
-    Simulacion s{fs::path(TERVOXA_BUILD_DIR) / "pruebas_hoja" /
-                 (GetParam() ? "entrenamiento_1" : "entrenamiento_0")};
+    Simulacion s{GetParam() ? "entrenamiento_1" : "entrenamiento_0"};
 };
 
 TEST_P(EntrenamientoHoja, PruebaCompleta) {

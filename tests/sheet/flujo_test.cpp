@@ -19,7 +19,7 @@ protected:
                "(SELECT count(*) FROM Preg WHERE Preg.categoria = TDF.Categoria));\n";
     }
 
-    Simulacion s{fs::path(TERVOXA_BUILD_DIR) / "pruebas_hoja" / "simulacion"};
+    Simulacion s{"simulacion"};
 };
 
 TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {

@@ -1,29 +1,21 @@
 // grade-item as a user runs it: the scenario written as the adapter prepares
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
-
-#include <cstdio>
+#include "support/sistema.hpp"
 
 namespace {
 
 using namespace prueba_hoja;
 
-// The command's output (with its error output when `errores`) and exit status.
+// The command's output (with its error output when `errores`); its exit status into rc.
 std::string Ejecuta(const std::string& cmd, int& rc, bool errores = false) {
-    std::string salida;
-    FILE* p = ::popen((cmd + (errores ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (!p) return salida;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) salida += buf;
-    rc = ::pclose(p);
-    return salida;
+    return soporte::Salida(cmd + (errores ? " 2>&1" : " 2>/dev/null"), &rc);
 }
 
 TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
     const fs::path exe = fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item";
     ASSERT_TRUE(fs::exists(exe));
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const soporte::CarpetaTemporal dir("tervoxa_grade_item");
     const fs::path escenario = dir / "e14.xlsx";
     int rc = -1;
     Ejecuta(exe.string() + " hojalen 14 --scenario '" + escenario.string() + "'", rc);
@@ -43,18 +35,11 @@ TEST(GradeItem, EscribeElEscenarioYCalificaUnDocumento) {
               "1\tIncorrecto\tNo utilizó la función MAX().\nPuntaje\t0\n");
     Ejecuta(exe.string() + " hojalen 14", rc);
     EXPECT_NE(rc, 0);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // grade-item in a folder of its own, with the scenarios it writes.
 class GradeItemEn : public ::testing::Test {
 protected:
-    GradeItemEn() { fs::create_directories(dir); }
-    ~GradeItemEn() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     // The item's scenario as grade-item writes it; empty when it fails.
     fs::path Escenario(int item) {
         const fs::path e = dir / ("e" + std::to_string(item) + ".xlsx");
@@ -63,7 +48,7 @@ protected:
         return rc == 0 ? e : fs::path();
     }
     const std::string exe = (fs::path(TERVOXA_BUILD_DIR) / "apps/grade-item/grade-item").string();
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_grade_item_en_" + std::to_string(::getpid()));
+    const soporte::CarpetaTemporal dir{"tervoxa_grade_item_en"};
 };
 
 // The items that compare the candidate's workbook with a pristine copy of

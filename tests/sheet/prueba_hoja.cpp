@@ -1,43 +1,25 @@
 #include "sheet/prueba_hoja.hpp"
 
-#include <atomic>
 #include <cstdlib>
-#include <sstream>
-
-#include "core/bitacora.hpp"
-#include "runtime/ansi.hpp"
 
 namespace prueba_hoja {
 
 namespace {
-std::vector<std::string> Lineas(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::string todo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    std::vector<std::string> r;
-    std::istringstream s(todo);
-    for (std::string l; std::getline(s, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (!l.empty()) r.push_back(DesdeAnsi(l));
-    }
-    return r;
+soporte::OpcionesPrograma OpcionesHoja() {
+    soporte::OpcionesPrograma o;
+    o.prefijo = "tervoxa_hoja";
+    return o;
 }
 }  // namespace
 
-BancoHoja::BancoHoja() {
-    static std::atomic<int> n{0};
-    dir_ = fs::temp_directory_path() /
-           ("tervoxa_hoja_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    fs::create_directories(dir_);
-    formas_ = std::make_unique<forms::Forms>(std::make_unique<forms::Headless>());
-    Configuracion c;
-    c.dirPrograma = dir_;
-    ctx_ = std::make_unique<Contexto>(HostHojalen(), c, *formas_);
+BancoHoja::BancoHoja() : programa_(OpcionesHoja()) {
+    Contexto& ctx = *programa_.ctx;
     app_ = std::make_unique<hoja::Application>();
     tablas_ = std::make_shared<hojacal::TablasForma>();
     hoja::Application* app = app_.get();
     auto proveedor = [app]() { return app; };
-    g1_ = hojacal::CreaCalificaReactivo(*ctx_, tablas_, proveedor);
-    g2_ = hojacal::CreaCalificaReactivo2(*ctx_, tablas_, proveedor);
+    g1_ = hojacal::CreaCalificaReactivo(ctx, tablas_, proveedor);
+    g2_ = hojacal::CreaCalificaReactivo2(ctx, tablas_, proveedor);
     // AbreOriginal: the pristine scenario opened beside the candidate's book.
     auto original = [app](std::int16_t id, std::int16_t, const std::string& nombre) {
         const auto* e = escenarios::DeReactivo(id);
@@ -48,10 +30,7 @@ BancoHoja::BancoHoja() {
     g2_->abreOriginal = original;
 }
 
-BancoHoja::~BancoHoja() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-}
+BancoHoja::~BancoHoja() = default;
 
 hoja::Workbook& BancoHoja::Escenario(int id) {
     const auto* e = escenarios::DeReactivo(id);
@@ -59,7 +38,7 @@ hoja::Workbook& BancoHoja::Escenario(int id) {
     return escenarios::Abre(*app_, *e);
 }
 
-std::vector<std::string> BancoHoja::Bitacora() const { return Lineas(RutaBitacora(*ctx_)); }
+std::vector<std::string> BancoHoja::Bitacora() const { return programa_.LineasDeBitacora(); }
 
 hoja::Workbook& BancoHoja::Abre(const fs::path& ruta) {
     hoja::Workbook& libro = app_->Workbooks().Open(ruta);
@@ -67,16 +46,22 @@ hoja::Workbook& BancoHoja::Abre(const fs::path& ruta) {
     return libro;
 }
 
+fs::path BancoHoja::Guarda(std::string_view nombre) {
+    const fs::path ruta = programa_.carpeta / nombre;
+    app_->ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    return ruta;
+}
+
 Resultado BancoHoja::Califica(int id, int incisos, std::string archivo) {
     return Califica(id <= 50 ? *g1_ : *g2_, id, incisos, std::move(archivo));
 }
 
 Resultado BancoHoja::Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo) {
-    const auto antes = Lineas(RutaBitacora(*ctx_)).size();
+    const auto antes = programa_.LineasDeBitacora().size();
     Resultado r;
     r.puntaje = g.Califica(nullptr, static_cast<std::int16_t>(id), static_cast<std::int16_t>(incisos), 25, archivo,
                            [&](std::int16_t, std::int16_t inciso, std::string& s) { r.filas.push_back({inciso, s}); });
-    auto todas = Lineas(RutaBitacora(*ctx_));
+    auto todas = programa_.LineasDeBitacora();
     for (std::size_t i = antes; i < todas.size(); ++i) r.bitacora.push_back(todas[i]);
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Test bench of the spreadsheet graders: a context on the headless forms
-// backend with its own program folder (the event log lands there), a
+// backend with its own program folder (the event log lands there; the
+// shared program set-up), a
 // spreadsheet application standing for goAplicacion, the two graders, and
 // the item's scenario built in memory and opened as TERVOXA.XLSX.
 //
@@ -32,6 +33,7 @@
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
+#include "support/programa.hpp"
 
 namespace prueba_hoja {
 
@@ -65,7 +67,7 @@ public:
     BancoHoja();
     ~BancoHoja();
 
-    Contexto& Ctx() { return *ctx_; }
+    Contexto& Ctx() { return *programa_.ctx; }
     hoja::Application& App() { return *app_; }
     hojacal::TablasForma& Tablas() { return *tablas_; }
 
@@ -73,6 +75,9 @@ public:
     hoja::Workbook& Escenario(int id);
     // Opens a workbook file as the active workbook.
     hoja::Workbook& Abre(const fs::path& ruta);
+    // Saves the active workbook as .xlsx under `nombre` in the bench's own
+    // folder (gone with the bench); its path.
+    fs::path Guarda(std::string_view nombre);
     // Sheet `nombre` of the active workbook.
     hoja::Worksheet& Hoja(std::string_view nombre) { return app_->ActiveWorkbook().Sheets().Item(nombre); }
 
@@ -84,9 +89,7 @@ public:
     std::vector<std::string> Bitacora() const;
 
 private:
-    fs::path dir_;
-    std::unique_ptr<forms::Forms> formas_;
-    std::unique_ptr<Contexto> ctx_;
+    soporte::ProgramaSinPantalla programa_;
     std::unique_ptr<hoja::Application> app_;
     std::shared_ptr<hojacal::TablasForma> tablas_;
     std::shared_ptr<hojacal::CalificadorHoja> g1_, g2_;

@@ -4,7 +4,7 @@
 // on the model; a candidate at the keyboard solves each item with its
 // registered solution (prueba_hoja::Soluciones) or leaves it alone.
 //
-//   Simulacion s(dir);
+//   Simulacion s("simulacion");
 //   s.AbreBanco(Simulacion::DatosBanco(), "1712-2026-0300-0001", 0);
 //   InstalaServiciosBanco(*s.ctx); TotalReactivos(*s.ctx);
 //   auto host = s.InstalaMotor(true, 2026);
@@ -26,20 +26,16 @@
 #include "engine/excel/hojalen.hpp"
 #include "engine/programa.hpp"
 #include "engine/motor.hpp"
-#include "platform/db/db.hpp"
-#include "platform/files/files.hpp"
-#include "platform/forms/headless.hpp"
-#include "runtime/conversion.hpp"
-#include "sheet/calc_prueba.hpp"
 #include "sheet/prueba_hoja.hpp"
 #include "sheet/soporte.hpp"
+#include "support/programa.hpp"
 
 namespace prueba_simulacion {
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
 namespace ex = tervoxa::motor::excel;
-using prueba_calc::Lee;
+using soporte::Lee;
 
 // The program's host adapter with a candidate at the keyboard: once the
 // adapter has opened and prepared an item's workbook, the candidate either
@@ -84,29 +80,29 @@ private:
     bool resuelve_;
 };
 
-// The program folder `dir` (emptied on entry and on leaving), its bank, its
-// context and the exercise window with the engine behind it.
-class Simulacion {
+// A program folder of its own under <build>/pruebas_hoja, named after
+// `nombre`, its bank, its context and the exercise window with the engine
+// behind it.
+inline soporte::OpcionesPrograma OpcionesSimulacion(const std::string& nombre) {
+    soporte::OpcionesPrograma o;
+    o.prefijo = nombre;
+    o.base = fs::path(TERVOXA_BUILD_DIR) / "pruebas_hoja";
+    o.unidades = true;
+    return o;
+}
+
+class Simulacion : public soporte::ProgramaSinPantalla {
 public:
-    explicit Simulacion(fs::path carpeta) : dir(std::move(carpeta)), anteriores(archivos::RutasActuales()) {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+    explicit Simulacion(const std::string& nombre)
+        : ProgramaSinPantalla(OpcionesSimulacion(nombre)), dir(programa) {
         fs::create_directories(dir / "Resultados");
     }
-    ~Simulacion() {
-        ctx.reset();
-        formas.reset();
-        archivos::EstableceRutas(anteriores);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    Simulacion(const Simulacion&) = delete;
-    Simulacion& operator=(const Simulacion&) = delete;
 
-    // The program's own bank, as it is built: schema, quotas, one file per item.
+    // The program's own bank rows as they are built: quotas, one file per
+    // item (after the schema).
     static std::string DatosBanco() {
         const fs::path banks = fs::path(TERVOXA_SOURCE_DIR) / "resources/banks";
-        std::string sql = Lee(banks / "esquema.sql") + "\n" + Lee(banks / "Excel.sql") + "\n";
+        std::string sql = Lee(banks / "Excel.sql") + "\n";
         std::vector<fs::path> items;
         for (const auto& e : fs::directory_iterator(banks / "excel"))
             if (e.path().extension() == ".sql") items.push_back(e.path());
@@ -115,31 +111,12 @@ public:
         return sql;
     }
 
-    // The bank built from `sql` as dir/MSODBExcel.accdb, the headless
-    // backend and a context for a candidate with that voucher, connected
-    // to the bank.
+    // The bank built from the schema and `sql` as dir/MSODBExcel.accdb and
+    // the context for a candidate with that voucher, connected to it.
     void AbreBanco(const std::string& sql, const std::string& voucher, int entrenamiento) {
-        const fs::path banco = dir / "MSODBExcel.accdb";
-        db::CreaBaseDatos(banco, "", sql);
-        auto b = std::make_unique<forms::Headless>();
-        h = b.get();
-        formas = std::make_unique<forms::Forms>(std::move(b));
-        Configuracion c;
-        c.dirPrograma = dir;
-        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
+        CreaBanco(sql);
         ctx->gsVoucher = voucher;
-        ctx->gbEntrenamiento = entrenamiento;
-        ctx->giAnchoPantalla = 1024;
-        ctx->giAltoPantalla = 768;
-        ctx->gsRutaBaseDatos = banco.string();
-        ctx->gcnBaseDatos = std::make_shared<db::Connection>();
-        ctx->gcnBaseDatos->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() + ";");
-    }
-
-    long Cuenta(const std::string& sql) {
-        db::Recordset rs;
-        rs.Open(sql, *ctx->gcnBaseDatos);
-        return CLng(rs.Fields(0).Value());
+        ctx->gbEntrenamiento = static_cast<std::int16_t>(entrenamiento);
     }
 
     // The scenarios registered as the program carries them, the candidate's
@@ -147,9 +124,7 @@ public:
     // engine, and the exercise window shown. Returns the candidate.
     std::shared_ptr<Candidato> InstalaMotor(bool resuelve, std::uint64_t semilla) {
         escenarios::RegistraComoRecursos();
-        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-        ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
-        fs::create_directories(dir / "Personales" / "Mis Documentos");
+        CreaMisDocumentos();
         // hojalen's own host adapter and graders, the candidate taking the
         // host's place in the engine.
         const motor::Programa& programa = ex::Hojalen();
@@ -173,16 +148,12 @@ public:
 
     // No grader, scenario opening or preparation wrote to the event log.
     void SinFallasEnBitacora() const {
-        const std::string bitacora = Lee(dir / "Bitacora de hojalen.TXT");
+        const std::string bitacora = Bitacora();
         for (const char* rutina : {"CalificaReactivo", "AbreEscenario", "ValidaEscenario", "AbreOriginal"})
             EXPECT_EQ(bitacora.find(rutina), std::string::npos) << bitacora;
     }
 
-    fs::path dir;
-    archivos::Rutas anteriores;
-    std::unique_ptr<forms::Forms> formas;
-    forms::Headless* h = nullptr;
-    std::unique_ptr<Contexto> ctx;
+    fs::path dir;  // the program folder
     bool terminado = false;
 };
 

@@ -30,7 +30,9 @@
 #include <ctime>
 #include <clocale>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -145,9 +147,15 @@ struct BackendQt::Impl {
     // While a shown window is being painted out of turn: form timers wait.
     bool pintando = false;
 
+    // The test hook's folder (empty: off) and what each form's file holds.
+    std::filesystem::path carpetaGeometria;
+    std::map<const Form*, std::string> geometriaPublicada;
+
     void Entrega(const std::function<void()>& evento);
     void RevisaFin();
     void PintaYa(QWidget& v);
+    void PublicaGeometria(const Form& f);
+    void RetiraGeometria(const Form& f);
 };
 
 // One control's widget and what was applied to it last.
@@ -215,6 +223,23 @@ public:
         auto& cs = f.Controls();
         if (controles_.size() < cs.size()) controles_.resize(cs.size());
         for (std::size_t i = 0; i < cs.size(); ++i) SincronizaControl(cs[i], controles_[i]);
+    }
+
+    // The window and its controls as the test hook publishes them.
+    std::string Geometria() const {
+        std::ostringstream s;
+        s << "ventana " << internalWinId() << ' ' << (isVisible() ? 1 : 0) << ' ' << width() << ' ' << height()
+          << '\n';
+        const auto& cs = form_.Controls();
+        for (std::size_t i = 0; i < cs.size() && i < controles_.size(); ++i) {
+            const QWidget* w = controles_[i].w;
+            if (w == nullptr) continue;
+            const QRect g = w->geometry();
+            s << "control " << cs[i].Name << ' ' << cs[i].Index << ' ' << (w->isVisibleTo(this) ? 1 : 0) << ' '
+              << (w->isEnabled() ? 1 : 0) << ' ' << g.x() << ' ' << g.y() << ' ' << g.width() << ' ' << g.height()
+              << '\n';
+        }
+        return s.str();
     }
 
     QWidget* Widget(const std::string& nombre, int indice) const {
@@ -521,6 +546,31 @@ void BackendQt::Impl::PintaYa(QWidget& v) {
     pintando = false;
 }
 
+void BackendQt::Impl::PublicaGeometria(const Form& f) {
+    if (carpetaGeometria.empty()) return;
+    auto it = ventanas.find(&f);
+    if (it == ventanas.end() || it->second == nullptr) return;
+    const std::string texto = it->second->Geometria();
+    std::string& publicada = geometriaPublicada[&f];
+    if (texto == publicada) return;
+    publicada = texto;
+    const std::filesystem::path destino = carpetaGeometria / f.Name();
+    const std::filesystem::path temporal = carpetaGeometria / ("." + f.Name() + ".tmp");
+    {
+        std::ofstream o(temporal, std::ios::binary | std::ios::trunc);
+        o << texto;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporal, destino, ec);
+}
+
+void BackendQt::Impl::RetiraGeometria(const Form& f) {
+    if (carpetaGeometria.empty()) return;
+    geometriaPublicada.erase(&f);
+    std::error_code ec;
+    std::filesystem::remove(carpetaGeometria / f.Name(), ec);
+}
+
 // ---------------------------------------------------------- BackendQt ---
 BackendQt::BackendQt(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)) {
     if (QCoreApplication::instance() == nullptr) impl_->app = std::make_unique<QApplication>(argc, argv);
@@ -593,6 +643,13 @@ int BackendQt::Ejecuta() {
     return 0;
 }
 
+void BackendQt::PublicaGeometria(std::filesystem::path carpeta) {
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    impl_->carpetaGeometria = std::move(carpeta);
+    for (const auto& [f, v] : impl_->ventanas) impl_->PublicaGeometria(*f);
+}
+
 void BackendQt::Detiene() {
     if (impl_->principal != nullptr) impl_->principal->quit();
 }
@@ -614,6 +671,7 @@ void BackendQt::Creada(Form& f) {
 }
 
 void BackendQt::Destruida(Form& f) {
+    impl_->RetiraGeometria(f);
     auto it = impl_->ventanas.find(&f);
     if (it != impl_->ventanas.end()) {
         if (it->second != nullptr) {
@@ -642,6 +700,7 @@ void BackendQt::Muestra(Form& f, bool modal) {
     v->raise();
     v->activateWindow();
     if (!modal) impl_->PintaYa(*v);
+    impl_->PublicaGeometria(f);
     if (modal) {
         QEventLoop bucle;
         impl_->modales[&f] = &bucle;
@@ -653,12 +712,16 @@ void BackendQt::Muestra(Form& f, bool modal) {
 
 void BackendQt::Oculta(Form& f) {
     if (QWidget* v = Ventana(f)) v->hide();
+    impl_->PublicaGeometria(f);
     if (auto m = impl_->modales.find(&f); m != impl_->modales.end()) m->second->quit();
 }
 
 void BackendQt::Sincroniza(Form& f) {
     auto it = impl_->ventanas.find(&f);
-    if (it != impl_->ventanas.end() && it->second != nullptr) it->second->Sincroniza();
+    if (it != impl_->ventanas.end() && it->second != nullptr) {
+        it->second->Sincroniza();
+        impl_->PublicaGeometria(f);
+    }
 }
 
 int BackendQt::MsgBox(const std::string& texto, int estilo, const std::string& titulo) {

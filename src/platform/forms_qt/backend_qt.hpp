@@ -12,6 +12,7 @@
 //   forms::Forms forms(std::move(qt));
 //   forms.Get<FrmInicio>("frmInicio", ctx).Show();
 //   return b.Ejecuta();   // until the last window is unloaded
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,16 @@ public:
     // The widget that stands for a loaded form, or nullptr (tests).
     QWidget* Ventana(const Form& f) const;
     QWidget* ControlWidget(const Form& f, const std::string& nombre, int indice = -1) const;
+
+    // Test hook for a test that drives the program through the window system:
+    // from now on each loaded form keeps the file <carpeta>/<form name> up to
+    // date, in lines of blank-separated fields,
+    //   ventana <X window id, 0 before it has one> <shown 0|1> <width> <height>
+    //   control <name> <array index, -1 none> <visible 0|1> <enabled 0|1> <left> <top> <width> <height>
+    // with the controls' rectangles in pixels within the window, as the
+    // widgets have them. A file is replaced whole (rename) when any of it
+    // changes and removed when its form is unloaded.
+    void PublicaGeometria(std::filesystem::path carpeta);
 
     // Installs the SIGHUP / SIGTERM handlers (self-pipe). Done by the
     // constructor; exposed for tests that replace them.

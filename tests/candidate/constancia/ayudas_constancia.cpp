@@ -2,23 +2,13 @@
 
 #include "platform/files/files.hpp"
 #include "runtime/fechas.hpp"
+#include "support/programa.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace tervoxa::constancia::prueba {
-
-namespace {
-
-std::string LeeArchivo(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 MundoConstancia::MundoConstancia(const std::string& nombre, std::unique_ptr<forms::Headless> backend) {
     carpeta = pdf::prueba::CarpetaDePrueba("constancia_" + nombre);
@@ -36,9 +26,9 @@ MundoConstancia::MundoConstancia(const std::string& nombre, std::unique_ptr<form
     ctx->gsTiempo = "25:07";
 
     const fs::path banco = carpeta / "banco.db";
-    db::CreaBaseDatos(banco, "", LeeArchivo(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/esquema.sql"));
+    db::CreaBaseDatos(banco, "", soporte::EsquemaBanco());
     ctx->gcnBaseDatos = std::make_shared<db::Connection>();
-    ctx->gcnBaseDatos->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() + ";");
+    ctx->gcnBaseDatos->Open(soporte::CadenaConexion(banco));
 
     servicios.clases = &clases;
     servicios.registra = [this](const fs::path& archivo) {

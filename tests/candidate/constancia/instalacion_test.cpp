@@ -11,6 +11,7 @@
 #include "platform/pdf/registro_clases.hpp"
 #include "platform/registry/registry.hpp"
 #include "platform/resources/resources.hpp"
+#include "support/archivos.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,12 +35,7 @@ std::string NombreDePrueba() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-std::string Contenido(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using soporte::Lee;
 
 std::string Descriptor() {
     const auto r = recursos::Busca("CUSTOM", 107);
@@ -56,7 +52,7 @@ TEST(ConstanciaComponente, SinRegistrarNiArchivoLoInstalaYSigue) {
     const auto ruta = m.Clic(1, 1000);
     ASSERT_TRUE(ruta);
     EXPECT_TRUE(fs::exists(*ruta));
-    EXPECT_EQ(Contenido(m.DllDelSistema()), Descriptor());
+    EXPECT_EQ(Lee(m.DllDelSistema()), Descriptor());
     EXPECT_THAT(m.registrados, ElementsAre(m.DllDelSistema()));
     EXPECT_EQ(m.clases.Lee("oPDF.cPDF\\CLSID", ""), kClsid);
     EXPECT_EQ(m.abiertos.size(), 1u);
@@ -77,7 +73,7 @@ TEST(ConstanciaComponente, ArchivoPresenteSoloSeRegistra) {
     std::string viejo = Descriptor() + "; instalado antes\n";
     std::ofstream(m.DllDelSistema(), std::ios::binary) << viejo;
     ASSERT_TRUE(m.Clic(1, 1000));
-    EXPECT_EQ(Contenido(m.DllDelSistema()), viejo);
+    EXPECT_EQ(Lee(m.DllDelSistema()), viejo);
     EXPECT_THAT(m.registrados, ElementsAre(m.DllDelSistema()));
 }
 
@@ -136,7 +132,7 @@ TEST(InstalaLibrerias, EscribeElComponenteYLoRegistra) {
     std::vector<fs::path> registrados;
     InstalaLibrerias(*m.ctx, [&](const fs::path& p) { registrados.push_back(p); });
     EXPECT_EQ(m.ctx->gsDirSistema, archivos::Rutas::CarpetaSistema());
-    EXPECT_EQ(Contenido(m.DllDelSistema()), Descriptor());
+    EXPECT_EQ(Lee(m.DllDelSistema()), Descriptor());
     EXPECT_THAT(registrados, ElementsAre(m.DllDelSistema()));
     EXPECT_EQ(m.headless->Sleeps(), 3);  // before the attempt, after writing, after starting
 }
@@ -148,7 +144,7 @@ TEST(InstalaLibrerias, ArchivoViejoSeBorraYSeEscribeDeNuevo) {
     archivos::FijaSoloLectura(archivos::Rutas::CarpetaSistema() + "\\oPdf.dll", true);
     std::vector<fs::path> registrados;
     InstalaLibrerias(*m.ctx, [&](const fs::path& p) { registrados.push_back(p); });
-    EXPECT_EQ(Contenido(m.DllDelSistema()), Descriptor());
+    EXPECT_EQ(Lee(m.DllDelSistema()), Descriptor());
     EXPECT_THAT(registrados, ElementsAre(m.DllDelSistema()));
     EXPECT_EQ(m.headless->Sleeps(), 4);
 }
@@ -214,9 +210,9 @@ TEST(Regsvr, EstadosDeSalida) {
     fs::create_directories(roto);
     const auto hive = registro::Registro(roto).ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE);
     std::ofstream(hive) << "esto no es un hive\n[";
-    const std::string antes = Contenido(hive);
+    const std::string antes = Lee(hive);
     EXPECT_EQ(EstadoDeRegsvr(roto, dll + " /s"), 5);
-    EXPECT_EQ(Contenido(hive), antes);
+    EXPECT_EQ(Lee(hive), antes);
 }
 
 // A headless backend whose pauses take real time, for a command that really runs.

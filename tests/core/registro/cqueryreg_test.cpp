@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/carpeta_temporal.hpp"
+#include "support/archivos.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa {
 namespace {
 
 using namespace registro;
-using prueba::CarpetaTemporal;
-using prueba::Escribir;
-using prueba::LeerTodo;
+using soporte::CarpetaTemporal;
+using soporte::Escribe;
+using soporte::Lee;
 using Lista = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -451,7 +451,7 @@ TEST_F(QueryRegTest, RegSaveKeyWritesTheFile) {
     ASSERT_EQ(reg.SetReg("Software\\Guardar\\Sub", "v", "1"), 0);
     const auto archivo = (tmp.Ruta() / "copia.dat").string();
     EXPECT_EQ(reg.RegSaveKey("Software\\Guardar", archivo), 0);
-    EXPECT_EQ(LeerTodo(archivo).substr(0, 8), "TVXREG01");
+    EXPECT_EQ(Lee(archivo).substr(0, 8), "TVXREG01");
     EXPECT_EQ(reg.RegSaveKey("Software\\Falta", archivo), ERROR_FILE_NOT_FOUND);
 }
 
@@ -459,7 +459,7 @@ TEST_F(QueryRegTest, RegSaveKeyWritesTheFile) {
 
 TEST_F(QueryRegTest, ShellFoldersAreTheUsersDesktopFolders) {
     const auto home = (tmp.Ruta() / "casa").string();
-    Escribir(tmp.Ruta() / "conf" / "user-dirs.dirs",
+    Escribe(tmp.Ruta() / "conf" / "user-dirs.dirs",
              "# comentario\nXDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\nXDG_PICTURES_DIR=\"/datos/Imágenes\"\n"
              "XDG_MUSIC_DIR=\"relativo\"\n");
     OpcionesQueryReg op;
@@ -536,7 +536,7 @@ TEST_F(QueryRegTest, ReleasingTheInstanceSavesOnceAndAnotherStoreReadsIt) {
 TEST_F(QueryRegTest, AnUnreadableHiveGivesBadDbAndStaysAsItWas) {
     const auto archivo = tmp.Ruta() / "registry" / "HKEY_CURRENT_USER.reg";
     const std::string malo = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=dword:zz\r\n";
-    Escribir(archivo, malo);
+    Escribe(archivo, malo);
     {
         cQueryReg reg(almacen);
         EXPECT_EQ(reg.CreateKey("HKEY_CURRENT_USER\\Software\\Policies"), ERROR_BADDB);
@@ -546,7 +546,7 @@ TEST_F(QueryRegTest, AnUnreadableHiveGivesBadDbAndStaysAsItWas) {
         EXPECT_TRUE(reg.GetReg("HKEY_CURRENT_USER\\A", "x").EsVacio());
         EXPECT_EQ(reg.SetReg("HKLM\\Software\\Bien", "v", "1"), 0);
     }
-    EXPECT_EQ(LeerTodo(archivo), malo);
+    EXPECT_EQ(Lee(archivo), malo);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("HKEY_CURRENT_USER.reg"), std::string::npos);
     EXPECT_NE(log[0].find("línea 4"), std::string::npos);

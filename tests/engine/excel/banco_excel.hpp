@@ -5,12 +5,8 @@
 // keeps each open document's live content apart from its file.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +24,7 @@
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/conversion.hpp"
+#include "support/programa.hpp"
 
 namespace prueba_excel {
 
@@ -35,20 +32,12 @@ using namespace tervoxa;
 namespace fs = std::filesystem;
 namespace ex = tervoxa::motor::excel;
 
-inline std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline fs::path Temporal(const std::string& prefijo) {
-    std::string plantilla = (fs::temp_directory_path() / (prefijo + "-XXXXXX")).string();
-    return ::mkdtemp(plantilla.data());
-}
+using soporte::Lee;
 
 // The bytes of a workbook the model builds (three sheets "Hoja1".."Hoja3").
 template <class F>
 std::string LibroConstruido(F&& llena) {
-    const fs::path dir = Temporal("tervoxa-escenario");
+    const soporte::CarpetaTemporal dir("tervoxa-escenario");
     std::string bytes;
     {
         hoja::Application app;
@@ -59,8 +48,6 @@ std::string LibroConstruido(F&& llena) {
         l.SaveAs(dir / "libro.xlsx", hoja::xlOpenXMLWorkbook);
         bytes = Lee(dir / "libro.xlsx");
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     return bytes;
 }
 
@@ -184,7 +171,7 @@ public:
     void PonValor(std::string_view nombre, std::string_view celda, const Variant& v) {
         for (auto& d : docs) {
             if (d.ruta.filename().string() != nombre) continue;
-            const fs::path dir = Temporal("tervoxa-editor-falso");
+            const soporte::CarpetaTemporal dir("tervoxa-editor-falso");
             {
                 hoja::Application app;
                 hoja::Workbook& l = app.Workbooks().Open(d.ruta, d.vivo);
@@ -193,8 +180,6 @@ public:
             }
             d.vivo = Lee(dir / "vivo.xlsx");
             d.modificado = true;
-            std::error_code ec;
-            fs::remove_all(dir, ec);
             return;
         }
         throw std::runtime_error("document not open");
@@ -216,31 +201,21 @@ private:
 };
 
 // A program folder with its drives, registry and documents folder.
-class BancoExcel : public ::testing::Test {
+inline soporte::OpcionesPrograma OpcionesExcel() {
+    soporte::OpcionesPrograma o;
+    o.prefijo = "tervoxa-excel";
+    o.subcarpetaPrograma = "programa";
+    o.unidades = true;
+    return o;
+}
+
+class BancoExcel : public ::testing::Test, public soporte::ProgramaSinPantalla {
 public:
-    BancoExcel() {
-        RegistraEscenarios();
-        dir = Temporal("tervoxa-excel");
-        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-        auto b = std::make_unique<forms::Headless>();
-        h = b.get();
-        formas = std::make_unique<forms::Forms>(std::move(b));
-        Configuracion c;
-        c.dirPrograma = dir / "programa";
-        c.dirRegistro = dir / "registro";
-        fs::create_directories(c.dirPrograma);
-        ctx = std::make_unique<Contexto>(HostHojalen(), c, *formas);
-        ctx->gsMisDocumentos = AppPath(*ctx) + "\\Personales\\Mis Documentos";
-        ctx->giAnchoPantalla = 1024;
-        ctx->giAltoPantalla = 768;
-        fs::create_directories(MisDocumentos());
-    }
+    BancoExcel() : ProgramaSinPantalla((RegistraEscenarios(), OpcionesExcel())) { CreaMisDocumentos(); }
     ~BancoExcel() override {
         host.reset();
         ctx.reset();
         formas.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // The adapter, with the fake window connected; `editor` when given is
@@ -283,7 +258,6 @@ public:
 
     fs::path MisDocumentos() const { return archivos::Mapea(ctx->gsMisDocumentos); }
     hoja::Application& App() { return host->Aplicacion(); }
-    std::string Bitacora() const { return Lee(dir / "programa" / "Bitacora de hojalen.TXT"); }
     std::vector<std::string> Nombres() {
         std::vector<std::string> r;
         for (long i = 1; i <= App().Workbooks().Count(); ++i) r.push_back(App().Workbooks().Item(i).Name());
@@ -295,10 +269,6 @@ public:
         return CStr(a.Workbooks().Open(MisDocumentos() / nombre).ActiveSheet().Range(celda).Value());
     }
 
-    fs::path dir;
-    forms::Headless* h = nullptr;
-    std::unique_ptr<forms::Forms> formas;
-    std::unique_ptr<Contexto> ctx;
     std::shared_ptr<escritorio::EscritorioFalso> escritorio = std::make_shared<escritorio::EscritorioFalso>();
     std::unique_ptr<ex::HostExcel> host;
     std::unique_ptr<MotorFalso> motor;

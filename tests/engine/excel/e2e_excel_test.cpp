@@ -9,19 +9,14 @@
 
 #include "engine/excel/banco_excel.hpp"
 #include "engine/host_editor.hpp"
-#include "platform/desktop/pantalla_virtual.hpp"
+#include "support/pantalla_virtual.hpp"
 
 namespace prueba_excel {
 namespace {
 
-bool HayEditor() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
 TEST_F(BancoExcel, LaVentanaDelEditorQuedaSobreLaBarraYBloqueada) {
-    if (!HayEditor()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    prueba::PantallaVirtual pantalla;
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    soporte::PantallaVirtual pantalla;
     if (!pantalla.Disponible()) GTEST_SKIP() << "Xvfb u openbox no están disponibles";
     std::shared_ptr<escritorio::Escritorio> x11 = escritorio::AbreEscritorioX11(pantalla.Nombre().c_str());
     ASSERT_NE(x11, nullptr);
@@ -47,7 +42,7 @@ TEST_F(BancoExcel, LaVentanaDelEditorQuedaSobreLaBarraYBloqueada) {
     const escritorio::Ventana v = host->VentanaPrincipal();
     ASSERT_NE(v, 0u);
     EXPECT_EQ(x11->Estilo(v) & motor::kBotonesVentana, 0u);
-    EXPECT_TRUE(prueba::EsperaQue([&] {
+    EXPECT_TRUE(soporte::EsperaQue([&] {
         auto r = x11->Posicion(v);
         return r && *r == escritorio::Rectangulo{0, 0, 1280, 1024 - 120};
     }, std::chrono::seconds(10)))

@@ -30,9 +30,7 @@ protected:
     void Monta() {
         prueba_excel::RegistraEscenarios();
         Prepara({{"A", 1}, {"B", 1}}, {{5, "A", 1, "EC07Q05"}, {6, "B", 1, "EC07Q06"}});
-        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-        ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
-        fs::create_directories(dir / "Personales" / "Mis Documentos");
+        CreaMisDocumentos();
         motor::ServiciosHost s;
         s.MSOPolicies = [this] { diario.push_back("MSOPolicies (escenario)"); };
         excel = std::make_shared<ex::HostExcel>(*ctx, s);

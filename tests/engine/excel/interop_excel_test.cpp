@@ -10,17 +10,13 @@
 #include "engine/excel/banco_excel.hpp"
 #include "engine/host_editor.hpp"
 #include "engine/motor_prueba.hpp"
+#include "support/sistema.hpp"
 
 namespace {
 
 using namespace tervoxa;
 namespace ex = tervoxa::motor::excel;
 namespace fs = std::filesystem;
-
-bool HayEditor() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
 
 bool ProcesoVivo(int pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
@@ -40,15 +36,13 @@ public:
 class InteropExcel : public prueba::Banco {
 protected:
     void SetUp() override {
-        if (!HayEditor()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
         prueba::Banco::SetUp();
     }
     void Monta() {
         prueba_excel::RegistraEscenarios();
         Prepara({{"A", 1}, {"B", 1}}, {{5, "A", 1, "EC07Q05"}, {6, "B", 1, "EC07Q06"}});
-        archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-        ctx->gsMisDocumentos = dir.string() + "\\Personales\\Mis Documentos";
-        fs::create_directories(dir / "Personales" / "Mis Documentos");
+        CreaMisDocumentos();
         motor::ServiciosHost s;
         editor::OpcionesSesion o;
         o.sinPantalla = true;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,9 @@
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
 #include "runtime/regional.hpp"
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
+#include "support/sistema.hpp"
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
@@ -28,17 +32,7 @@ using Reloj = std::chrono::steady_clock;
 
 namespace {
 
-bool HayEditor() {
-    return std::system("command -v soffice >/dev/null 2>&1") == 0 &&
-           std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
-}
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using soporte::Lee;
 
 double Num(const Variant& v) { return v.Tipo() == TipoVariant::Double ? v.Real() : static_cast<double>(v.Entero()); }
 
@@ -63,17 +57,6 @@ bool QuedaAlgunoDelGrupo(pid_t grupo) {
     return false;
 }
 
-// The error number a call fails with; 0 when it does not fail.
-template <typename F>
-long NumeroDe(F&& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0L;
-}
-
 OpcionesSesion SinPantalla() {
     OpcionesSesion o;
     o.sinPantalla = true;
@@ -83,15 +66,10 @@ OpcionesSesion SinPantalla() {
 class ConEditor : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HayEditor()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-        dir_ = fs::temp_directory_path() /
-               ("editor_sesion_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
+        if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        carpeta_.emplace(std::string("editor_sesion_") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = carpeta_->Ruta();
     }
 
     // The scenario, written by our model under the given name: A1 = 10,
@@ -112,6 +90,7 @@ protected:
         return ruta;
     }
 
+    std::optional<soporte::CarpetaTemporal> carpeta_;
     fs::path dir_;
 };
 
@@ -122,7 +101,7 @@ protected:
 // something saves it.
 TEST_F(ConEditor, ElModeloLeeElEstadoVivoSinTocarElArchivoDelCandidato) {
     auto escenario = Escenario("TERVOXA.XLSX");
-    const std::string original = Bytes(escenario);
+    const std::string original = Lee(escenario);
 
     auto t0 = Reloj::now();
     SesionEditor s(SinPantalla());
@@ -171,7 +150,7 @@ TEST_F(ConEditor, ElModeloLeeElEstadoVivoSinTocarElArchivoDelCandidato) {
     }
     // Taking the copy neither saved the candidate's file nor cleared the
     // editor's modified flag, nor made the copy the document's file.
-    EXPECT_EQ(Bytes(escenario), original);
+    EXPECT_EQ(Lee(escenario), original);
     docs = s.Documentos();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_TRUE(docs[0].modificado);
@@ -180,7 +159,7 @@ TEST_F(ConEditor, ElModeloLeeElEstadoVivoSinTocarElArchivoDelCandidato) {
     // Closing without saving drops the changes.
     s.Cierra(doc, false);
     EXPECT_TRUE(s.Documentos().empty());
-    EXPECT_EQ(Bytes(escenario), original);
+    EXPECT_EQ(Lee(escenario), original);
 
     pid_t pid = s.Pid();
     EXPECT_GT(pid, 0);
@@ -203,7 +182,7 @@ TEST_F(ConEditor, GuardarConservaElFormatoOpenXml) {
     {
         hoja::Application app;
         auto& libro = app.Workbooks().Open(escenario);
-        EXPECT_EQ(hoja::IdentificarFormato(Bytes(escenario)), hoja::xlOpenXMLWorkbook);
+        EXPECT_EQ(hoja::IdentificarFormato(Lee(escenario)), hoja::xlOpenXMLWorkbook);
         EXPECT_EQ(Num(libro.Sheets().Item(1L).Range("B1").Value()), 14);
     }
     s.PonValor(doc, "Nómina", "A1", Variant(8.0));
@@ -211,7 +190,7 @@ TEST_F(ConEditor, GuardarConservaElFormatoOpenXml) {
     EXPECT_TRUE(s.Documentos().empty());
     hoja::Application app;
     auto& libro = app.Workbooks().Open(escenario);
-    EXPECT_EQ(hoja::IdentificarFormato(Bytes(escenario)), hoja::xlOpenXMLWorkbook);
+    EXPECT_EQ(hoja::IdentificarFormato(Lee(escenario)), hoja::xlOpenXMLWorkbook);
     EXPECT_EQ(Num(libro.Sheets().Item(1L).Range("A1").Value()), 8);
 }
 
@@ -232,15 +211,15 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_FALSE(s.LeeAjuste("DisplayFormulaBar").has_value());
     EXPECT_FALSE(s.PonAjuste("DisplayFormulaBar", Variant(true)));
 
-    EXPECT_EQ(NumeroDe([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
     auto doc = s.Abre(escenario);
-    EXPECT_EQ(NumeroDe([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
               err::SubindiceFueraDeRango);
     DocumentoEditor ajeno;
     ajeno.url = "file:///no/abierto.xlsx";
-    EXPECT_EQ(NumeroDe([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.Cierra(ajeno); }), err::SubindiceFueraDeRango);
     fs::create_directories(dir_ / "carpeta");
-    EXPECT_EQ(NumeroDe([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
     // After refused operations the session still works.
     EXPECT_EQ(s.Documentos().size(), 1u);
 }
@@ -276,9 +255,10 @@ TEST_F(ConEditor, MenusEnEspanolYConfiguracionRegionalDeLaSesion) {
             << c.pedido;
     }
     SesionEditor s(SinPantalla());
-    EXPECT_EQ(NumeroDe([&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
+    EXPECT_EQ(soporte::NumeroDeError(
+                  [&] { s.EtiquetaDeComando("com.sun.star.sheet.SpreadsheetDocument", ".uno:NoExiste"); }),
               err::SubindiceFueraDeRango);
-    EXPECT_EQ(NumeroDe([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.LeeConfiguracion("/org.openoffice.Setup/L10N", "noExiste"); }),
               err::SubindiceFueraDeRango);
 }
 
@@ -379,7 +359,8 @@ TEST_F(ConEditor, UnPuenteQueMuereSeReemplaza) {
 // the start with "cannot create object" within the start limit, and leaves
 // no process behind.
 TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaSinDejarProcesos) {
-    auto mudo = fs::temp_directory_path() / ("editor_mudo_" + std::to_string(::getpid()) + ".sh");
+    const soporte::CarpetaTemporal dir("editor_mudo");
+    const fs::path mudo = dir / "editor_mudo.sh";
     const std::string marca = "60." + std::to_string(::getpid());  // a sleep of ours to look for
     std::ofstream(mudo) << "#!/bin/sh\nexec sleep " << marca << "\n";
     fs::permissions(mudo, fs::perms::owner_all);
@@ -408,5 +389,4 @@ TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaSinDejarProcesos) {
         std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_EQ(linea.find("sleep" + std::string(1, '\0') + marca), std::string::npos) << d.path();
     }
-    fs::remove(mudo);
 }

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "runtime/error.hpp"
 #include "zip_de_prueba.hpp"
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
 
-using tervoxa::ErrorDeEjecucion;
 using tervoxa::opc::Limites;
 using tervoxa::opc::Paquete;
 using tervoxa::opc::Relacion;
@@ -37,15 +37,7 @@ std::string PaqueteMinimo(std::string workbook = "<workbook><x a=\"1\"> keep  sp
                                       {"custom/unknown.xml", "<?xml version=\"1.0\"?>\n<u:z xmlns:u=\"urn:u\">\n  <u:k/>\n</u:z>"}});
 }
 
-long NumeroDeError(const std::function<void()>& f, std::string* descripcion = nullptr) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        if (descripcion) *descripcion = e.Descripcion();
-        return e.Numero();
-    }
-    return 0;
-}
+using tervoxa::soporte::NumeroDeError;
 
 }  // namespace
 
@@ -106,7 +98,8 @@ TEST(Paquete, GuardaSinPerderLoQueNoSeToco) {
 }
 
 TEST(Paquete, GuardaEnArchivo) {
-    auto ruta = std::filesystem::temp_directory_path() / ("opc_guarda_" + std::to_string(::getpid()) + ".zip");
+    const tervoxa::soporte::CarpetaTemporal dir("opc_guarda");
+    const auto ruta = dir / "paquete.zip";
     Paquete::DesdeMemoria(PaqueteMinimo()).Guardar(ruta);
     auto p = Paquete::Abrir(ruta);
     EXPECT_TRUE(p.Existe("/custom/unknown.xml"));

@@ -6,12 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "objetivo.hpp"
 #include "office/sheet/modelo.hpp"
+#include "support/archivos.hpp"
 
 namespace {
 
@@ -28,12 +27,9 @@ std::string LibroDePrueba() {
     h.Range("A2").Interior().Color(65535);
     h.Range("A1:B2").MergeCells(true);
     l.Names().Add("DATO", "=Hoja1!$A$1");
-    auto ruta = std::filesystem::temp_directory_path() / ("replay_" + std::to_string(::getpid()) + ".xlsx");
-    l.SaveAs(ruta, tervoxa::hoja::xlOpenXMLWorkbook);
-    std::ifstream in(ruta, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(ruta);
-    return bytes;
+    const tervoxa::soporte::CarpetaTemporal dir("replay");
+    l.SaveAs(dir / "libro.xlsx", tervoxa::hoja::xlOpenXMLWorkbook);
+    return tervoxa::soporte::Lee(dir / "libro.xlsx");
 }
 
 void Probar(const std::string& s) {
@@ -63,8 +59,7 @@ TEST(ReplayDelLector, SobreviveALibrosDaniados) {
 // direct cell reader: whatever it takes, the document parser must take too
 // (the entry aborts otherwise).
 TEST(ReplayDelLector, ElLectorDeHojasSoloTomaXmlQueElParserTambienToma) {
-    std::ifstream in(std::filesystem::path(TERVOXA_SEMILLAS) / "hoja.xml", std::ios::binary);
-    std::string hoja((std::istreambuf_iterator<char>(in)), {});
+    const std::string hoja = tervoxa::soporte::Lee(std::filesystem::path(TERVOXA_SEMILLAS) / "hoja.xml");
     ASSERT_GT(hoja.size(), 100u);
     Probar(hoja);
     for (std::size_t corte = 0; corte < hoja.size(); ++corte) Probar(hoja.substr(0, corte));

@@ -2,14 +2,15 @@
 // test writes) read as the editor wrote them; and a workbook our model saved
 // reads back in LibreOffice. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "office/sheet/modelo.hpp"
+#include "support/archivos.hpp"
+#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;
@@ -48,17 +49,13 @@ const char* kFods = R"FODS(<?xml version="1.0" encoding="UTF-8"?>
 </office:document>
 )FODS";
 
-bool HaySoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
-
 class ConLibreOffice : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
-        dir_ = std::filesystem::temp_directory_path() / ("sheet_interop_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        // Only soffice: the conversions run without its scripting bridge.
+        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
+        carpeta_.emplace("sheet_interop");
+        dir_ = carpeta_->Ruta();
     }
     // Converts `origen` with LibreOffice into the given filter; returns the new file.
     std::filesystem::path Convertir(const std::filesystem::path& origen, const std::string& filtro,
@@ -71,6 +68,7 @@ protected:
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return salida / (origen.stem().string() + "." + extension);
     }
+    std::optional<soporte::CarpetaTemporal> carpeta_;
     std::filesystem::path dir_;
 };
 
@@ -131,8 +129,5 @@ TEST_F(ConLibreOffice, ElEditorLeeLoQueGuardaElModelo) {
     l.SaveAs(ruta, xlOpenXMLWorkbook);
 
     auto csv = Convertir(ruta, "csv:Text - txt - csv (StarCalc):44,34,76", "csv");
-    std::ifstream in(csv);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(ss.str(), "Descripción\n3.5\n4\n15\n");
+    EXPECT_EQ(soporte::Lee(csv), "Descripción\n3.5\n4\n15\n");
 }

@@ -5,7 +5,6 @@
 #include "office/sheet/lectura.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,8 @@
 #include "office/opc/zip_de_prueba.hpp"
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;
@@ -108,14 +109,7 @@ std::string Describir(const Variant& v) {
 
 std::string Direccion(long f, long c) { return std::string(1, static_cast<char>('A' + c - 1)) + std::to_string(f); }
 
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
 // Every cell of A1:H12 reads the same in both sheets, value and formula.
 void MismasCeldas(Worksheet& a, Worksheet& b) {
@@ -412,18 +406,7 @@ TEST(LecturaMalFormada, FallaAlAbrirCon1004) {
 
 // ------------------------------------------------ from the text to the document
 
-class Carpeta {
-public:
-    Carpeta() {
-        ruta_ = std::filesystem::temp_directory_path() / ("lectura_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(ruta_);
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta_); }
-    std::filesystem::path operator/(const std::string& n) const { return ruta_ / n; }
-
-private:
-    std::filesystem::path ruta_;
-};
+using Carpeta = soporte::CarpetaTemporal;
 
 const std::string kHojaMixta = H(
     "<row r=\"1\"><c r=\"A1\"><v>2</v></c><c r=\"B1\"><f>A1*10</f><v>20</v></c><c r=\"C1\" t=\"s\"><v>1</v></c>"

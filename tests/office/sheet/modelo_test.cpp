@@ -1,7 +1,6 @@
 #include "office/sheet/modelo.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,46 +9,24 @@
 #include "libro_de_prueba.hpp"
 #include "office/sheet/formatos.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;
 
 namespace {
 
-class Carpeta {
-public:
-    Carpeta() {
-        ruta_ = std::filesystem::temp_directory_path() /
-                ("sheet_model_" + std::to_string(::getpid()) + "_" + std::to_string(contador_++));
-        std::filesystem::create_directories(ruta_);
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta_); }
-    std::filesystem::path operator/(const std::string& n) const { return ruta_ / n; }
-    std::filesystem::path Escribir(const std::string& n, const std::string& bytes) const {
-        std::ofstream(ruta_ / n, std::ios::binary) << bytes;
-        return ruta_ / n;
-    }
+using Carpeta = soporte::CarpetaTemporal;
 
-private:
-    static inline int contador_ = 0;
-    std::filesystem::path ruta_;
-};
-
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
 double Num(const Variant& v) { return v.Tipo() == TipoVariant::Double || v.EsFecha() ? v.Real() : static_cast<double>(v.Entero()); }
 
 class LibroAMano : public ::testing::Test {
 protected:
     void SetUp() override {
-        ruta = carpeta.Escribir("TERVOXA.XLS", prueba::LibroAMano());
+        ruta = carpeta.Escribe("TERVOXA.XLS", prueba::LibroAMano());
         libro = &app.Workbooks().Open(ruta);
         hoja = &libro->Sheets().Item("NÓMINA");
     }
@@ -416,7 +393,7 @@ TEST(FormatoDeArchivo, SeReconocePorElContenido) {
     };
     Application app;
     for (auto& c : casos) {
-        auto& l = app.Workbooks().Open(carpeta.Escribir(c.nombre, c.bytes));
+        auto& l = app.Workbooks().Open(carpeta.Escribe(c.nombre, c.bytes));
         EXPECT_EQ(l.FileFormat(), c.formato) << c.nombre;
         EXPECT_EQ(l.Name(), c.nombre);
         if (c.formato != xlOpenXMLWorkbook && c.formato != xlOpenXMLWorkbookMacroEnabled) {
@@ -424,10 +401,10 @@ TEST(FormatoDeArchivo, SeReconocePorElContenido) {
             EXPECT_EQ(NumeroDeError([&] { l.Save(); }), 1004) << c.nombre;
         }
     }
-    EXPECT_EQ(NumeroDeError([&] { app.Workbooks().Open(carpeta.Escribir("x.xlsx", "texto cualquiera")); }), 1004);
+    EXPECT_EQ(NumeroDeError([&] { app.Workbooks().Open(carpeta.Escribe("x.xlsx", "texto cualquiera")); }), 1004);
     // A zip that is a package without a workbook, and one whose workbook part is missing.
     auto sinLibro = prueba::ZipCrudo({{"[Content_Types].xml", "<Types xmlns=\"urn:t\"/>"}});
-    EXPECT_EQ(NumeroDeError([&] { app.Workbooks().Open(carpeta.Escribir("s.xlsx", sinLibro)); }), 1004);
+    EXPECT_EQ(NumeroDeError([&] { app.Workbooks().Open(carpeta.Escribe("s.xlsx", sinLibro)); }), 1004);
 }
 
 TEST(Aplicacion, LibrosNuevosHojasYPortapapeles) {

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/db/db.hpp"
+#include "support/archivos.hpp"
+#include "support/banco.hpp"
+#include "support/errores.hpp"
 
 namespace fs = std::filesystem;
 using tervoxa::ErrorDeEjecucion;
@@ -32,17 +35,8 @@ private:
     std::optional<std::string> antes_;
 };
 
-std::string LeeArchivo(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string Esquema() {
-    const char* fuente = std::getenv("TERVOXA_SOURCE_DIR");
-    return LeeArchivo(fs::path(fuente != nullptr ? fuente : ".") / "resources/banks/esquema.sql");
-}
+using tervoxa::soporte::Lee;
+std::string Esquema() { return tervoxa::soporte::EsquemaBanco(); }
 
 std::string Cadena(std::string_view proveedor, const fs::path& ruta, std::string_view clave) {
     std::string s = "Provider=" + std::string(proveedor) + ";Data Source=" + ruta.string() + ";";
@@ -50,14 +44,7 @@ std::string Cadena(std::string_view proveedor, const fs::path& ruta, std::string
     return s;
 }
 
-long Numero(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using tervoxa::soporte::NumeroDeError;
 
 constexpr const char* kClave = "Cl4ve'Secreta;x";  // quote and ";" on purpose
 constexpr const char* kClaveCadena = "\"Cl4ve'Secreta;x\"";
@@ -76,17 +63,11 @@ INSERT INTO DET VALUES (1, 1, 'Fórmulas y funciones', 'Suma'), (1, 2, 'Fórmula
 class Banco : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tvx_db_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         ruta_ = dir_ / "MSODBExcel.accdb";
         db::CreaBaseDatos(ruta_, kClave, Esquema() + kFilas);
     }
     void TearDown() override {
         if (cn_.State() == db::adStateOpen) cn_.Close();
-        fs::remove_all(dir_);
     }
     db::Connection& Abre() {
         cn_.Open(Cadena(db::kProveedorAce12, ruta_, kClaveCadena));
@@ -99,7 +80,9 @@ protected:
         for (; !rs.Eof(); rs.MoveNext()) r.push_back(rs[campo].Value().Entero());
         return r;
     }
-    fs::path dir_, ruta_;
+    const tervoxa::soporte::CarpetaTemporal carpeta_{"tvx_db"};
+    const fs::path dir_ = carpeta_.Ruta();
+    fs::path ruta_;
     db::Connection cn_;
 };
 
@@ -141,7 +124,7 @@ TEST_F(Banco, ProveedoresDisponiblesSegunElAjuste) {
         for (auto [proveedor, abre] : esperado) {
             SCOPED_TRACE(std::string(proveedor) + " con ajuste " + c.ajuste.value_or("(sin ajuste)"));
             db::Connection cn;
-            const long n = Numero([&] { cn.Open(Cadena(proveedor, ruta_, kClaveCadena)); });
+            const long n = NumeroDeError([&] { cn.Open(Cadena(proveedor, ruta_, kClaveCadena)); });
             EXPECT_EQ(n, abre ? 0 : db::ado::ProveedorNoEncontrado);
             EXPECT_EQ(cn.State(), abre ? db::adStateOpen : db::adStateClosed);
             if (abre) {
@@ -151,7 +134,7 @@ TEST_F(Banco, ProveedoresDisponiblesSegunElAjuste) {
     }
     Entorno e("TERVOXA_DB_PROVIDERS", "SQLOLEDB");
     db::Connection cn;
-    EXPECT_EQ(Numero([&] { cn.Open(Cadena("SQLOLEDB", ruta_, kClaveCadena)); }), db::ado::ProveedorNoEncontrado);
+    EXPECT_EQ(NumeroDeError([&] { cn.Open(Cadena("SQLOLEDB", ruta_, kClaveCadena)); }), db::ado::ProveedorNoEncontrado);
 }
 
 // The connection strings exactly as the openers build them.
@@ -172,16 +155,16 @@ TEST_F(Banco, CadenasDeLosTresAbridores) {
         db::Connection cn;
         EXPECT_NO_THROW(cn.Open(s)) << s;
         EXPECT_EQ(cn.DataSource(), simple);
-        EXPECT_EQ(Numero([&] { cn.Open(s); }), db::ado::ObjetoAbierto);
+        EXPECT_EQ(NumeroDeError([&] { cn.Open(s); }), db::ado::ObjetoAbierto);
         cn.Close();
-        EXPECT_EQ(Numero([&] { cn.Close(); }), db::ado::ObjetoCerrado);
+        EXPECT_EQ(NumeroDeError([&] { cn.Close(); }), db::ado::ObjetoCerrado);
     }
 }
 
 // Files that must not open: each gives the failed-open number, a description
 // naming the file and never the password, and leaves the connection closed.
 TEST_F(Banco, ArchivosQueNoAbren) {
-    const std::string bytes = LeeArchivo(ruta_);
+    const std::string bytes = Lee(ruta_);
     auto escribe = [&](const char* nombre, const std::string& contenido) {
         fs::path r = dir_ / nombre;
         std::ofstream(r, std::ios::binary) << contenido;
@@ -196,7 +179,7 @@ TEST_F(Banco, ArchivosQueNoAbren) {
     }
     fs::path grande = dir_ / "grande.accdb";
     db::CreaBaseDatos(grande, kClave, Esquema() + muchas);
-    const std::string bytesGrande = LeeArchivo(grande);
+    const std::string bytesGrande = Lee(grande);
     struct Caso {
         const char* que;
         fs::path ruta;
@@ -286,7 +269,7 @@ TEST_F(Banco, CambiosEnSitio) {
     rs["Cont"] = Variant(2);
     EXPECT_EQ(rs.EditMode(), db::adEditInProgress);
     EXPECT_EQ(rs["Cont"].Value().Entero(), 2);
-    EXPECT_EQ(Numero([&] { rs.Close(); }), db::ado::OperacionNoPermitida);
+    EXPECT_EQ(NumeroDeError([&] { rs.Close(); }), db::ado::OperacionNoPermitida);
     rs.MoveNext();  // writes the change of row 5
     rs["Cont"] = Variant(1);
     rs.CancelUpdate();  // row 4 unchanged
@@ -322,7 +305,7 @@ TEST_F(Banco, Transacciones) {
     cn_.Execute("INSERT INTO Res (IdExamen) VALUES ('C');");
     cn_.CommitTrans();
     EXPECT_EQ(Columna("SELECT count(*) AS n FROM Res;", "n"), (std::vector<long long>{1}));
-    EXPECT_EQ(Numero([&] { cn_.CommitTrans(); }), db::ado::ErrorNoEspecificado);
+    EXPECT_EQ(NumeroDeError([&] { cn_.CommitTrans(); }), db::ado::ErrorNoEspecificado);
 }
 
 // What cannot be changed says so: a read-only lock, a join, an aggregate, a view.
@@ -342,8 +325,8 @@ TEST_F(Banco, ConjuntosDeSoloLectura) {
         db::Recordset rs;
         rs.Open(sql, cn_, db::adOpenDynamic, bloqueo);
         ASSERT_FALSE(rs.Eof());
-        EXPECT_EQ(Numero([&] { rs.Fields(0) = Variant(1); }), db::ado::NoAdmiteActualizacion);
-        EXPECT_EQ(Numero([&] { rs.AddNew(); }), db::ado::NoAdmiteActualizacion);
+        EXPECT_EQ(NumeroDeError([&] { rs.Fields(0) = Variant(1); }), db::ado::NoAdmiteActualizacion);
+        EXPECT_EQ(NumeroDeError([&] { rs.AddNew(); }), db::ado::NoAdmiteActualizacion);
     }
 }
 
@@ -384,7 +367,7 @@ TEST_F(Banco, EscrituraFallidaNoDejaFilaAMedias) {
     rs.AddNew();
     rs["IdExamen"] = Variant("X");
     rs["Status"] = Variant("Fallo");
-    EXPECT_EQ(Numero([&] { rs.Update(); }), db::ado::ErrorNoEspecificado);
+    EXPECT_EQ(NumeroDeError([&] { rs.Update(); }), db::ado::ErrorNoEspecificado);
     EXPECT_EQ(rs.EditMode(), db::adEditAdd);
     EXPECT_EQ(rs.RecordCount(), 0);
     rs.CancelUpdate();
@@ -423,8 +406,8 @@ TEST_F(Banco, CamposPorNombreSinDistinguirMayusculas) {
     EXPECT_EQ(rs["CATEGORIA"].Value().Texto(), "Diseño");
     EXPECT_TRUE(rs.HasField("quest"));
     EXPECT_FALSE(rs.HasField("Incorrecto"));
-    EXPECT_EQ(Numero([&] { rs["Incorrecto"].Value(); }), db::ado::ElementoNoEncontrado);
-    EXPECT_EQ(Numero([&] { rs.Fields(99); }), db::ado::ElementoNoEncontrado);
+    EXPECT_EQ(NumeroDeError([&] { rs["Incorrecto"].Value(); }), db::ado::ElementoNoEncontrado);
+    EXPECT_EQ(NumeroDeError([&] { rs.Fields(99); }), db::ado::ElementoNoEncontrado);
     rs.Close();
     // Fields come in the table's column order.
     rs.Open("SELECT * FROM Res;", cn_);
@@ -438,29 +421,29 @@ TEST_F(Banco, MovimientosYEstado) {
     Abre();
     db::Recordset rs;
     EXPECT_EQ(rs.State(), db::adStateClosed);
-    EXPECT_EQ(Numero([&] { rs.Close(); }), db::ado::ObjetoCerrado);
-    EXPECT_EQ(Numero([&] { (void)rs.Eof(); }), db::ado::ObjetoCerrado);
+    EXPECT_EQ(NumeroDeError([&] { rs.Close(); }), db::ado::ObjetoCerrado);
+    EXPECT_EQ(NumeroDeError([&] { (void)rs.Eof(); }), db::ado::ObjetoCerrado);
     rs.Open("SELECT ID FROM Preg WHERE ID > ? ORDER BY ID;", {Variant(3)}, cn_);
     EXPECT_EQ(rs.State(), db::adStateOpen);
     EXPECT_FALSE(rs.Bof());
     rs.MoveNext();
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(Numero([&] { rs.MoveNext(); }), db::ado::SinRegistroActual);
-    EXPECT_EQ(Numero([&] { rs["ID"].Value(); }), db::ado::SinRegistroActual);
+    EXPECT_EQ(NumeroDeError([&] { rs.MoveNext(); }), db::ado::SinRegistroActual);
+    EXPECT_EQ(NumeroDeError([&] { rs["ID"].Value(); }), db::ado::SinRegistroActual);
     rs.MovePrevious();  // back from the end: the last row
     EXPECT_EQ(rs["ID"].Value().Entero(), 5);
     rs.MoveFirst();
     rs.MovePrevious();
     EXPECT_TRUE(rs.Bof());
-    EXPECT_EQ(Numero([&] { rs.MovePrevious(); }), db::ado::SinRegistroActual);
+    EXPECT_EQ(NumeroDeError([&] { rs.MovePrevious(); }), db::ado::SinRegistroActual);
     rs.MoveLast();
     EXPECT_EQ(rs["ID"].Value().Entero(), 5);
     rs.Close();
     rs.Open("SELECT * FROM Preg WHERE ID < 0;", cn_);
     EXPECT_TRUE(rs.Eof() && rs.Bof());
     EXPECT_EQ(rs.RecordCount(), 0);
-    EXPECT_EQ(Numero([&] { rs.MoveFirst(); }), db::ado::SinRegistroActual);
+    EXPECT_EQ(NumeroDeError([&] { rs.MoveFirst(); }), db::ado::SinRegistroActual);
     rs.Close();
     // An action query runs and leaves the recordset closed.
     rs.Open("UPDATE Preg SET Cont = 1 WHERE ID = 1;", cn_);
@@ -471,11 +454,11 @@ TEST_F(Banco, MovimientosYEstado) {
     cn_.Close();
     EXPECT_EQ(rs["ID"].Value().Entero(), 1);  // the rows read stay readable
     rs["Cont"] = Variant(2);
-    EXPECT_EQ(Numero([&] { rs.Update(); }), db::ado::ConexionNoValida);
+    EXPECT_EQ(NumeroDeError([&] { rs.Update(); }), db::ado::ConexionNoValida);
     rs.CancelUpdate();
     db::Recordset otro;
-    EXPECT_EQ(Numero([&] { otro.Open("SELECT * FROM Preg;", cn_); }), db::ado::ConexionNoValida);
-    EXPECT_EQ(Numero([&] { cn_.Execute("DELETE FROM Preg;"); }), db::ado::ConexionNoValida);
+    EXPECT_EQ(NumeroDeError([&] { otro.Open("SELECT * FROM Preg;", cn_); }), db::ado::ConexionNoValida);
+    EXPECT_EQ(NumeroDeError([&] { cn_.Execute("DELETE FROM Preg;"); }), db::ado::ConexionNoValida);
 }
 
 // Text from outside goes in bound: quotes and SQL in it are plain data.
@@ -494,11 +477,11 @@ TEST_F(Banco, ParametrosConComillas) {
     rs.Close();
     EXPECT_EQ(Columna("SELECT count(*) AS n FROM Res;", "n"), (std::vector<long long>{2}));
     // Text after the first statement is refused, and nothing of it runs.
-    EXPECT_EQ(Numero([&] { cn_.Execute("DELETE FROM Res; DROP TABLE Res;"); }), db::ado::ErrorEnComando);
-    EXPECT_EQ(Numero([&] { rs.Open("SELECT * FROM Res; DELETE FROM Res;", cn_); }), db::ado::ErrorEnComando);
+    EXPECT_EQ(NumeroDeError([&] { cn_.Execute("DELETE FROM Res; DROP TABLE Res;"); }), db::ado::ErrorEnComando);
+    EXPECT_EQ(NumeroDeError([&] { rs.Open("SELECT * FROM Res; DELETE FROM Res;", cn_); }), db::ado::ErrorEnComando);
     EXPECT_EQ(Columna("SELECT count(*) AS n FROM Res;", "n"), (std::vector<long long>{2}));
-    EXPECT_EQ(Numero([&] { cn_.Execute("DELETE FROM Res WHERE IdExamen = ?;"); }), db::ado::FaltanParametros);
-    EXPECT_EQ(Numero([&] { cn_.Execute("SELEKT 1;"); }), db::ado::ErrorEnComando);
+    EXPECT_EQ(NumeroDeError([&] { cn_.Execute("DELETE FROM Res WHERE IdExamen = ?;"); }), db::ado::FaltanParametros);
+    EXPECT_EQ(NumeroDeError([&] { cn_.Execute("SELEKT 1;"); }), db::ado::ErrorEnComando);
 }
 
 // ------------------------------------------------------------------ collation
@@ -595,9 +578,9 @@ TEST(BancosConstruidos, CifradosYCompletos) {
         SCOPED_TRACE(host);
         const fs::path ruta = fs::path(TVX_BANCOS_DIR) / (std::string("MSODB") + host + ".bank");
         ASSERT_TRUE(fs::exists(ruta));
-        EXPECT_NE(LeeArchivo(ruta).substr(0, 15), "SQLite format 3");
+        EXPECT_NE(Lee(ruta).substr(0, 15), "SQLite format 3");
         db::Connection sin;
-        EXPECT_EQ(Numero([&] { sin.Open(Cadena(db::kProveedorAce12, ruta, "")); }), db::ado::ErrorNoEspecificado);
+        EXPECT_EQ(NumeroDeError([&] { sin.Open(Cadena(db::kProveedorAce12, ruta, "")); }), db::ado::ErrorNoEspecificado);
 
         Entorno e("TERVOXA_DB_PASSWORD", std::nullopt);
         db::Connection cn;
@@ -652,7 +635,7 @@ TEST(BancosConstruidos, ConsultasDeLosProgramas) {
             ASSERT_NO_THROW(rs.Open(c.sql, c.parametros, cn, db::adOpenDynamic, db::adLockOptimistic));
             EXPECT_TRUE(rs.HasField(c.campo));
             if (!rs.Eof()) {
-                const long n = Numero([&] { rs.Fields(c.campo) = rs.Fields(c.campo).Value(); });
+                const long n = NumeroDeError([&] { rs.Fields(c.campo) = rs.Fields(c.campo).Value(); });
                 EXPECT_EQ(n, c.actualizable ? 0 : db::ado::NoAdmiteActualizacion);
                 if (n == 0) rs.CancelUpdate();
             }

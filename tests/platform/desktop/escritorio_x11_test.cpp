@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "platform/desktop/pantalla_virtual.hpp"
+#include "support/pantalla_virtual.hpp"
 
 namespace tervoxa::escritorio {
 namespace {
 
-using prueba::EsperaQue;
-using prueba::PantallaVirtual;
+using soporte::EsperaQue;
+using soporte::PantallaVirtual;
 
 // Motif function bits as the window manager reads them.
 constexpr std::uint32_t kTamano = 1u << 1, kMover = 1u << 2, kCerrar = 1u << 5;

@@ -6,42 +6,29 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <unistd.h>
+
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
 
 namespace fs = std::filesystem;
 using namespace tervoxa::archivos;
 
 namespace {
 
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const tervoxa::ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using tervoxa::soporte::Lee;
+using tervoxa::soporte::NumeroDeError;
 
 // A temporary drive root with C:\Programa\Personales\Mis Documentos in it.
 class Archivos : public ::testing::Test {
 protected:
     void SetUp() override {
-        raiz_ = fs::temp_directory_path() / ("tervoxa-files-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(raiz_);
         fs::create_directories(raiz_ / "c" / "Programa" / "Personales" / "Mis Documentos");
         EstableceRutas(Rutas(raiz_));
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(raiz_, ec);
-    }
-    fs::path raiz_;
+    void TearDown() override { EstableceRutas(anteriores_); }
+    const tervoxa::soporte::CarpetaTemporal carpeta_{"tervoxa-files"};
+    const fs::path raiz_ = carpeta_.Ruta();
+    const Rutas anteriores_ = RutasActuales();
 };
 
 }  // namespace
@@ -111,13 +98,13 @@ TEST_F(Archivos, TextoEnWindows1252ConCRLF) {
     const std::string log = "C:\\Programa\\Bitacora de hojalen.TXT";
     AgregaLinea(log, "2013-11-06 10:15:33; 10100; Inicio de la aplicación; FrmInicio");
     AgregaLinea(log, "Cerró €");
-    EXPECT_EQ(Bytes(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"),
+    EXPECT_EQ(Lee(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"),
               "2013-11-06 10:15:33; 10100; Inicio de la aplicaci\xF3n; FrmInicio\r\nCerr\xF3 \x80\r\n");
     EXPECT_EQ(LeeLineas("c:\\programa\\BITACORA DE HOJALEN.txt"),
               (std::vector<std::string>{"2013-11-06 10:15:33; 10100; Inicio de la aplicación; FrmInicio", "Cerró €"}));
 
     EscribeLineas(log, {"uno", "", "tres"});
-    EXPECT_EQ(Bytes(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"), "uno\r\n\r\ntres\r\n");
+    EXPECT_EQ(Lee(raiz_ / "c" / "Programa" / "Bitacora de hojalen.TXT"), "uno\r\n\r\ntres\r\n");
     EXPECT_EQ(LeeLineas(log), (std::vector<std::string>{"uno", "", "tres"}));
     EscribeLineas(log, {});
     EXPECT_TRUE(LeeLineas(log).empty());

@@ -25,6 +25,8 @@
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
 #include "platform/forms_qt/backend_qt.hpp"
+#include "support/geometria.hpp"
+#include "support/programa.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::forms;
@@ -36,30 +38,21 @@ int g_argc = 1;
 char g_nombre[] = "forms_qt_tests";
 char* g_argv[] = {g_nombre, nullptr};
 
-class QtTest : public ::testing::Test {
+// The Qt backend on the offscreen platform, for a program run.
+soporte::OpcionesPrograma OpcionesQt() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    soporte::OpcionesPrograma o;
+    o.host = HostDiapolen();
+    o.prefijo = "tervoxa-qt";
+    o.backend = std::make_unique<BackendQt>(g_argc, g_argv);
+    return o;
+}
+
+class QtTest : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
-    QtTest() {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto b = std::make_unique<BackendQt>(g_argc, g_argv);
-        qt = b.get();
-        formas = std::make_unique<Forms>(std::move(b));
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-qt-XXXXXX").string();
-        dir = ::mkdtemp(plantilla.data());
-        Configuracion c;
-        c.dirPrograma = dir;
-        c.dirRegistro = dir / "registro";
-        ctx = std::make_unique<Contexto>(HostDiapolen(), c, *formas);
-    }
-    ~QtTest() override {
-        ctx.reset();
-        formas.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string Log() const {
-        std::ifstream f(RutaBitacora(*ctx), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    QtTest() : ProgramaSinPantalla(OpcionesQt()), qt(static_cast<BackendQt*>(&formas->GetBackend())) {}
+    // The log's bytes as written.
+    std::string Log() const { return soporte::Lee(RutaBitacora(*ctx)); }
     // Runs the loop until the program has no window or the guard time passes.
     void Corre(int limiteMs = 5000) {
         QTimer::singleShot(limiteMs, [this] { qt->Detiene(); });
@@ -67,9 +60,7 @@ protected:
     }
 
     BackendQt* qt;
-    std::unique_ptr<Forms> formas;
-    fs::path dir;
-    std::unique_ptr<Contexto> ctx;
+    const fs::path dir = programa;
 };
 
 TEST_F(QtTest, StartWindowShowsAndWindowManagerCloseIsReasonZero) {
@@ -190,6 +181,53 @@ TEST_F(QtTest, KeyColourShapesTheWindowFromItsPicture) {
     formas->Unload(f);
 }
 
+// What a test driving the program through the window system finds controls
+// by: each loaded form's file, with the widgets' rectangles as they are now,
+// kept up to date and gone with the form.
+TEST_F(QtTest, PublishesEachFormsWindowAndControlsWhileItIsLoaded) {
+    const fs::path carpeta = dir / "geometria";
+    std::vector<int> razones;
+    auto& antes = formas->Get<FrmSenal>("FrmAntes", razones);  // loaded before the hook is on
+    qt->PublicaGeometria(carpeta);
+    const auto publicada = [&](const char* forma) { return soporte::LeeVentanaPublicada(soporte::Lee(carpeta / forma)); };
+    ASSERT_TRUE(publicada("FrmAntes").has_value());
+    EXPECT_FALSE(publicada("FrmAntes")->visible);
+
+    auto& f = formas->Get<FrmCaja>("FrmCaja");
+    f.Show();
+    auto v = publicada("FrmCaja");
+    ASSERT_TRUE(v.has_value());
+    EXPECT_TRUE(v->visible);
+    EXPECT_EQ(v->ancho, 200);
+    EXPECT_EQ(v->alto, 100);
+    const soporte::ControlPublicado* boton = v->Control("CmdPregunta");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_TRUE(boton->visible && boton->habilitado);
+    EXPECT_EQ(std::vector<int>({boton->caja.x, boton->caja.y, boton->caja.ancho, boton->caja.alto}),
+              std::vector<int>({10, 10, 100, 30}));
+    ASSERT_NE(v->Control("TxtNombre"), nullptr);
+
+    // The program moves one control, disables it and hides another.
+    f.Ctl("CmdPregunta").Left = 60;
+    f.Ctl("CmdPregunta").Enabled = false;
+    f.Ctl("TxtNombre").Visible = false;
+    formas->DoEvents();
+    v = publicada("FrmCaja");
+    ASSERT_TRUE(v.has_value());
+    boton = v->Control("CmdPregunta");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->caja.x, 60);
+    EXPECT_FALSE(boton->habilitado);
+    EXPECT_FALSE(v->Control("TxtNombre")->visible);
+
+    f.Hide();
+    EXPECT_FALSE(publicada("FrmCaja")->visible);
+    formas->Unload(f);
+    formas->Unload(antes);
+    EXPECT_FALSE(fs::exists(carpeta / "FrmCaja"));
+    EXPECT_FALSE(fs::exists(carpeta / "FrmAntes"));
+}
+
 }  // namespace
 
 namespace {
@@ -250,15 +288,14 @@ TEST_F(QtTest, DragByBackgroundOrByADragControlAndClickWithoutMoving) {
 // A candidate whose desktop speaks Spanish writes decimals with ",": the
 // backend must leave the C library reading and printing numbers with ".".
 TEST(QtLocale, NumbersKeepTheDecimalPointUnderACommaLocale) {
-    std::string plantilla = (fs::temp_directory_path() / "tervoxa-loc-XXXXXX").string();
-    fs::path dir = ::mkdtemp(plantilla.data());
+    const soporte::CarpetaTemporal carpeta("tervoxa-loc");
+    const fs::path& dir = carpeta.Ruta();
     std::string orden = "localedef -i es_ES -f UTF-8 '" + (dir / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
     // As the desktop session sets it; Qt reads it when the application starts.
     if (std::system(orden.c_str()) != 0 || (::setenv("LOCPATH", dir.c_str(), 1), false) ||
         (::setenv("LC_ALL", "es_ES.UTF-8", 1), false) || !std::setlocale(LC_ALL, "es_ES.UTF-8")) {
         ::unsetenv("LOCPATH");
         ::unsetenv("LC_ALL");
-        fs::remove_all(dir);
         GTEST_SKIP() << "no Spanish locale can be built here";
     }
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
@@ -271,5 +308,4 @@ TEST(QtLocale, NumbersKeepTheDecimalPointUnderACommaLocale) {
     std::setlocale(LC_ALL, "C");
     ::unsetenv("LOCPATH");
     ::unsetenv("LC_ALL");
-    fs::remove_all(dir);
 }

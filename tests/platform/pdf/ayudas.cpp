@@ -13,6 +13,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "support/sistema.hpp"
+
 namespace tervoxa::pdf::prueba {
 
 std::filesystem::path CarpetaDePrueba(const std::string& nombre) {
@@ -27,23 +29,11 @@ std::filesystem::path CarpetaDePrueba(const std::string& nombre) {
     return carpeta;
 }
 
-std::string Entrecomillado(const std::filesystem::path& p) {
-    std::string out = "'";
-    for (char c : p.string()) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
+std::string Entrecomillado(const std::filesystem::path& p) { return soporte::Comillas(p.string()); }
 
 std::string Ejecuta(const std::string& linea) {
-    FILE* f = popen(linea.c_str(), "r");
-    if (!f) throw std::runtime_error("no se pudo ejecutar: " + linea);
-    std::string out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    const int rc = pclose(f);
+    int rc = -1;
+    std::string out = soporte::Salida(linea, &rc);
     if (rc != 0) throw std::runtime_error("falló (" + std::to_string(rc) + "): " + linea);
     return out;
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/errores.hpp"
+
 namespace tervoxa::pdf {
 namespace {
 
@@ -22,14 +24,7 @@ void Escribe(const fs::path& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;
 }
 
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
 // The component file as the programs carry it (resource CUSTOM 107), written
 // out the way the installer does.

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <limits>
 
+#include "support/errores.hpp"
+
 namespace tervoxa::pdf {
 namespace {
 
@@ -25,14 +27,7 @@ constexpr long kRojo = 255;
 constexpr long kGris = 210 + 256 * 210 + 65536 * 210;
 constexpr long kBlanco = 0xFFFFFF;
 
-long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
 // A writer whose Show only notes the file it was asked to open.
 class EscritorPdf : public ::testing::Test {

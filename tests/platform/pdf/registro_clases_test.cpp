@@ -12,6 +12,9 @@
 #include <functional>
 #include <sstream>
 
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
+
 namespace tervoxa::pdf {
 namespace {
 
@@ -20,21 +23,9 @@ using registro::Registro;
 
 constexpr const char* kClsid = "{4B219CFC-EAEE-443C-89E8-D6905DC11E12}";
 
-long NumeroDeErrorDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
-std::string Contenido(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using soporte::Lee;
 
 // The component file written from resource CUSTOM 107 into a folder whose
 // name has letters beyond ASCII, as a program folder may.
@@ -55,7 +46,7 @@ TEST(ClasesDelRegistro, LoRegistradoSeCreaDesdeOtroProceso) {
     {
         Registro almacen(hives, [](std::string_view) {});
         ClasesDelRegistro clases(almacen);
-        EXPECT_EQ(NumeroDeErrorDe([&] { CreaObjeto(kProgIdPdf, clases); }), err::NoPuedeCrearObjeto);
+        EXPECT_EQ(NumeroDeError([&] { CreaObjeto(kProgIdPdf, clases); }), err::NoPuedeCrearObjeto);
         std::ostringstream salida;
         ASSERT_EQ(EjecutaRegsvr({dll.string(), "/s"}, clases, salida), 0);
         EXPECT_EQ(clases.Lee(std::string("CLSID\\") + kClsid + "\\InprocServer32", ""),
@@ -100,7 +91,7 @@ TEST(ClasesDelRegistro, EscribeEnClasesDeLaMaquinaYSeLeeDesdeOtroAlmacen) {
     ClasesDelRegistro clases(otro);
     EXPECT_EQ(clases.Lee("CLSID\\" + std::string(kClsid) + "\\InprocServer32", ""), "/ruta/Ñandú/oPdf.dll");
     EXPECT_FALSE(clases.Lee("oPDF.cPDF\\CLSID", "otro"));
-    EXPECT_NE(Contenido(otro.ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE)).find("Software\\Classes\\oPDF.cPDF"),
+    EXPECT_NE(Lee(otro.ArchivoDeRaiz(registro::HKEY_LOCAL_MACHINE)).find("Software\\Classes\\oPDF.cPDF"),
               std::string::npos);
 }
 

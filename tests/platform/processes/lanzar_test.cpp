@@ -14,6 +14,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/archivos.hpp"
+
 namespace tervoxa::procesos {
 namespace {
 
@@ -31,13 +33,12 @@ std::string Espera(const fs::path& archivo) {
 // With an environment, the program gets exactly that environment and is not
 // looked up in PATH.
 TEST(LanzaSinEsperar, ConEntornoDaSoloEseEntorno) {
-    const fs::path marca = fs::temp_directory_path() / ("lanzar_" + std::to_string(::getpid()));
-    fs::remove(marca);
+    const soporte::CarpetaTemporal dir("lanzar");
+    const fs::path marca = dir / "marca";
     const std::vector<std::string> entorno{"VALOR=uno", "MARCA=" + marca.string()};
     auto r = LanzaSinEsperar({"/bin/sh", "-c", "echo \"$VALOR${HOME:-}\" > \"$MARCA\""}, &entorno);
     EXPECT_EQ(r.estado, Lanzamiento::Estado::Iniciado);
     EXPECT_EQ(Espera(marca), "uno");
-    fs::remove(marca);
 
     r = LanzaSinEsperar({"sh", "-c", "true"}, &entorno);
     EXPECT_EQ(r.estado, Lanzamiento::Estado::NoArranco);
@@ -112,8 +113,8 @@ private:
 };
 
 TEST_F(EstadoHeredable, UnHijoConTuberiasYGrupoPropioEmpiezaLimpio) {
-    const fs::path registro = fs::temp_directory_path() / ("lanzar_registro_" + std::to_string(::getpid()));
-    fs::remove(registro);
+    const soporte::CarpetaTemporal dir("lanzar_registro");
+    const fs::path registro = dir / "registro";
     OpcionesLanzamiento op;
     op.grupoPropio = true;
     op.tuberias = true;
@@ -122,22 +123,19 @@ TEST_F(EstadoHeredable, UnHijoConTuberiasYGrupoPropioEmpiezaLimpio) {
                        op, "hola\n"),
               "<hola>\ncerrado\n");
     EXPECT_EQ(Espera(registro), "al-registro");
-    fs::remove(registro);
     SenalesLimpias(Conversa({"cat", "/proc/self/status"}, op, ""));
 }
 
 TEST_F(EstadoHeredable, UnProgramaSinEsperarTambienEmpiezaLimpio) {
-    const fs::path marca = fs::temp_directory_path() / ("lanzar_limpio_" + std::to_string(::getpid()));
-    fs::remove(marca);
+    const soporte::CarpetaTemporal dir("lanzar_limpio");
+    const fs::path marca = dir / "marca";
     ASSERT_EQ(LanzaSinEsperar({"sh", "-c", DescriptorAbierto(fd_) + " > " + marca.string()}).estado,
               Lanzamiento::Estado::Iniciado);
     EXPECT_EQ(Espera(marca), "cerrado");
     fs::remove(marca);
     ASSERT_EQ(LanzaSinEsperar({"cp", "/proc/self/status", marca.string()}).estado, Lanzamiento::Estado::Iniciado);
     Espera(marca);
-    std::ifstream in(marca);
-    SenalesLimpias(std::string(std::istreambuf_iterator<char>(in), {}));
-    fs::remove(marca);
+    SenalesLimpias(soporte::Lee(marca));
 }
 
 TEST(Lanza, CadaFallaDiceDondeOcurrio) {

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/archivos.hpp"
+
 extern char** environ;
 
 namespace tervoxa::prueba {
@@ -21,10 +23,7 @@ namespace tervoxa::prueba {
 class ProcesoPrueba {
 public:
     // ignorarTerm: the process ignores SIGTERM (only SIGKILL ends it).
-    explicit ProcesoPrueba(const std::string& nombre, bool ignorarTerm = false) {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "tervoxa-proc-XXXXXX").string();
-        dir_ = ::mkdtemp(plantilla.data());
-        ruta_ = dir_ / nombre;
+    explicit ProcesoPrueba(const std::string& nombre, bool ignorarTerm = false) : ruta_(dir_ / nombre) {
         std::filesystem::copy_file("/bin/sleep", ruta_);
         std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all);
         std::vector<std::string> args;
@@ -50,8 +49,6 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     ProcesoPrueba(const ProcesoPrueba&) = delete;
     ProcesoPrueba& operator=(const ProcesoPrueba&) = delete;
@@ -77,7 +74,8 @@ public:
     }
 
 private:
-    std::filesystem::path dir_, ruta_;
+    const soporte::CarpetaTemporal dir_{"tervoxa-proc"};
+    const std::filesystem::path ruta_;
     pid_t pid_ = -1;
     std::optional<int> estado_;
 };

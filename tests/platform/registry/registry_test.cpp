@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/carpeta_temporal.hpp"
+#include "support/archivos.hpp"
 #include "platform/registry/hive.hpp"
 
 namespace tervoxa::registro {
 namespace {
 
-using prueba::CarpetaTemporal;
-using prueba::Escribir;
-using prueba::LeerTodo;
+using soporte::CarpetaTemporal;
+using soporte::Escribe;
+using soporte::Lee;
 
 std::vector<std::uint8_t> B(std::string_view s) { return {s.begin(), s.end()}; }
 std::vector<std::uint8_t> Sz(std::string_view s) {
@@ -225,7 +225,7 @@ TEST_F(RegistroTest, ValuesSurviveTheHiveFile) {
         EXPECT_TRUE(r.Guardar());
         EXPECT_EQ(r.EscriturasDeHive(), 1u);
     }
-    const std::string texto = LeerTodo(tmp.Ruta() / "HKEY_CURRENT_USER.reg");
+    const std::string texto = Lee(tmp.Ruta() / "HKEY_CURRENT_USER.reg");
     EXPECT_EQ(texto.rfind("Windows Registry Editor Version 5.00\r\n", 0), 0u);
     EXPECT_NE(texto.find("[HKEY_CURRENT_USER\\Software\\Prueba]\r\n@=\"predeterminado\"\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\"texto\"=\"C:\\\\Archivos \\\"citados\\\"\""), std::string::npos);
@@ -329,7 +329,7 @@ class HiveIlegible : public RegistroTest, public ::testing::WithParamInterface<C
 TEST_P(HiveIlegible, IsLeftUntouchedAndAnswersBadDb) {
     const auto& caso = GetParam();
     const auto archivo = tmp.Ruta() / "HKEY_CURRENT_USER.reg";
-    Escribir(archivo, caso.texto);
+    Escribe(archivo, caso.texto);
     {
         Registro r(tmp.Ruta(), Captura());
         HKEY h = 0;
@@ -345,7 +345,7 @@ TEST_P(HiveIlegible, IsLeftUntouchedAndAnswersBadDb) {
         EXPECT_EQ(r.RegOpenKeyEx(HKEY_CURRENT_USER, "", 0, KEY_READ, &h), ERROR_BADDB);
         EXPECT_EQ(r.ClavesAbiertas(), 0u);
     }
-    EXPECT_EQ(LeerTodo(archivo), caso.texto);
+    EXPECT_EQ(Lee(archivo), caso.texto);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find(archivo.string()), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("línea " + std::to_string(caso.linea)), std::string::npos) << log[0];
@@ -371,15 +371,15 @@ TEST_F(RegistroTest, AHiveSpoiledByAnotherProgramIsNotOverwritten) {
     ASSERT_EQ(Poner(r, HKEY_CURRENT_USER, "Software\\A", "v", REG_SZ, Sz("1")), 0);
     ASSERT_TRUE(r.Guardar());
     const std::string malo = "basura\n";
-    Escribir(archivo, malo);
+    Escribe(archivo, malo);
     ASSERT_EQ(Poner(r, HKEY_CURRENT_USER, "Software\\A", "w", REG_SZ, Sz("2")), 0);
     EXPECT_FALSE(r.Guardar());
     EXPECT_FALSE(r.Guardar());
-    EXPECT_EQ(LeerTodo(archivo), malo);
+    EXPECT_EQ(Lee(archivo), malo);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(Leer(r, HKEY_CURRENT_USER, "Software\\A", "v").resultado, ERROR_BADDB);
     // Once the file is mended, the pending change is laid over it.
-    Escribir(archivo, kCab + "[HKEY_CURRENT_USER\\Software\\A]\r\n\"arreglado\"=\"si\"\r\n");
+    Escribe(archivo, kCab + "[HKEY_CURRENT_USER\\Software\\A]\r\n\"arreglado\"=\"si\"\r\n");
     r.Refrescar();
     EXPECT_TRUE(r.Guardar());
     Registro otro(tmp.Ruta(), Captura());
@@ -388,7 +388,7 @@ TEST_F(RegistroTest, AHiveSpoiledByAnotherProgramIsNotOverwritten) {
 }
 
 TEST_F(RegistroTest, HexValuesMayContinueOnTheNextLine) {
-    Escribir(tmp.Ruta() / "HKEY_CURRENT_USER.reg",
+    Escribe(tmp.Ruta() / "HKEY_CURRENT_USER.reg",
              "\xEF\xBB\xBF" + kCab + "; comentario\r\n[HKEY_CURRENT_USER\\A]\r\n\"b\"=hex:01,02,\\\r\n  03\r\n\"m\"=hex(7):61,00,\\\n  00,00\r\n");
     Registro r(tmp.Ruta(), Captura());
     EXPECT_EQ(Leer(r, HKEY_CURRENT_USER, "A", "b").datos, (std::vector<std::uint8_t>{1, 2, 3}));
@@ -411,14 +411,14 @@ TEST_F(RegistroTest, TheEditorsOwnUtf16FilesAreRead) {
         u16 += static_cast<char>(cp & 0xFF);
         u16 += static_cast<char>(cp >> 8);
     }
-    Escribir(tmp.Ruta() / "HKEY_CURRENT_USER.reg", u16);
+    Escribe(tmp.Ruta() / "HKEY_CURRENT_USER.reg", u16);
     Registro r(tmp.Ruta(), Captura());
     EXPECT_EQ(Leer(r, HKEY_CURRENT_USER, "A\xD1O", "v").datos, Sz("\xF1"));
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(RegistroTest, AFolderThatCannotBeWrittenKeepsTheChangesAndLogsOnce) {
-    Escribir(tmp.Ruta() / "archivo", "x");
+    Escribe(tmp.Ruta() / "archivo", "x");
     Registro r(tmp.Ruta() / "archivo" / "registry", Captura());
     ASSERT_EQ(Poner(r, HKEY_CURRENT_USER, "Software\\A", "v", REG_SZ, Sz("1")), 0);
     EXPECT_FALSE(r.Guardar());
@@ -446,7 +446,7 @@ TEST_F(RegistroTest, SaveKeyWritesTheSubtree) {
     EXPECT_EQ(r.RegSaveKey(h, tmp.Ruta() / "copia.dat"), 0);
     EXPECT_EQ(r.RegSaveKey(h, tmp.Ruta() / "no" / "existe.dat"), 3);
     r.RegCloseKey(h);
-    std::string s = LeerTodo(tmp.Ruta() / "copia.dat");
+    std::string s = Lee(tmp.Ruta() / "copia.dat");
     EXPECT_EQ(s.rfind("TVXREG01", 0), 0u);
     EXPECT_NE(s.find('T'), std::string::npos);
 }

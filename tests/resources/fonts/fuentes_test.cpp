@@ -6,9 +6,7 @@
 // draws text in it (the fonts it embeds when it writes a PDF).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +16,8 @@
 
 #include "office/opc/paquete.hpp"
 #include "scenarios/escenarios.hpp"
+#include "support/archivos.hpp"
+#include "support/sistema.hpp"
 
 using namespace tervoxa;
 namespace fs = std::filesystem;
@@ -46,18 +46,12 @@ const Sustituta* BuscaSustituta(const std::string& familia) {
 
 // Runs a shell command into `salida`; false when it cannot run or fails.
 bool Salida(const std::string& cmd, std::string& salida) {
-    salida.clear();
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return false;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) salida.append(buf, n);
-    return ::pclose(p) == 0;
+    int estado = -1;
+    salida = soporte::Salida(cmd, &estado);
+    return estado == 0;
 }
 
-bool Hay(const char* programa) {
-    return std::system(("command -v " + std::string(programa) + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool Hay(const char* programa) { return soporte::EnElPath(programa); }
 
 // "Liberation Sans" -> "LiberationSans", as PostScript names write it.
 std::string SinEspacios(std::string s) {
@@ -108,9 +102,8 @@ TEST(FuentesDeLosEscenarios, FontconfigEligeLaSustitutaMetrica) {
 // the faces each PDF embeds are all of the stand-in's family.
 TEST(FuentesDeLosEscenarios, LibreOfficeDibujaConLaSustitutaMetrica) {
     if (!Hay("soffice") || !Hay("pdffonts")) GTEST_SKIP() << "soffice o pdffonts no están instalados";
-    const fs::path dir = fs::temp_directory_path() / ("tervoxa_fuentes_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    soporte::CarpetaTemporal dir("tervoxa_fuentes");
+    dir.ConservaSiFalla();
     std::string libros;
     for (const auto& s : kSustitutas) {
         hoja::Application app;
@@ -125,8 +118,9 @@ TEST(FuentesDeLosEscenarios, LibreOfficeDibujaConLaSustitutaMetrica) {
         libro.SaveAs(dir / (nombre + ".xlsx"), hoja::xlOpenXMLWorkbook);
         libros += " " + nombre + ".xlsx";
     }
-    const std::string cmd = "cd '" + dir.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
-                            dir.string() + "/perfil --headless --norestore --convert-to pdf" + libros +
+    const std::string carpeta = dir.Ruta().string();
+    const std::string cmd = "cd '" + carpeta + "' && timeout 180 soffice -env:UserInstallation=file://" + carpeta +
+                            "/perfil --headless --norestore --convert-to pdf" + libros +
                             " >salida.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
@@ -149,5 +143,4 @@ TEST(FuentesDeLosEscenarios, LibreOfficeDibujaConLaSustitutaMetrica) {
         }
         EXPECT_EQ(familias, std::set<std::string>{SinEspacios(s.metrica)}) << s.familia;
     }
-    fs::remove_all(dir);
 }

@@ -68,7 +68,8 @@ void EscribeEscenario(const EnCalc& k, const fs::path& ruta) {
 
 TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = Carpeta("tervoxa_gA_lo");
+    const auto carpeta = Carpeta("tervoxa_gA_lo");
+    const fs::path& dir = carpeta.Ruta();
     auto entrada = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + "_entrada.xlsx"); };
     auto salida = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + ".xlsx"); };
     for (const EnCalc& k : kCasos) EscribeEscenario(k, entrada(k));
@@ -99,8 +100,6 @@ TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
             EXPECT_EQ(b.App().ActiveWorkbook().Sheets().Item(hoja).ChartObjects().Count(), 1);
         }
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // done through the editor's UNO bridge (steps of pasos_gB.py), the editor
 // stores the files, and the grader reads what it stored. Skipped when soffice
 // or its Python bridge is missing.
+#include <optional>
+
 #include "sheet/calc_prueba.hpp"
 
 namespace {
@@ -22,12 +24,9 @@ class ItemsEnCalc : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-        dir = Carpeta("tervoxa_gB_calc");
+        carpeta.emplace(Carpeta("tervoxa_gB_calc"));
+        dir = carpeta->Ruta();
         fs::create_directories(MisDocumentos());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
     }
     fs::path MisDocumentos() const { return dir / "Personales" / "Mis Documentos"; }
     fs::path Perfil() const { return dir / "perfil"; }
@@ -44,6 +43,7 @@ protected:
         b.App().Workbooks().Open(como, Lee(archivo)).Activate();
         return b.Califica(id, incisos, sne);
     }
+    std::optional<tervoxa::soporte::CarpetaTemporal> carpeta;
     fs::path dir;
 };
 

@@ -62,7 +62,8 @@ void EscribeEscenario(int item, const fs::path& ruta) {
 
 TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = Carpeta("tervoxa_ajustes_lo");
+    const auto carpeta = Carpeta("tervoxa_ajustes_lo");
+    const fs::path& dir = carpeta.Ruta();
     std::string trabajos = "[";
     for (const CasoCalc& k : kCasos) {
         const fs::path origen = dir / (std::string(k.nombre) + "_escenario.xlsx");
@@ -82,11 +83,6 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
         BancoHoja b;
         b.Abre(salida);
         EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
-    }
-    // Kept when a case failed, to look at what the editor wrote.
-    if (!HasFailure()) {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 }
 

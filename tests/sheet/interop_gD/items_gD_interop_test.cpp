@@ -91,10 +91,8 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
     RegistraAuxiliar();
     const Ejercicio& e = GetParam();
-    const fs::path dir = fs::temp_directory_path() /
-                         ("tervoxa_gD_lo_" + std::to_string(::getpid()) + "_" + std::to_string(e.item));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const auto carpeta = Carpeta("tervoxa_gD_lo", std::to_string(e.item));
+    const fs::path& dir = carpeta.Ruta();
     const fs::path entrada = dir / "TERVOXA.xlsx";
     Escribe(entrada, escenarios::Construye(*escenarios::DeReactivo(e.item), "TERVOXA.XLS"));
     // Every stage saved under its own folder as TERVOXA.XLSX, the name the
@@ -118,7 +116,6 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         EXPECT_EQ(r.Diagnostico(), et.diagnostico);
         EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     }
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemsEnLibreOffice, ::testing::ValuesIn(Ejercicios()),

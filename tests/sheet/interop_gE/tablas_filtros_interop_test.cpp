@@ -27,7 +27,8 @@ class TablasYFiltrosEnCalc : public ::testing::TestWithParam<EnCalc> {};
 TEST_P(TablasYFiltrosEnCalc, ElCalificadorLeeLoQueGuardoCalc) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const EnCalc& k = GetParam();
-    const fs::path dir = Carpeta("tervoxa_calc_gE", k.nombre);
+    const auto carpeta = Carpeta("tervoxa_calc_gE", k.nombre);
+    const fs::path& dir = carpeta.Ruta();
     const fs::path escenario = dir / "TERVOXA.XLSX";
     const fs::path salida = dir / "RESUELTO.XLSX";
     {
@@ -46,8 +47,6 @@ TEST_P(TablasYFiltrosEnCalc, ElCalificadorLeeLoQueGuardoCalc) {
     EXPECT_EQ(r.puntaje, k.puntaje);
     EXPECT_EQ(r.Diagnostico(), motor::LimpiaMensaje(k.diagnostico));
     EXPECT_TRUE(r.bitacora.empty());
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 constexpr const char* kFiltroRH =

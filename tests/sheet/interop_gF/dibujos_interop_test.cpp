@@ -28,7 +28,8 @@ class DibujosEnCalc : public ::testing::TestWithParam<CasoCalc> {};
 TEST_P(DibujosEnCalc, CalificaLoQueCalcGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoCalc& k = GetParam();
-    const fs::path dir = Carpeta("tervoxa_gF_lo", k.nombre);
+    const auto carpeta = Carpeta("tervoxa_gF_lo", k.nombre);
+    const fs::path& dir = carpeta.Ruta();
     const fs::path entrada = dir / "TERVOXA.XLSX", salida = dir / "salida" / "TERVOXA.XLSX";
     fs::create_directories(salida.parent_path());
     const auto* e = escenarios::DeReactivo(k.item);
@@ -43,8 +44,6 @@ TEST_P(DibujosEnCalc, CalificaLoQueCalcGuarda) {
     EXPECT_EQ(r.puntaje, k.puntaje);
     EXPECT_EQ(r.Diagnostico(), k.diagnostico);
     EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DibujosEnCalc, ::testing::ValuesIn(kCasos),

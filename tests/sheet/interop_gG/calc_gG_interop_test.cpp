@@ -28,7 +28,8 @@ const CasoCalc kCasos[] = {
 
 TEST(ItemsEnCalc, CalificaLoQueCalcGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const fs::path dir = Carpeta("tervoxa_gG_calc");
+    const auto carpeta = Carpeta("tervoxa_gG_calc");
+    const fs::path& dir = carpeta.Ruta();
     for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);
         const fs::path entrada = dir / (std::string(k.nombre) + "_escenario.xlsx");
@@ -41,8 +42,6 @@ TEST(ItemsEnCalc, CalificaLoQueCalcGuarda) {
         b.App().Workbooks().Open(dir / "TERVOXA.XLSX", Lee(salida)).Activate();
         EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

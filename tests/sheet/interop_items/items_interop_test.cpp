@@ -62,7 +62,8 @@ TEST(ItemsConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
     RegistraRecurso(23);
     RegistraRecurso(45);
-    const fs::path dir = Carpeta("tervoxa_items3_lo");
+    const auto carpeta = Carpeta("tervoxa_items3_lo");
+    const fs::path& dir = carpeta.Ruta();
     fs::create_directories(dir / "salida");
     // Every case saved by the model, then all converted in one LibreOffice run.
     std::string archivos;
@@ -87,8 +88,6 @@ TEST(ItemsConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         b.App().Workbooks().Open(dir / "TERVOXA.XLSX", Lee(salida)).Activate();
         EsperaFila(b.Califica(k.item, 1), k.puntaje, k.diagnostico);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -14,19 +14,12 @@ using namespace prueba_hoja;
 class Carpetas {
 public:
     explicit Carpetas(int id) {
-        static int n = 0;
-        raiz_ = fs::temp_directory_path() / ("tervoxa_carpetas_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
         fs::create_directories(MisDocumentos());
         fs::create_directories(Fuera());
         b.Ctx().gsMisDocumentos = MisDocumentos().string();
-        const std::string bytes = escenarios::Construye(*escenarios::DeReactivo(id), "TERVOXA.XLSX");
-        std::ofstream(MisDocumentos() / "TERVOXA.XLSX", std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        soporte::Escribe(MisDocumentos() / "TERVOXA.XLSX",
+                         escenarios::Construye(*escenarios::DeReactivo(id), "TERVOXA.XLSX"));
         b.Abre(MisDocumentos() / "TERVOXA.XLSX");
-    }
-    ~Carpetas() {
-        std::error_code ec;
-        fs::remove_all(raiz_, ec);
     }
     fs::path MisDocumentos() const { return raiz_ / "Personales" / "Mis Documentos"; }
     fs::path Fuera() const { return raiz_ / "Otra unidad"; }
@@ -67,12 +60,7 @@ public:
     BancoHoja b;
 
 private:
-    fs::path raiz_;
+    soporte::CarpetaTemporal raiz_{"tervoxa_carpetas"};
 };
-
-inline void EscribeArchivo(const fs::path& ruta, std::string_view texto) {
-    fs::create_directories(ruta.parent_path());
-    std::ofstream(ruta, std::ios::binary) << texto;
-}
 
 }  // namespace prueba_carpetas

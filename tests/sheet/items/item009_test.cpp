@@ -26,15 +26,12 @@ TEST(Item009Archivo, LaMarcaSeLeeDelLibroGuardado) {
     BancoHoja b;
     b.Escenario(9);
     b.App().ActiveWorkbook().Final(true);
-    const fs::path ruta = fs::temp_directory_path() / ("tervoxa_item9_" + std::to_string(::getpid()) + ".xlsx");
-    b.App().ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    const fs::path ruta = b.Guarda("reabierto.xlsx");
     BancoHoja otro;
     otro.Abre(ruta);
     auto r = otro.Califica(9, 1);
     EXPECT_EQ(r.puntaje, 1);
     EXPECT_EQ(r.Diagnostico(), "");
-    std::error_code ec;
-    fs::remove(ruta, ec);
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ TEST(Item021Archivo, ElLibroGuardadoSinLaHoja) {
     b.Hoja("Resumen").Select();
     b.Hoja("Resumen").Delete();
     EXPECT_EQ(b.App().ActiveSheet().Name(), "Estadisticas de vehículos");
-    const fs::path ruta = fs::temp_directory_path() / ("tervoxa_item21_" + std::to_string(::getpid()) + ".xlsx");
-    b.App().ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    const fs::path ruta = b.Guarda("reabierto.xlsx");
     BancoHoja otro;
     otro.Abre(ruta);
     EXPECT_EQ(otro.App().ActiveWorkbook().Sheets().Count(), 1);
@@ -66,8 +65,6 @@ TEST(Item021Archivo, ElLibroGuardadoSinLaHoja) {
     auto r = otro.Califica(21, 1);
     EXPECT_EQ(r.puntaje, 1);
     EXPECT_EQ(r.Diagnostico(), "");
-    std::error_code ec;
-    fs::remove(ruta, ec);
 }
 
 }  // namespace

@@ -143,8 +143,7 @@ TEST(Item023Falla, HojaRenombrada) {
 TEST(Item023Original, CopiaSiempreNueva) {
     RegistraRecurso(23);
     BancoHoja b;
-    const auto dir = std::filesystem::temp_directory_path() / ("tervoxa_g3_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const soporte::CarpetaTemporal dir("tervoxa_g3");
     hoja::Workbook& otro = b.App().Workbooks().Add();
     otro.Worksheets().Item(1).Name("Nomina");
     otro.SaveAs(dir / "Original.xlsx", hoja::xlOpenXMLWorkbook);
@@ -157,8 +156,6 @@ TEST(Item023Original, CopiaSiempreNueva) {
     EXPECT_EQ(CStr(b.App().Workbooks().Item("TERVOXA.XLSX").Worksheets().Item("Nomina").Range("E4").Value()),
               "Analista");
     EXPECT_EQ(b.App().ActiveWorkbook().Name(), "Original.xlsx");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -60,15 +60,12 @@ TEST(Item051Archivo, LaDivisionGuardadaSeLeeIgual) {
     BancoHoja b;
     b.Escenario(51);
     Divide(b.App(), 7, 0, 51);
-    const fs::path ruta = fs::temp_directory_path() / ("item051_" + std::to_string(::getpid()) + ".xlsx");
-    b.App().ActiveWorkbook().SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    const fs::path ruta = b.Guarda("reabierto.xlsx");
     BancoHoja otro;
     otro.Abre(ruta);
     auto r = otro.Califica(51, 1);
     EXPECT_EQ(r.puntaje, 1);
     EXPECT_EQ(r.Diagnostico(), "");
-    std::error_code ec;
-    fs::remove(ruta, ec);
 }
 
 }  // namespace

@@ -18,19 +18,15 @@ struct Recuperacion {
     const char* diagnostico;
 };
 
+// The Windows drives mapped under a scratch folder of their own.
+struct UnidadesTemporales {
+    const soporte::CarpetaTemporal raiz{"item084"};
+    const soporte::UnidadesMapeadas unidades{raiz.Ruta()};
+};
+
 class Item084 : public ::testing::TestWithParam<Recuperacion> {
 protected:
-    void SetUp() override {
-        raiz = fs::temp_directory_path() / ("item084_" + std::to_string(::getpid()));
-        archivos::EstableceRutas(archivos::Rutas(raiz));
-    }
-    void TearDown() override {
-        archivos::EstableceRutas(anteriores);
-        std::error_code ec;
-        fs::remove_all(raiz, ec);
-    }
-    fs::path raiz;
-    archivos::Rutas anteriores = archivos::RutasActuales();
+    const UnidadesTemporales unidades;
 };
 
 // The bench plays the scenario opening: the folder is created and automatic
@@ -79,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An editor reports its folder as a local path: the one the path layer gives
 // for C:\RespaldosTQS is that folder.
 TEST(Item084Editor, LaCarpetaLocalDeRespaldosCuentaComoEsa) {
-    const fs::path raiz = fs::temp_directory_path() / ("item084e_" + std::to_string(::getpid()));
-    const archivos::Rutas anteriores = archivos::RutasActuales();
-    archivos::EstableceRutas(archivos::Rutas(raiz));
+    const UnidadesTemporales unidades;
     {
         BancoHoja b;
         b.Escenario(84);
@@ -93,9 +87,6 @@ TEST(Item084Editor, LaCarpetaLocalDeRespaldosCuentaComoEsa) {
         EXPECT_EQ(r.puntaje, 1);
         EXPECT_EQ(r.Diagnostico(), "");
     }
-    archivos::EstableceRutas(anteriores);
-    std::error_code ec;
-    fs::remove_all(raiz, ec);
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "office/sheet/modelo.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
 
 namespace {
 
@@ -70,8 +69,7 @@ TEST(CopiaDeHoja, AOtroLibro) {
     ASSERT_EQ(destino.Sheets().Item(2L).Name(), "Datos");
     EXPECT_EQ(destino.Sheets().Item(3L).Name(), nombrePrimera);
 
-    const auto dir = std::filesystem::temp_directory_path() / ("tervoxa_copia_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const soporte::CarpetaTemporal dir("tervoxa_copia");
     destino.SaveAs(dir / "destino.xlsx");
     Application otra;
     Workbook& leido = otra.Workbooks().Open(dir / "destino.xlsx");
@@ -88,7 +86,6 @@ TEST(CopiaDeHoja, AOtroLibro) {
         EXPECT_EQ(CDbl(c.Range("D1").Value()), 2469.0);
         EXPECT_EQ(c.Visible(), xlSheetHidden);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Copying within one workbook; a missing name fails with 9 and copies nothing.

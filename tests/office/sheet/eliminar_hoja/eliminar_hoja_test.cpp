@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
 
 namespace {
 
@@ -75,7 +74,8 @@ TEST(EliminarHoja, LaUltimaHojaVisibleNoSePuedeEliminar) {
 }
 
 TEST(EliminarHoja, ElLibroGuardadoSeAbreSinLaHoja) {
-    const fs::path ruta = fs::temp_directory_path() / ("tervoxa_eliminar_" + std::to_string(::getpid()) + ".xlsx");
+    const tervoxa::soporte::CarpetaTemporal dir("tervoxa_eliminar");
+    const fs::path ruta = dir / "libro.xlsx";
     {
         hoja::Application app;
         hoja::Workbook& l = Libro(app);
@@ -94,8 +94,6 @@ TEST(EliminarHoja, ElLibroGuardadoSeAbreSinLaHoja) {
     // A new sheet takes a free part again.
     l.Sheets().Add();
     EXPECT_EQ(l.Sheets().Count(), 3);
-    std::error_code ec;
-    fs::remove(ruta, ec);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "office/sheet/modelo.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
-
-#include <unistd.h>
+#include "support/archivos.hpp"
 
 namespace {
 
@@ -85,14 +84,13 @@ TEST_F(Hoja, NivelDeEsquemaDeFilasEnteras) {
 
 TEST_F(Hoja, ElNivelDeEsquemaSeGuardaEnElArchivo) {
     h->Rows("3:4").OutlineLevel(2);
-    const std::filesystem::path ruta = 
-        std::filesystem::temp_directory_path() / ("tervoxa_esquema_" + std::to_string(::getpid()) + ".xlsx");
+    const soporte::CarpetaTemporal dir("tervoxa_esquema");
+    const std::filesystem::path ruta = dir / "libro.xlsx";
     h->Parent().SaveAs(ruta, xlOpenXMLWorkbook);
     Application otra;
     Worksheet& l = otra.Workbooks().Open(ruta).Sheets().Item(1);
     EXPECT_EQ(CDbl(l.Rows("3:4").OutlineLevel()), 2);
     EXPECT_EQ(CDbl(l.Rows(2).OutlineLevel()), 1);
-    std::filesystem::remove(ruta);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/propiedades.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
 
 namespace {
 
@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 class LibroEnDisco : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tervoxa_borrado_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     // Saves the active workbook and opens it again in a fresh application.
     hoja::Workbook& Reabre(hoja::Application& app, hoja::Application& otra) {
         app.ActiveWorkbook().SaveAs(dir / "libro.xlsx");
@@ -30,7 +22,7 @@ protected:
         l.Activate();
         return l;
     }
-    fs::path dir;
+    const soporte::CarpetaTemporal dir{"tervoxa_borrado"};
 };
 
 TEST_F(LibroEnDisco, BorrarUnaHojaLaQuitaDelArchivoYMueveLaHojaActiva) {

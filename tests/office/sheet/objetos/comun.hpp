@@ -3,7 +3,6 @@
 // scratch folder, error numbers, and a fixture holding a new workbook that
 // can be saved and read back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,32 +12,14 @@
 #include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/modelo.hpp"
 #include "runtime/error.hpp"
+#include "support/archivos.hpp"
+#include "support/errores.hpp"
 
 namespace tervoxa::prueba {
 
-class Carpeta {
-public:
-    Carpeta() {
-        ruta_ = std::filesystem::temp_directory_path() /
-                ("sheet_objetos_" + std::to_string(::getpid()) + "_" + std::to_string(contador_++));
-        std::filesystem::create_directories(ruta_);
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta_); }
-    std::filesystem::path operator/(const std::string& n) const { return ruta_ / n; }
+using Carpeta = soporte::CarpetaTemporal;
 
-private:
-    static inline int contador_ = 0;
-    std::filesystem::path ruta_;
-};
-
-inline long NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorDeEjecucion& e) {
-        return e.Numero();
-    }
-    return 0;
-}
+using soporte::NumeroDeError;
 
 inline double Num(const Variant& v) {
     return v.Tipo() == TipoVariant::Double || v.EsFecha() ? v.Real() : static_cast<double>(v.Entero());

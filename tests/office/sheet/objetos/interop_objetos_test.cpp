@@ -5,6 +5,7 @@
 #include "comun.hpp"
 #include "office/sheet/estilos.hpp"
 #include "office/sheet/textos.hpp"
+#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::hoja;
@@ -12,7 +13,8 @@ using namespace tervoxa::prueba;
 
 namespace {
 
-bool HaySoffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+// Only soffice: the conversions run without its scripting bridge.
+bool HaySoffice() { return soporte::HaySoffice(false); }
 
 // Convert `origen` to xlsx in `destino` with a private LibreOffice profile.
 bool Convertir(const std::filesystem::path& origen, const std::filesystem::path& destino) {

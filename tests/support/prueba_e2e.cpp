@@ -1,0 +1,331 @@
+#include "support/prueba_e2e.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "candidate/paginas.hpp"
+#include "candidate/resultados.hpp"
+#include "engine/motor.hpp"
+#include "platform/db/db.hpp"
+#include "runtime/variant.hpp"
+#include "support/archivos.hpp"
+#include "support/banco.hpp"
+
+namespace tervoxa::soporte {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kTitulo = "Tervoxa Nalvora";
+constexpr std::string_view kFrmInicio = "frmInicio";
+constexpr std::string_view kFrmCortina = "FrmSponsorScreen";
+
+bool HayEditorAjeno() {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream f(e.path() / "comm");
+        std::string c;
+        if (f && std::getline(f, c) && c == "soffice.bin") return true;
+    }
+    return false;
+}
+
+bool PuedeAislarse() {
+    return ::geteuid() == 0 && EnElPath("unshare") &&
+           std::system("unshare --pid --fork --mount-proc true >/dev/null 2>&1") == 0;
+}
+
+}  // namespace
+
+std::string ValorExpandible(const std::string& reg, const std::string& nombre) {
+    const std::string clave = "\"" + nombre + "\"=hex(2):";
+    std::size_t i = reg.find(clave);
+    if (i == std::string::npos) return {};
+    i += clave.size();
+    std::string bytes;
+    while (i < reg.size()) {
+        const std::size_t fin = reg.find('\n', i);
+        std::string linea = reg.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+        while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' ')) linea.pop_back();
+        const bool sigue = !linea.empty() && linea.back() == '\\';
+        for (std::size_t j = 0; j + 1 < linea.size(); ++j) {
+            if (std::isxdigit(static_cast<unsigned char>(linea[j])) &&
+                std::isxdigit(static_cast<unsigned char>(linea[j + 1]))) {
+                bytes.push_back(static_cast<char>(std::stoi(linea.substr(j, 2), nullptr, 16)));
+                ++j;
+            }
+        }
+        if (!sigue || fin == std::string::npos) break;
+        i = fin + 1;
+    }
+    std::string texto;
+    for (std::size_t j = 0; j + 1 < bytes.size() && bytes[j] != 0; j += 2) texto.push_back(bytes[j]);
+    return texto;
+}
+
+PruebaE2E::PruebaE2E(ProgramaE2E programa) : programa_(std::move(programa)), aislado_(PuedeAislarse()) {}
+
+PruebaE2E::~PruebaE2E() = default;
+
+void PruebaE2E::SetUp() {
+    for (const char* p : {"Xvfb", "openbox", "xdotool", "soffice"})
+        if (!EnElPath(p)) GTEST_SKIP() << p << " no está instalado";
+    if (!HaySoffice()) GTEST_SKIP() << "python3-uno no está instalado";
+
+    carpeta_ = std::make_unique<CarpetaTemporal>("tervoxa-e2e");
+    carpeta_->ConservaSiFalla();
+    raiz_ = carpeta_->Ruta();
+    const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    escritorio_ = std::make_unique<EscritorioVirtual>(fs::path(TERVOXA_BUILD_DIR) / "e2e-shots" / nombre,
+                                                      raiz_ / "geometria");
+    if (!escritorio_->Disponible()) GTEST_SKIP() << "Xvfb u openbox no arrancan";
+    const std::string acentos = escritorio_->MapeaAcentos();
+    ASSERT_TRUE(acentos.empty()) << acentos;
+
+    dirPrograma_ = raiz_ / "programa";
+    registro_ = raiz_ / "registro";
+    for (const fs::path& d : {dirPrograma_, registro_, raiz_ / "unidades", raiz_ / "tmp", raiz_ / "bin",
+                              raiz_ / "datos", raiz_ / "cache"})
+        fs::create_directories(d);
+    // The desktop's viewer: a recorder of what it is asked to open.
+    visto_ = raiz_ / "visor.txt";
+    Escribe(raiz_ / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + Comillas(visto_.string()) + "\n");
+    fs::permissions(raiz_ / "bin" / "xdg-open", fs::perms::owner_all);
+}
+
+void PruebaE2E::TearDown() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    escritorio_.reset();
+}
+
+// ---------------------------------------------------------------- the program
+void PruebaE2E::Lanza() {
+    if (!aislado_) {
+        // The program refuses to start while an editor runs anywhere.
+        ASSERT_TRUE(EsperaQue([] { return !HayEditorAjeno(); }, 180s))
+            << "otro editor sigue en marcha en esta máquina";
+    }
+    std::vector<std::string> args;
+    if (aislado_) {
+        args = {"unshare", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c",
+                // After the program, what else still runs in its namespace.
+                "\"$@\"; echo $? > \"$E2E_RC\"; for d in /proc/[0-9]*; do p=${d#/proc/}; "
+                "[ \"$p\" = 1 ] && continue; [ -r \"$d/comm\" ] && echo \"$p $(cat \"$d/comm\" 2>/dev/null)\"; "
+                "done > \"$E2E_RESTOS\"",
+                "e2e", programa_.ejecutable.string()};
+    } else {
+        args = {programa_.ejecutable.string()};
+    }
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> entorno = escritorio_->Entorno();
+    for (std::string e : {"TERVOXA_DIR=" + dirPrograma_.string(), "TERVOXA_REGISTRY_DIR=" + registro_.string(),
+                          "TERVOXA_DRIVE_DIR=" + (raiz_ / "unidades").string(), "TMPDIR=" + (raiz_ / "tmp").string(),
+                          "XDG_DATA_HOME=" + (raiz_ / "datos").string(),
+                          "XDG_CACHE_HOME=" + (raiz_ / "cache").string(),
+                          "PATH=" + (raiz_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"),
+                          "E2E_RC=" + (raiz_ / "rc").string(), "E2E_RESTOS=" + (raiz_ / "restos").string()})
+        entorno.push_back(std::move(e));
+    pid_ = soporte::Lanza(args, entorno);
+    ASSERT_GT(pid_, 0);
+    t0_ = std::chrono::steady_clock::now();
+}
+
+bool PruebaE2E::Termino(std::chrono::seconds max) {
+    return EsperaQue([&] {
+        int st = 0;
+        if (::waitpid(pid_, &st, WNOHANG) == pid_) {
+            pid_ = -1;
+            return true;
+        }
+        return false;
+    }, max);
+}
+
+std::vector<int> PruebaE2E::OrdenDelSorteo() {
+    db::Connection cn;
+    cn.Open(CadenaConexion(dirPrograma_ / programa_.banco, db::kContrasenaPredeterminada));
+    db::Recordset rs;
+    rs.Open("SELECT ID FROM Preg WHERE Ini=1 ORDER BY No;", cn);
+    std::vector<int> r;
+    while (!rs.Eof()) {
+        r.push_back(static_cast<int>(rs.Fields("ID").Value().Entero()));
+        rs.MoveNext();
+    }
+    rs.Close();
+    cn.Close();
+    return r;
+}
+
+// ------------------------------------------------------------- candidate pages
+void PruebaE2E::HastaLaPrueba(const std::string& tipo) {
+    EscritorioVirtual& e = *escritorio_;
+    const bool entrenamiento = tipo == "Entrenamiento";
+    Lanza();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(EsperaQue([&] { return !e.Ventana(kFrmInicio).empty(); }, 30s)) << "sin ventana de inicio";
+    e.Foto("inicio");
+    ASSERT_FALSE(e.EsperaVentana(candidato::kFrmUsuario, "el registro", 60s).empty());
+    Anota("arranque_hasta_registro_ms", std::chrono::steady_clock::now() - t0_);
+    std::this_thread::sleep_for(500ms);
+    e.ClicEn(candidato::kFrmUsuario, "TxtNombre");
+    e.Escribe("Sofía");
+    e.ClicEn(candidato::kFrmUsuario, "TxtApellido");
+    e.Escribe("Núñez Ibáñez");
+    e.ClicEn(candidato::kFrmUsuario, "CmbTipo");
+    e.Teclas("ctrl+a");
+    e.Escribe(tipo);
+    std::this_thread::sleep_for(500ms);
+    e.Foto("registro");
+    e.ClicEn(candidato::kFrmUsuario, "CmdIniciar");
+    // Welcome, then the four pages, each replacing the one before.
+    const std::pair<const char*, std::string_view> paginas[] = {
+        {"bienvenida", entrenamiento ? candidato::kFrmBienvenidaST : candidato::kFrmBienvenida},
+        {"instrucciones", candidato::kFrmInstrucciones},
+        {"controles", candidato::kFrmControles},
+        {"sugerencias", candidato::kFrmSugerencias},
+        {"importante", candidato::kFrmImportante}};
+    for (const auto& [etapa, forma] : paginas) {
+        ASSERT_FALSE(e.EsperaVentana(forma, etapa, 30s).empty());
+        std::this_thread::sleep_for(400ms);
+        e.Foto(etapa);
+        e.ClicEn(forma, "CmdIniciar");
+    }
+    e.ContestaCaja(" ", "confirmacion");
+    ASSERT_FALSE(HasFatalFailure());
+    EsperaItem("primer-reactivo");
+    orden_ = OrdenDelSorteo();
+}
+
+// --------------------------------------------------------------------- the bar
+std::string PruebaE2E::Barra() { return escritorio_->Ventana(motor::kFrmMotor); }
+
+void PruebaE2E::ClicBarra(std::string_view control) {
+    ASSERT_FALSE(Barra().empty()) << "la barra no está";
+    escritorio_->ClicEn(motor::kFrmMotor, control);
+}
+
+bool PruebaE2E::CortinaVisible() { return !escritorio_->Ventana(kFrmCortina).empty(); }
+
+std::string PruebaE2E::VentanaEditor() {
+    for (const std::string& id : escritorio_->Busca("--name " + Comillas(programa_.editor)))
+        if (escritorio_->Titulo(id).find(programa_.documento) != std::string::npos) return id;
+    return {};
+}
+
+std::string PruebaE2E::Editor(const std::string& id) {
+    std::string pid = escritorio_->Xdo("getwindowpid " + id);
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+    return id + "/" + pid;
+}
+
+void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo) {
+    std::string id;
+    ASSERT_TRUE(EsperaQue([&] {
+        id = VentanaEditor();
+        return !id.empty() && Editor(id) != editor_ && !CortinaVisible() && !Barra().empty();
+    }, 120s)) << "el editor no abrió el reactivo (" << foto << ")\n" << escritorio_->Inventario("sin-" + foto);
+    if (listo) listo();
+    editor_ = Editor(id);
+    ventanaEditor_ = id;
+    std::this_thread::sleep_for(1500ms);
+    escritorio_->Foto(foto);
+}
+
+void PruebaE2E::Evalua(const std::string& foto) {
+    ClicBarra("CmdNext");
+    const auto t = std::chrono::steady_clock::now();
+    // The wait curtain covers the screen while the item is graded and the
+    // editor restarts. A click the busy program dropped is made again, but
+    // only while the same editor is still open without the curtain.
+    bool cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
+    for (int i = 0; i < 2 && !cortina; ++i) {
+        const std::string id = VentanaEditor();
+        if (id.empty() || Editor(id) != editor_) break;
+        ClicBarra("CmdNext");
+        cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
+    }
+    EXPECT_TRUE(cortina) << "no se ve la cortina de espera";
+    escritorio_->Foto("evaluando");
+    EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::chrono::steady_clock::now() - t); });
+}
+
+bool PruebaE2E::EnfocaEditor() { return escritorio_->Enfoca(ventanaEditor_, 30s); }
+
+// ------------------------------------------------------------------ afterwards
+void PruebaE2E::ResultadosYCierre(int puntaje) {
+    EscritorioVirtual& e = *escritorio_;
+    ASSERT_FALSE(e.EsperaVentana(candidato::kFrmResultados, "la ventana de resultados", 120s).empty());
+    std::this_thread::sleep_for(2500ms);
+    e.Foto("resultados");
+    e.ClicEn(candidato::kFrmResultados, "CmdGen");
+    e.ContestaCaja(kTitulo, "constancia-generada");
+    ASSERT_TRUE(EsperaQue([&] { return fs::exists(visto_); }, 30s)) << "no se pidió abrir la constancia";
+    e.ClicEn(candidato::kFrmResultados, "CmdEnd");
+    ASSERT_TRUE(Termino(60s)) << "el programa no terminó al cerrar los resultados";
+
+    // The certificate: written, named after the candidate, opened.
+    const std::vector<std::string> abiertos = Lineas(Lee(visto_));
+    ASSERT_EQ(abiertos.size(), 1u);
+    const fs::path pdf = abiertos.front();
+    EXPECT_EQ(pdf.parent_path(), dirPrograma_ / "Constancias");
+    EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    if (EnElPath("pdftotext")) {
+        const std::string texto = Salida("pdftotext " + Comillas(pdf.string()) + " - 2>/dev/null");
+        EXPECT_NE(texto.find("Núñez Ibáñez"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(std::to_string(puntaje)), std::string::npos) << texto;
+    }
+
+    // The history line carries the score; the backup has one line per row.
+    const std::vector<std::string> historia = Lineas(Lee(dirPrograma_ / "Historial" / "Historial.txt"));
+    ASSERT_EQ(historia.size(), 1u);
+    EXPECT_NE(historia.front().find("; " + std::to_string(puntaje) + "; "), std::string::npos) << historia.front();
+    std::vector<fs::path> respaldos;
+    for (const auto& d : fs::directory_iterator(dirPrograma_ / "Resultados")) respaldos.push_back(d.path());
+    ASSERT_EQ(respaldos.size(), 1u);
+    EXPECT_EQ(Lineas(Lee(respaldos.front())).size(), orden_.size());
+
+    CompruebaQueNoQuedaNada();
+}
+
+void PruebaE2E::CompruebaQueNoQuedaNada() {
+    // No bank, no scenario, no editor of ours, no lockdown.
+    EXPECT_FALSE(fs::exists(dirPrograma_ / programa_.banco));
+    EXPECT_FALSE(fs::exists(dirPrograma_ / "Personales"));
+    if (aislado_) {
+        EXPECT_EQ(Lee(raiz_ / "restos"), "") << "procesos que quedaron del programa";
+    } else {
+        for (const auto& e : fs::directory_iterator("/proc")) {
+            const std::string cmd = Lee(e.path() / "cmdline");
+            EXPECT_EQ(cmd.find(raiz_.string()), std::string::npos) << "sigue en marcha: " << cmd;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(raiz_ / "tmp"))
+        EXPECT_NE(e.path().filename().string().rfind("tervoxa-editor-", 0), 0u) << "perfil del editor: " << e.path();
+    const std::string hive = Lee(registro_ / "HKEY_CURRENT_USER.reg");
+    EXPECT_EQ(hive.find("Software\\Policies\\Microsoft\\Office"), std::string::npos) << hive;
+    const std::string documentos = ValorExpandible(hive, "Personal");
+    EXPECT_FALSE(documentos.empty());
+    EXPECT_EQ(documentos.find("Personales"), std::string::npos)
+        << "la carpeta de documentos apunta aún al programa: " << documentos;
+}
+
+void PruebaE2E::Anota(const std::string& clave, std::chrono::steady_clock::duration d) {
+    const char* archivo = std::getenv("TERVOXA_E2E_TIEMPOS");
+    if (archivo == nullptr || *archivo == 0) return;
+    std::ofstream f(archivo, std::ios::app);
+    f << clave << " " << std::chrono::duration_cast<std::chrono::milliseconds>(d).count() << "\n";
+}
+
+}  // namespace tervoxa::soporte

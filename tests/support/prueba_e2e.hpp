@@ -1,0 +1,124 @@
+#pragma once
+// The end-to-end test of a program as a candidate uses it: the program's
+// end-to-end build (fixed draw, short simulation) started on a virtual
+// desktop (EscritorioVirtual) in folders of its own, the candidate's pages
+// walked, the exercise bar clicked, each item awaited in the real editor, and
+// at the end the results window, the certificate and the check that nothing
+// of the run is left behind. Each program's test adds only its candidate's
+// moves in the editor:
+//
+//   class TextalenE2E : public soporte::PruebaE2E {
+//   protected:
+//       TextalenE2E() : PruebaE2E({TEXTALEN_E2E, "LibreOffice Writer", "TERVOXA", <its bank's file>}) {}
+//       void Resuelve(int item) { ASSERT_TRUE(EnfocaEditor()); escritorio_->Teclas(...); }
+//   };
+//   TEST_F(TextalenE2E, ...) { HastaLaPrueba("Entrenamiento"); Resuelve(orden_[0]); Evalua("reactivo-2"); ... }
+//
+// Skipped without Xvfb, openbox, xdotool, soffice or python3-uno. Screenshots
+// of each stage go to <build>/e2e-shots/<test>/ when ImageMagick's import is
+// there. The program runs in a process namespace of its own where that can be
+// had (root), so an editor someone else runs on this machine does not make
+// it refuse to start; otherwise the test waits for such an editor to end.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/archivos.hpp"
+#include "support/escritorio_virtual.hpp"
+
+namespace tervoxa::soporte {
+
+// What tells one program's end-to-end run from another's.
+struct ProgramaE2E {
+    std::filesystem::path ejecutable;  // the program's end-to-end build
+    std::string editor;                // in the title of the editor's windows: "LibreOffice Calc"
+    std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
+    std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
+};
+
+class PruebaE2E : public ::testing::Test {
+protected:
+    explicit PruebaE2E(ProgramaE2E programa);
+    ~PruebaE2E() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // ------------------------------------------------------------ the program
+    // Starts it (isolated when it can be) with its folders and the desktop.
+    void Lanza();
+    // It ended within `max` (reaped).
+    bool Termino(std::chrono::seconds max);
+    // The items of the test in their order, read from the program's bank.
+    std::vector<int> OrdenDelSorteo();
+
+    // --------------------------------------------------------- candidate pages
+    // Start window, registration with the accented name, the chosen test
+    // type's welcome page, the four information pages and the start
+    // confirmation; returns once the bar is up with the first item open
+    // (orden_ then holds the draw).
+    void HastaLaPrueba(const std::string& tipo);
+
+    // ---------------------------------------------------------------- the bar
+    // The bar's window ("" while it is not shown).
+    std::string Barra();
+    // Clicks one of the bar's buttons (CmdNext, CmdSkip, CmdReset, CmdEnd).
+    void ClicBarra(std::string_view control);
+    bool CortinaVisible();
+    // The editor's window with the item's document ("" none).
+    std::string VentanaEditor();
+    // The editor's window and process: a new editor may get the window id an
+    // ended one had.
+    std::string Editor(const std::string& id);
+    // Waits for a new editor window with the scenario, the curtain gone;
+    // `listo` runs as soon as it is there.
+    void EsperaItem(const std::string& foto, const std::function<void()>& listo = {});
+    // Evaluar, timed until the next item is open in the editor.
+    void Evalua(const std::string& foto);
+    // Gives the editor's window the focus for typing into it: the bar may
+    // take it back a moment after one of our boxes closes.
+    bool EnfocaEditor();
+
+    // The desktop's, for the tests' moves.
+    Geometria Geo(const std::string& id) { return escritorio_->Geo(id); }
+    void ContestaCaja(const std::string& titulo, const std::string& foto = "",
+                      const std::function<void()>& reintento = {}) {
+        escritorio_->ContestaCaja(titulo, foto, reintento);
+    }
+
+    // -------------------------------------------------------------- afterwards
+    // The results window: its score, the certificate asked for and opened,
+    // then closed; the program ends and leaves nothing of the run behind.
+    void ResultadosYCierre(int puntaje);
+    // Nothing of the run is left: no bank, no scenario, no process, no
+    // editor profile, no lockdown, the documents folder given back.
+    void CompruebaQueNoQuedaNada();
+
+    // Times for the benchmark script (scripts/bench-e2e): appended to the file
+    // TERVOXA_E2E_TIEMPOS names, when it is set. Nothing here judges them.
+    static void Anota(const std::string& clave, std::chrono::steady_clock::duration d);
+
+    ProgramaE2E programa_;
+    // Everything of the run (kept when the test fails, for a look).
+    std::unique_ptr<CarpetaTemporal> carpeta_;
+    std::unique_ptr<EscritorioVirtual> escritorio_;
+    std::filesystem::path raiz_, dirPrograma_, registro_, visto_;
+    bool aislado_ = false;
+    pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point t0_;
+    std::string editor_, ventanaEditor_;
+    std::vector<int> orden_;
+};
+
+// The text of a REG_EXPAND_SZ value ("name"=hex(2):..., UTF-16 little
+// endian, continued over lines ending in a backslash) of a .reg file; ASCII
+// only, which is what the folder values hold.
+std::string ValorExpandible(const std::string& reg, const std::string& nombre);
+
+}  // namespace tervoxa::soporte
