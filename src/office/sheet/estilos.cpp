@@ -113,47 +113,38 @@ long Workbook::Estilos::NuevoXf(long base, const std::function<void(pugi::xml_no
     return static_cast<long>(xfs.size() - 1);
 }
 
-long Workbook::Estilos::NuevaFuente(long xfBase, const std::function<void(pugi::xml_node)>& cambio) {
-    auto base = FuenteDe(xfBase);
-    auto f = base ? fonts.append_copy(base) : fonts.append_child("font");
+long Workbook::Estilos::NuevaParte(pugi::xml_node coleccion, std::vector<pugi::xml_node>& lista,
+                                   pugi::xml_node base, const char* elemento, const char* atributoId,
+                                   const char* atributoAplica, long xfBase,
+                                   const std::function<void(pugi::xml_node)>& cambio) {
+    auto f = base ? coleccion.append_copy(base) : coleccion.append_child(elemento);
     cambio(f);
-    fuentes.push_back(f);
-    ActualizarCuenta(fonts);
-    long id = static_cast<long>(fuentes.size() - 1);
-    return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        PonerAtributo(xf, "fontId", id);
-        PonerAtributo(xf, "applyFont", "1");
+    lista.push_back(f);
+    ActualizarCuenta(coleccion);
+    long id = static_cast<long>(lista.size() - 1);
+    return NuevoXf(xfBase, [id, atributoId, atributoAplica](pugi::xml_node xf) {
+        PonerAtributo(xf, atributoId, id);
+        PonerAtributo(xf, atributoAplica, "1");
     });
+}
+
+long Workbook::Estilos::NuevaFuente(long xfBase, const std::function<void(pugi::xml_node)>& cambio) {
+    return NuevaParte(fonts, fuentes, FuenteDe(xfBase), "font", "fontId", "applyFont", xfBase, cambio);
 }
 
 long Workbook::Estilos::NuevoRelleno(long xfBase, const std::function<void(pugi::xml_node)>& cambio) {
-    auto base = RellenoDe(xfBase);
-    auto f = base ? fills.append_copy(base) : fills.append_child("fill");
-    cambio(f);
-    rellenos.push_back(f);
-    ActualizarCuenta(fills);
-    long id = static_cast<long>(rellenos.size() - 1);
-    return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        PonerAtributo(xf, "fillId", id);
-        PonerAtributo(xf, "applyFill", "1");
-    });
+    return NuevaParte(fills, rellenos, RellenoDe(xfBase), "fill", "fillId", "applyFill", xfBase, cambio);
 }
 
 long Workbook::Estilos::NuevoBorde(long xfBase, const std::function<void(pugi::xml_node)>& cambio) {
-    auto base = BordeDe(xfBase);
-    auto f = base ? borders.append_copy(base) : borders.append_child("border");
     // Keep the edges in schema order so the change has somewhere to go.
     static const std::vector<std::string_view> orden = {"start", "end", "left", "right", "top", "bottom",
                                                         "diagonal", "vertical", "horizontal"};
-    for (auto e : {"left", "right", "top", "bottom", "diagonal"}) HijoEnOrden(f, e, orden);
-    cambio(f);
-    bordes.push_back(f);
-    ActualizarCuenta(borders);
-    long id = static_cast<long>(bordes.size() - 1);
-    return NuevoXf(xfBase, [id](pugi::xml_node xf) {
-        PonerAtributo(xf, "borderId", id);
-        PonerAtributo(xf, "applyBorder", "1");
-    });
+    return NuevaParte(borders, bordes, BordeDe(xfBase), "border", "borderId", "applyBorder", xfBase,
+                      [&](pugi::xml_node f) {
+                          for (auto e : {"left", "right", "top", "bottom", "diagonal"}) HijoEnOrden(f, e, orden);
+                          cambio(f);
+                      });
 }
 
 long Workbook::Estilos::IdDeFormato(std::string_view codigo) {

@@ -35,6 +35,14 @@ struct Workbook::Estilos {
     long NuevoRelleno(long xfBase, const std::function<void(pugi::xml_node)>& cambio);
     long NuevoBorde(long xfBase, const std::function<void(pugi::xml_node)>& cambio);
     long IdDeFormato(std::string_view codigo);
+
+private:
+    // A copy of `base` (or a new `elemento`) appended to `coleccion` and kept
+    // in `lista`, changed by `cambio`, and a new cell format on xfBase that
+    // points at it through `atributoId`.
+    long NuevaParte(pugi::xml_node coleccion, std::vector<pugi::xml_node>& lista, pugi::xml_node base,
+                    const char* elemento, const char* atributoId, const char* atributoAplica, long xfBase,
+                    const std::function<void(pugi::xml_node)>& cambio);
 };
 
 }  // namespace tervoxa::hoja
