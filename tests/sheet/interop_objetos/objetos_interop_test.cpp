@@ -68,7 +68,7 @@ void EscribeEscenario(const EnCalc& k, const fs::path& ruta) {
 
 TEST(ObjetosConLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const auto carpeta = Carpeta("tervoxa_gA_lo");
+    const auto carpeta = Carpeta("tervoxa_objetos_lo");
     const fs::path& dir = carpeta.Ruta();
     auto entrada = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + "_entrada.xlsx"); };
     auto salida = [&](const EnCalc& k) { return dir / (std::string(k.nombre) + ".xlsx"); };

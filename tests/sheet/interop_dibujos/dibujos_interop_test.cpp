@@ -28,7 +28,7 @@ class DibujosEnCalc : public ::testing::TestWithParam<CasoCalc> {};
 TEST_P(DibujosEnCalc, CalificaLoQueCalcGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoCalc& k = GetParam();
-    const auto carpeta = Carpeta("tervoxa_gF_lo", k.nombre);
+    const auto carpeta = Carpeta("tervoxa_dibujos_lo", k.nombre);
     const fs::path& dir = carpeta.Ruta();
     const fs::path entrada = dir / "TERVOXA.XLSX", salida = dir / "salida" / "TERVOXA.XLSX";
     fs::create_directories(salida.parent_path());

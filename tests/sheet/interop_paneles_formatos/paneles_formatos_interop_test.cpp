@@ -28,7 +28,7 @@ const CasoCalc kCasos[] = {
 
 TEST(ItemsEnCalc, CalificaLoQueCalcGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const auto carpeta = Carpeta("tervoxa_gG_calc");
+    const auto carpeta = Carpeta("tervoxa_paneles_calc");
     const fs::path& dir = carpeta.Ruta();
     for (const CasoCalc& k : kCasos) {
         SCOPED_TRACE(k.nombre);

@@ -1,6 +1,6 @@
 // The table and filter items on workbooks saved by LibreOffice Calc: the
 // scenario is written as the program carries it, the candidate's work is
-// done in Calc through its UNO bridge (steps of pasos_gE.py) and saved as
+// done in Calc through its UNO bridge (steps of pasos_tablas_filtros.py) and saved as
 // .xlsx by Calc, and the grader reads that file. Where Calc's scripting
 // interface cannot give a command its menu has (a filter by font colour),
 // the change is made through the model and Calc opens and saves the file
@@ -27,7 +27,7 @@ class TablasYFiltrosEnCalc : public ::testing::TestWithParam<EnCalc> {};
 TEST_P(TablasYFiltrosEnCalc, ElCalificadorLeeLoQueGuardoCalc) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const EnCalc& k = GetParam();
-    const auto carpeta = Carpeta("tervoxa_calc_gE", k.nombre);
+    const auto carpeta = Carpeta("tervoxa_calc_tablas", k.nombre);
     const fs::path& dir = carpeta.Ruta();
     const fs::path escenario = dir / "TERVOXA.XLSX";
     const fs::path salida = dir / "RESUELTO.XLSX";

@@ -91,7 +91,7 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
     if (!HaySoffice()) GTEST_SKIP() << "soffice no está instalado";
     RegistraAuxiliar();
     const Ejercicio& e = GetParam();
-    const auto carpeta = Carpeta("tervoxa_gD_lo", std::to_string(e.item));
+    const auto carpeta = Carpeta("tervoxa_formatos_lo", std::to_string(e.item));
     const fs::path& dir = carpeta.Ruta();
     const fs::path entrada = dir / "TERVOXA.xlsx";
     Escribe(entrada, escenarios::Construye(*escenarios::DeReactivo(e.item), "TERVOXA.XLS"));

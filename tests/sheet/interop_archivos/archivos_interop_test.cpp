@@ -1,6 +1,6 @@
 // The workbook, protection and file items solved in LibreOffice Calc: the
 // scenario is written as the program carries it, the candidate's work is
-// done through the editor's UNO bridge (steps of pasos_gB.py), the editor
+// done through the editor's UNO bridge (steps of pasos_archivos.py), the editor
 // stores the files, and the grader reads what it stored. Skipped when soffice
 // or its Python bridge is missing.
 #include <optional>
@@ -24,7 +24,7 @@ class ItemsEnCalc : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-        carpeta.emplace(Carpeta("tervoxa_gB_calc"));
+        carpeta.emplace(Carpeta("tervoxa_archivos_calc"));
         dir = carpeta->Ruta();
         fs::create_directories(MisDocumentos());
     }
