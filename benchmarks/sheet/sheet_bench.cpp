@@ -2,8 +2,11 @@
 // formulas each) and reading every cell's Value and Formula through the
 // model, against only unzipping and parsing the same XML parts with libzip
 // and pugixml. The same for a workbook of objects (20 shapes, 5 charts,
-// 3 tables, 50 comments) read back member by member. Prints the ratios (the
-// model should stay within 2×) and the process's peak memory.
+// 3 tables, 50 comments) read back member by member. Where LibreOffice is
+// installed, the first workbook is also saved again by LibreOffice and read
+// over each sheet's UsedRange, as a grader reads what a candidate saved, in
+// alternating rounds against the raw parse (the model should stay within
+// 1.5× there). Prints the ratios and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,11 +14,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "office/sheet/comentarios.hpp"
 #include "office/sheet/formas.hpp"
@@ -83,6 +89,31 @@ const std::filesystem::path& LibroDeObjetos() {
     return ruta;
 }
 
+// The first workbook as LibreOffice saves it: converted at run time, in a
+// private folder, by the editor found on the PATH; empty without one.
+const std::filesystem::path& LibroDeLibreOffice() {
+    static const std::filesystem::path ruta = []() -> std::filesystem::path {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "sheet_bench_lo_XXXXXX").string();
+        if (!::mkdtemp(plantilla.data())) return {};
+        const std::filesystem::path dir = plantilla;
+        const std::filesystem::path origen = dir / "origen.xlsx", salida = dir / "salida";
+        std::filesystem::copy_file(Libro(), origen);
+        const std::string cmd = "soffice -env:UserInstallation=file://" + (dir / "perfil").string() +
+                                " --headless --norestore --convert-to xlsx:\"Calc MS Excel 2007 XML\" --outdir " +
+                                salida.string() + " " + origen.string() + " >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0 || !std::filesystem::exists(salida / "origen.xlsx")) {
+            std::filesystem::remove_all(dir);
+            return {};
+        }
+        std::filesystem::rename(salida / "origen.xlsx", dir / "libreoffice.xlsx");
+        std::filesystem::remove_all(salida);
+        std::filesystem::remove_all(dir / "perfil");
+        std::filesystem::remove(origen);
+        return dir / "libreoffice.xlsx";
+    }();
+    return ruta;
+}
+
 // Unzip every entry and parse the XML ones; returns the number of elements seen.
 std::size_t SoloDescomprimirYParsear(const std::filesystem::path& libro) {
     int e = 0;
@@ -129,6 +160,25 @@ double CargarYLeerTodo(bool conMotor) {
         auto& h = l.Sheets().Item(static_cast<long>(s));
         for (int f = 1; f <= kFilas; ++f) {
             for (int c = 1; c <= 2; ++c) {
+                auto r = h.Cells(f, c);
+                suma += r.Value().Real();
+                suma += static_cast<double>(r.Formula().Texto().size());
+            }
+        }
+    }
+    return suma;
+}
+
+// Open through the model and read every cell of each sheet's UsedRange.
+double CargarYLeerUsado(const std::filesystem::path& libro) {
+    tervoxa::hoja::Application app;
+    auto& l = app.Workbooks().Open(libro);
+    double suma = 0;
+    for (long s = 1; s <= l.Worksheets().Count(); ++s) {
+        auto& h = l.Worksheets().Item(s);
+        const auto area = h.UsedRange().Area();
+        for (long f = area.fila1; f <= area.fila2; ++f) {
+            for (long c = area.col1; c <= area.col2; ++c) {
                 auto r = h.Cells(f, c);
                 suma += r.Value().Real();
                 suma += static_cast<double>(r.Formula().Texto().size());
@@ -209,6 +259,19 @@ double Milisegundos(F&& f, int veces) {
     return mejor;
 }
 
+struct Rondas {
+    double minimo, mediana;
+};
+Rondas Resumen(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2]};
+}
+double Ms(const std::function<void()>& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +287,24 @@ int main(int argc, char** argv) {
     double sinMotor = Milisegundos([] { return CargarYLeerTodo(false); }, 10);
     double crudoObj = Milisegundos([] { return SoloDescomprimirYParsear(LibroDeObjetos()); }, 10);
     double modeloObj = Milisegundos(CargarYLeerObjetos, 10);
+    // The workbook LibreOffice saved, read over UsedRange: 20 alternating
+    // rounds of the raw parse and the model in one run.
+    const auto& lo = LibroDeLibreOffice();
+    if (!lo.empty()) {
+        std::vector<double> tCrudo, tModelo;
+        for (int i = 0; i < 20; ++i) {
+            tCrudo.push_back(Ms([&] { benchmark::DoNotOptimize(SoloDescomprimirYParsear(lo)); }));
+            tModelo.push_back(Ms([&] { benchmark::DoNotOptimize(CargarYLeerUsado(lo)); }));
+        }
+        auto c = Resumen(tCrudo), m = Resumen(tModelo);
+        std::printf("\nlibro guardado por LibreOffice, leído por UsedRange (20 rondas alternadas):\n"
+                    "  crudo: mínimo %.2f ms, mediana %.2f ms\n  modelo: mínimo %.2f ms, mediana %.2f ms\n"
+                    "  proporción modelo / crudo: mínimo %.2f, mediana %.2f (límite 1.50)\n",
+                    c.minimo, c.mediana, m.minimo, m.mediana, m.minimo / c.minimo, m.mediana / c.mediana);
+        std::filesystem::remove_all(lo.parent_path());
+    } else {
+        std::printf("\nsin LibreOffice: no se mide el libro guardado por el editor\n");
+    }
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf("\nsolo descomprimir y parsear: %.2f ms\nmodelo (cargar y leer Value + Formula de %d celdas): %.2f ms\n"

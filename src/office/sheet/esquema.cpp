@@ -14,16 +14,6 @@
 namespace tervoxa::hoja {
 
 namespace {
-bool Llena(Worksheet& h, long f, long c) {
-    if (f < 1 || c < 1 || f > kMaxFilas || c > kMaxColumnas) return false;
-    auto x = h.Celda(f, c);
-    if (!x) return false;
-    if (x.child("f")) return true;
-    auto v = x.child("v");
-    if (!v) return x.child("is") ? std::string_view(x.child("is").child_value("t")).size() > 0 || x.child("is").child("r") : false;
-    return true;
-}
-
 // "*" any run, "?" one character, "~" takes the next one literally; both
 // texts already upper-cased when the search ignores case.
 bool Coincide(std::string_view patron, std::string_view texto) {
@@ -69,12 +59,12 @@ Range Range::CurrentRegion() const {
         const long f1 = std::max(1L, x.fila1 - 1), f2 = std::min(kMaxFilas, x.fila2 + 1);
         auto filaLlena = [&](long f) {
             for (long c = c1; c <= c2; ++c)
-                if (Llena(h, f, c)) return true;
+                if (h.CeldaLlena(f, c)) return true;
             return false;
         };
         auto columnaLlena = [&](long c) {
             for (long f = f1; f <= f2; ++f)
-                if (Llena(h, f, c)) return true;
+                if (h.CeldaLlena(f, c)) return true;
             return false;
         };
         if (x.fila1 > 1 && filaLlena(x.fila1 - 1)) --x.fila1, crece = true;
@@ -121,7 +111,7 @@ std::optional<Range> Range::Find(std::string_view que, const Range* despues, lon
     }
     for (std::size_t k = 0; k < celdas.size(); ++k) {
         auto [f, c] = celdas[(inicio + k) % celdas.size()];
-        if (!Llena(h, f, c)) continue;
+        if (!h.CeldaLlena(f, c)) continue;
         Range celda(h, Rect{f, c, f, c});
         Variant v = buscarEn == xlFormulas ? celda.FormulaLocal() : celda.Value();
         std::string texto = v.EsVacio() ? std::string() : CStr(v);

@@ -152,6 +152,21 @@ pugi::xml_node Worksheet::Celda(long f, long c) const {
     return it == Doc().celdas.end() ? pugi::xml_node() : it->second;
 }
 
+bool Worksheet::ExisteCelda(long f, long c) const {
+    if (leidas_) return leidas_->Buscar(f, c) != nullptr;
+    return static_cast<bool>(Celda(f, c));
+}
+
+bool Worksheet::CeldaLlena(long f, long c) const {
+    if (f < 1 || c < 1 || f > kMaxFilas || c > kMaxColumnas) return false;
+    if (leidas_) return leidas_->Llena(f, c);
+    auto x = Celda(f, c);
+    if (!x) return false;
+    if (x.child("f") || x.child("v")) return true;
+    auto is = x.child("is");
+    return is && (!std::string_view(is.child_value("t")).empty() || is.child("r"));
+}
+
 pugi::xml_node Worksheet::Fila(long f) const {
     auto it = Doc().filas.find(f);
     return it == Doc().filas.end() ? pugi::xml_node() : it->second;
@@ -394,6 +409,11 @@ hoja::Range Worksheet::Rows(std::string_view l) {
 }
 
 hoja::Range Worksheet::UsedRange() {
+    // A sheet that is only read answers from the cells read, without the document.
+    if (leidas_) {
+        auto e = leidas_->ExtremosDeCeldas();
+        return hoja::Range(*this, e ? Rect{e->fila1, e->col1, e->fila2, e->col2} : Rect{1, 1, 1, 1});
+    }
     if (Doc().celdas.empty()) return hoja::Range(*this, Rect{1, 1, 1, 1});
     Rect r{kMaxFilas, kMaxColumnas, 1, 1};
     for (auto& [clave, c] : Doc().celdas) {

@@ -636,6 +636,29 @@ const CeldasLeidas::Celda* CeldasLeidas::Buscar(long fila, long columna) const {
     return nullptr;
 }
 
+std::optional<CeldasLeidas::Extremos> CeldasLeidas::ExtremosDeCeldas() const {
+    if (celdas_.empty()) return std::nullopt;
+    // Rows are in order; a row without cells starts where the next one does.
+    std::size_t a = 0, b = inicio_.size() - 1;
+    while (inicio_[a] == inicio_[a + 1]) ++a;
+    while (inicio_[b - 1] == inicio_[b]) --b;
+    Extremos e{primera_ + static_cast<long>(a), static_cast<long>(celdas_.front().columna),
+               primera_ + static_cast<long>(b) - 1, static_cast<long>(celdas_.front().columna)};
+    for (const auto& c : celdas_) {
+        e.col1 = std::min(e.col1, static_cast<long>(c.columna));
+        e.col2 = std::max(e.col2, static_cast<long>(c.columna));
+    }
+    return e;
+}
+
+bool CeldasLeidas::Llena(long fila, long columna) const {
+    const Celda* c = Buscar(fila, columna);
+    if (!c) return false;
+    if (c->formula != kNada) return true;
+    if (c->valor == kNada) return false;
+    return c->tipo != TipoDeCelda::EnLinea || *Texto(c->valor) != 0;
+}
+
 std::optional<std::string> CeldasLeidas::Formula(const Celda& c, long fila, long columna) const {
     if (c.formula == kNada) return std::nullopt;
     const char* t = Texto(c.formula);

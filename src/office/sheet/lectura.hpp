@@ -45,6 +45,16 @@ public:
     // nullopt without one; as Worksheet::TextoFormula gives it.
     std::optional<std::string> Formula(const Celda& c, long fila, long columna) const;
 
+    // The smallest block that holds every cell written (a cell with only a
+    // style counts, as it does for the document); nullopt without cells.
+    struct Extremos {
+        long fila1, col1, fila2, col2;
+    };
+    std::optional<Extremos> ExtremosDeCeldas() const;
+    // Whether the cell holds a value or a formula (an empty inline string
+    // and a style alone do not count).
+    bool Llena(long fila, long columna) const;
+
     // The first selection of the first sheet view, as written.
     bool haySeleccion = false;
     std::string celdaActiva, sqref;

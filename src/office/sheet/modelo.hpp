@@ -355,6 +355,11 @@ public:
     const CeldasLeidas* Leidas() const { return leidas_.get(); }
     pugi::xml_document& Xml() const;
     pugi::xml_node Celda(long fila, long columna) const;
+    // Whether a cell is written there (even with only a style); asks the
+    // cells read when the document has not been parsed.
+    bool ExisteCelda(long fila, long columna) const;
+    // Whether the cell holds a value or a formula.
+    bool CeldaLlena(long fila, long columna) const;
     pugi::xml_node CrearCelda(long fila, long columna);
     pugi::xml_node Fila(long fila) const;
     pugi::xml_node CrearFila(long fila);

@@ -54,7 +54,7 @@ public:
         auto* h = Hoja(hoja);
         if (!h) return {0, 0};
         auto r = h->UsedRange().Area();
-        if (r.fila2 == 1 && r.col2 == 1 && !h->Celda(1, 1)) return {0, 0};
+        if (r.fila2 == 1 && r.col2 == 1 && !h->ExisteCelda(1, 1)) return {0, 0};
         return {static_cast<int>(r.fila2), static_cast<int>(r.col2)};
     }
 

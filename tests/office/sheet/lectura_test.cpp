@@ -351,13 +351,18 @@ TEST_P(Lectura, DirectaYDocumentoLeenLoMismo) {
     }
 
     MismasCeldas(ha, hb);
+    // Whole-sheet questions agree as well.
+    EXPECT_EQ(ha.UsedRange().Address(), hb.UsedRange().Address());
+    for (const char* celda : {"A1", "B2", "C3", "H12"}) {
+        EXPECT_EQ(ha.Range(celda).CurrentRegion().Address(), hb.Range(celda).CurrentRegion().Address()) << celda;
+    }
     if (caso.valor) {
         EXPECT_EQ(Describir(ha.Range(caso.celda).Value()), caso.valor);
     }
     if (caso.formula) {
         EXPECT_EQ(Describir(ha.Range(caso.celda).Formula()), std::string("String:") + caso.formula);
     }
-    // Reading values and formulas never needed the document.
+    // Reading values, formulas and the sheet's extent never needed the document.
     EXPECT_EQ(ha.Leidas() != nullptr, caso.directa);
 }
 
@@ -531,39 +536,69 @@ TEST(LecturaDirecta, OperacionesSobreUnLibroLeido) {
     }
 }
 
-// A formula over whole columns needs the sheet's used range, which builds
-// the document while the reader's cells are being read: the value must be
-// the one computed from the document, and later reads must still work.
-TEST(LecturaDirecta, UnCalculoQueNecesitaElDocumentoEnMedioDeUnaLectura) {
-    const std::string xml = H(
-        "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><f>SUM(A:A)</f><v>0</v></c>"
-        "<c r=\"C1\"><f>B1+FUNCIONRARA(1)</f><v>42</v></c><c r=\"D1\"><f>B1*2</f><v>0</v></c>"
-        "<c r=\"E1\"><f>COUNTA(A:A)</f><v>0</v></c><c r=\"F1\" t=\"str\"><f>E1&amp;\"x\"</f><v>?</v></c></row>"
-        "<row r=\"2\"><c r=\"A2\"><v>2</v></c><c r=\"B2\"><f t=\"shared\" ref=\"B2:B3\" si=\"0\">A2+A1</f><v>0</v></c></row>"
-        "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c><c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>0</v></c></row>"
-        "<row r=\"5\"><c r=\"A5\"><f>A1*3</f><v>3</v></c></row>");
+// Formulas over whole columns are computed from the cells read: the sheet's
+// extent does not need its document.
+const std::string kHojaDeCalculos = H(
+    "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><f>SUM(A:A)</f><v>0</v></c>"
+    "<c r=\"C1\"><f>B1+FUNCIONRARA(1)</f><v>42</v></c><c r=\"D1\"><f>B1*2</f><v>0</v></c>"
+    "<c r=\"E1\"><f>COUNTA(A:A)</f><v>0</v></c><c r=\"F1\" t=\"str\"><f>E1&amp;\"x\"</f><v>?</v></c></row>"
+    "<row r=\"2\"><c r=\"A2\"><v>2</v></c><c r=\"B2\"><f t=\"shared\" ref=\"B2:B3\" si=\"0\">A2+A1</f><v>0</v></c></row>"
+    "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c><c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>0</v></c></row>"
+    "<row r=\"5\"><c r=\"A5\"><f>A1*3</f><v>3</v></c></row>");
+
+TEST(LecturaDirecta, CalculosSobreColumnasEnterasSinConstruirElDocumento) {
     struct {
         const char* primera;  // the first cell read
         const char* valor;
     } casos[] = {
         {"B1", "Double:6"},   // the sum itself
-        {"D1", "Double:12"},  // a formula whose operand needs the document
-        {"C1", "Double:42"},  // …and then gives up: the file's value, read from the document
+        {"D1", "Double:12"},  // a formula whose operand sums a column
+        {"C1", "Double:42"},  // …and then gives up: the file's value
         {"E1", "Double:4"},
         {"F1", "String:4x"},
     };
     for (auto& c : casos) {
         SCOPED_TRACE(c.primera);
         Application app;
-        Workbook& a = app.Workbooks().Open("directa.xlsx", Libro(xml));
-        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(xml));
+        Workbook& a = app.Workbooks().Open("directa.xlsx", Libro(kHojaDeCalculos));
+        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(kHojaDeCalculos));
+        Worksheet& ha = a.Sheets().Item(1);
+        Worksheet& hb = b.Sheets().Item(1);
+        Materializar(b);
+        ASSERT_NE(ha.Leidas(), nullptr);
+        EXPECT_EQ(Describir(ha.Range(c.primera).Value()), c.valor);
+        EXPECT_NE(ha.Leidas(), nullptr);
+        EXPECT_EQ(Describir(hb.Range(c.primera).Value()), c.valor);
+        MismasCeldas(ha, hb);
+    }
+}
+
+// A calculation that builds the sheet's document while the cells read are
+// being read: the value is the one read from the document, and later reads
+// still work.
+TEST(LecturaDirecta, UnCalculoQueNecesitaElDocumentoEnMedioDeUnaLectura) {
+    struct ConstruyeElDocumento : Evaluador {
+        std::optional<Variant> Evaluar(Worksheet& h, long, long, std::string_view) override {
+            h.Xml();
+            return std::nullopt;
+        }
+    };
+    struct {
+        const char* primera;
+        const char* valor;  // the value stored in the file
+    } casos[] = {{"B1", "Double:0"}, {"C1", "Double:42"}, {"F1", "String:?"}, {"B3", "Double:0"}};
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.primera);
+        Application app;
+        app.PonerEvaluador(std::make_shared<ConstruyeElDocumento>());
+        Workbook& a = app.Workbooks().Open("directa.xlsx", Libro(kHojaDeCalculos));
+        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(kHojaDeCalculos));
         Worksheet& ha = a.Sheets().Item(1);
         Worksheet& hb = b.Sheets().Item(1);
         Materializar(b);
         ASSERT_NE(ha.Leidas(), nullptr);
         EXPECT_EQ(Describir(ha.Range(c.primera).Value()), c.valor);
         EXPECT_EQ(ha.Leidas(), nullptr);
-        EXPECT_EQ(Describir(hb.Range(c.primera).Value()), c.valor);
         MismasCeldas(ha, hb);
     }
 }
