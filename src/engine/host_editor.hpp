@@ -336,6 +336,12 @@ protected:
             // A document the candidate made and never stored has no file to
             // be saved over; it is left as it is.
             if (e->ruta.empty()) return;
+            // Unchanged since it was opened or stored, in the format and
+            // place it has: its file already is the document.
+            if (!e->modificado) {
+                M::Guardado(d, true);
+                return;
+            }
             sesion_->Guarda(*e);
             M::Guardado(d, true);
             return;

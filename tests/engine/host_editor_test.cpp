@@ -258,6 +258,9 @@ TEST_F(HostEditorTest, GuardaYCierraPorElEditor) {
     EXPECT_EQ(editor->guardados, 1);
     EXPECT_EQ(Lee(carta), "editado");
     EXPECT_TRUE(c.guardado);
+    // Stored and unchanged since: the file already is the document.
+    h.GuardaActivo();
+    EXPECT_EQ(editor->guardados, 1);
 
     // Closing with "save" (any nonzero number) stores only what has a file.
     editor->docs[0].vivo = "otra vez";

@@ -388,7 +388,9 @@ TEST_F(EditorTest, AntesDeCalificarElModeloTomaElEstadoVivoYGuardaPorElEditor) {
     EXPECT_TRUE(Valida());
     EXPECT_EQ(Texto(App().ActiveSheet().Range("B2").Value()), "en vivo");
     EXPECT_GE(editor->copias, 1);
-    EXPECT_EQ(editor->guardados, 2);  // before and after activation
+    // Saved once: after activation the document is unchanged since, and
+    // its file already is the document.
+    EXPECT_EQ(editor->guardados, 1);
     EXPECT_EQ(ValorEnArchivo("TERVOXA.XLSX", "B2"), "en vivo");
 
     host->CierraEscenario();
