@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/resources/resources.hpp"
@@ -53,15 +54,11 @@ hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::stri
 void RegistraComoRecursos() {
     static std::once_flag una;
     std::call_once(una, [] {
-        static std::vector<std::string> libros;
-        static std::vector<recursos::Recurso> tabla;
-        for (const auto& e : Todos()) libros.push_back(Construye(e));
-        std::size_t i = 0;
-        for (const auto& e : Todos()) {
-            const std::string& b = libros[i++];
-            tabla.push_back({e.tipo.data(), e.id, reinterpret_cast<const unsigned char*>(b.data()), b.size()});
-        }
-        recursos::Registra(tabla.data(), tabla.size());
+        // Built when first asked for: a tool grades one item and needs one or two workbooks.
+        recursos::RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
+            if (const Escenario* e = Busca(tipo, id)) return Construye(*e);
+            return std::nullopt;
+        });
     });
 }
 

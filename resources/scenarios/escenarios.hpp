@@ -43,10 +43,10 @@ std::string Construye(const Escenario& e, std::string_view nombre = "TERVOXA.XLS
 // `ruta` (it becomes the active workbook).
 hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::string& ruta = "TERVOXA.XLSX");
 
-// Builds every workbook and registers it as a resource of the running
-// program (ESCENARIOS / AUXILIARES with its id), as hojalen carries them;
-// for tools and tests that run the host adapter without the embedded table.
-// Once per process.
+// Makes every workbook a resource of the running program (ESCENARIOS /
+// AUXILIARES with its id), as hojalen carries them, each built when it is
+// first asked for; for tools and tests that run the host adapter without
+// the embedded table. Once per process.
 void RegistraComoRecursos();
 
 // ---- helpers for the builders

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <mutex>
 
 namespace tervoxa::recursos {
 namespace {
@@ -19,7 +21,29 @@ bool MismoTipo(std::string_view a, std::string_view b) {
            });
 }
 
+struct Fuentes {
+    std::mutex m;
+    std::vector<Fuente> lista;
+    std::deque<std::string> hechos;  // stable: the table points into them
+};
+Fuentes& LasFuentes() {
+    static Fuentes f;
+    return f;
+}
+
+const Recurso* EnTabla(std::string_view tipo, int id) {
+    for (const auto& r : Tabla())
+        if (r.id == id && MismoTipo(r.tipo, tipo)) return &r;
+    return nullptr;
+}
+
 }  // namespace
+
+void RegistraFuente(Fuente fuente) {
+    auto& f = LasFuentes();
+    std::lock_guard<std::mutex> l(f.m);
+    f.lista.push_back(std::move(fuente));
+}
 
 void Registra(const Recurso* tabla, std::size_t cantidad) {
     auto& t = Tabla();
@@ -34,8 +58,18 @@ void Registra(const Recurso* tabla, std::size_t cantidad) {
 }
 
 std::optional<std::span<const unsigned char>> Busca(std::string_view tipo, int id) {
-    for (const auto& r : Tabla())
-        if (r.id == id && MismoTipo(r.tipo, tipo)) return std::span<const unsigned char>(r.datos, r.tamano);
+    if (const Recurso* r = EnTabla(tipo, id)) return std::span<const unsigned char>(r->datos, r->tamano);
+    auto& f = LasFuentes();
+    std::lock_guard<std::mutex> l(f.m);
+    if (const Recurso* r = EnTabla(tipo, id)) return std::span<const unsigned char>(r->datos, r->tamano);
+    for (const auto& fuente : f.lista) {
+        auto bytes = fuente(tipo, id);
+        if (!bytes) continue;
+        const std::string& b = f.hechos.emplace_back(std::move(*bytes));
+        const std::string& t = f.hechos.emplace_back(tipo);
+        Tabla().push_back({t.c_str(), id, reinterpret_cast<const unsigned char*>(b.data()), b.size()});
+        return std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+    }
     return std::nullopt;
 }
 

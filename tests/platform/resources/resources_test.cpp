@@ -27,3 +27,26 @@ TEST(Resources, LaterRegistrationReplacesEarlier) {
     auto lista = Lista("AUXILIARES");
     EXPECT_EQ(std::count_if(lista.begin(), lista.end(), [](const Recurso& x) { return x.id == 302; }), 1);
 }
+
+// Tools build their resources on demand: only what is asked for, once.
+TEST(Resources, ASourceMakesOnlyWhatIsAskedForAndOnlyOnce) {
+    static int pedidos = 0;
+    RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
+        ++pedidos;
+        if (tipo == "HECHOS" && id == 7) return std::string("siete");
+        return std::nullopt;
+    });
+    EXPECT_EQ(pedidos, 0);
+    auto a = Busca("HECHOS", 7);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(a->data()), a->size()), "siete");
+    auto b = Busca("hechos", 7);  // kept, and found without regard to case
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->data(), a->data());
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_FALSE(Busca("HECHOS", 8).has_value());
+    EXPECT_EQ(pedidos, 2);
+    // What a table holds is never asked of the source.
+    EXPECT_TRUE(Busca("ESCENARIOS", 1013).has_value());
+    EXPECT_EQ(pedidos, 2);
+}
