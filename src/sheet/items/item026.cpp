@@ -21,8 +21,6 @@ void Reactivo026(Corrida& c) {
     celdillas(c.ctx, c.forma);
     hoja::Application& app = c.App();
     app.Sheets().Item("EMPLEADOS").Select();
-    c.sMensajes[1] = "";
-    c.puntaje = 0;
 
     // Phase 1: the cells whose value is not 500 keep black, normal font.
     for (std::size_t i = 1; i <= 6; ++i) {
@@ -33,17 +31,16 @@ void Reactivo026(Corrida& c) {
         const Variant estilo = app.ActiveCell().Font().FontStyle();
         const bool es500 = Es500(valor);
         if (!es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) continue;
-        std::string& m = c.sMensajes[1];
-        m = "Errores en la celda (" + celda + "): ";
-        if (!es500) m += "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ";
-        if (NoEsNumero(color, 0)) m += "Modificó el color de fuente original. ";
-        if (NoEsTexto(estilo, "Normal")) m += "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. ";
-        m += "Se suspendió la revisión";
+        c.Falla(1, "Errores en la celda (" + celda + "): ");
+        if (!es500) c.AgregaFalla(1, "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ");
+        if (NoEsNumero(color, 0)) c.AgregaFalla(1, "Modificó el color de fuente original. ");
+        if (NoEsTexto(estilo, "Normal"))
+            c.AgregaFalla(1, "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. ");
+        c.AgregaFalla(1, "Se suspendió la revisión");
         return;
     }
 
     // Phase 2: the cells whose value is 500 in red bold.
-    if (!Trim(c.sMensajes[1]).empty()) return;
     for (std::size_t i = 7; i <= 11; ++i) {
         const std::string& celda = c.forma.Celdas[i];
         app.Range(celda).Select();
@@ -56,13 +53,12 @@ void Reactivo026(Corrida& c) {
         } else if (es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) {
             c.Falla(1, kNoResuelto);
         } else {
-            c.puntaje = 0;
-            std::string& m = c.sMensajes[1];
-            m = "Errores en la celda (" + celda + "): ";
-            if (!es500) m += "El valor (" + Pegado(valor) + ") no es 500. ";
-            if (NoEsNumero(color, 255)) m += "El color de fuente no es ROJO. ";
-            if (NoEsTexto(estilo, "Negrita")) m += "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. ";
-            m += "Se suspendió la revisión";
+            c.Falla(1, "Errores en la celda (" + celda + "): ");
+            if (!es500) c.AgregaFalla(1, "El valor (" + Pegado(valor) + ") no es 500. ");
+            if (NoEsNumero(color, 255)) c.AgregaFalla(1, "El color de fuente no es ROJO. ");
+            if (NoEsTexto(estilo, "Negrita"))
+                c.AgregaFalla(1, "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. ");
+            c.AgregaFalla(1, "Se suspendió la revisión");
             return;
         }
     }
