@@ -4,6 +4,10 @@ given as JSON, and saves it as .xlsx the way the editor does.
 
     resuelve_en_calc.py <in.xlsx> <out.xlsx> <profile dir> '<json list of steps>'
 
+The profile folder is the one the test wrote as the program's editor session
+writes it (Spanish menus, the program's regional setting); formulas typed
+through setFormula are in the editor's own English notation whatever it is.
+
 Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
        {"copia": "Hoja!E2", "a": "E3:E13"}             copies a cell over a range
        {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
@@ -30,7 +34,7 @@ def pv(nombre, valor):
 
 @contextlib.contextmanager
 def sesion(perfil, prefijo="tervoxa_calc"):
-    """A headless LibreOffice with its own profile at `perfil`, reached
+    """A headless LibreOffice with the profile at `perfil`, reached
     through a pipe: yields its desktop, or None when it did not answer. On
     leaving, the editor is asked to quit and waited for (killed after 30 s)."""
     tubo = "%s_%d" % (prefijo, os.getpid())

@@ -26,7 +26,7 @@ void Reactivo006(Corrida& c) {
     const double H = seleccion->Height();
     const double W = seleccion->Width();
     if (!Fuera(H) && !Fuera(W)) {
-        // Both sizes right count two points, the item's one row says so.
+        // Both sizes right: the item counts a point for each.
         c.Acierto(1);
         c.Acierto(2);
         return;

@@ -50,6 +50,34 @@ TEST(NombresDeHoja, SeCitanComoLosEscribeLaAplicacion) {
     EXPECT_EQ(formula::NombreDeHojaEnFormula("O'Brien", "Libro1.xlsx"), "'[Libro1.xlsx]O''Brien'");
 }
 
+// Every reader of a reference splits it the same way: the sheet part ends at
+// the first "!" outside quotes.
+TEST(NombresDeHoja, UnaReferenciaSeSeparaEnHojaYDireccion) {
+    const struct {
+        const char* referencia;
+        std::optional<std::string> hoja;
+        const char* direccion;
+    } casos[] = {
+        {"Hoja1!A1", "Hoja1", "A1"},
+        {"'Mi hoja'!$A$1:$B$2", "Mi hoja", "$A$1:$B$2"},
+        {"'O''Brien'!B2", "O'Brien", "B2"},
+        {"'Uno!Dos'!C3", "Uno!Dos", "C3"},
+        {"'It''s!'!D4", "It's!", "D4"},
+        {"'''Citada'''!E5", "'Citada'", "E5"},
+        {"[Libro1.xlsx]Hoja1!A1", "[Libro1.xlsx]Hoja1", "A1"},
+        {"!A1", "", "A1"},
+        {"A1:B2", std::nullopt, "A1:B2"},
+        {"Precio", std::nullopt, "Precio"},
+        {"'Mi hoja'", std::nullopt, "'Mi hoja'"},
+        {"", std::nullopt, ""},
+    };
+    for (const auto& c : casos) {
+        const auto r = formula::SeparaHoja(c.referencia);
+        EXPECT_EQ(r.hoja, c.hoja) << c.referencia;
+        EXPECT_EQ(r.direccion, c.direccion) << c.referencia;
+    }
+}
+
 // A workbook with the sheets "Origen" (renamed to the case's name) and
 // "Datos", whose formulas, names, chart and hyperlink point at Origen.
 class ReferenciasAHoja : public LibroNuevo, public ::testing::WithParamInterface<Caso> {
