@@ -33,6 +33,7 @@ const Caso kCasos[] = {
     {"Gasto-Total", "'Gasto-Total'"},
     {"€uros", "'€uros'"},
     {"Nº_1", "Nº_1"},
+    {"¡Uno!Dos", "'¡Uno!Dos'"},  // a "!" inside the quotes belongs to the name
 };
 
 TEST(NombresDeHoja, SeCitanComoLosEscribeLaAplicacion) {
