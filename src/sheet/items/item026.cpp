@@ -1,5 +1,8 @@
 // Item 26: red bold font on exactly the cells of "EMPLEADOS" whose value is
 // 500, judged on the eleven sample cells of celdillas.
+#include <initializer_list>
+#include <string>
+
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/celdillas.hpp"
@@ -14,6 +17,14 @@ bool Es500(const Variant& v) {
     if (v.EsTexto() && !IsNumeric(v))
         throw ErrorDeEjecucion(err::TiposNoCoinciden, "No coinciden los tipos", "CalificaReactivo");
     return !v.EsVacio() && !v.EsNulo() && CDbl(v) == 500;
+}
+
+// The diagnosis of the cell that stops the review: its sentences (an empty
+// one says nothing), then the stop.
+void ErroresEnCelda(Corrida& c, const std::string& celda, std::initializer_list<std::string> frases) {
+    std::string m = "Errores en la celda (" + celda + "): ";
+    for (const std::string& f : frases) m += f;
+    c.Falla(1, m + "Se suspendió la revisión");
 }
 }  // namespace
 
@@ -31,12 +42,11 @@ void Reactivo026(Corrida& c) {
         const Variant estilo = app.ActiveCell().Font().FontStyle();
         const bool es500 = Es500(valor);
         if (!es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) continue;
-        c.Falla(1, "Errores en la celda (" + celda + "): ");
-        if (!es500) c.AgregaFalla(1, "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ");
-        if (NoEsNumero(color, 0)) c.AgregaFalla(1, "Modificó el color de fuente original. ");
-        if (NoEsTexto(estilo, "Normal"))
-            c.AgregaFalla(1, "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. ");
-        c.AgregaFalla(1, "Se suspendió la revisión");
+        ErroresEnCelda(
+            c, celda,
+            {es500 ? "" : "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ",
+             NoEsNumero(color, 0) ? "Modificó el color de fuente original. " : "",
+             NoEsTexto(estilo, "Normal") ? "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. " : ""});
         return;
     }
 
@@ -53,12 +63,11 @@ void Reactivo026(Corrida& c) {
         } else if (es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) {
             c.Falla(1, kNoResuelto);
         } else {
-            c.Falla(1, "Errores en la celda (" + celda + "): ");
-            if (!es500) c.AgregaFalla(1, "El valor (" + Pegado(valor) + ") no es 500. ");
-            if (NoEsNumero(color, 255)) c.AgregaFalla(1, "El color de fuente no es ROJO. ");
-            if (NoEsTexto(estilo, "Negrita"))
-                c.AgregaFalla(1, "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. ");
-            c.AgregaFalla(1, "Se suspendió la revisión");
+            ErroresEnCelda(
+                c, celda,
+                {es500 ? "" : "El valor (" + Pegado(valor) + ") no es 500. ",
+                 NoEsNumero(color, 255) ? "El color de fuente no es ROJO. " : "",
+                 NoEsTexto(estilo, "Negrita") ? "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. " : ""});
             return;
         }
     }
