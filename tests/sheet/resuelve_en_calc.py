@@ -11,6 +11,9 @@ through setFormula are in the editor's own English notation whatever it is.
 Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
        {"copia": "Hoja!E2", "a": "E3:E13"}             copies a cell over a range
        {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
+       {"configuracion": "Hoja!A1", "nodo": "/org.openoffice.Setup/L10N",
+        "clave": "ooLocale"}                           writes a setting of the
+                                                       editor into a cell as text
        Further kinds come from pasos_*.py modules beside this script.
 """
 import contextlib
@@ -23,6 +26,10 @@ import time
 
 import uno
 from com.sun.star.beans import PropertyValue
+
+
+# The component context of the editor the current session reached.
+CONTEXTO_EDITOR = None
 
 
 def pv(nombre, valor):
@@ -56,6 +63,8 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             print("LibreOffice did not answer", file=sys.stderr)
             yield None
             return
+        global CONTEXTO_EDITOR
+        CONTEXTO_EDITOR = ctx
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         try:
             yield escritorio
@@ -129,10 +138,19 @@ def _reemplaza(doc, paso):
     h.replaceAll(d)
 
 
+def _configuracion(doc, paso):
+    proveedor = CONTEXTO_EDITOR.ServiceManager.createInstanceWithContext(
+        "com.sun.star.configuration.ConfigurationProvider", CONTEXTO_EDITOR)
+    acceso = proveedor.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
+                                                   (pv("nodepath", paso["nodo"]),))
+    hoja, celda = paso["configuracion"].split("!")
+    doc.Sheets.getByName(hoja).getCellRangeByName(celda).setString(str(acceso.getByName(paso["clave"])))
+
+
 def _pasos():
     """Step kinds by their key. Modules pasos_*.py beside this script add
     their own through a PASOS dict {key: function(doc, step)}."""
-    pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza}
+    pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza, "configuracion": _configuracion}
     aqui = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, aqui)
     for nombre in sorted(os.listdir(aqui)):
