@@ -44,6 +44,12 @@ void CorridaBase::Falla(std::int16_t inciso, std::string_view diagnostico) {
     m = diagnostico;
 }
 
+void CorridaBase::AgregaFalla(std::int16_t inciso, std::string_view mas) {
+    std::string& m = Mensaje(inciso);
+    if (inciso == 1) puntaje = 0;
+    m += mas;
+}
+
 // ------------------------------------------------------------ the frame
 CalificadorBase::CalificadorBase(Contexto& ctx, std::string nombre, std::int16_t desde, std::int16_t hasta,
                                  const TextosCalificador& textos)

@@ -88,7 +88,11 @@ public:
     // Sub-item `inciso` is wrong with this diagnosis (sub-item 1 also sets
     // the score back to 0; a later one leaves it as it is).
     void Falla(std::int16_t inciso, std::string_view diagnostico);
-    // Both fail with 9 (subscript out of range) outside the list 0..10.
+    // Sub-item `inciso` is wrong and `mas` is added to what its diagnosis
+    // says so far (the score as Falla), for diagnoses built sentence by
+    // sentence.
+    void AgregaFalla(std::int16_t inciso, std::string_view mas);
+    // All three fail with 9 (subscript out of range) outside the list 0..10.
 
     // ---- ignore-failures mode
     // While on, Paso() swallows a failing step and the item goes on with the

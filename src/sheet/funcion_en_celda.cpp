@@ -35,14 +35,12 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
         c.IgnoraFallas(true);
         const Variant valor = celda().Value();
         if (valor.EsError()) {
-            c.puntaje = 0;
-            c.sMensajes[1] = std::string(item.cabezaError) + CStr(celda().FormulaLocal()) + "') ha provocado un error.";
+            c.Falla(1, std::string(item.cabezaError) + CStr(celda().FormulaLocal()) + "') ha provocado un error.");
             c.IgnoraFallas(false);
             return;
         }
         if (EsVacio(valor)) {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
             return;
         }
         c.IgnoraFallas(false);
@@ -51,13 +49,11 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
         if (valor.EsError())
             throw ErrorDeEjecucion(err::TiposNoCoinciden, "No coinciden los tipos", std::string(kNombreCalificador1));
         if (EsVacio(valor)) {
-            c.puntaje = 0;
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
             return;
         }
         if (!CBool(celda().HasFormula())) {
-            c.puntaje = 0;
-            c.sMensajes[1] = item.sinFormula;
+            c.Falla(1, item.sinFormula);
             return;
         }
     }
@@ -68,19 +64,17 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
     const bool tieneFuncion = Posicion(T, item.funcion) > 0;
     const bool esperado = EsEsperado(valor, textoValor, item);
     if (tieneFuncion && esperado) {
-        c.puntaje = 1;
-        c.sMensajes[1] = "";
+        c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (!CBool(celda().HasFormula())) {
-        c.sMensajes[1] = item.sinFormula;
+        c.Falla(1, item.sinFormula);
         return;
     }
     const std::size_t pIgual = Posicion(T, "=");
     const std::size_t pParen = Posicion(T, "(");
     if (static_cast<long>(pIgual + 1) + (static_cast<long>(pParen) - 2) == 0) {
-        c.sMensajes[1] = std::string(item.cabezaFuncion) + T + item.colaFuncion;
+        c.Falla(1, std::string(item.cabezaFuncion) + T + item.colaFuncion);
         return;
     }
     std::string mensaje;
@@ -92,7 +86,7 @@ void CalificaFuncion(Corrida& c, const ItemDeFuncion& item) {
         mensaje = std::string(item.cabezaFuncion) + nombre + item.colaFuncion;
     }
     if (!esperado) mensaje += " El resultado obtenido ('" + textoValor + item.colaResultado;
-    c.sMensajes[1] = mensaje;
+    c.Falla(1, mensaje);
 }
 
 }  // namespace tervoxa::hojacal

@@ -78,8 +78,6 @@ void CalificaOrden(Corrida& c, const ItemDeOrden& item) {
     const std::string rango = "B3:G" + ultima;
     for (std::int16_t orden = 1; orden <= 2; ++orden) {
         for (char columna = 'B'; columna <= 'G'; ++columna) {
-            c.puntaje = 0;
-            c.sMensajes[1].clear();
             const std::string x(1, columna);
             OrdenaRango(app, "Original.xlsx", item.hoja, x + "3", x + "3:" + x + ultima, rango, orden);
             hoja::Worksheet& candidato = app.Workbooks().Item("TERVOXA.XLSx").Worksheets().Item(item.hoja);
@@ -96,13 +94,15 @@ void CalificaOrden(Corrida& c, const ItemDeOrden& item) {
             }
             if (iguales) {
                 const char* d = item.diagnosticos[orden - 1][columna - 'B'];
-                c.sMensajes[1] = d;
-                c.puntaje = *d == '\0' ? 1 : 0;
+                if (*d == '\0')
+                    c.Acierto(1);
+                else
+                    c.Falla(1, d);
                 return;
             }
         }
     }
-    c.sMensajes[1] = item.modificado;
+    c.Falla(1, item.modificado);
 }
 
 }  // namespace tervoxa::hojacal

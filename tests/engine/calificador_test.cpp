@@ -124,22 +124,27 @@ TEST_F(MarcoDoc, UnReactivoFueraDelIntervaloNoCorre) {
 
 TEST(CorridaBase, AciertoYFallaLlevanElPuntajeComoLosReactivos) {
     // Sub-item 1 starts the count; a later sub-item adds one when right and
-    // leaves the count when wrong.
+    // leaves the count when wrong. AgregaFalla adds its text to what the
+    // diagnosis says so far and counts as Falla.
+    enum Tipo { kAcierto, kFalla, kAgrega };
     struct Paso {
         std::int16_t inciso;
-        bool acierto;
+        Tipo tipo;
     };
     struct Caso {
         std::vector<Paso> pasos;
         std::int16_t puntaje;
     };
     const Caso casos[] = {
-        {{{1, true}}, 1},
-        {{{1, false}}, 0},
-        {{{1, true}, {2, true}, {3, false}}, 2},
-        {{{1, false}, {2, true}, {3, true}}, 2},
-        {{{1, true}, {2, true}, {1, false}}, 0},  // sub-item 1 probed again resets the count
-        {{{2, true}, {1, true}}, 1},
+        {{{1, kAcierto}}, 1},
+        {{{1, kFalla}}, 0},
+        {{{1, kAcierto}, {2, kAcierto}, {3, kFalla}}, 2},
+        {{{1, kFalla}, {2, kAcierto}, {3, kAcierto}}, 2},
+        {{{1, kAcierto}, {2, kAcierto}, {1, kFalla}}, 0},  // sub-item 1 probed again resets the count
+        {{{2, kAcierto}, {1, kAcierto}}, 1},
+        {{{1, kAcierto}, {1, kAgrega}}, 0},
+        {{{1, kFalla}, {1, kAgrega}, {2, kAgrega}}, 0},
+        {{{1, kAcierto}, {2, kAcierto}, {2, kAgrega}, {3, kAcierto}}, 3},
     };
     motor::SinTablas t;
     Configuracion conf;
@@ -150,12 +155,21 @@ TEST(CorridaBase, AciertoYFallaLlevanElPuntajeComoLosReactivos) {
         CorridaDoc c(ctx, nullptr, t, nullptr, 1, 3, 25, "");
         std::map<std::int16_t, std::string> esperados;
         for (const auto& p : casos[k].pasos) {
-            const std::string texto = "mal " + std::to_string(p.inciso);
-            if (p.acierto)
-                c.Acierto(p.inciso);
-            else
-                c.Falla(p.inciso, texto);
-            esperados[p.inciso] = p.acierto ? "" : texto;
+            const std::string texto = "mal " + std::to_string(p.inciso) + ". ";
+            switch (p.tipo) {
+                case kAcierto:
+                    c.Acierto(p.inciso);
+                    esperados[p.inciso] = "";
+                    break;
+                case kFalla:
+                    c.Falla(p.inciso, texto);
+                    esperados[p.inciso] = texto;
+                    break;
+                case kAgrega:
+                    c.AgregaFalla(p.inciso, texto);
+                    esperados[p.inciso] += texto;
+                    break;
+            }
         }
         EXPECT_EQ(c.puntaje, casos[k].puntaje);
         for (const auto& [inciso, texto] : esperados) EXPECT_EQ(c.sMensajes[static_cast<std::size_t>(inciso)], texto);
@@ -165,6 +179,7 @@ TEST(CorridaBase, AciertoYFallaLlevanElPuntajeComoLosReactivos) {
     for (std::int16_t fuera : {11, -1}) {
         EXPECT_EQ(soporte::NumeroDeError([&] { c.Acierto(fuera); }), 9) << fuera;
         EXPECT_THROW(c.Falla(fuera, "x"), ErrorDeEjecucion);
+        EXPECT_THROW(c.AgregaFalla(fuera, "x"), ErrorDeEjecucion);
     }
 }
 

@@ -46,4 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
                "No realizó correctamente el copiado de la formula a la celda E3"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// The editor that plays the candidate runs as the program's own session
+// starts it: Spanish menus, the program's regional setting for numbers and
+// dates, new text in Spanish.
+TEST(JugadorEnCalc, ElEditorEstaEnEspanolConLaConfiguracionRegionalDelPrograma) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    const auto carpeta = Carpeta("tervoxa_calc", "idioma");
+    const fs::path& dir = carpeta.Ruta();
+    const fs::path escenario = dir / "TERVOXA.XLSX";
+    const fs::path salida = dir / "AJUSTES.XLSX";
+    Escribe(escenario, escenarios::Construye(*escenarios::DeReactivo(13)));
+    const std::string pasos =
+        R"j([{"configuracion":"Ventas!H1","nodo":"/org.openoffice.Setup/L10N","clave":"ooLocale"},)j"
+        R"j({"configuracion":"Ventas!H2","nodo":"/org.openoffice.Setup/L10N","clave":"ooSetupSystemLocale"},)j"
+        R"j({"configuracion":"Ventas!H3","nodo":"/org.openoffice.Office.Linguistic/General","clave":"DefaultLocale"}])j";
+    const std::string cmd = ComandoResuelve(escenario, salida, dir / "perfil", pasos);
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    hoja::Application app;
+    auto& ventas = app.Workbooks().Open(salida).Sheets().Item("Ventas");
+    const std::string regional = RegionalActual().nombre;
+    EXPECT_EQ(CStr(ventas.Range("H1").Value()), "es");
+    EXPECT_EQ(CStr(ventas.Range("H2").Value()), regional);
+    EXPECT_EQ(CStr(ventas.Range("H3").Value()), regional == "es-ES" ? "es-ES" : "es-MX");
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ using tervoxa::soporte::Comillas;
 using tervoxa::soporte::Escribe;
 using tervoxa::soporte::HaySoffice;
 using tervoxa::soporte::Lee;
+using tervoxa::soporte::PerfilDeEditor;
 
 // A scratch folder for a case the editor works on, named after the prefix
 // and the case; removed afterwards unless the test failed (what the editor
@@ -60,10 +61,13 @@ struct CasoCalc {
 inline void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
 
 // resuelve_en_calc.py: opens `entrada`, applies `pasos` (a JSON list) and
-// stores the workbook as .xlsx at `salida`, with its own editor profile.
+// stores the workbook as .xlsx at `salida`, with its own editor profile,
+// written into `perfil` here as an editor session writes it: the editor
+// plays the candidate in Spanish, with the program's regional setting.
 inline std::string ComandoResuelve(const fs::path& entrada, const fs::path& salida, const fs::path& perfil,
                                    const std::string& pasos, int segundos = 180) {
-    return ComandoPython("resuelve_en_calc.py", {entrada.string(), salida.string(), perfil.string(), pasos}, segundos);
+    return ComandoPython("resuelve_en_calc.py",
+                         {entrada.string(), salida.string(), PerfilDeEditor(perfil).string(), pasos}, segundos);
 }
 
 // A grade of one row: its points, its diagnosis (as the engine cleans it)

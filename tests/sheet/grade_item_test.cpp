@@ -66,6 +66,56 @@ TEST_F(GradeItemEn, LosReactivosQueAbrenElOriginalLoTienen) {
     }
 }
 
+// Items 35 and 43 open their pristine copy themselves: through the engine's
+// host under grade-item, through the frame's hook on the bench. The same
+// document gets the same rows and score either way.
+TEST_F(GradeItemEn, LosReactivosConOriginalCalificanIgualQueEnElMarco) {
+    const auto formula = [](const char* hoja, const char* celda, const char* f) {
+        return [=](hoja::Application& app) { app.ActiveWorkbook().Sheets().Item(hoja).Range(celda).Formula(f); };
+    };
+    const struct {
+        const char* nombre;
+        int item;
+        std::function<void(hoja::Application&)> trabajo;  // none: untouched
+        int puntaje;
+    } casos[] = {
+        {"35_intacto", 35, nullptr, 0},
+        {"35_resuelto", 35, Soluciones().at(35), 1},
+        {"35_relativa", 35, formula("Hoja1", "C5", "=C4/H4"), 0},
+        {"35_constante", 35, formula("Hoja1", "D5", "13322"), 0},
+        {"43_intacto", 43, nullptr, 0},
+        {"43_resuelto", 43, Soluciones().at(43), 1},
+        {"43_divisor_equivocado", 43, formula("UTILIDADES", "C6", "=C4/$H$4"), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path escenario = Escenario(c.item);
+        ASSERT_FALSE(escenario.empty());
+        // The candidate's work saved under the name the engine gives the
+        // document.
+        const fs::path carpeta = dir / c.nombre;
+        fs::create_directories(carpeta);
+        const fs::path documento = carpeta / "TERVOXA.xlsx";
+        {
+            hoja::Application app;
+            app.Workbooks().Open(escenario).Activate();
+            if (c.trabajo) c.trabajo(app);
+            app.ActiveWorkbook().SaveAs(documento);
+        }
+        BancoHoja b;
+        b.Abre(documento);
+        const Resultado r = b.Califica(c.item, 1);
+        EXPECT_EQ(r.puntaje, c.puntaje);
+        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+        ASSERT_EQ(r.filas.size(), 1u);
+        const std::string enMarco = "1\t" + std::string(r.Diagnostico().empty() ? "Correcto" : "Incorrecto") + "\t" +
+                                    r.Diagnostico() + "\nPuntaje\t" + std::to_string(r.puntaje) + "\n";
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " hojalen " + std::to_string(c.item) + " '" + documento.string() + "'", rc), enMarco);
+        EXPECT_EQ(rc, 0);
+    }
+}
+
 // A document saved under the candidate's own name is graded bound to the
 // name and folder given with --como, which the file does not carry (the rows
 // come cleaned as stored: no apostrophes).

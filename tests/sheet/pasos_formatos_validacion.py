@@ -29,10 +29,11 @@ def _rango(doc, texto):
 def _formato_numero(doc, paso):
     hoja, rango = _rango(doc, paso["formato_numero"])
     formatos = doc.NumberFormats
-    local = uno.createUnoStruct("com.sun.star.lang.Locale")
-    clave = formatos.queryKey(paso["codigo"], local, False)
-    if clave == -1:
-        clave = formatos.addNew(paso["codigo"], local)
+    # The code is written in English notation ("0.00"); the format is made
+    # in the editor's own regional setting, as a candidate typing the code
+    # there in its own notation would make it.
+    ingles = uno.createUnoStruct("com.sun.star.lang.Locale", "en", "US", "")
+    clave = formatos.addNewConverted(paso["codigo"], ingles, uno.createUnoStruct("com.sun.star.lang.Locale"))
     hoja.getCellRangeByName(rango).NumberFormat = clave
 
 

@@ -32,10 +32,11 @@ def _divide(doc, paso):
 def _formato(doc, paso):
     hoja, rango = paso["formato"].split("!")
     formatos = doc.NumberFormats
-    local = uno.createUnoStruct("com.sun.star.lang.Locale")
-    clave = formatos.queryKey(paso["codigo"], local, False)
-    if clave == -1:
-        clave = formatos.addNew(paso["codigo"], local)
+    # The code is written in English notation ("0.00"); the format is made
+    # in the editor's own regional setting, as a candidate typing the code
+    # there in its own notation would make it.
+    ingles = uno.createUnoStruct("com.sun.star.lang.Locale", "en", "US", "")
+    clave = formatos.addNewConverted(paso["codigo"], ingles, uno.createUnoStruct("com.sun.star.lang.Locale"))
     doc.Sheets.getByName(hoja).getCellRangeByName(rango).NumberFormat = clave
 
 

@@ -40,6 +40,11 @@ hoja::Workbook& BancoHoja::Escenario(int id) {
 
 std::vector<std::string> BancoHoja::Bitacora() const { return programa_.LineasDeBitacora(); }
 
+void BancoHoja::SinAbreOriginal() {
+    g1_->abreOriginal = nullptr;
+    g2_->abreOriginal = nullptr;
+}
+
 hoja::Workbook& BancoHoja::Abre(const fs::path& ruta) {
     hoja::Workbook& libro = app_->Workbooks().Open(ruta);
     libro.Activate();

@@ -87,6 +87,9 @@ public:
     Resultado Califica(hojacal::CalificadorHoja& g, int id, int incisos, std::string archivo = {});
     // Every line of the program's event log.
     std::vector<std::string> Bitacora() const;
+    // The graders left without a way to open an item's pristine copy, as a
+    // tool that grades with neither the window nor a hook.
+    void SinAbreOriginal();
 
 private:
     soporte::ProgramaSinPantalla programa_;

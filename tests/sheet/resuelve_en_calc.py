@@ -4,9 +4,16 @@ given as JSON, and saves it as .xlsx the way the editor does.
 
     resuelve_en_calc.py <in.xlsx> <out.xlsx> <profile dir> '<json list of steps>'
 
+The profile folder is the one the test wrote as the program's editor session
+writes it (Spanish menus, the program's regional setting); formulas typed
+through setFormula are in the editor's own English notation whatever it is.
+
 Steps: {"celda": "Hoja!E2", "formula": "=D2*100/B2"}   types a formula
        {"copia": "Hoja!E2", "a": "E3:E13"}             copies a cell over a range
        {"reemplaza": "Hoja", "de": "x", "por": "y"}    replace-all in a sheet
+       {"configuracion": "Hoja!A1", "nodo": "/org.openoffice.Setup/L10N",
+        "clave": "ooLocale"}                           writes a setting of the
+                                                       editor into a cell as text
        Further kinds come from pasos_*.py modules beside this script.
 """
 import contextlib
@@ -21,6 +28,10 @@ import uno
 from com.sun.star.beans import PropertyValue
 
 
+# The component context of the editor the current session reached.
+CONTEXTO_EDITOR = None
+
+
 def pv(nombre, valor):
     p = PropertyValue()
     p.Name = nombre
@@ -30,7 +41,7 @@ def pv(nombre, valor):
 
 @contextlib.contextmanager
 def sesion(perfil, prefijo="tervoxa_calc"):
-    """A headless LibreOffice with its own profile at `perfil`, reached
+    """A headless LibreOffice with the profile at `perfil`, reached
     through a pipe: yields its desktop, or None when it did not answer. On
     leaving, the editor is asked to quit and waited for (killed after 30 s)."""
     tubo = "%s_%d" % (prefijo, os.getpid())
@@ -52,6 +63,8 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             print("LibreOffice did not answer", file=sys.stderr)
             yield None
             return
+        global CONTEXTO_EDITOR
+        CONTEXTO_EDITOR = ctx
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         try:
             yield escritorio
@@ -125,10 +138,19 @@ def _reemplaza(doc, paso):
     h.replaceAll(d)
 
 
+def _configuracion(doc, paso):
+    proveedor = CONTEXTO_EDITOR.ServiceManager.createInstanceWithContext(
+        "com.sun.star.configuration.ConfigurationProvider", CONTEXTO_EDITOR)
+    acceso = proveedor.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
+                                                   (pv("nodepath", paso["nodo"]),))
+    hoja, celda = paso["configuracion"].split("!")
+    doc.Sheets.getByName(hoja).getCellRangeByName(celda).setString(str(acceso.getByName(paso["clave"])))
+
+
 def _pasos():
     """Step kinds by their key. Modules pasos_*.py beside this script add
     their own through a PASOS dict {key: function(doc, step)}."""
-    pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza}
+    pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza, "configuracion": _configuracion}
     aqui = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, aqui)
     for nombre in sorted(os.listdir(aqui)):

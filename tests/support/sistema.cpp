@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "office/editor/sesion.hpp"
+
 namespace tervoxa::soporte {
 
 bool EnElPath(std::string_view programa) {
@@ -25,6 +27,11 @@ bool EnElPath(std::string_view programa) {
 bool HaySoffice(bool conUno) {
     if (!EnElPath("soffice")) return false;
     return !conUno || std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") == 0;
+}
+
+std::filesystem::path PerfilDeEditor(const std::filesystem::path& carpeta) {
+    editor::EscribePerfilEditor(carpeta);
+    return carpeta;
 }
 
 std::string Comillas(std::string_view s) {

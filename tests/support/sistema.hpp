@@ -6,6 +6,7 @@
 //   if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
 //   const std::string texto = soporte::Salida("pdftotext " + soporte::Comillas(pdf) + " -");
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ bool EnElPath(std::string_view programa);
 // The editor installed: soffice on PATH and, unless `conUno` is false,
 // /usr/bin/python3 able to import its bridge (uno).
 bool HaySoffice(bool conUno = true);
+
+// `carpeta` made the editor profile an editor session starts with (Spanish
+// menus, the program's regional setting), for scripts that start the
+// editor themselves; returns it.
+std::filesystem::path PerfilDeEditor(const std::filesystem::path& carpeta);
 
 // `s` as one single-quoted word for /bin/sh.
 std::string Comillas(std::string_view s);

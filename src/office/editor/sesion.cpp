@@ -241,6 +241,69 @@ fs::path CarpetaPlantilla(const Instalacion& inst) {
     return cache / "tervoxa-nalvora" / "perfil-editor" / nombre.str();
 }
 
+// The profile the editor starts with, written into `perfil`: a fresh one
+// that asks nothing: no document recovery, no tip of the day, no question
+// about keeping a non-native format, macros only from trusted places; and, when the installed version is known, no first-start
+// work for a new version (render tests, extension compatibility check,
+// "what's new" bar), which would add seconds to every start.
+// The candidate meets it in Spanish: Spanish menus and dialogs (from the
+// Spanish language pack), the session's regional setting for numbers and
+// dates, and new text in Spanish, which the Spanish spelling dictionary
+// checks: the regional setting's variety when it is a Spanish one, else
+// Mexico's.
+void EscribePerfilEn(const fs::path& perfil, const std::string& regional, const Instalacion& inst,
+                     const fs::path& plantilla) {
+    fs::create_directories(perfil / "user");
+    std::error_code ec;
+    if (!plantilla.empty() && fs::is_directory(plantilla, ec) && !fs::exists(perfil / "user" / "extensions", ec)) {
+        fs::copy(plantilla, perfil / "user" / "extensions", fs::copy_options::recursive, ec);
+        if (ec) fs::remove_all(perfil / "user" / "extensions", ec);
+    }
+    auto item = [](const char* ruta, const char* prop, const std::string& valor) {
+        std::string v;
+        for (char c : valor) {
+            if (c == '&') v += "&amp;";
+            else if (c == '<') v += "&lt;";
+            else if (c == '>') v += "&gt;";
+            else v += c;
+        }
+        return std::string("<item oor:path=\"") + ruta + "\"><prop oor:name=\"" + prop +
+               "\" oor:op=\"fuse\"><value>" + v + "</value></prop></item>\n";
+    };
+    std::ofstream f(perfil / "user" / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
+    f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+         "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+      << item("/org.openoffice.Office.Recovery/RecoveryInfo", "Enabled", "false")
+      << item("/org.openoffice.Office.Recovery/AutoSave", "Enabled", "false")
+      << item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false")
+      << item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
+      << item("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat", "false")
+      << item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "2")
+      << item("/org.openoffice.Office.Linguistic/General", "UILocale", "es")
+      << item("/org.openoffice.Setup/L10N", "ooSetupSystemLocale", regional)
+      << item("/org.openoffice.Office.Linguistic/General", "DefaultLocale",
+              regional.rfind("es-", 0) == 0 ? regional : Regional::EsMX().nombre)
+      << (inst.version.empty() ? "" : item("/org.openoffice.Setup/Product", "ooSetupLastVersion", inst.version))
+      << (inst.build.empty() ? "" : item("/org.openoffice.Setup/Office", "LastCompatibilityCheckID", inst.build))
+      << "</oor:items>\n";
+    f.close();
+    if (!f) Falla(err::NoPuedeCrearObjeto, "No se pudo escribir el perfil del editor en " + perfil.string());
+}
+
+// The editor command and the regional setting the options stand for: the
+// ones asked for, else the environment's, else the defaults.
+std::string EditorDe(const OpcionesSesion& op) {
+    if (!op.editor.empty()) return op.editor;
+    if (auto e = Entorno("TERVOXA_EDITOR"); !e.empty()) return e;
+    return "soffice";
+}
+std::string RegionalDe(const OpcionesSesion& op) {
+    const auto r = Regional::DesdeNombre(op.regional);
+    return r ? r->nombre : RegionalActual().nombre;
+}
+
 Json Referencia(const DocumentoEditor& doc) {
     Json r = Json::Objeto();
     r.Pon("url", doc.url);
@@ -289,12 +352,10 @@ Variant JsonAValor(const Json& j) {
 // ---------------------------------------------------------------- start
 
 SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
-    if (op_.editor.empty()) op_.editor = Entorno("TERVOXA_EDITOR");
-    if (op_.editor.empty()) op_.editor = "soffice";
+    op_.editor = EditorDe(op_);
     if (op_.python.empty()) op_.python = Entorno("TERVOXA_EDITOR_PYTHON");
     if (op_.python.empty()) op_.python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const auto regional = Regional::DesdeNombre(op_.regional);
-    op_.regional = regional ? regional->nombre : RegionalActual().nombre;
+    op_.regional = RegionalDe(op_);
 
     // The bridge script: as asked, else next to the program, else the build copy.
     std::vector<fs::path> candidatos;
@@ -331,7 +392,7 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     Instalacion inst = BuscaInstalacion(op_.editor);
     plantilla_ = CarpetaPlantilla(inst);
     try {
-        EscribePerfil(inst.version, inst.build);
+        EscribePerfilEn(perfil_, op_.regional, inst, plantilla_);
         ArrancaEditor();
         ArrancaPuente();
         GuardaPlantilla();
@@ -348,54 +409,9 @@ SesionEditor::~SesionEditor() {
     }
 }
 
-// A fresh profile that asks nothing: no document recovery, no tip of the
-// day, no question about keeping a non-native format, macros only from
-// trusted places; and, when the installed version is known, no first-start
-// work for a new version (render tests, extension compatibility check,
-// "what's new" bar), which would add seconds to every start.
-// The candidate meets it in Spanish: Spanish menus and dialogs (from the
-// Spanish language pack), the session's regional setting for numbers and
-// dates, and new text in Spanish, which the Spanish spelling dictionary
-// checks: the regional setting's variety when it is a Spanish one, else
-// Mexico's.
-void SesionEditor::EscribePerfil(const std::string& version, const std::string& build) const {
-    fs::create_directories(perfil_ / "user");
-    std::error_code ec;
-    if (!plantilla_.empty() && fs::is_directory(plantilla_, ec) && !fs::exists(perfil_ / "user" / "extensions", ec)) {
-        fs::copy(plantilla_, perfil_ / "user" / "extensions", fs::copy_options::recursive, ec);
-        if (ec) fs::remove_all(perfil_ / "user" / "extensions", ec);
-    }
-    auto item = [](const char* ruta, const char* prop, const std::string& valor) {
-        std::string v;
-        for (char c : valor) {
-            if (c == '&') v += "&amp;";
-            else if (c == '<') v += "&lt;";
-            else if (c == '>') v += "&gt;";
-            else v += c;
-        }
-        return std::string("<item oor:path=\"") + ruta + "\"><prop oor:name=\"" + prop +
-               "\" oor:op=\"fuse\"><value>" + v + "</value></prop></item>\n";
-    };
-    std::ofstream f(perfil_ / "user" / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
-    f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-         "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-      << item("/org.openoffice.Office.Recovery/RecoveryInfo", "Enabled", "false")
-      << item("/org.openoffice.Office.Recovery/AutoSave", "Enabled", "false")
-      << item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false")
-      << item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
-      << item("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat", "false")
-      << item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "2")
-      << item("/org.openoffice.Office.Linguistic/General", "UILocale", "es")
-      << item("/org.openoffice.Setup/L10N", "ooSetupSystemLocale", op_.regional)
-      << item("/org.openoffice.Office.Linguistic/General", "DefaultLocale",
-              op_.regional.rfind("es-", 0) == 0 ? op_.regional : Regional::EsMX().nombre)
-      << (version.empty() ? "" : item("/org.openoffice.Setup/Product", "ooSetupLastVersion", version))
-      << (build.empty() ? "" : item("/org.openoffice.Setup/Office", "LastCompatibilityCheckID", build))
-      << "</oor:items>\n";
-    f.close();
-    if (!f) Falla(err::NoPuedeCrearObjeto, "No se pudo escribir el perfil del editor en " + perfil_.string());
+void EscribePerfilEditor(const fs::path& carpeta, const OpcionesSesion& opciones) {
+    const Instalacion inst = BuscaInstalacion(EditorDe(opciones));
+    EscribePerfilEn(fs::absolute(carpeta), RegionalDe(opciones), inst, CarpetaPlantilla(inst));
 }
 
 // Keeps the extension registry the editor just built in its fresh profile,

@@ -44,6 +44,12 @@ struct OpcionesSesion {
     std::chrono::milliseconds esperaCierre{std::chrono::seconds(15)};
 };
 
+// Writes into `carpeta` the profile a session with these options starts the
+// editor with (Spanish menus and dialogs, the options' regional setting for
+// numbers and dates, nothing asked at start), for tools and tests that start
+// the editor themselves. 429 when it cannot be written.
+void EscribePerfilEditor(const std::filesystem::path& carpeta, const OpcionesSesion& opciones = {});
+
 // One document open in the editor. `url` (or, for a document never saved,
 // `titulo`) is how the session finds it again.
 struct DocumentoEditor {
@@ -118,7 +124,6 @@ private:
     bool EditorVivo();
     [[noreturn]] void FallaComunicacion(const std::string& que);
     std::string ColaRegistro(const std::filesystem::path& archivo) const;
-    void EscribePerfil(const std::string& version, const std::string& build) const;
     void GuardaPlantilla() const;
     void PonValorEn(const DocumentoEditor& doc, Json hoja, std::string_view celda, const Variant& valor);
 

@@ -348,13 +348,11 @@ void Worksheet::Seleccionar(const Rect& r, long fa, long ca) {
 
 hoja::Range Worksheet::Range(std::string_view d) {
     std::string texto(d);
-    auto excl = texto.rfind('!');
-    if (excl != std::string::npos) {
-        std::string hoja = NombreDeHojaSinComillas(std::string_view(texto).substr(0, excl));
+    if (const auto ref = SeparaHoja(texto); ref.hoja) {
         for (auto& h : libro_->ListaDeHojas()) {
-            if (IgualSinCaso(h->Name(), hoja)) return h->Range(texto.substr(excl + 1));
+            if (IgualSinCaso(h->Name(), *ref.hoja)) return h->Range(ref.direccion);
         }
-        Falla(err::DefinidoPorAplicacion, "Error definido por la aplicación o el objeto: hoja '" + hoja + "'.");
+        Falla(err::DefinidoPorAplicacion, "Error definido por la aplicación o el objeto: hoja '" + *ref.hoja + "'.");
     }
     if (auto r = ParsearRango(texto)) return hoja::Range(*this, *r);
     // A defined name: this sheet's own first, then the workbook's.

@@ -34,10 +34,8 @@ std::string SinHoja(std::string_view ref) {
     while (i <= ref.size()) {
         auto j = ref.find(',', i);
         if (j == std::string_view::npos) j = ref.size();
-        std::string_view parte = ref.substr(i, j - i);
-        auto e = parte.rfind('!');
         if (!r.empty()) r += ',';
-        r += std::string(e == std::string_view::npos ? parte : parte.substr(e + 1));
+        r += SeparaHoja(ref.substr(i, j - i)).direccion;
         i = j + 1;
     }
     return r;

@@ -503,15 +503,14 @@ void Name::Delete() {
 
 Range Name::RefersToRange() const {
     std::string t = nodo_.text().get();
-    auto excl = t.rfind('!');
-    if (t.find("#REF!") != std::string::npos || excl == std::string::npos) {
+    const auto ref = SeparaHoja(t);
+    if (t.find("#REF!") != std::string::npos || !ref.hoja) {
         Falla(err::DefinidoPorAplicacion, "El nombre '" + Nombre() + "' no se refiere a un rango.");
     }
-    std::string hoja = NombreDeHojaSinComillas(std::string_view(t).substr(0, excl));
-    auto rect = ParsearRango(t.substr(excl + 1));
+    auto rect = ParsearRango(ref.direccion);
     if (!rect) Falla(err::DefinidoPorAplicacion, "El nombre '" + Nombre() + "' no se refiere a un rango.");
     for (auto& h : libro_->ListaDeHojas()) {
-        if (IgualSinCaso(h->Name(), hoja)) return Range(*h, *rect);
+        if (IgualSinCaso(h->Name(), *ref.hoja)) return Range(*h, *rect);
     }
     Falla(err::DefinidoPorAplicacion, "El nombre '" + Nombre() + "' no se refiere a un rango.");
 }

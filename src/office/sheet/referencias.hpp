@@ -55,6 +55,7 @@ std::string RenombrarHojaEnFormula(std::string_view formula, std::string_view vi
 // Sheet names in references: office/sheet/formula/nombre_hoja.hpp.
 using formula::NombreDeHojaEnFormula;
 using formula::NombreDeHojaSinComillas;
+using formula::SeparaHoja;
 
 // A1 formula text to R1C1 and back, for the cell at (fila, columna).
 std::string FormulaAR1C1(std::string_view formula, long fila, long columna);

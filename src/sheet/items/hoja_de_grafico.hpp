@@ -30,43 +30,32 @@ inline void CalificaHojaDeGrafico(Corrida& c, const HojaDeGraficoPedida& p) {
         }
     }
     if (!existe) {
-        c.puntaje = 0;
         if (hojas.Count() < 2)
-            c.sMensajes[1] = app.ActiveSheet().ChartObjects().Count() > 0
-                                 ? std::string("Agregó el gráfico pero no en una hoja nueva. ")
-                                 : std::string(kNoResuelto);
+            c.Falla(1, app.ActiveSheet().ChartObjects().Count() > 0 ? "Agregó el gráfico pero no en una hoja nueva. "
+                                                                     : kNoResuelto);
         else
-            c.sMensajes[1] = std::string(p.faltaHoja);
+            c.Falla(1, p.faltaHoja);
         return;
     }
-    c.sMensajes[1] = "";
     hoja::Charts graficos = app.ActiveWorkbook().Charts();
     if (graficos.Count() == 0) {
-        c.sMensajes[1] = "No existe un gráfico en este libro. ";
-        c.puntaje = 0;
+        c.Falla(1, "No existe un gráfico en este libro. ");
         return;
     }
     // The checks read the first chart sheet, whatever its name.
     graficos.Item(1L).Select();
     hoja::Chart g = app.ActiveChart();
+    // Right unless a check below adds its sentence.
     c.Acierto(1);
-    if (g.ChartType() != p.tipo) {
-        c.puntaje = 0;
-        c.sMensajes[1] += p.fraseTipo;
-    }
-    if (g.Legend().LegendEntries().Count() != p.entradas) {
-        c.puntaje = 0;
-        c.sMensajes[1] += "El origen de datos del gráfico no es correcto. ";
-    }
+    if (g.ChartType() != p.tipo) c.AgregaFalla(1, p.fraseTipo);
+    if (g.Legend().LegendEntries().Count() != p.entradas)
+        c.AgregaFalla(1, "El origen de datos del gráfico no es correcto. ");
     if (!g.HasTitle()) {
-        c.sMensajes[1] += "El gráfico no contiene un título. ";
-        c.puntaje = 0;
+        c.AgregaFalla(1, "El gráfico no contiene un título. ");
     } else {
         const std::string titulo = g.ChartTitle().Text();
-        if (UCase(titulo) != UCase(p.titulo)) {
-            c.puntaje = 0;
-            c.sMensajes[1] += "El título del gráfico (" + titulo + std::string(p.colaTitulo);
-        }
+        if (UCase(titulo) != UCase(p.titulo))
+            c.AgregaFalla(1, "El título del gráfico (" + titulo + std::string(p.colaTitulo));
     }
 }
 

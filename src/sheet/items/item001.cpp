@@ -18,13 +18,14 @@ void Reactivo001(Corrida& c) {
     if (!combinada.EsNulo() && CBool(combinada)) {
         c.Acierto(1);
     } else {
-        c.puntaje = 0;
         const Variant alineacion = app.ActiveCell().HorizontalAlignment();
-        if (EsNumero(alineacion, hoja::xlGeneral))
-            c.sMensajes[1] = kNoResuelto;
-        else if (EsNumero(alineacion, hoja::xlCenterAcrossSelection))
-            c.sMensajes[1] = "Utilizó la opción de alineación Centrar en la Selección, lo cual es incorrecto.";
-        if (c.sMensajes[1] != kNoResuelto) c.sMensajes[1] += "No utilizó la opción Combinar (y centrar/celdas)";
+        if (EsNumero(alineacion, hoja::xlGeneral)) {
+            c.Falla(1, kNoResuelto);
+        } else {
+            if (EsNumero(alineacion, hoja::xlCenterAcrossSelection))
+                c.Falla(1, "Utilizó la opción de alineación Centrar en la Selección, lo cual es incorrecto.");
+            c.AgregaFalla(1, "No utilizó la opción Combinar (y centrar/celdas)");
+        }
     }
 
     // Sub-item 2: yellow font on a blue fill.
@@ -34,13 +35,13 @@ void Reactivo001(Corrida& c) {
         c.Acierto(2);
     } else {
         if (EsNumero(fuente, 0))
-            c.sMensajes[2] = kNoResuelto;
+            c.Falla(2, kNoResuelto);
         else if (NoEsNumero(fuente, kAmarillo))
-            c.sMensajes[2] = "No aplicó el color de fuente amarillo. ";
+            c.Falla(2, "No aplicó el color de fuente amarillo. ");
         if (EsNumero(relleno, kAzul))
-            c.sMensajes[2] = kNoResuelto;
+            c.Falla(2, kNoResuelto);
         else
-            c.sMensajes[2] += "No aplicó un FONDO de color azul.";
+            c.AgregaFalla(2, "No aplicó un FONDO de color azul.");
     }
 }
 

@@ -9,13 +9,12 @@ void Reactivo002(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     const std::string area = app.ActiveSheet().PageSetup().PrintArea();
     if (area.empty())
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     else
-        c.sMensajes[1] = "El área de impresión (" + UCase(Replace(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
-                         ") no es la solicitada. ";
+        c.Falla(1, "El área de impresión (" + UCase(Replace(app.ActiveSheet().PageSetup().PrintArea(), "$", "")) +
+                       ") no es la solicitada. ");
 }
 
 }  // namespace tervoxa::hojacal::items

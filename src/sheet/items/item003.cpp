@@ -14,20 +14,18 @@ void Reactivo003(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item("Empleados").Select();
     const long tablas = app.ActiveSheet().ListObjects().Count();
-    c.puntaje = 0;
     if (tablas == 1) {
         hoja::ListObject t = app.ActiveSheet().ListObjects().Item(1);
         const std::string direccion = t.Range().Address();
         if (t.TableStyle() != "TableStyleDark4") {
-            c.sMensajes[1] = "No aplicó el estilo de tabla oscuro 4";
+            c.Falla(1, "No aplicó el estilo de tabla oscuro 4");
         } else if (direccion == "$A$2:$E$27") {
             c.Acierto(1);
         } else {
-            c.sMensajes[1] =
-                "Aplicó el estilo al rango '" + Replace(direccion, "$", "") + "' en lugar del rango 'A2:E27'";
+            c.Falla(1, "Aplicó el estilo al rango '" + Replace(direccion, "$", "") + "' en lugar del rango 'A2:E27'");
         }
     } else if (tablas > 1) {
-        c.sMensajes[1] = "Existen " + std::to_string(tablas) + " listas definidas en la hoja activa";
+        c.Falla(1, "Existen " + std::to_string(tablas) + " listas definidas en la hoja activa");
     } else {
         app.Range("A2:E2").Select();
         const Variant estiloEncabezado = app.Selection().Font().FontStyle();
@@ -37,18 +35,18 @@ void Reactivo003(Corrida& c) {
             const Variant rellenoCuerpo = app.Selection().Interior().Color();
             const Variant fuenteCuerpo = app.Selection().Font().Name();
             if (EsNumero(rellenoCuerpo, kBlanco) && EsTexto(fuenteCuerpo, "Calibri")) {
-                c.sMensajes[1] = kNoResuelto;
+                c.Falla(1, kNoResuelto);
             } else {
-                c.sMensajes[1] = "No aplicó nigún estilo a la tabla.";
-                if (NoEsNumero(rellenoCuerpo, kBlanco)) c.sMensajes[1] += " Modificó el color de relleno.";
+                c.Falla(1, "No aplicó nigún estilo a la tabla.");
+                if (NoEsNumero(rellenoCuerpo, kBlanco)) c.AgregaFalla(1, " Modificó el color de relleno.");
                 if (NoEsTexto(fuenteCuerpo, "Calibri"))
-                    c.sMensajes[1] += " Modificó el formato de fuente a '" + Pegado(fuenteCuerpo) + "'";
+                    c.AgregaFalla(1, " Modificó el formato de fuente a '" + Pegado(fuenteCuerpo) + "'");
             }
         } else {
-            c.sMensajes[1] = "No aplicó nigún estilo a la tabla.";
+            c.Falla(1, "No aplicó nigún estilo a la tabla.");
             if (NoEsTexto(estiloEncabezado, "Negrita"))
-                c.sMensajes[1] += " Modificó el estilo de la fuente a '" + Pegado(estiloEncabezado) + "'.";
-            if (NoEsNumero(rellenoEncabezado, kGris)) c.sMensajes[1] += " Modificó el color de relleno.";
+                c.AgregaFalla(1, " Modificó el estilo de la fuente a '" + Pegado(estiloEncabezado) + "'.");
+            if (NoEsNumero(rellenoEncabezado, kGris)) c.AgregaFalla(1, " Modificó el color de relleno.");
         }
     }
 }

@@ -10,8 +10,7 @@ void Reactivo005(Corrida& c) {
     app.Range("E6").Select();
     const auto comentario = app.ActiveCell().Comment();
     if (!comentario) {
-        c.sMensajes[1] = kNoResuelto;
-        c.puntaje = 0;
+        c.Falla(1, kNoResuelto);
         return;
     }
     static constexpr std::string_view kEsperado = "ACTUALIZAR EL PRECIO DE LISTA";
@@ -20,11 +19,10 @@ void Reactivo005(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     // The editor puts the author's name and a colon before what was typed.
     const long dosPuntos = InStr(texto, ":");
     const std::string escrito = dosPuntos > 0 ? Mid(texto, dosPuntos + 1) : texto;
-    c.sMensajes[1] = "El comentario agregado (" + Replace(escrito, "\n", "") + ") es diferente al solicitado.";
+    c.Falla(1, "El comentario agregado (" + Replace(escrito, "\n", "") + ") es diferente al solicitado.");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -26,17 +26,18 @@ void Reactivo006(Corrida& c) {
     const double H = seleccion->Height();
     const double W = seleccion->Width();
     if (!Fuera(H) && !Fuera(W)) {
-        c.puntaje = 2;
-        c.sMensajes[1] = "";
+        // Both sizes right: the item counts a point for each.
+        c.Acierto(1);
+        c.Acierto(2);
         return;
     }
-    c.puntaje = 0;
-    if (Fuera(H)) c.sMensajes[1] = "No estableció el alto de la imagen a 3 cm. ";
-    if (Fuera(W)) c.sMensajes[1] += "No estableció el ancho de la imagen a 3 cm. ";
     if (MismoTamano(W, kAnchoOriginal) && MismoTamano(H, kAltoOriginal)) {
-        c.sMensajes[1] = std::string(kNoResuelto);
-        c.sMensajes[2] = std::string(kNoResuelto);
+        c.Falla(1, kNoResuelto);
+        c.Falla(2, kNoResuelto);
+        return;
     }
+    if (Fuera(H)) c.Falla(1, "No estableció el alto de la imagen a 3 cm. ");
+    if (Fuera(W)) c.AgregaFalla(1, "No estableció el ancho de la imagen a 3 cm. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -13,8 +13,7 @@ void Reactivo007(Corrida& c) {
     app.Range("k2").Select();
     app.ActiveCell().Value(Variant("=CountA(B6:F14)"));
     if (CDbl(app.Range("K2").Value()) == 0) {
-        c.sMensajes[1] = kNoResuelto;
-        c.puntaje = 0;
+        c.Falla(1, kNoResuelto);
         return;
     }
     app.Worksheets().Item("Hoja1").Visible(true);

@@ -19,10 +19,9 @@ void Reactivo008(Corrida& c) {
     if (archivos::ExisteCarpeta(carpeta)) {
         c.Acierto(1);
     } else {
-        c.puntaje = 0;
         if (ConNombreDelEscenario(c)) {
-            c.sMensajes[1] = kNoResuelto;
-            c.sMensajes[2] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
+            c.Falla(2, kNoResuelto);
             return;
         }
         const std::string ruta = app.ActiveWorkbook().Path();
@@ -31,11 +30,11 @@ void Reactivo008(Corrida& c) {
         if (ultimos != kCarpeta) {
             const std::string nombre = UltimoNombre(ruta);
             if (nombre == "Mis Documentos") {
-                c.sMensajes[1] = "No creó la carpeta CONTROL DE EMPLEADOS";
-                c.sMensajes[2] = "Al no haber creado la carpeta CONTROL DE EMPLEADOS, este inciso no se evalúa";
+                c.Falla(1, "No creó la carpeta CONTROL DE EMPLEADOS");
+                c.Falla(2, "Al no haber creado la carpeta CONTROL DE EMPLEADOS, este inciso no se evalúa");
                 return;
             }
-            c.sMensajes[1] = "La carpeta creada (" + nombre + ") no es la carpeta CONTROL DE EMPLEADOS";
+            c.Falla(1, "La carpeta creada (" + nombre + ") no es la carpeta CONTROL DE EMPLEADOS");
         }
     }
 
@@ -44,19 +43,17 @@ void Reactivo008(Corrida& c) {
     bool bien = true;
     if (libro.FileFormat() != hoja::xlLibroBiff5) {
         bien = false;
-        c.sMensajes[2] = "No guardó el archivo con la versión LIBRO DE MICROSOFT EXCEL 5.0/95. ";
+        c.AgregaFalla(2, "No guardó el archivo con la versión LIBRO DE MICROSOFT EXCEL 5.0/95. ");
     }
     if (UCase(libro.Name()) != "EMPLEADOS.XLS") {
         bien = false;
-        c.sMensajes[2] += " No guardó el archivo con el nombre EMPLEADOS.XLS ";
+        c.AgregaFalla(2, " No guardó el archivo con el nombre EMPLEADOS.XLS ");
     }
     if (!EsLaCarpeta(libro.Path(), carpeta)) {
         bien = false;
-        c.sMensajes[2] += " No guardó el archivo EMPLEADOS en la carpeta solicitada";
+        c.AgregaFalla(2, " No guardó el archivo EMPLEADOS en la carpeta solicitada");
     }
-    if (bien) {
-        c.Acierto(2);
-    }
+    if (bien) c.Acierto(2);
 
     // Closing: the workbook without saving, the host, then the saved file.
     const std::string completo = libro.FullName();

@@ -9,7 +9,6 @@ namespace tervoxa::hojacal::items {
 void Reactivo012(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Worksheet& hoja = app.Worksheets().Item("EMPLEADOS");
-    c.puntaje = 0;
     if (!hoja.AutoFilterMode()) {
         bool ocultas = true;
         for (long fila : {10L, 16L, 17L, 18L, 19L, 20L}) {
@@ -18,8 +17,8 @@ void Reactivo012(Corrida& c) {
                 break;
             }
         }
-        c.sMensajes[1] = ocultas ? "Oculto las filas que contienen a los empleados del departamento de OPERACIONES, en lugar de aplicar filtros"
-                                 : "No filtró correctamente la información";
+        c.Falla(1, ocultas ? "Oculto las filas que contienen a los empleados del departamento de OPERACIONES, en lugar de aplicar filtros"
+                           : "No filtró correctamente la información");
         return;
     }
     hoja::Filters filtros = hoja.AutoFilter().Filters();
@@ -27,11 +26,11 @@ void Reactivo012(Corrida& c) {
     for (long i = 1; i <= n; ++i) {
         hoja::Filter f = filtros.Item(i);
         if (!f.On()) {
-            c.sMensajes[1] = "Activó el comando autofiltro pero no aplicó un filtro a la columna DEPARTAMENTO";
+            c.Falla(1, "Activó el comando autofiltro pero no aplicó un filtro a la columna DEPARTAMENTO");
             continue;
         }
         if (f.Operator() != 0) {
-            c.sMensajes[1] = "Aplicó el filtro a la columna DEPARTAMENTO con varios criterios en lugar de seleccionar únicamente OPERACIONES";
+            c.Falla(1, "Aplicó el filtro a la columna DEPARTAMENTO con varios criterios en lugar de seleccionar únicamente OPERACIONES");
             return;
         }
         const std::string criterio = CStr(f.Criteria1());
@@ -40,8 +39,8 @@ void Reactivo012(Corrida& c) {
             return;
         }
         if (i == n) {
-            c.sMensajes[1] = "Aplicó adecuadamente el filtro a la columna DEPARTAMENTO pero seleccionó el criterio (" +
-                             Replace(criterio, "=", "") + ") en lugar de OPERACIONES";
+            c.Falla(1, "Aplicó adecuadamente el filtro a la columna DEPARTAMENTO pero seleccionó el criterio (" +
+                           Replace(criterio, "=", "") + ") en lugar de OPERACIONES");
             return;
         }
     }

@@ -15,17 +15,16 @@ void Reactivo014(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
     if (EsVacio(app.ActiveCell().Value())) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else if (!CBool(app.ActiveCell().HasFormula())) {
-        c.sMensajes[1] = "La celda E26 no contiene una formula";
+        c.Falla(1, "La celda E26 no contiene una formula");
     } else if (Left(f, 4) != "=MAX") {
-        c.sMensajes[1] = "No utilizó la función MAX(). ";
+        c.Falla(1, "No utilizó la función MAX(). ");
     } else {
         const std::string rango = UCase(Right(leida, 8));
         if (rango != "(F4:F24)" && rango != "(F4:F25)")
-            c.sMensajes[1] = "El rango de celdas " + rango + " incluido en la formula no es correcto ";
+            c.Falla(1, "El rango de celdas " + rango + " incluido en la formula no es correcto ");
         // Otherwise a formula that begins with =MAX and ends with an accepted
         // range but is none of the accepted ones: no diagnosis is written.
     }

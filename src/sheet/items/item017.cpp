@@ -15,15 +15,14 @@ void Reactivo017(Corrida& c) {
         c.Falla(1, "No creó una carpeta llamada DISTRIBUCIÓN, dentro de la carpeta predeterminada");
     }
     if (ConNombreDelEscenario(c) && !existe) {
-        c.sMensajes[1] = kNoResuelto;
-        c.sMensajes[2] = kNoResuelto;
-        c.puntaje = 0;
+        c.Falla(1, kNoResuelto);
+        c.Falla(2, kNoResuelto);
         return;
     }
     if (archivos::ExisteArchivo(carpeta + "\\AGENTES.htm") || archivos::ExisteArchivo(carpeta + "\\AGENTES.mht")) {
         c.Acierto(2);
     } else {
-        c.sMensajes[2] = "No guardó el archivo como tipo Web. ";
+        c.Falla(2, "No guardó el archivo como tipo Web. ");
     }
 }
 

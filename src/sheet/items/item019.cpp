@@ -28,21 +28,18 @@ void Reactivo019(Corrida& c) {
     const bool enH2 = Y >= 15 && Y < 40;
     if (P == 1 && enH2) {
         if (tamanoMal) {
-            c.sMensajes[1] = "La imagen insertada no es la solicitada. ";
+            c.Falla(1, "La imagen insertada no es la solicitada. ");
         } else {
             c.Acierto(1);
         }
         return;
     }
-    c.puntaje = 0;
     // Every wrong case gets its sentence: a picture at Top 40 is outside
     // H2 as well, and a shape named otherwise is not the picture asked for.
-    if (P == 0)
-        c.sMensajes[1] = "La imagen insertada no es la solicitada. ";
-    else if (!enH2)
-        c.sMensajes[1] = "No colocó la imagen en la celda H2. ";
+    if (P != 0 && !enH2)
+        c.Falla(1, "No colocó la imagen en la celda H2. ");
     else
-        c.sMensajes[1] = "La imagen insertada no es la solicitada. ";
+        c.Falla(1, "La imagen insertada no es la solicitada. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -19,9 +19,9 @@ void Reactivo020(Corrida& c) {
         return;
     }
     if (formula != "=D8/B8")
-        c.sMensajes[1] = "La fórmula de la celda E8 (" + Replace(formula, "=", "") + ") no es correcta. ";
+        c.Falla(1, "La fórmula de la celda E8 (" + Replace(formula, "=", "") + ") no es correcta. ");
     if (formato != "General")
-        c.sMensajes[1] += "No utlizó el método de edición para corregir la fórmula. ";
+        c.AgregaFalla(1, "No utlizó el método de edición para corregir la fórmula. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -7,12 +7,11 @@ void Reactivo021(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
     if (hojas.Count() >= 2) {
-        c.puntaje = 0;
         if (UCase(hojas.Item(1).Name()) == UCase("Estadisticas de vehículos") &&
             UCase(hojas.Item(2).Name()) == "RESUMEN")
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         else
-            c.sMensajes[1] = "Realizó cambios en el archivo que no permiten evaluar este ejercicio. ";
+            c.Falla(1, "Realizó cambios en el archivo que no permiten evaluar este ejercicio. ");
         return;
     }
     bool quedaResumen = false;

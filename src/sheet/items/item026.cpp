@@ -1,5 +1,8 @@
 // Item 26: red bold font on exactly the cells of "EMPLEADOS" whose value is
 // 500, judged on the eleven sample cells of celdillas.
+#include <initializer_list>
+#include <string>
+
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/celdillas.hpp"
@@ -15,14 +18,20 @@ bool Es500(const Variant& v) {
         throw ErrorDeEjecucion(err::TiposNoCoinciden, "No coinciden los tipos", "CalificaReactivo");
     return !v.EsVacio() && !v.EsNulo() && CDbl(v) == 500;
 }
+
+// The diagnosis of the cell that stops the review: its sentences (an empty
+// one says nothing), then the stop.
+void ErroresEnCelda(Corrida& c, const std::string& celda, std::initializer_list<std::string> frases) {
+    std::string m = "Errores en la celda (" + celda + "): ";
+    for (const std::string& f : frases) m += f;
+    c.Falla(1, m + "Se suspendió la revisión");
+}
 }  // namespace
 
 void Reactivo026(Corrida& c) {
     celdillas(c.ctx, c.forma);
     hoja::Application& app = c.App();
     app.Sheets().Item("EMPLEADOS").Select();
-    c.sMensajes[1] = "";
-    c.puntaje = 0;
 
     // Phase 1: the cells whose value is not 500 keep black, normal font.
     for (std::size_t i = 1; i <= 6; ++i) {
@@ -33,17 +42,15 @@ void Reactivo026(Corrida& c) {
         const Variant estilo = app.ActiveCell().Font().FontStyle();
         const bool es500 = Es500(valor);
         if (!es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) continue;
-        std::string& m = c.sMensajes[1];
-        m = "Errores en la celda (" + celda + "): ";
-        if (!es500) m += "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ";
-        if (NoEsNumero(color, 0)) m += "Modificó el color de fuente original. ";
-        if (NoEsTexto(estilo, "Normal")) m += "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. ";
-        m += "Se suspendió la revisión";
+        ErroresEnCelda(
+            c, celda,
+            {es500 ? "" : "Modificó una celda cuyo valor (" + Pegado(valor) + ") no es 500. ",
+             NoEsNumero(color, 0) ? "Modificó el color de fuente original. " : "",
+             NoEsTexto(estilo, "Normal") ? "Modificó el estilo de fuente (" + Pegado(estilo) + ") original. " : ""});
         return;
     }
 
     // Phase 2: the cells whose value is 500 in red bold.
-    if (!Trim(c.sMensajes[1]).empty()) return;
     for (std::size_t i = 7; i <= 11; ++i) {
         const std::string& celda = c.forma.Celdas[i];
         app.Range(celda).Select();
@@ -56,13 +63,11 @@ void Reactivo026(Corrida& c) {
         } else if (es500 && EsNumero(color, 0) && EsTexto(estilo, "Normal")) {
             c.Falla(1, kNoResuelto);
         } else {
-            c.puntaje = 0;
-            std::string& m = c.sMensajes[1];
-            m = "Errores en la celda (" + celda + "): ";
-            if (!es500) m += "El valor (" + Pegado(valor) + ") no es 500. ";
-            if (NoEsNumero(color, 255)) m += "El color de fuente no es ROJO. ";
-            if (NoEsTexto(estilo, "Negrita")) m += "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. ";
-            m += "Se suspendió la revisión";
+            ErroresEnCelda(
+                c, celda,
+                {es500 ? "" : "El valor (" + Pegado(valor) + ") no es 500. ",
+                 NoEsNumero(color, 255) ? "El color de fuente no es ROJO. " : "",
+                 NoEsTexto(estilo, "Negrita") ? "El estilo de fuente (" + Pegado(estilo) + ") no es NEGRITA. " : ""});
             return;
         }
     }

@@ -27,18 +27,17 @@ void Reactivo027(Corrida& c) {
         const std::string normal = Normaliza(leida);
         const std::string columna = celda.substr(0, 1);
         if (normal != "=" + columna + "4/$H$4" && normal != "=" + columna + "4/$H4") {
-            c.puntaje = 0;
             const long p = InStr(normal, "/");
             // A formula without a division has no divisor to look at: it is
             // simply not the formula asked for.
             if (p > 0 && InStr(p, normal, "$") == 0)
-                c.sMensajes[1] = "No utilizó referencia absoluta para la referencia del tipo de cambio en la formula de la celda " +
-                                 celda + " (" + leida + "). ";
+                c.Falla(1, "No utilizó referencia absoluta para la referencia del tipo de cambio en la formula de la celda " +
+                               celda + " (" + leida + "). ");
             else if (p == 0 || InStr(Left(normal, p), "$") == 0)
-                c.sMensajes[1] = "La formula en la celda " + celda + " (" + leida + ") no es correcta. ";
+                c.Falla(1, "La formula en la celda " + celda + " (" + leida + ") no es correcta. ");
             else
-                c.sMensajes[1] = "Utilizó referencia absoluta para la referencia de la ganacia en la formula de la celda " +
-                                 celda + " (" + leida + "). ";
+                c.Falla(1, "Utilizó referencia absoluta para la referencia de la ganacia en la formula de la celda " +
+                               celda + " (" + leida + "). ");
             return;
         }
         c.Acierto(1);

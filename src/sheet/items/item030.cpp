@@ -12,7 +12,7 @@ void Reactivo030(Corrida& c) {
     hoja::Range j6 = app.Range("J6");
     if (Trim(CStr(f6.Value())).empty() && Trim(CStr(j6.Value())).empty()) {
         c.Falla(1, kNoResuelto);
-        c.sMensajes[2] = kNoResuelto;
+        c.Falla(2, kNoResuelto);
         return;
     }
 
@@ -31,8 +31,8 @@ void Reactivo030(Corrida& c) {
 
     // Sub-item 2: J6.
     if (!CBool(j6.HasFormula())) {
-        c.sMensajes[2] = Trim(CStr(j6.Value())).empty() ? std::string(kNoResuelto)
-                                                        : std::string("La celda J6 no contiene una formula");
+        c.Falla(2, Trim(CStr(j6.Value())).empty() ? std::string(kNoResuelto)
+                                                  : std::string("La celda J6 no contiene una formula"));
         return;
     }
     const std::string n = Normaliza(CStr(j6.Formula()));
@@ -42,7 +42,7 @@ void Reactivo030(Corrida& c) {
         return;
     }
     if (Left(f, 3) != "=IF") {
-        c.sMensajes[2] = "No utilizó la función SI(). ";
+        c.Falla(2, "No utilizó la función SI(). ");
         return;
     }
     // Positions are in characters; a formula without the commas the cut
@@ -52,10 +52,10 @@ void Reactivo030(Corrida& c) {
     const std::string prueba = Mid(f, p + 1, coma - p - 1);
     if (prueba != "EXISTENCIA<=REORDEN") {
         if (prueba == "H6<=I6")
-            c.sMensajes[2] = "El criterio utilizado en la formula (" + prueba +
-                             ") es correcto pero no contiene nombres de rangos. ";
+            c.Falla(2, "El criterio utilizado en la formula (" + prueba +
+                       ") es correcto pero no contiene nombres de rangos. ");
         else
-            c.sMensajes[2] = "La prueba lógica (" + prueba + ") en la formula no es correcta. ";
+            c.Falla(2, "La prueba lógica (" + prueba + ") en la formula no es correcta. ");
         return;
     }
     const long coma2 = InStr(coma + 1, n, ",");
@@ -64,12 +64,12 @@ void Reactivo030(Corrida& c) {
     const std::string v = UCase(verdadero);
     if (v != "MAXIMO-EXISTENCIA" && v != "MÁXIMO-EXISTENCIA") {
         if (v == "H6-I6")
-            c.sMensajes[2] = "El valor SI_VERDADERO utilizado en la formula (" + verdadero +
-                             ") es correcto pero no contiene nombres de rangos. ";
+            c.Falla(2, "El valor SI_VERDADERO utilizado en la formula (" + verdadero +
+                       ") es correcto pero no contiene nombres de rangos. ");
         else
-            c.sMensajes[2] = "El valor SI_VERDADERO (" + verdadero + ") no es correcto. ";
+            c.Falla(2, "El valor SI_VERDADERO (" + verdadero + ") no es correcto. ");
     }
-    if (UCase(falso) != "0") c.sMensajes[2] += "El valor SI_FALSO (" + falso + ") no es correcto. ";
+    if (UCase(falso) != "0") c.AgregaFalla(2, "El valor SI_FALSO (" + falso + ") no es correcto. ");
 }
 
 }  // namespace tervoxa::hojacal::items

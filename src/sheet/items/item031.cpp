@@ -10,19 +10,18 @@ std::string Palabra(hoja::Application& app, const char* celda) { return UCase(Tr
 
 void Reactivo031(Corrida& c) {
     hoja::Application& app = c.App();
-    c.puntaje = 0;
     const std::string b10 = Palabra(app, "B10");
     const std::string b14 = Palabra(app, "B14");
     const std::string c17 = Palabra(app, "C17");
     const std::string c18 = Palabra(app, "C18");
     if (b10 == UCase("Goñel") && b14 == UCase("Vauz") && c17 == UCase("Luse") && c18 == UCase("Tadrel")) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else if (b10 != UCase("Góñel")) {
-        c.sMensajes[1] = "Error en la celda B10. No corrigió la Palabra Goñel (Góñel)";
+        c.Falla(1, "Error en la celda B10. No corrigió la Palabra Goñel (Góñel)");
     } else if (b14 != UCase("Vaúz")) {
-        c.sMensajes[1] = "Error en la celda B14. No corrigió la Palabra Vauz (Vaúz)";
+        c.Falla(1, "Error en la celda B14. No corrigió la Palabra Vauz (Vaúz)");
     } else if (c18 != UCase("Tádrel")) {
-        c.sMensajes[1] = "Error en la celda C18. No corrigió la Palabra Tadrel (Tádrel)";
+        c.Falla(1, "Error en la celda C18. No corrigió la Palabra Tadrel (Tádrel)");
     } else {
         c.Acierto(1);
     }

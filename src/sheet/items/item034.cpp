@@ -16,21 +16,18 @@ void Reactivo034(Corrida& c) {
         }
     }
     if (!hallada) {
-        c.sMensajes[1] = "No existe una hoja con el nombre Agentes. ";
-        c.puntaje = 0;
+        c.Falla(1, "No existe una hoja con el nombre Agentes. ");
         return;
     }
     app.Worksheets().Item("Agentes").Activate();
     app.Range("B1").Select();
     const Variant color = app.ActiveCell().Font().Color();
     if (EsNumero(color, 0)) {
-        c.sMensajes[1] = kNoResuelto;
-        c.puntaje = 0;
+        c.Falla(1, kNoResuelto);
     } else if (EsNumero(color, 255)) {
         c.Acierto(1);
     } else {
-        c.sMensajes[1] = "El color de fuente que aplicó no es Rojo";
-        c.puntaje = 0;
+        c.Falla(1, "El color de fuente que aplicó no es Rojo");
     }
 }
 

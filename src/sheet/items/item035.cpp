@@ -8,7 +8,7 @@
 namespace tervoxa::hojacal::items {
 
 void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
-    if (c.motor) c.motor->Host().AbreOriginal(c.IdQ, c.NumIn, "Original");
+    c.AbreOriginal("Original");
     hoja::Application& app = c.App();
     hoja::Worksheet& original = app.Workbooks().Item("Original.xlsx").Sheets().Item(d.hojaOriginal);
     hoja::Workbook& libro = app.Workbooks().Item("TERVOXA.XLSx");
@@ -23,26 +23,26 @@ void CalificaCocientesAbsolutos(Corrida& c, const CocientesAbsolutos& d) {
                 cambio = true;
                 break;
             }
-            c.Falla(1, kNoResuelto);
         }
     }
-    if (!cambio) return;
+    if (!cambio) {
+        c.Falla(1, kNoResuelto);
+        return;
+    }
 
-    c.puntaje = 0;
-    c.sMensajes[1] = "";
     libro.Activate();
     candidato.Activate();
     for (const char* celda : d.celdas) {
         hoja::Range r = app.ActiveSheet().Range(celda);
         if (!CBool(r.HasFormula())) {
-            c.sMensajes[1] = std::string("La celda ") + celda + " no contiene una fórmula";
+            c.Falla(1, std::string("La celda ") + celda + " no contiene una fórmula");
             return;
         }
         const std::string normal = Normaliza(CStr(r.Formula()));
         const std::string esperada = std::string("=") + celda[0] + "4/" + d.divisor;
         if (UCase(Replace(Replace(normal, "(", ""), ")", "")) != esperada) {
-            c.sMensajes[1] = std::string("La fórmula de la celda ") + celda + " '" + normal +
-                             "' no corresponde con la esperada '" + esperada + "'";
+            c.Falla(1, std::string("La fórmula de la celda ") + celda + " '" + normal +
+                       "' no corresponde con la esperada '" + esperada + "'");
             return;
         }
     }

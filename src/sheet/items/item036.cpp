@@ -17,7 +17,6 @@ bool Oculta(hoja::Worksheet& h, long n) { return CBool(h.Columns(n).Hidden()); }
 void Reactivo036(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item(1).Select();
-    c.puntaje = 0;
     hoja::Worksheet& h = app.ActiveSheet();
     long primera = 0;
     for (long n = 1; n <= kColumnasDeHoja; ++n) {
@@ -27,28 +26,28 @@ void Reactivo036(Corrida& c) {
         }
     }
     if (primera == 0) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     if (primera >= 8) {
         h.Columns(primera).Select();
         const std::string direccion = app.Selection().Address();
         const std::string letras = Replace(direccion.substr(0, direccion.find(':')), "$", "");
-        c.sMensajes[1] = "Oculto la columna " + letras + ", en lugar de ocultar las columnas D,E y F";
+        c.Falla(1, "Oculto la columna " + letras + ", en lugar de ocultar las columnas D,E y F");
         return;
     }
     if (Oculta(h, 2)) {
-        c.sMensajes[1] = "Ocultó la columna B, en lugar de ocultar las columnas D,E y F";
+        c.Falla(1, "Ocultó la columna B, en lugar de ocultar las columnas D,E y F");
     } else if (Oculta(h, 3)) {
-        c.sMensajes[1] = "Ocultó la columna C, en lugar de ocultar las columnas D,E y F";
+        c.Falla(1, "Ocultó la columna C, en lugar de ocultar las columnas D,E y F");
     } else if (!Oculta(h, 4)) {
-        c.sMensajes[1] = "No ocultó la columna D";
+        c.Falla(1, "No ocultó la columna D");
     } else if (!Oculta(h, 5)) {
-        c.sMensajes[1] = "No ocultó la columna E";
+        c.Falla(1, "No ocultó la columna E");
     } else if (!Oculta(h, 6)) {
-        c.sMensajes[1] = "No ocultó la columna F";
+        c.Falla(1, "No ocultó la columna F");
     } else if (Oculta(h, 7)) {
-        c.sMensajes[1] = "Ocultó la columna G, en lugar de ocultar las columnas D,E y F";
+        c.Falla(1, "Ocultó la columna G, en lugar de ocultar las columnas D,E y F");
     } else {
         c.Acierto(1);
     }

@@ -9,19 +9,18 @@ namespace tervoxa::hojacal::items {
 void Reactivo037(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item("Ventas").Select();
-    c.puntaje = 0;
     app.Range("h10").Select();
     app.ActiveCell().Formula("=CountA(E2:E13)");
     if (Igual(app.ActiveCell().Value(), Variant(0L))) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     for (int r = 3; r <= 13; ++r) {
         const std::string fila = std::to_string(r);
         app.Range("E" + fila).Select();
         if (Normaliza(CStr(app.ActiveCell().Formula())) != "=D" + fila + "/B" + fila) {
-            c.sMensajes[1] = "No realizó correctamente el copiado de la formula a la celda " +
-                             UCase(app.ActiveCell().Address(false, false));
+            c.Falla(1, "No realizó correctamente el copiado de la formula a la celda " +
+                       UCase(app.ActiveCell().Address(false, false)));
             return;
         }
     }
@@ -29,7 +28,7 @@ void Reactivo037(Corrida& c) {
     if (Trim(CStr(app.ActiveCell().Formula())).empty()) {
         c.Acierto(1);
     } else {
-        c.sMensajes[1] = "Copió la formula fuera del rango E2:E13";
+        c.Falla(1, "Copió la formula fuera del rango E2:E13");
     }
 }
 

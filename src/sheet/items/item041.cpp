@@ -8,32 +8,29 @@ namespace tervoxa::hojacal::items {
 void Reactivo041(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Sheets hojas = app.ActiveWorkbook().Sheets();
-    c.puntaje = 0;
-    c.sMensajes[1] = "";
     const Variant c1 = hojas.Item(1).Tab().ColorIndex();
     const Variant c2 = hojas.Item(2).Tab().ColorIndex();
     const auto es = [](const Variant& v, long indice) { return Igual(v, Variant(indice)); };
     if (es(c1, 51) && es(c2, 35) && UCase(hojas.Item(1).Name()) == "BAILE" &&
         UCase(hojas.Item(2).Name()) == "RESPALDO") {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     if (es(c1, 3)) {
-        c.sMensajes[1] = "";
         c.bandera = true;
     } else if (es(c1, 51)) {
-        c.sMensajes[1] = "No cambió el color de la etiqueta de la hoja Baile. ";
+        c.Falla(1, "No cambió el color de la etiqueta de la hoja Baile. ");
     } else {
-        c.sMensajes[1] = "El color de la etiqueta de la hoja Baile no es rojo. ";
+        c.Falla(1, "El color de la etiqueta de la hoja Baile no es rojo. ");
     }
     if (es(c2, 3)) {
         if (c.bandera) {
             c.Acierto(1);
         }
     } else if (es(c2, 35)) {
-        c.sMensajes[1] += "No cambió el color de la etiqueta de la hoja Respaldo. ";
+        c.AgregaFalla(1, "No cambió el color de la etiqueta de la hoja Respaldo. ");
     } else {
-        c.sMensajes[1] += "El color de la etiqueta de la hoja Respaldo no es rojo. ";
+        c.AgregaFalla(1, "El color de la etiqueta de la hoja Respaldo no es rojo. ");
     }
 }
 

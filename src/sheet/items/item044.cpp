@@ -9,7 +9,6 @@ namespace tervoxa::hojacal::items {
 void Reactivo044(Corrida& c) {
     hoja::Application& app = c.App();
     app.Sheets().Item("Hoja1").Select();
-    c.puntaje = 0;
     hoja::Worksheet& h = app.ActiveSheet();
     const bool e = CBool(h.Columns(5).Hidden());
     const bool f = CBool(h.Columns(6).Hidden());
@@ -17,9 +16,11 @@ void Reactivo044(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    const std::string letra = e ? "E" : "F";
-    c.sMensajes[1] = "La columna " + letra + " no se mostró. ";
-    if (e && f) c.sMensajes[1] = std::string(kNoResuelto);
+    if (e && f) {
+        c.Falla(1, kNoResuelto);
+        return;
+    }
+    c.Falla(1, std::string("La columna ") + (e ? "E" : "F") + " no se mostró. ");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -11,12 +11,11 @@ constexpr std::string_view kDireccion = "HTTP://WWW.VIAJESCORALINA.COM.MX/";
 
 void Reactivo046(Corrida& c) {
     hoja::Application& app = c.App();
-    c.puntaje = 0;
     hoja::Worksheet& h = app.Sheets().Item(1);
     const long formas = h.Shapes().Count();
     if (formas == 1) {
         if (h.Hyperlinks().Count() == 0) {
-            c.sMensajes[1] = std::string(kNoResuelto);
+            c.Falla(1, kNoResuelto);
             return;
         }
         // The link must hang on the picture itself: the sheet's one shape,
@@ -25,7 +24,7 @@ void Reactivo046(Corrida& c) {
         const bool enLaImagen =
             imagen.TieneHipervinculo() && InStr(UCase(imagen.Hyperlink().Shape().Name()), "PICTURE") > 0;
         if (!enLaImagen) {
-            c.sMensajes[1] = "No agregó un hipervínculo a la imagen solicitada. ";
+            c.Falla(1, "No agregó un hipervínculo a la imagen solicitada. ");
             return;
         }
         const std::string A = imagen.Hyperlink().Address();
@@ -35,15 +34,15 @@ void Reactivo046(Corrida& c) {
         }
         std::string R = Replace(A, "http://", "");
         if (!R.empty()) R.pop_back();  // the trailing "/" of a web address
-        c.sMensajes[1] = "El hipervínculo agregado (" + R + ") no es el solicitado";
+        c.Falla(1, "El hipervínculo agregado (" + R + ") no es el solicitado");
         return;
     }
     if (formas == 0)
-        c.sMensajes[1] = "Eliminó la imagen del archivo.";
+        c.Falla(1, "Eliminó la imagen del archivo.");
     else if (formas == 2)
-        c.sMensajes[1] = "Agregó otra imagen al archivo";
+        c.Falla(1, "Agregó otra imagen al archivo");
     else
-        c.sMensajes[1] = "Agregó " + std::to_string(formas - 1) + " imágenes al archivo";
+        c.Falla(1, "Agregó " + std::to_string(formas - 1) + " imágenes al archivo");
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -24,14 +24,13 @@ void Reactivo052(Corrida& c) {
                                          " ') que eligio no corresponde con el solicitado.");
                 }
             } else {
-                c.puntaje = 0;
-                c.sMensajes[1] = formato == "GENERAL" ? std::string(kNoResuelto) + "."
-                                                      : "El formato personalizado (' " + formato +
-                                                            " ') que eligio no contiene los caracteres 'TQ'.";
+                c.Falla(1, formato == "GENERAL" ? std::string(kNoResuelto) + "."
+                                                : "El formato personalizado (' " + formato +
+                                                      " ') que eligio no contiene los caracteres 'TQ'.");
             }
         },
         [&](const ErrorDeEjecucion& e) {
-            if (e.Numero() > 0) c.sMensajes[1] = "No aplicó el formato solicitado al rango A4:A24 ";
+            if (e.Numero() > 0) c.Falla(1, "No aplicó el formato solicitado al rango A4:A24 ");
         });
 }
 

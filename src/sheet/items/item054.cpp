@@ -7,18 +7,17 @@ namespace tervoxa::hojacal::items {
 void Reactivo054(Corrida& c) {
     hoja::Workbook& libro = c.ActiveWorkbook();
     const std::string nombre = UCase(libro.Name());
-    c.puntaje = 0;
     if (nombre == "TERVOXA.XLSX") {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     if (nombre != "VISITAS.XLSM") {
-        c.sMensajes[1] = "Guardó el archivo con el nombre ('" + nombre + "') en lugar de 'VISITAS.XLSM'";
+        c.Falla(1, "Guardó el archivo con el nombre ('" + nombre + "') en lugar de 'VISITAS.XLSM'");
         return;
     }
     const std::string carpeta = UltimoNombre(UCase(libro.Path()));
     if (carpeta != "VORTELA") {
-        c.sMensajes[1] = "Guardó el archivo dentro de la carpeta ('" + carpeta + " en lugar de la carpeta 'VORTELA'.";
+        c.Falla(1, "Guardó el archivo dentro de la carpeta ('" + carpeta + " en lugar de la carpeta 'VORTELA'.");
         return;
     }
     c.Acierto(1);

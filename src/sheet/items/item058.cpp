@@ -22,19 +22,18 @@ void Reactivo058(Corrida& c) {
             huboBorrada = true;
             continue;
         }
-        c.puntaje = 0;
         if (reglas != 3) {
-            c.sMensajes[1] = "No elimino " + std::to_string(reglas) +
-                             " regla(s) de formato condicional de la celda ('" + celda + "'). Se suspendió la revisión.";
+            c.Falla(1, "No elimino " + std::to_string(reglas) + " regla(s) de formato condicional de la celda ('" +
+                           celda + "'). Se suspendió la revisión.");
             return;
         }
         if (huboBorrada) {
-            c.sMensajes[1] = "No elimino todas las reglas de formato condicional de la celda ('" + celda +
-                             "'). Se suspendió la revisión.";
+            c.Falla(1, "No elimino todas las reglas de formato condicional de la celda ('" + celda +
+                           "'). Se suspendió la revisión.");
             return;
         }
         if (sinBorrar == 0) sinBorrar = fila;
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

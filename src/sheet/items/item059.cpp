@@ -19,10 +19,9 @@ void Reactivo059(Corrida& c) {
     for (std::size_t i = 0; i < std::size(kRangos); ++i) c.forma.Celdas[i + 1] = kRangos[i];
     hoja::Names nombres = c.ActiveWorkbook().Names();
     const long n = nombres.Count();
-    c.puntaje = 0;
     if (n == 0) {
-        c.sMensajes[1] =
-            "No existen nombres de rango en el libro de trabajo actual, por lo tanto el ejercicio no se evalúa.";
+        c.Falla(1,
+                "No existen nombres de rango en el libro de trabajo actual, por lo tanto el ejercicio no se evalúa.");
         return;
     }
     bool hayNombre = false;
@@ -30,8 +29,8 @@ void Reactivo059(Corrida& c) {
         if (UCase(nombres.Item(i).Nombre()) == "NOMBRE") hayNombre = true;
     }
     if (!hayNombre) {
-        c.sMensajes[1] = "No existen un rango denominado 'NOMBRE' en el libro de trabajo actual, por lo tanto el "
-                         "ejercicio no se evalúa.";
+        c.Falla(1, "No existen un rango denominado 'NOMBRE' en el libro de trabajo actual, por lo tanto el "
+                   "ejercicio no se evalúa.");
         return;
     }
     bool nombreListo = false;

@@ -52,23 +52,22 @@ void Reactivo061(Corrida& c) {
             return;
         }
         // The cell has a rule, but not the one asked for.
-        c.puntaje = 0;
-        c.sMensajes[1] = "";
         hoja::Validation v = app.Range(celda).Validation();
         const long tipo = v.Type();
         const long operador = v.Operator();
         const std::string formula1 = v.Formula1();
+        std::string diagnostico;
         if (tipo != hoja::xlValidateTextLength)
-            c.sMensajes[1] += "El tipo de validación ('" + TipoValidacion(static_cast<std::int16_t>(tipo)) +
-                              "') de la celda A" + std::to_string(fila) +
-                              " no corresponde con el solicitado 'Longitud del texto'.\r\n";
+            diagnostico += "El tipo de validación ('" + TipoValidacion(static_cast<std::int16_t>(tipo)) +
+                           "') de la celda A" + std::to_string(fila) +
+                           " no corresponde con el solicitado 'Longitud del texto'.\r\n";
         if (operador != hoja::xlEqual)
-            c.sMensajes[1] += "El tipo de comparación ('" + TipoOperador(static_cast<std::int16_t>(operador)) +
-                              "') de la celda A" + std::to_string(fila) + " no corresponde con el solicitado 'igual a'.\r\n";
+            diagnostico += "El tipo de comparación ('" + TipoOperador(static_cast<std::int16_t>(operador)) +
+                           "') de la celda A" + std::to_string(fila) + " no corresponde con el solicitado 'igual a'.\r\n";
         if (!EsCinco(formula1))
-            c.sMensajes[1] += "El valor de comparación ('" + formula1 + "') de la celda A" + std::to_string(fila) +
-                              " no corresponde con el solicitado '5'.\r\n";
-        c.sMensajes[1] += "La revisión se suspendió.";
+            diagnostico += "El valor de comparación ('" + formula1 + "') de la celda A" + std::to_string(fila) +
+                           " no corresponde con el solicitado '5'.\r\n";
+        c.Falla(1, diagnostico + "La revisión se suspendió.");
         return;
     }
 }

@@ -8,18 +8,17 @@ void Reactivo064(Corrida& c) {
     hoja::Workbook& libro = c.ActiveWorkbook();
     const bool compartido = libro.MultiUserEditing();
     const long intervalo = libro.AutoUpdateFrequency();
-    c.puntaje = 0;
     if (!compartido && intervalo == 0) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else if (compartido) {
         if (intervalo == 10) {
             c.Acierto(1);
         } else {
-            c.sMensajes[1] += "El tiempo establecido para actualizar cambios automáticamente (" +
-                              CStr(Variant(intervalo)) + ") no es el solicitado. ";
+            c.AgregaFalla(1, "El tiempo establecido para actualizar cambios automáticamente (" +
+                             CStr(Variant(intervalo)) + ") no es el solicitado. ");
         }
     } else {
-        c.sMensajes[1] = "No activó la opción para compartir libros. ";
+        c.Falla(1, "No activó la opción para compartir libros. ");
     }
 }
 

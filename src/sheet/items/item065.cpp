@@ -15,9 +15,8 @@ void Reactivo065(Corrida& c) {
             break;
         }
     }
-    c.puntaje = 0;
     if (empleados == nullptr) {
-        c.sMensajes[1] = "No se encontró la hoja EMPLEADOS en el libro de trabajo actual.";
+        c.Falla(1, "No se encontró la hoja EMPLEADOS en el libro de trabajo actual.");
         return;
     }
     empleados->Activate();
@@ -43,9 +42,10 @@ void Reactivo065(Corrida& c) {
     hoja::Worksheet& primera = hojas.Item(1);
     const long cuenta = primera.AutoFilterMode() ? primera.AutoFilter().Filters().Count() : 0;
     if (cuenta == 0) {
-        c.sMensajes[1] = "Se eliminaron los filtros de la hoja de cálculo Empleados. Por lo tanto el ejercicio no se evalúa.";
+        c.Falla(1,
+                "Se eliminaron los filtros de la hoja de cálculo Empleados. Por lo tanto el ejercicio no se evalúa.");
     } else {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     }
 }
 

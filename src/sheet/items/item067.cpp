@@ -23,7 +23,6 @@ void Reactivo067(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Workbook& libro = app.Workbooks().Item(kLibro);
     hoja::Workbook& respaldo = app.Workbooks().Item(kRespaldo);
-    c.puntaje = 0;
     hoja::Sheets hojas = libro.Sheets();
 
     if (hojas.Count() == 2) {
@@ -31,10 +30,10 @@ void Reactivo067(Corrida& c) {
         for (long i = 1; i <= 2; ++i) {
             const std::string nombre = UCase(hojas.Item(i).Name());
             if (nombre != "BAILE" && nombre != "SEPTIEMBRE") {
-                c.sMensajes[1] = "Falta la hoja de cálculo (" + nombre + ") en el libro de trabajo TERVOXA.XLSX";
+                c.Falla(1, "Falta la hoja de cálculo (" + nombre + ") en el libro de trabajo TERVOXA.XLSX");
                 return;
             }
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
             encontradas = true;
         }
         if (!encontradas) return;
@@ -45,8 +44,8 @@ void Reactivo067(Corrida& c) {
             if (UCase(otras.Item(otras.Count()).Name()) == "SEPTIEMBRE") {
                 c.Acierto(1);
             } else {
-                c.sMensajes[1] = "No copió la hoja de cálculo (" + nombre +
-                                 ") al final del libro de trabajo (RESPALDO.XLSX).";
+                c.Falla(1, "No copió la hoja de cálculo (" + nombre +
+                           ") al final del libro de trabajo (RESPALDO.XLSX).");
             }
             return;
         }
@@ -59,8 +58,8 @@ void Reactivo067(Corrida& c) {
         for (long i = 1; i <= otras.Count(); ++i) {
             const std::string nombre = UCase(otras.Item(i).Name());
             if (nombre == "GEVALDA") {
-                c.sMensajes[1] = "Movió la hoja de cálculo (" + nombre +
-                                 ") al libro de trabajo (RESPALDO.XLSX) en lugar de copiarla.";
+                c.Falla(1, "Movió la hoja de cálculo (" + nombre +
+                           ") al libro de trabajo (RESPALDO.XLSX) en lugar de copiarla.");
                 return;
             }
         }
@@ -69,8 +68,8 @@ void Reactivo067(Corrida& c) {
         for (std::size_t i = 0; i < kHojas.size(); ++i) c.forma.Celdas[i + 1] = std::string(kHojas[i]);
         for (std::size_t i = 1; i <= kHojas.size(); ++i) {
             if (!TieneHoja(libro, c.forma.Celdas[i])) {
-                c.sMensajes[1] = "Falta la hoja de cálculo (" + c.forma.Celdas[i] +
-                                 ") en el libro de trabajo (TERVOXA.XLSX). Se suspendió la revisión.";
+                c.Falla(1, "Falta la hoja de cálculo (" + c.forma.Celdas[i] +
+                           ") en el libro de trabajo (TERVOXA.XLSX). Se suspendió la revisión.");
                 return;
             }
         }
@@ -80,10 +79,10 @@ void Reactivo067(Corrida& c) {
     // as right. A Septiembre that left the candidate's workbook for
     // RESPALDO.XLSX was moved; any other change of the sheets is named as such.
     if (!TieneHoja(libro, "SEPTIEMBRE") && TieneHoja(respaldo, "SEPTIEMBRE"))
-        c.sMensajes[1] = "Movió la hoja de cálculo (SEPTIEMBRE) al libro de trabajo (RESPALDO.XLSX) en lugar de copiarla.";
+        c.Falla(1, "Movió la hoja de cálculo (SEPTIEMBRE) al libro de trabajo (RESPALDO.XLSX) en lugar de copiarla.");
     else
-        c.sMensajes[1] = "El libro de trabajo (TERVOXA.XLSX) no conserva solo las hojas de cálculo Baile y Septiembre. "
-                         "Se suspendió la revisión.";
+        c.Falla(1, "El libro de trabajo (TERVOXA.XLSX) no conserva solo las hojas de cálculo Baile y Septiembre. "
+                   "Se suspendió la revisión.");
 }
 
 }  // namespace tervoxa::hojacal::items

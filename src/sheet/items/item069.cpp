@@ -27,28 +27,27 @@ std::string Encabezado(hoja::Application& app, long columna) {
 
 void Reactivo069(Corrida& c) {
     hoja::Application& app = c.App();
-    c.puntaje = 0;
     app.Range("A1").Select();
     app.Selection().CurrentRegion().Select();
     const std::string region = Replace(app.Selection().Address(), "$", "");
     const Variant nivel = app.Selection().EntireRow().OutlineLevel();
     if (!nivel.EsNulo() && CDbl(nivel) == 1) {
-        c.sMensajes[1] = region == "A1:G24" ? std::string(kNoResuelto)
-                                            : "El rango (" + region +
-                                                  ") de datos encontrados en la hoja de cálculo no corresponden al rango A1:G24";
+        c.Falla(1, region == "A1:G24" ? std::string(kNoResuelto)
+                                      : "El rango (" + region +
+                                            ") de datos encontrados en la hoja de cálculo no corresponden al rango A1:G24");
         return;
     }
     // The counting formula goes in through Formula: its "," separator is
     // not the one the Spanish-language formula text uses.
     app.Range("A1000").Formula("=COUNTIF(A1:G24,\"PROMEDIO*\")");
     if (!(CDbl(app.Range("A1000").Value()) > 0)) {
-        c.sMensajes[1] = "No utilizó la función PROMEDIO para calcular los subtotales.";
+        c.Falla(1, "No utilizó la función PROMEDIO para calcular los subtotales.");
         return;
     }
     ActivaLoQueContiene(app, "C1", "promedio");
     if (app.ActiveCell().Column() != 4) {
-        c.sMensajes[1] = "Agrupó los datos en la columna " + Encabezado(app, app.ActiveCell().Column()) +
-                         "en lugar de la columna Departamento.";
+        c.Falla(1, "Agrupó los datos en la columna " + Encabezado(app, app.ActiveCell().Column()) +
+                   "en lugar de la columna Departamento.");
         return;
     }
     ActivaLoQueContiene(app, "A1", "SUBTOTALES");
@@ -57,7 +56,7 @@ void Reactivo069(Corrida& c) {
         app.ActiveCell().Next().Activate();
         hoja::Range celda = app.ActiveCell();
         if (!CBool(celda.HasFormula())) {
-            c.sMensajes[1] = "No calculó el promedio de los datos en la columna Sueldo.";
+            c.Falla(1, "No calculó el promedio de los datos en la columna Sueldo.");
             return;
         }
         const std::string formula = UCase(CStr(celda.FormulaLocal()));
@@ -66,11 +65,11 @@ void Reactivo069(Corrida& c) {
             if (saltos == 3 || saltos == 23) {
                 c.Acierto(1);
             } else if (saltos == 0) {
-                c.sMensajes[1] = "No agregó saltos de línea entre cada grupo de los SUBTOTALES.";
+                c.Falla(1, "No agregó saltos de línea entre cada grupo de los SUBTOTALES.");
             } else {
-                c.sMensajes[1] = "Agregó (" + std::to_string(saltos) +
-                                 ") saltos de línea a la hoja de cálculo pero estos no corresponden a cada grupo de los "
-                                 "SUBTOTALES.";
+                c.Falla(1, "Agregó (" + std::to_string(saltos) +
+                           ") saltos de línea a la hoja de cálculo pero estos no corresponden a cada grupo de los "
+                           "SUBTOTALES.");
             }
             return;
         }
@@ -78,16 +77,16 @@ void Reactivo069(Corrida& c) {
         // formula when it has none), without "=".
         const std::size_t parentesis = formula.find('(');
         const std::string nombre = Replace(formula.substr(0, parentesis), "=", "");
-        c.sMensajes[1] = "La formula (" + nombre + ") de la celda (" + Replace(UCase(celda.AddressLocal()), "$", "") +
-                         ") no corresponde con la función SUBTOTAL.)";
+        c.Falla(1, "La formula (" + nombre + ") de la celda (" + Replace(UCase(celda.AddressLocal()), "$", "") +
+                   ") no corresponde con la función SUBTOTAL.)");
         return;
     }
     if (columna == 7) {
-        c.sMensajes[1] = "No calculó el promedio de los datos en la columna Bono.";
+        c.Falla(1, "No calculó el promedio de los datos en la columna Bono.");
         return;
     }
-    c.sMensajes[1] =
-        "Calculó el promedio de los datos en la columna " + Encabezado(app, columna) + "en lugar de la columna Bono.";
+    c.Falla(1,
+            "Calculó el promedio de los datos en la columna " + Encabezado(app, columna) + "en lugar de la columna Bono.");
 }
 
 }  // namespace tervoxa::hojacal::items

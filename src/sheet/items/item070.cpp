@@ -10,10 +10,11 @@ namespace tervoxa::hojacal::items {
 
 namespace {
 // Compares rows 1..ultima, columns A..E, of EMPLEADOS with `referencia`:
-// equal cells give `igual`; the first difference gives the message with
-// `adjetivo` ("original" / "esperado").
-void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia, long ultima, std::int16_t puntaje,
-             std::string_view igual, const char* adjetivo) {
+// equal cells make sub-item 1 right when the reference is the solved sheet
+// (`resuelta`), not solved when it is the delivered one; the first
+// difference gives the message with `adjetivo` ("original" / "esperado").
+void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia, long ultima, bool resuelta,
+             const char* adjetivo) {
     for (long fila = 1; fila <= ultima; ++fila) {
         for (char col = 'A'; col <= 'E'; ++col) {
             const std::string celda = std::string(1, col) + std::to_string(fila);
@@ -25,8 +26,10 @@ void Compara(Corrida& c, hoja::Worksheet& empleados, hoja::Worksheet& referencia
                                Pegado(ref) + "). Se suspende la revisión");
                 return;
             }
-            c.puntaje = puntaje;
-            c.sMensajes[1] = std::string(igual);
+            if (resuelta)
+                c.Acierto(1);
+            else
+                c.Falla(1, kNoResuelto);
         }
     }
 }
@@ -45,22 +48,20 @@ void Reactivo070(Corrida& c) {
     hoja::Worksheet& corr = app.Sheets().Item("CORR");
     const std::string region = Region(app);
     if (region == "A1:E27") {
-        c.puntaje = 0;
-        Compara(c, empleados, sr, 27, 0, kNoResuelto, "original");
+        Compara(c, empleados, sr, 27, false, "original");
         return;
     }
     if (region == "A1:E23") {
-        Compara(c, empleados, corr, 23, 1, "", "esperado");
+        Compara(c, empleados, corr, 23, true, "esperado");
         return;
     }
-    c.puntaje = 0;
     c.forma.Celdas[1] = "Goñel";
     c.forma.Celdas[2] = "Zurbeta";
     c.forma.Celdas[3] = "Tárvez";
     c.forma.Celdas[4] = "Gorfón";
     // Every region that is neither gets a diagnosis, also one too short for
     // the search below.
-    c.sMensajes[1] = "El rango (" + region + ") no corresponde con el esperado A1:E27.";
+    c.Falla(1, "El rango (" + region + ") no corresponde con el esperado A1:E27.");
     const auto dosPuntos = region.find(':');
     const std::string ultimaCelda = dosPuntos == std::string::npos ? region : region.substr(dosPuntos + 1);
     const long ultima = empleados.Range(ultimaCelda).Row();
@@ -69,11 +70,11 @@ void Reactivo070(Corrida& c) {
         for (std::size_t k = 1; k <= 4; ++k) {
             const Variant apellido = empleados.Range("A" + f).Value();
             if (apellido.EsTexto() && apellido.Texto() == c.forma.Celdas[k]) {
-                c.sMensajes[1] = "No eliminó el contenido del Empleado (" + Pegado(apellido) + " " +
-                                 Pegado(empleados.Range("B" + f).Value()) + ") de la hoja de cálculo EMPLEADOS.";
+                c.Falla(1, "No eliminó el contenido del Empleado (" + Pegado(apellido) + " " +
+                           Pegado(empleados.Range("B" + f).Value()) + ") de la hoja de cálculo EMPLEADOS.");
                 return;
             }
-            c.sMensajes[1] = "El rango (" + Region(app) + ") no corresponde con el esperado A1:E27.";
+            c.Falla(1, "El rango (" + Region(app) + ") no corresponde con el esperado A1:E27.");
         }
     }
 }

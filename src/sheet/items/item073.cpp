@@ -7,15 +7,14 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo073(Corrida& c) {
     hoja::Sheets hojas = c.App().Sheets();
-    c.puntaje = 0;
     if (hojas.Count() == 1) {
         const std::string nombre = UCase(hojas.Item(1).Name());
         if (nombre == "EMPLEADOS")
-            c.sMensajes[1] = kNoResuelto;
+            c.Falla(1, kNoResuelto);
         else
-            c.sMensajes[1] = "La hoja de cálculo (" + nombre +
-                             ") no corresponde con la esperada denominada EMPLEADOS. Por lo tanto este ejercicio no se "
-                             "evalúa.";
+            c.Falla(1, "La hoja de cálculo (" + nombre +
+                       ") no corresponde con la esperada denominada EMPLEADOS. Por lo tanto este ejercicio no se "
+                       "evalúa.");
         return;
     }
     for (long i = 1; i <= hojas.Count(); ++i) {

@@ -6,13 +6,12 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo074(Corrida& c) {
     const auto cuenta = c.ActiveWorkbook().CustomDocumentProperties().size();
-    c.puntaje = 0;
     if (cuenta == 6) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else if (cuenta == 0) {
         c.Acierto(1);
     } else {
-        c.sMensajes[1] = "No eliminó todas las Propiedades del documento e información personal.";
+        c.Falla(1, "No eliminó todas las Propiedades del documento e información personal.");
     }
 }
 

@@ -20,28 +20,23 @@ void Reactivo076(Corrida& c) {
     c.AbreOriginal("Original");
     bool hallado = false;
     for (std::int16_t i = 1; i <= kEsquemas && !hallado; ++i) {
-        c.puntaje = 0;
-        c.sMensajes[1] = "";
         app.Workbooks().Item("ORIGINAL.XLSX").Activate();
         const std::string nombre = Temas(app, i, "ORIGINAL.XLSX");
         hallado = true;
-        for (int j = 1; j <= kFilas; ++j) {
+        for (int j = 1; j <= kFilas && hallado; ++j) {
             const std::string celda = "A" + std::to_string(j);
             const Variant original = GetTableRowStripeColour(app, "ORIGINAL.XLSX", celda);
             const Variant candidato = GetTableRowStripeColour(app, "TERVOXA.XLSX", celda);
-            if (Distinto(original, candidato)) {
-                hallado = false;
-                break;
-            }
-            if (i == kEsquemaInicial) {
-                c.sMensajes[1] = kNoResuelto;
-            } else if (i == kEsquemaMetro) {
-                c.Acierto(1);
-            } else {
-                c.sMensajes[1] = "Aplicó los colores del tema " + nombre +
-                                 " al rango de celdas B1:F17 en lugar de aplicar los colores del tema METRO.";
-            }
+            hallado = !Distinto(original, candidato);
         }
+        if (!hallado) continue;
+        if (i == kEsquemaInicial)
+            c.Falla(1, kNoResuelto);
+        else if (i == kEsquemaMetro)
+            c.Acierto(1);
+        else
+            c.Falla(1, "Aplicó los colores del tema " + nombre +
+                           " al rango de celdas B1:F17 en lugar de aplicar los colores del tema METRO.");
     }
     // Colours of no built-in scheme: the candidate's own colours, or a
     // scheme this comparison does not know. Whatever the last scheme tried

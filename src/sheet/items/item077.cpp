@@ -19,11 +19,9 @@ void Reactivo077(Corrida& c) {
         c.Acierto(1);
         return;
     }
-    c.puntaje = 0;
-    c.sMensajes[1] = "";
     if (formula != "=D5/B5")
-        c.sMensajes[1] = "La fórmula de la celda E5 (" + Replace(formula, "=", "") + ") no es correcta. ";
-    if (!general) c.sMensajes[1] += "No utlizó el método de edición para corregir la fórmula. ";
+        c.Falla(1, "La fórmula de la celda E5 (" + Replace(formula, "=", "") + ") no es correcta. ");
+    if (!general) c.AgregaFalla(1, "No utlizó el método de edición para corregir la fórmula. ");
 }
 
 }  // namespace tervoxa::hojacal::items

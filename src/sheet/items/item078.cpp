@@ -24,40 +24,39 @@ void Reactivo078(Corrida& c) {
     long graficos = 1;
     c.Paso([&] { graficos = app.ActiveWorkbook().Charts().Count(); });
     if (graficos > 1) {
-        c.sMensajes[1] = "Existen (" + std::to_string(graficos) +
-                         ") gráficos en el libro actual, por lo tanto el ejercicio no se evalúa. ";
+        c.Falla(1, "Existen (" + std::to_string(graficos) +
+                   ") gráficos en el libro actual, por lo tanto el ejercicio no se evalúa. ");
         return;
     }
     if (graficos == 0) {
-        c.sMensajes[1] = "No existe ningún gráfico en el libro actual, por lo tanto el ejercicio no se evalúa. ";
+        c.Falla(1, "No existe ningún gráfico en el libro actual, por lo tanto el ejercicio no se evalúa. ");
         return;
     }
 
     long tipo = 0;
     const bool tipoLeido = c.Paso([&] { tipo = app.ActiveWorkbook().Charts().Item(1).ChartType(); });
     if (!tipoLeido || tipo != hoja::xlPie) {
-        c.sMensajes[1] = "El tipo de la gráfica no es el original. ";
+        c.Falla(1, "El tipo de la gráfica no es el original. ");
         return;
     }
     try {
         app.Worksheets().Item("Estadisticas de vehículos").Select();
     } catch (const ErrorDeEjecucion& e) {
         if (e.Numero() == err::SubindiceFueraDeRango) {
-            c.sMensajes[1] = "No existe una hoja llamada 'Estadisticas de vehículos'. ";
+            c.Falla(1, "No existe una hoja llamada 'Estadisticas de vehículos'. ");
             return;
         }
     }
 
     bool sinRotulos = false, noSeccionado = false, rotuloDistinto = false;
-    c.sMensajes[1] = "";
     std::vector<Variant> categorias;
     c.Paso([&] { categorias = app.ActiveWorkbook().Charts().Item(1).SeriesCollection(1).XValues(); });
     const long n = static_cast<long>(categorias.size());
     // The years are the five expected labels; a chart of more slices than
     // that was changed beyond the task.
     if (n > nRotulos) {
-        c.sMensajes[1] = "El gráfico tiene (" + std::to_string(n) +
-                         ") sectores en lugar de los 5 originales. Se suspendió el análisis. ";
+        c.Falla(1, "El gráfico tiene (" + std::to_string(n) +
+                   ") sectores en lugar de los 5 originales. Se suspendió el análisis. ");
         return;
     }
     hoja::Worksheet& h = app.ActiveSheet();
@@ -72,7 +71,7 @@ void Reactivo078(Corrida& c) {
     for (long k = 1; k <= n; ++k) {
         const Variant v = celda(k);
         if (UCase(Trim(CStr(v))) != UCase(rotulos[static_cast<std::size_t>(k)]) && IsNumeric(v)) {
-            c.sMensajes[1] = "No asignó rótulos a la leyenda del gráfico. ";
+            c.Falla(1, "No asignó rótulos a la leyenda del gráfico. ");
             sinRotulos = true;
             break;
         }
@@ -80,9 +79,9 @@ void Reactivo078(Corrida& c) {
     for (long k = 1; k <= n; ++k) {
         const Variant v = celda(k);
         if (UCase(Trim(CStr(v))) != UCase(rotulos[static_cast<std::size_t>(k)])) {
-            c.sMensajes[1] += "El rótulo del sector " + std::to_string(k) + " (" + CStr(v) +
-                              ") no corresponde con el valor esperado (" + rotulos[static_cast<std::size_t>(k)] +
-                              "). Se suspendió el análisis. ";
+            c.AgregaFalla(1, "El rótulo del sector " + std::to_string(k) + " (" + CStr(v) +
+                             ") no corresponde con el valor esperado (" + rotulos[static_cast<std::size_t>(k)] +
+                             "). Se suspendió el análisis. ");
             rotuloDistinto = true;
             break;
         }
@@ -93,7 +92,7 @@ void Reactivo078(Corrida& c) {
         primero = app.ActiveWorkbook().Charts().Item(1).SeriesCollection(1).Points().Item(1).Explosion();
     });
     if (!leido || primero == 0) {
-        c.sMensajes[1] += "El sector '1997' no fué seccionado. ";
+        c.AgregaFalla(1, "El sector '1997' no fué seccionado. ");
         noSeccionado = true;
     } else {
         long puntos = 0;
@@ -105,8 +104,8 @@ void Reactivo078(Corrida& c) {
             });
             if (k != 1 && explosion > 0) {
                 const std::string rotulo = k <= nRotulos ? rotulos[static_cast<std::size_t>(k)] : std::string();
-                c.sMensajes[1] += "El sector (" + rotulo + ") fué seccionado lo cual es incorrecto. Se suspendió el "
-                                  "análisis. ";
+                c.AgregaFalla(1, "El sector (" + rotulo + ") fué seccionado lo cual es incorrecto. Se suspendió el "
+                                 "análisis. ");
                 break;
             }
             if (k == puntos && !sinRotulos && !rotuloDistinto) {
@@ -114,7 +113,7 @@ void Reactivo078(Corrida& c) {
             }
         }
     }
-    if (sinRotulos && noSeccionado) c.sMensajes[1] = kNoResuelto;
+    if (sinRotulos && noSeccionado) c.Falla(1, kNoResuelto);
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -29,23 +29,22 @@ const std::array<std::string_view, 14> kFormatos{
 
 void Reactivo079(Corrida& c) {
     hoja::Application& app = c.App();
-    c.puntaje = 0;
     try {
         app.Sheets().Item("Gráfico1").Select();
     } catch (const ErrorDeEjecucion& e) {
         if (e.Numero() != err::SubindiceFueraDeRango) throw;
-        c.sMensajes[1] = "No existe la hoja de calculo 'Gráfico1' por lo tanto el ejercicio no se evalúa. ";
+        c.Falla(1, "No existe la hoja de calculo 'Gráfico1' por lo tanto el ejercicio no se evalúa. ");
         return;
     }
     hoja::Charts graficos = app.ActiveWorkbook().Charts();
     const long n = graficos.Count();
     if (n == 0) {
-        c.sMensajes[1] = "No existe ningún gráfico en el libro de trabajo por lo que el ejecicio no se evalúa. ";
+        c.Falla(1, "No existe ningún gráfico en el libro de trabajo por lo que el ejecicio no se evalúa. ");
         return;
     }
     if (n > 1) {
-        c.sMensajes[1] = "Existen (" + std::to_string(n) +
-                         ") gráficos en el libro de trabajo por lo que el ejecicio no se evalúa. ";
+        c.Falla(1, "Existen (" + std::to_string(n) +
+                   ") gráficos en el libro de trabajo por lo que el ejecicio no se evalúa. ");
         return;
     }
     graficos.Item(1).Select();
@@ -54,19 +53,19 @@ void Reactivo079(Corrida& c) {
     const std::string formato = g.Axes(hoja::xlValue).TickLabels().NumberFormat();
     const std::string_view formato9 = kFormatos[8];
     if (!inverso && formato != formato9) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else if (inverso) {
         bool aceptado = false;
         for (auto f : kFormatos) aceptado = aceptado || formato == f;
         if (aceptado) {
             c.Acierto(1);
         } else {
-            c.sMensajes[1] = "No modificó el eje de valores para que los números se presenten con cero dígitos "
-                             "decimales. ";
+            c.Falla(1, "No modificó el eje de valores para que los números se presenten con cero dígitos "
+                       "decimales. ");
         }
     } else {
-        c.sMensajes[1] = "No modificó la escala del eje de categorías de manera que las categorías aparezcan en el "
-                         "orden inverso. ";
+        c.Falla(1, "No modificó la escala del eje de categorías de manera que las categorías aparezcan en el "
+                   "orden inverso. ");
     }
 }
 

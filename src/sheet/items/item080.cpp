@@ -18,13 +18,13 @@ void Reactivo080(Corrida& c) {
     hoja::Application& app = c.App();
     const long hojas = app.ActiveWorkbook().Sheets().Count();
     if (hojas > 3) {
-        c.sMensajes[1] = "Agregó (" + CStr(Variant(hojas - 3)) +
-                         ")hoja(s) al libro de trabajo por lo que el ejecicio no se evalúa. ";
+        c.Falla(1, "Agregó (" + CStr(Variant(hojas - 3)) +
+                   ")hoja(s) al libro de trabajo por lo que el ejecicio no se evalúa. ");
         return;
     }
     if (hojas < 3) {
-        c.sMensajes[1] = "Eliminó (" + CStr(Variant(3 - hojas)) +
-                         ")hoja(s) del libro de trabajo por lo que el ejecicio no se evalúa. ";
+        c.Falla(1, "Eliminó (" + CStr(Variant(3 - hojas)) +
+                   ")hoja(s) del libro de trabajo por lo que el ejecicio no se evalúa. ");
         return;
     }
     // Each sheet is looked for with failures ignored; only a missing one
@@ -34,8 +34,8 @@ void Reactivo080(Corrida& c) {
             app.Sheets().Item(nombre).Select();
         } catch (const ErrorDeEjecucion& e) {
             if (e.Numero() == err::SubindiceFueraDeRango) {
-                c.sMensajes[1] = std::string("No existe la hoja de calculo '") + nombre +
-                                 "' por lo que este ejercicio no se evalúa. ";
+                c.Falla(1, std::string("No existe la hoja de calculo '") + nombre +
+                           "' por lo que este ejercicio no se evalúa. ");
                 return;
             }
         }
@@ -47,8 +47,8 @@ void Reactivo080(Corrida& c) {
         const bool hayF6 = !Trim(CStr(f6.Value())).empty();
         const bool hayG6 = !Trim(CStr(g6.Value())).empty();
         if (hayF6 || hayG6) {
-            if (hayF6) c.sMensajes[1] = "El contenido de la celda F6 no corresponde a una fórmula";
-            if (hayG6) c.sMensajes[1] = "El contenido de la celda G6 no corresponde a una fórmula";
+            if (hayF6) c.Falla(1, "El contenido de la celda F6 no corresponde a una fórmula");
+            if (hayG6) c.Falla(1, "El contenido de la celda G6 no corresponde a una fórmula");
         } else {
             c.Falla(1, kNoResuelto);
         }

@@ -6,17 +6,16 @@ namespace tervoxa::hojacal::items {
 void Reactivo081(Corrida& c) {
     hoja::ListObjects tablas = c.ActiveSheet().ListObjects();
     const long n = tablas.Count();
-    c.puntaje = 0;
     if (n == 1) {
         if (tablas.Item(1).Range().Address() == "$B$5:$G$14") {
             c.Acierto(1);
         } else {
-            c.sMensajes[1] = "La lista no fue creada utilizando el rango correcto. ";
+            c.Falla(1, "La lista no fue creada utilizando el rango correcto. ");
         }
     } else if (n == 0) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else {
-        c.sMensajes[1] = "Existen (" + std::to_string(n) + ") Listas en la hoja de cálculo. ";
+        c.Falla(1, "Existen (" + std::to_string(n) + ") Listas en la hoja de cálculo. ");
     }
 }
 

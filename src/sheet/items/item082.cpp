@@ -16,7 +16,7 @@ void Reactivo082(Corrida& c) {
     const motor::AjustesHost anotados = AjustesAnotados(c);
     if (UCase(app.UserName) == UCase(anotados.msUsuarioHost) &&
         CStr(Variant(app.SheetsInNewWorkbook)) == anotados.msHojasLibroNuevo) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     const bool usuario = UCase(app.UserName) == UCase(kUsuarioPedido);
@@ -24,10 +24,10 @@ void Reactivo082(Corrida& c) {
         c.Acierto(1);
     } else {
         if (!usuario)
-            c.sMensajes[1] = "El nombre de usuario (" + app.UserName + ") no corresponde al solicitado. ";
+            c.Falla(1, "El nombre de usuario (" + app.UserName + ") no corresponde al solicitado. ");
         if (app.SheetsInNewWorkbook != 1)
-            c.sMensajes[1] += "El número predeterminado de hojas (" + CStr(Variant(app.SheetsInNewWorkbook)) +
-                              ") no corresponde al número solicitado. ";
+            c.AgregaFalla(1, "El número predeterminado de hojas (" + CStr(Variant(app.SheetsInNewWorkbook)) +
+                             ") no corresponde al número solicitado. ");
     }
     app.UserName = anotados.msUsuarioHost;
     app.SheetsInNewWorkbook = CLng(Variant(anotados.msHojasLibroNuevo));

@@ -19,21 +19,20 @@ void Reactivo083(Corrida& c) {
     hoja::Application& app = c.App();
     hoja::Shapes formas = c.ActiveSheet().Shapes();
     const long n = formas.Count();
-    c.puntaje = 0;
     if (n == 0) {
-        c.sMensajes[1] = "No hay imagenes en la hoja de calculo, por lo que el ejercicio no se puede evaluar. ";
+        c.Falla(1, "No hay imagenes en la hoja de calculo, por lo que el ejercicio no se puede evaluar. ");
         return;
     }
     if (n > 1) {
-        c.sMensajes[1] = "Hay (" + std::to_string(n) +
-                         ") imágenes en la hoja de calculo, deberia existir solo una, por lo tanto, el ejercicio no "
-                         "se puede evaluar. ";
+        c.Falla(1, "Hay (" + std::to_string(n) +
+                   ") imágenes en la hoja de calculo, deberia existir solo una, por lo tanto, el ejercicio no "
+                   "se puede evaluar. ");
         return;
     }
     try {
         formas.Item("Picture 2").Select();
     } catch (const ErrorDeEjecucion&) {
-        c.sMensajes[1] = "La imagen original fué eliminada por lo tanto el ejeccicio no se puede evaluar. ";
+        c.Falla(1, "La imagen original fué eliminada por lo tanto el ejeccicio no se puede evaluar. ");
         return;
     }
     auto seleccion = app.FormaSeleccionada();
@@ -43,9 +42,9 @@ void Reactivo083(Corrida& c) {
     if (alto > 144 && alto < 145 && ancho > 86 && ancho < 87) {
         c.Acierto(1);
     } else if (std::fabs(alto - 33) < kRedondeo && std::fabs(ancho - 42) < kRedondeo) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else {
-        c.sMensajes[1] = "El tamaño de la imagen no coincide con su tamaño original. ";
+        c.Falla(1, "El tamaño de la imagen no coincide con su tamaño original. ");
     }
 }
 

@@ -35,22 +35,21 @@ void Reactivo084(Corrida& c) {
     bool restaura = true;
     if (!ar.Enabled && CStr(Variant(ar.Time)) == anotados.msTiempoAutoRecuperacion &&
         carpeta == anotados.msRutaAutoRecuperacion) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         restaura = false;
     } else if (!ar.Enabled) {
-        c.sMensajes[1] = "No activó la Autorrecuperación. ";
+        c.Falla(1, "No activó la Autorrecuperación. ");
     } else if (UCase(carpeta) == UCase(kCarpeta) && ar.Time == 8) {
         c.Acierto(1);
     } else {
         if (ar.Time != 8)
-            c.sMensajes[1] =
-                "El tiempo de autoguardado establecido (" + CStr(Variant(ar.Time)) + ") no es 8 minutos. ";
+            c.Falla(1, "El tiempo de autoguardado establecido (" + CStr(Variant(ar.Time)) + ") no es 8 minutos. ");
         if (carpeta != kCarpeta) {
             if (carpeta == anotados.msRutaAutoRecuperacion)
-                c.sMensajes[1] += "No modificó la ubicación de guardado. (" + carpeta + ")";
+                c.AgregaFalla(1, "No modificó la ubicación de guardado. (" + carpeta + ")");
             else
-                c.sMensajes[1] += "Estableció (" + carpeta +
-                                  ") como la ruta para los archivos de autorrecuperación en lugar de C:\\RespaldosTQS ";
+                c.AgregaFalla(1, "Estableció (" + carpeta +
+                                 ") como la ruta para los archivos de autorrecuperación en lugar de C:\\RespaldosTQS ");
         }
     }
     if (restaura) {

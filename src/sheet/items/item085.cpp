@@ -26,13 +26,12 @@ bool EnPosicion(double top, const std::string& esperada) {
 void Reactivo085(Corrida& c) {
     hoja::Shapes formas = c.ActiveSheet().Shapes();
     const long n = formas.Count();
-    c.puntaje = 0;
     if (n == 0) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
         return;
     }
     if (n != kCirculos && n != kCirculos + 1) {
-        c.sMensajes[1] = "El número de círculos no es el esperado. ";
+        c.Falla(1, "El número de círculos no es el esperado. ");
         return;
     }
     bool mixta = false;
@@ -65,10 +64,10 @@ void Reactivo085(Corrida& c) {
             }
             continue;
         }
-        if (tipo != hoja::msoShapeOval) c.sMensajes[1] = noEsMarca(i);
+        if (tipo != hoja::msoShapeOval) c.Falla(1, noEsMarca(i));
         if (!enSuSitio)
-            c.sMensajes[1] += "La celda " + c.forma.CeldasEsperadas[static_cast<std::size_t>(i)] +
-                              " no tiene una Marca de dato no válido. Se suspendió el análisis.";
+            c.AgregaFalla(1, "La celda " + c.forma.CeldasEsperadas[static_cast<std::size_t>(i)] +
+                             " no tiene una Marca de dato no válido. Se suspendió el análisis.");
         return;
     }
 }

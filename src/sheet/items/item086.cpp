@@ -7,7 +7,6 @@ namespace tervoxa::hojacal::items {
 void Reactivo086(Corrida& c) {
     hoja::Shapes formas = c.ActiveSheet().Shapes();
     const long n = formas.Count();
-    c.puntaje = 0;
     if (n == 1) {
         hoja::Shape s = formas.Item(1);
         if (s.Type() == hoja::msoGroup) {
@@ -15,17 +14,17 @@ void Reactivo086(Corrida& c) {
             if (miembros == 2) {
                 c.Acierto(1);
             } else {
-                c.sMensajes[1] = "El objeto agrupado contiene más de 2 imágenes (" + std::to_string(miembros) + "). ";
+                c.Falla(1, "El objeto agrupado contiene más de 2 imágenes (" + std::to_string(miembros) + "). ");
             }
         } else {
-            c.sMensajes[1] = "No agrupó las imágenes. ";
+            c.Falla(1, "No agrupó las imágenes. ");
         }
     } else if (n == 0) {
-        c.sMensajes[1] = "No existe ninguna imagen en el libro de trabajo actual. Se suspendió el análisis. ";
+        c.Falla(1, "No existe ninguna imagen en el libro de trabajo actual. Se suspendió el análisis. ");
     } else if (n == 2) {
-        c.sMensajes[1] = kNoResuelto;
+        c.Falla(1, kNoResuelto);
     } else {
-        c.sMensajes[1] = "Existen (" + std::to_string(n) + ") imagenes por lo tanto este inciso no se evalúa. ";
+        c.Falla(1, "Existen (" + std::to_string(n) + ") imagenes por lo tanto este inciso no se evalúa. ");
     }
 }
 

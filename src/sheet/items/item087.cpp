@@ -37,7 +37,7 @@ void Reactivo087(Corrida& c) {
             }
             if (unaRegla) {
                 if (tipo != kLista) {
-                    c.sMensajes[1] = "El valor 'Permitir' para la regla de validación del rango no es 'Lista' ";
+                    c.Falla(1, "El valor 'Permitir' para la regla de validación del rango no es 'Lista' ");
                     return;
                 }
                 const std::string origen = app.Range("G3:G18").Validation().Formula1();
@@ -60,16 +60,15 @@ void Reactivo087(Corrida& c) {
                     if (EsOpcion(primera) && EsOpcion(ultima)) {
                         c.Acierto(1);
                     } else {
-                        c.sMensajes[1] =
-                            "El rango de celdas definidas como origen de la lista no contiene los valores solicitados. ";
+                        c.Falla(1, "El rango de celdas definidas como origen de la lista no contiene los valores solicitados. ");
                     }
                     return;
                 }
                 if (EsListaPedida(origen)) {
                     c.Acierto(1);
                 } else {
-                    c.sMensajes[1] = "La validación del rango 'A1:N29' " + Replace(origen, ",", " o ") +
-                                     " no corresponde con los valores 'ALCANZADO o NO ALCANZADO'. ";
+                    c.Falla(1, "La validación del rango 'A1:N29' " + Replace(origen, ",", " o ") +
+                               " no corresponde con los valores 'ALCANZADO o NO ALCANZADO'. ");
                 }
                 return;
             }
@@ -84,13 +83,13 @@ void Reactivo087(Corrida& c) {
                     hallada = false;
                 }
             }
-            c.sMensajes[1] =
-                hallada ? "No aplicó una regla de validación a todo el rango solicitado. " : std::string(kNoResuelto);
+            c.Falla(1, hallada ? "No aplicó una regla de validación a todo el rango solicitado. " : std::string(kNoResuelto));
         },
         [&](const ErrorDeEjecucion& e) {
-            // Any other failure ends the item; a verdict not reached yet is
-            // not stored as right.
-            if (c.sMensajes[1].empty()) c.sMensajes[1] = EsFaltaDelModelo(e) ? kNoEvaluableModelo : kNoEvaluable;
+            // Any other failure ends the item before its verdict (each
+            // verdict is the last step of its branch): it is not stored as
+            // right.
+            c.Falla(1, EsFaltaDelModelo(e) ? kNoEvaluableModelo : kNoEvaluable);
         });
 }
 

@@ -8,7 +8,6 @@ namespace tervoxa::hojacal::items {
 
 void Reactivo088(Corrida& c) {
     hoja::Worksheet& hoja = c.App().ActiveWorkbook().Worksheets().Item("EMPLEADOS");
-    c.puntaje = 0;
     if (!hoja.AutoFilterMode()) {
         bool ocultas = true;
         for (long fila : {10L, 16L, 17L, 18L, 19L, 20L}) {
@@ -17,9 +16,9 @@ void Reactivo088(Corrida& c) {
                 break;
             }
         }
-        c.sMensajes[1] = ocultas ? "Oculto las filas que contienen a los empleados del departamento de RECURSOS HUMANOS, en "
-                                   "lugar de aplicar filtros"
-                                 : "No filtró correctamente la información";
+        c.Falla(1, ocultas ? "Oculto las filas que contienen a los empleados del departamento de RECURSOS HUMANOS, en "
+                             "lugar de aplicar filtros"
+                           : "No filtró correctamente la información");
         return;
     }
     hoja::Filters filtros = hoja.AutoFilter().Filters();

@@ -35,7 +35,7 @@ void Reactivo089(Corrida& c) {
                                             : "El formato personalizado (' " + formato +
                                                   " ') que eligio no contiene los caracteres 'XR'.");
         },
-        [&](const ErrorDeEjecucion&) { c.sMensajes[1] = "No aplicó el formato solicitado al rango A4:A24 "; });
+        [&](const ErrorDeEjecucion&) { c.Falla(1, "No aplicó el formato solicitado al rango A4:A24 "); });
 }
 
 }  // namespace tervoxa::hojacal::items

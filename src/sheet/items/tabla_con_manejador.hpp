@@ -25,12 +25,11 @@ inline void PropiedadDeTabla(Corrida& c, std::string_view tabla, std::string_vie
             }
         },
         [&](const ErrorDeEjecucion& e) {
-            c.puntaje = 0;
             if (e.Numero() == err::SubindiceFueraDeRango)
-                c.sMensajes[1] = sinTabla;
+                c.Falla(1, sinTabla);
             else
-                c.sMensajes[1] = "Se provoco el error No ('" + std::to_string(e.Numero()) + "') " + e.Descripcion() +
-                                 " . Por lo tanto este ejercicio no se evalúa.";
+                c.Falla(1, "Se provoco el error No ('" + std::to_string(e.Numero()) + "') " + e.Descripcion() +
+                               " . Por lo tanto este ejercicio no se evalúa.");
         });
 }
 

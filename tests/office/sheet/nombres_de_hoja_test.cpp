@@ -33,6 +33,7 @@ const Caso kCasos[] = {
     {"Gasto-Total", "'Gasto-Total'"},
     {"€uros", "'€uros'"},
     {"Nº_1", "Nº_1"},
+    {"¡Uno!Dos", "'¡Uno!Dos'"},  // a "!" inside the quotes belongs to the name
 };
 
 TEST(NombresDeHoja, SeCitanComoLosEscribeLaAplicacion) {
@@ -48,6 +49,34 @@ TEST(NombresDeHoja, SeCitanComoLosEscribeLaAplicacion) {
     EXPECT_EQ(formula::NombreDeHojaEnFormula("Hoja1", "Libro1.xlsx"), "[Libro1.xlsx]Hoja1");
     EXPECT_EQ(formula::NombreDeHojaEnFormula("Hoja1", "Mi libro.xlsx"), "'[Mi libro.xlsx]Hoja1'");
     EXPECT_EQ(formula::NombreDeHojaEnFormula("O'Brien", "Libro1.xlsx"), "'[Libro1.xlsx]O''Brien'");
+}
+
+// Every reader of a reference splits it the same way: the sheet part ends at
+// the first "!" outside quotes.
+TEST(NombresDeHoja, UnaReferenciaSeSeparaEnHojaYDireccion) {
+    const struct {
+        const char* referencia;
+        std::optional<std::string> hoja;
+        const char* direccion;
+    } casos[] = {
+        {"Hoja1!A1", "Hoja1", "A1"},
+        {"'Mi hoja'!$A$1:$B$2", "Mi hoja", "$A$1:$B$2"},
+        {"'O''Brien'!B2", "O'Brien", "B2"},
+        {"'Uno!Dos'!C3", "Uno!Dos", "C3"},
+        {"'It''s!'!D4", "It's!", "D4"},
+        {"'''Citada'''!E5", "'Citada'", "E5"},
+        {"[Libro1.xlsx]Hoja1!A1", "[Libro1.xlsx]Hoja1", "A1"},
+        {"!A1", "", "A1"},
+        {"A1:B2", std::nullopt, "A1:B2"},
+        {"Precio", std::nullopt, "Precio"},
+        {"'Mi hoja'", std::nullopt, "'Mi hoja'"},
+        {"", std::nullopt, ""},
+    };
+    for (const auto& c : casos) {
+        const auto r = formula::SeparaHoja(c.referencia);
+        EXPECT_EQ(r.hoja, c.hoja) << c.referencia;
+        EXPECT_EQ(r.direccion, c.direccion) << c.referencia;
+    }
 }
 
 // A workbook with the sheets "Origen" (renamed to the case's name) and

@@ -73,7 +73,8 @@ TEST(AjustesEnCalc, ElCalificadorLeeLoQueGuardoElEditor) {
                     (dir / (std::string(k.nombre) + ".xlsx")).string() + R"(","pasos":)" + k.pasos + "}";
     }
     trabajos += "]";
-    const std::string cmd = ComandoPython("interop_ajustes/lote_en_calc.py", {(dir / "perfil").string(), trabajos}, 500);
+    const std::string cmd =
+        ComandoPython("interop_ajustes/lote_en_calc.py", {PerfilDeEditor(dir / "perfil").string(), trabajos}, 500);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     for (const CasoCalc& k : kCasos) {

@@ -1,5 +1,5 @@
 // Items 35 and 43: quotients by an absolute reference, judged against a
-// pristine copy of the scenario ("Original.xlsx").
+// pristine copy of the scenario ("Original.xlsx") the item opens itself.
 #include "sheet/prueba_hoja.hpp"
 
 namespace {
@@ -43,9 +43,6 @@ TEST_P(CocientesAbsolutos, DiagnosticoYPuntaje) {
         if (v[0] == '=') h.Range(k.item->celdas[i]).Formula(v);
         else h.Range(k.item->celdas[i]).Value(Variant(std::stod(v)));
     }
-    // What the engine's AbreOriginal leaves: the pristine copy open (and
-    // active) beside the candidate's workbook.
-    escenarios::Abre(b.App(), *escenarios::DeReactivo(k.item->id), "Original.xlsx");
     auto r = b.Califica(k.item->id, 1);
     EXPECT_EQ(r.puntaje, k.puntaje);
     ASSERT_EQ(r.filas.size(), 1u);
@@ -78,7 +75,6 @@ TEST(CocientesAbsolutosIntacto, CambiosFueraDelBloqueNoCuentan) {
     b.Escenario(35);
     b.Hoja("Hoja1").Range("J10").Value(Variant(7));
     b.Hoja("Hoja1").Range("A7").Value(Variant("nota"));
-    escenarios::Abre(b.App(), *escenarios::DeReactivo(35), "Original.xlsx");
     auto r = b.Califica(35, 1);
     EXPECT_EQ(r.Diagnostico(), "Reactivo NO resuelto");
     EXPECT_EQ(r.puntaje, 0);
@@ -86,6 +82,7 @@ TEST(CocientesAbsolutosIntacto, CambiosFueraDelBloqueNoCuentan) {
 
 TEST(CocientesAbsolutosFalla, SinCopiaOriginalNoSeEvalua) {
     BancoHoja b;
+    b.SinAbreOriginal();
     b.Escenario(43);
     auto r = b.Califica(43, 1);
     EXPECT_EQ(r.puntaje, 0);

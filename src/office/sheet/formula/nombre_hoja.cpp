@@ -97,4 +97,24 @@ std::string NombreDeHojaSinComillas(std::string_view t) {
     return r;
 }
 
+ReferenciaConHoja SeparaHoja(std::string_view t) {
+    std::size_t fin = std::string_view::npos;  // where the sheet part ends
+    if (!t.empty() && t.front() == '\'') {
+        // The closing quote is one not doubled; "!" must follow it.
+        for (std::size_t i = 1; i < t.size(); ++i) {
+            if (t[i] != '\'') continue;
+            if (i + 1 < t.size() && t[i + 1] == '\'') {
+                ++i;
+                continue;
+            }
+            if (i + 1 < t.size() && t[i + 1] == '!') fin = i + 1;
+            break;
+        }
+    }
+    // Unquoted (or a quote never closed before a "!"): the first "!".
+    if (fin == std::string_view::npos) fin = t.find('!');
+    if (fin == std::string_view::npos) return {std::nullopt, std::string(t)};
+    return {NombreDeHojaSinComillas(t.substr(0, fin)), std::string(t.substr(fin + 1))};
+}
+
 }  // namespace tervoxa::formula

@@ -1,6 +1,7 @@
 #pragma once
 // Sheet names inside references ("Hoja1!A1", "'Mi hoja'!A1", "'O''Brien'!A1"):
 // the one place that decides when a name is quoted and how quotes are read.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,15 @@ std::string NombreDeHojaEnFormula(std::string_view hoja, std::string_view libro 
 // The sheet part of a reference as the name it stands for: "'O''Brien'" ->
 // "O'Brien"; an unquoted text comes back as it is.
 std::string NombreDeHojaSinComillas(std::string_view texto);
+
+// A reference split at the "!" that ends its sheet part: "Hoja1!A1",
+// "'O''Brien'!A1:B2" (sheet "O'Brien"), "'Uno!Dos'!C3" (a "!" inside the
+// quotes belongs to the name). A text with no sheet part ("A1", "Tabla")
+// has no sheet and is all address.
+struct ReferenciaConHoja {
+    std::optional<std::string> hoja;  // the name it stands for, quotes undone
+    std::string direccion;            // what follows the "!"
+};
+ReferenciaConHoja SeparaHoja(std::string_view referencia);
 
 }  // namespace tervoxa::formula
