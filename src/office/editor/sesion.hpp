@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ struct OpcionesSesion {
     // or unknown: the program's own (TERVOXA_LOCALE, runtime/regional.hpp).
     // The menus and dialogs are always in Spanish.
     std::string regional;
+    // Name of the editor's first connection pipe; empty: an unguessable one.
+    // (Tests name it to find a planted endpoint there.)
+    std::string tuberia;
+    // Told, in one line, when the editor's connection point turned out not
+    // to be our editor's (the editor is then started again under a new name).
+    std::function<void(const std::string&)> avisa;
     std::chrono::milliseconds esperaArranque{std::chrono::seconds(120)};
     std::chrono::milliseconds esperaLlamada{std::chrono::seconds(60)};
     std::chrono::milliseconds esperaCierre{std::chrono::seconds(15)};
@@ -52,7 +59,14 @@ struct DocumentoEditor {
     std::filesystem::path ruta;   // local path of `url`; empty when none
     bool modificado = false;      // changes not saved
     bool activo = false;          // the editor's current document
+    // The editor's own id of the document while it is open: it stays when
+    // the document is stored under another name.
+    std::string uid;
 };
+
+// Where the editor listens for the connection pipe `nombre`
+// ("/tmp/OSL_PIPE_<uid>_<nombre>").
+std::filesystem::path RutaDeTuberia(std::string_view nombre);
 
 class SesionEditor {
 public:
@@ -114,6 +128,8 @@ private:
     void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaPuente();
+    void VerificaExtremo();
+    void MataEditor();
     void CierraPuente(bool ordenado);
     bool EditorVivo();
     [[noreturn]] void FallaComunicacion(const std::string& que);
