@@ -4,6 +4,13 @@
 // private UNO pipe, driven through a small Python bridge process of ours
 // (JSON lines over its stdin/stdout).
 //
+// The pipe has an unguessable name and the editor runs with umask 077.
+// Before the bridge uses it, the pipe's endpoint must be a socket of this
+// user that nobody else may use, served by the editor process we started
+// (its peer credentials); anything else (a socket or file someone planted
+// there first) is refused: said in one line (OpcionesSesion::avisa), that
+// editor ended and a new one started under a new name.
+//
 // Every failure is an ErrorDeEjecucion: 429 when the editor or its bridge
 // cannot be started, 462 when the editor has gone away (crashed, killed or
 // quit behind our back), 9 when a document is not open, 1004 for anything

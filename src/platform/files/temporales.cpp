@@ -46,6 +46,11 @@ fs::path CarpetaPrivada::NuevoArchivo(std::string_view sufijo) {
     return r;
 }
 
+const fs::path& CarpetaDelProceso() {
+    static const CarpetaPrivada carpeta("tervoxa");
+    return carpeta.Ruta();
+}
+
 void CreaArchivoExclusivo(const fs::path& ruta) {
     const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) Falla("No se pudo crear el archivo temporal " + ruta.string(), errno);

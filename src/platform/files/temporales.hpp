@@ -32,6 +32,11 @@ private:
     unsigned long usados_ = 0;
 };
 
+// This process's own private folder, made at the first call and removed
+// at exit: the place for a name that must not lie in a shared folder (a
+// workbook that lives in memory is named after a file there).
+const std::filesystem::path& CarpetaDelProceso();
+
 // Creates `ruta` as a new empty file readable by the user alone, failing
 // (75) when anything, a link included, is already there.
 void CreaArchivoExclusivo(const std::filesystem::path& ruta);

@@ -160,6 +160,9 @@ TEST(CarpetaPrivada, PrivadaExclusivaYSeBorra) {
         EXPECT_EQ(fs::status(f1).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_FALSE(fs::exists(ruta));
+    // The process's own folder is one private folder for the whole run.
+    EXPECT_EQ(CarpetaDelProceso(), CarpetaDelProceso());
+    EXPECT_EQ(fs::status(CarpetaDelProceso()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 // Whatever is already at the name, a link above all, is refused and left
