@@ -52,7 +52,10 @@ void SesionLibreOffice::GuardaCopia(const editor::DocumentoEditor& doc, const fs
 
 void SesionLibreOffice::Guarda(const editor::DocumentoEditor& doc) { s_.Guarda(doc); }
 
-void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) { s_.Cierra(doc, guardar); }
+void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) {
+    s_.Cierra(doc, guardar);
+    std::erase(abiertos_, doc.uid);
+}
 
 void SesionLibreOffice::Termina() { s_.Termina(); }
 

@@ -74,11 +74,12 @@ public:
     virtual void Cierra(const editor::DocumentoEditor& doc, bool guardar) = 0;
     virtual void Termina() = 0;                                 // quits; the process is gone after it
     virtual bool Activo() = 0;                                  // the editor process is still there
-    // A document this session opened is still open in the editor, under
-    // whatever name it was stored since; true while it opened none. (The
-    // editor's process outlives its documents: closing the last window
-    // leaves it running.) By default: any document is open.
-    virtual bool SigueAbierto() { return !Documentos().empty(); }
+    // No document this session opened has been closed behind its back: one
+    // of those it opened and did not close itself is still open in the
+    // editor, under whatever name it was stored since (true when there are
+    // none). The editor's process outlives its documents: closing the last
+    // window leaves it running. A session that cannot tell says true.
+    virtual bool SigueAbierto() { return true; }
     virtual std::optional<int> Pid() = 0;
     // Application settings the editor keeps ("UserName",
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
@@ -114,7 +115,8 @@ public:
 
 private:
     editor::SesionEditor s_;
-    std::vector<std::string> abiertos_;  // the editor's ids of the documents Abre opened
+    // The editor's ids of the documents Abre opened and Cierra did not close.
+    std::vector<std::string> abiertos_;
 };
 
 // The program's editor sessions: its configured editor, and an event-log

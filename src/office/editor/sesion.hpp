@@ -68,7 +68,7 @@ struct DocumentoEditor {
     bool activo = false;          // the editor's current document
     // The editor's own id of the document while it is open: it stays when
     // the document is stored under another name.
-    std::string uid;
+    std::string uid{};
 };
 
 // Where the editor listens for the connection pipe `nombre`

@@ -443,12 +443,12 @@ TEST_F(EditorTest, ElEscenarioCerradoEnElEditorSeAbreOtraVezEnLaMismaSesion) {
     EXPECT_EQ(editor->docs[0].ruta.filename(), "TERVOXA.XLSX");
 }
 
-// The editor left running without the scenario (its window closed) is no
-// host any more, as one that ended.
+// The editor left running without the scenario (the candidate closed its
+// window) is no host any more, as one that ended.
 TEST_F(EditorTest, UnEditorSinElEscenarioNoEsElHost) {
     AbreConEditor(1);
     ASSERT_TRUE(host->HostPresente());
-    editor->Cierra(editor->Documentos()[0], false);
+    editor->docs.clear();
     EXPECT_TRUE(editor->Activo());
     EXPECT_FALSE(host->HostPresente());
 }
