@@ -3,7 +3,6 @@
 // running without the workbook, and "Evaluar" then grades nothing: the same
 // item opens again in a new editor. One program run for both ways; the
 // harness is the shared end-to-end one (support/prueba_e2e.hpp).
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,16 +21,20 @@ class CierreE2E : public soporte::PruebaE2E {
 protected:
     CierreE2E() : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {}
 
-    // The item's window closes in the editor, which keeps running.
+    // The editor's process, from editor_ ("window/pid").
+    std::string PidEditor() const { return editor_.substr(editor_.find('/') + 1); }
+
+    // The item's window closes in the editor and stays closed. (Whether the
+    // editor's process is left running is the flow test's to check: the
+    // program may run in a process namespace of its own, where the
+    // window's process id means another process here.)
     void Cierra(const std::string& como, const std::function<void()>& cierra) {
         SCOPED_TRACE(como);
-        const std::string pid = editor_.substr(editor_.find('/') + 1);
         cierra();
         ASSERT_TRUE(soporte::EsperaQue([&] { return VentanaEditor().empty(); }, 30s))
             << "la ventana del reactivo sigue abierta\n" << escritorio_->Inventario("sin-cerrar-" + como);
         std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(soporte::EsperaQue([&] { return VentanaEditor().empty(); }, 1s));
-        ASSERT_TRUE(std::filesystem::exists("/proc/" + pid)) << "el editor terminó: no es el caso que se prueba";
+        ASSERT_TRUE(VentanaEditor().empty());
         escritorio_->Foto("cerrado-" + como);
     }
 };
@@ -41,12 +44,17 @@ TEST_F(CierreE2E, CerrarLaVentanaDelEditorReabreElReactivoSinCalificar) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(orden_.size(), 4u);
 
+    // Each time the editor left without the item is ended and the item
+    // opens in a new one, as when the whole editor is quit.
+    std::string pid = PidEditor();
     Cierra("boton", [&] { escritorio_->CierraConSuBoton(ventanaEditor_); });
     ASSERT_FALSE(HasFatalFailure());
     Evalua("reabierto-tras-boton");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Evaluados().empty());
+    EXPECT_NE(PidEditor(), pid);
 
+    pid = PidEditor();
     Cierra("alt-f4", [&] {
         ASSERT_TRUE(EnfocaEditor());
         escritorio_->Teclas("alt+F4");
@@ -55,6 +63,7 @@ TEST_F(CierreE2E, CerrarLaVentanaDelEditorReabreElReactivoSinCalificar) {
     Evalua("reabierto-tras-alt-f4");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Evaluados().empty());
+    EXPECT_NE(PidEditor(), pid);
 
     // The item is still the first: "Evaluar" now grades it and the second opens.
     Evalua("reactivo-2");
