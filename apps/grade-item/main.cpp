@@ -32,6 +32,7 @@
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
+#include "platform/files/temporales.hpp"
 #include "platform/forms/headless.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
@@ -82,9 +83,7 @@ std::optional<DatosReactivo> DelBanco(const motor::Programa& programa, int id) {
 // the program's host adapter and graders working on the files (no editor).
 struct Sesion {
     explicit Sesion(const motor::Programa& programa)
-        : dir(fs::temp_directory_path() / ("grade-item-" + std::to_string(::getpid()))),
-          formas(std::make_unique<forms::Headless>()) {
-        fs::create_directories(dir);
+        : carpeta("grade-item"), dir(carpeta.Ruta()), formas(std::make_unique<forms::Headless>()) {
         Configuracion c;
         c.dirPrograma = dir;
         ctx = std::make_unique<Contexto>(programa.host, c, formas);
@@ -98,9 +97,9 @@ struct Sesion {
     ~Sesion() {
         piezas = {};
         ctx.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
+    // The work folder: private, removed with the session.
+    archivos::CarpetaPrivada carpeta;
     fs::path dir;
     forms::Forms formas;
     std::unique_ptr<Contexto> ctx;

@@ -41,6 +41,18 @@ std::string LineaBitacora(const forms::FechaHora& cuando, double numero, std::st
     return l;
 }
 
+void AnotaEnBitacora(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
+                     std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo) {
+    // Appended with the file opened for this event only.
+    try {
+        const std::string linea =
+            AAnsi(LineaBitacora(ctx.forms.Now(), numero, texto, objeto, procedimiento, estilo, tipo)) + "\r\n";
+        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::app);
+        f.write(linea.data(), static_cast<std::streamsize>(linea.size()));
+    } catch (const std::exception&) {
+    }
+}
+
 void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
                  std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo, bool mostrar) {
     // 1. The wait curtain must not hide the box.
@@ -49,14 +61,8 @@ void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::stri
     } catch (const std::exception&) {
     }
 
-    // 2. The log line, appended with the file opened for this event only.
-    try {
-        const std::string linea =
-            AAnsi(LineaBitacora(ctx.forms.Now(), numero, texto, objeto, procedimiento, estilo, tipo)) + "\r\n";
-        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::app);
-        f.write(linea.data(), static_cast<std::streamsize>(linea.size()));
-    } catch (const std::exception&) {
-    }
+    // 2. The log line.
+    AnotaEnBitacora(ctx, numero, texto, objeto, procedimiento, estilo, tipo);
 
     // 3. The box.
     if (mostrar) {

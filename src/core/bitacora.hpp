@@ -29,6 +29,10 @@ std::string LineaBitacora(const forms::FechaHora& cuando, double numero, std::st
                           std::string_view objeto, std::string_view procedimiento,
                           std::int16_t estilo, std::int16_t tipo);
 
+// Appends the event's log line (Windows-1252, CR LF) and nothing else: no
+// box, the curtain left as it is. Never fails.
+void AnotaEnBitacora(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
+                     std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo);
 // Records an event. In order, each step skipped when it fails: unloads the
 // wait curtain FrmSponsorScreen if loaded; appends the log line
 // (Windows-1252, CR LF); when mostrar, shows the box titled

@@ -1,13 +1,12 @@
 #include "engine/host_editor.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "platform/files/temporales.hpp"
 #include "platform/processes/nombres.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
@@ -40,7 +39,10 @@ std::string LeeBinario(const fs::path& p) {
 // ------------------------------------------------------ the real editor ---
 SesionLibreOffice::SesionLibreOffice(editor::OpcionesSesion opciones) : s_(std::move(opciones)) {}
 
-void SesionLibreOffice::Abre(const fs::path& ruta) { s_.Abre(ruta); }
+void SesionLibreOffice::Abre(const fs::path& ruta) {
+    const editor::DocumentoEditor d = s_.Abre(ruta);
+    if (!d.uid.empty()) abiertos_.push_back(d.uid);
+}
 
 std::vector<editor::DocumentoEditor> SesionLibreOffice::Documentos() { return s_.Documentos(); }
 
@@ -50,16 +52,36 @@ void SesionLibreOffice::GuardaCopia(const editor::DocumentoEditor& doc, const fs
 
 void SesionLibreOffice::Guarda(const editor::DocumentoEditor& doc) { s_.Guarda(doc); }
 
-void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) { s_.Cierra(doc, guardar); }
+void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar) {
+    s_.Cierra(doc, guardar);
+    std::erase(abiertos_, doc.uid);
+}
 
 void SesionLibreOffice::Termina() { s_.Termina(); }
 
 bool SesionLibreOffice::Activo() { return s_.Activo(); }
 
+bool SesionLibreOffice::SigueAbierto() {
+    if (abiertos_.empty()) return true;
+    for (const auto& d : s_.Documentos())
+        if (std::find(abiertos_.begin(), abiertos_.end(), d.uid) != abiertos_.end()) return true;
+    return false;
+}
+
 std::optional<int> SesionLibreOffice::Pid() {
     const pid_t p = s_.Pid();
     if (p <= 0) return std::nullopt;
     return static_cast<int>(p);
+}
+
+editor::OpcionesSesion OpcionesEditor(Contexto& ctx) {
+    editor::OpcionesSesion o;
+    o.editor = ctx.config.editor;
+    o.avisa = [&ctx](const std::string& texto) {
+        AnotaEnBitacora(ctx, static_cast<double>(err::NoPuedeCrearObjeto), texto, "SesionEditor", "IniciaSesion",
+                        kEstiloInformacion, kTipoCondicion);
+    };
+    return o;
 }
 
 std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones) {
@@ -90,8 +112,16 @@ void HostConEditor::AjustaEspera() {
 }
 
 bool HostConEditor::HostPresente() {
-    if (sesion_) return sesion_->Activo();
-    return HayAplicacion();
+    if (!sesion_) return HayAplicacion();
+    if (!sesion_->Activo()) return false;
+    // The editor may be left running with none of the scenario's documents
+    // (its window closed): that host is gone too.
+    try {
+        return sesion_->SigueAbierto();
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == editor::kEditorDesaparecido) return false;
+        throw;
+    }
 }
 
 void HostConEditor::TerminaHost() {
@@ -177,8 +207,10 @@ std::vector<std::pair<fs::path, std::string>> HostConEditor::CopiasVivas(const s
                                                                          std::string_view extension) {
     std::vector<std::pair<fs::path, std::string>> copias;
     for (const auto& d : docs) {
-        const fs::path tmp = fs::temp_directory_path() / ("tervoxa-copia-" + std::to_string(::getpid()) + "-" +
-                                                          std::to_string(++copias_) + std::string(extension));
+        // In a private folder of ours: a name in a shared folder could be
+        // a link or a file another account planted.
+        if (!temporales_) temporales_ = std::make_unique<archivos::CarpetaPrivada>("tervoxa-copias");
+        const fs::path tmp = temporales_->NuevoArchivo(extension);
         sesion_->GuardaCopia(d, tmp);
         std::string bytes = LeeBinario(tmp);
         std::error_code ec;

@@ -34,6 +34,7 @@
 #include "core/contexto.hpp"
 #include "engine/motor.hpp"
 #include "office/editor/sesion.hpp"
+#include "platform/files/temporales.hpp"
 #include "platform/desktop/escritorio.hpp"
 #include "runtime/error.hpp"
 #include "runtime/variant.hpp"
@@ -73,6 +74,12 @@ public:
     virtual void Cierra(const editor::DocumentoEditor& doc, bool guardar) = 0;
     virtual void Termina() = 0;                                 // quits; the process is gone after it
     virtual bool Activo() = 0;                                  // the editor process is still there
+    // No document this session opened has been closed behind its back: one
+    // of those it opened and did not close itself is still open in the
+    // editor, under whatever name it was stored since (true when there are
+    // none). The editor's process outlives its documents: closing the last
+    // window leaves it running. A session that cannot tell says true.
+    virtual bool SigueAbierto() { return true; }
     virtual std::optional<int> Pid() = 0;
     // Application settings the editor keeps ("UserName",
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
@@ -101,13 +108,20 @@ public:
     void Cierra(const editor::DocumentoEditor& doc, bool guardar) override;
     void Termina() override;
     bool Activo() override;
+    bool SigueAbierto() override;
     std::optional<int> Pid() override;
     std::optional<Variant> LeeAjuste(std::string_view nombre) override { return s_.LeeAjuste(nombre); }
     bool PonAjuste(std::string_view nombre, const Variant& valor) override { return s_.PonAjuste(nombre, valor); }
 
 private:
     editor::SesionEditor s_;
+    // The editor's ids of the documents Abre opened and Cierra did not close.
+    std::vector<std::string> abiertos_;
 };
+
+// The program's editor sessions: its configured editor, and an event-log
+// line when an editor's connection point is refused.
+editor::OpcionesSesion OpcionesEditor(Contexto& ctx);
 
 // What ServiciosHost::AbreEditor wants: a new session per host instance.
 std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
@@ -138,8 +152,9 @@ public:
     void ColocaVentana(int x, int y, int ancho, int alto) override;
 
     const AjustesEspera& Espera() const { return espera_; }
-    // The host is there: the editor process of this host is alive, or,
-    // without an editor, the host object is set. (The engine's IsAppLoad.)
+    // The host is there: the editor of this host is alive and still has the
+    // scenario's document open, or, without an editor, the host object is
+    // set. (The engine's IsAppLoad.)
     bool HostPresente();
     // Ends the editor process this host started (the termination pass).
     void TerminaHost();
@@ -178,7 +193,8 @@ protected:
     std::unique_ptr<SesionDocumentos> sesion_;
 
 private:
-    int copias_ = 0;
+    // Where the live copies are stored, made at the first copy.
+    std::unique_ptr<archivos::CarpetaPrivada> temporales_;
 };
 
 // ------------------------------------------------------------ the model

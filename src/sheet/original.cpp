@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/files/temporales.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
@@ -24,7 +25,7 @@ hoja::Workbook& AbreOriginal(Corrida& c, std::int16_t IdQ, std::int16_t NumIn, s
                                "No se encontró el escenario ESCENARIOS " + std::to_string(id), "AbreOriginal");
     const std::string_view bytes(reinterpret_cast<const char*>(datos->data()), datos->size());
     // The path only names the workbook: the copy lives in memory.
-    const std::filesystem::path ruta = std::filesystem::temp_directory_path() / "tervoxa_original" / archivo;
+    const std::filesystem::path ruta = archivos::CarpetaDelProceso() / "tervoxa_original" / archivo;
     hoja::Workbook& libro = app.Workbooks().Open(ruta, bytes);
     libro.Activate();
     return libro;

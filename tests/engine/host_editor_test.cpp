@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bitacora.hpp"
 #include "core/contexto.hpp"
 #include "engine/host_editor.hpp"
 #include "platform/forms/headless.hpp"
@@ -303,6 +304,25 @@ TEST_F(HostEditorTest, SinEditorElModeloTrabajaSobreLosArchivos) {
     EXPECT_EQ(App().guardadas, 1);
     EXPECT_EQ(Lee(carta), "cambiado");
     EXPECT_TRUE(editor->abiertos.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A refused editor endpoint is one line of the program's event log, the
+// wait curtain left as it is; the sessions run the configured editor.
+TEST_F(HostEditorTest, UnPuntoDeConexionRechazadoEsUnaLineaDeLaBitacora) {
+    ctx->config.editor = "/opt/editor/soffice";
+    const editor::OpcionesSesion o = motor::OpcionesEditor(*ctx);
+    EXPECT_EQ(o.editor, "/opt/editor/soffice");
+    ASSERT_TRUE(o.avisa);
+    o.avisa("El punto de conexion /tmp/OSL_PIPE_1_x no es del editor iniciado");
+    const std::string bitacora = Lee(RutaBitacora(*ctx));
+    EXPECT_EQ(bitacora.find("\r\n"), bitacora.size() - 2) << bitacora;
+    EXPECT_NE(bitacora.find("; 429; El punto de conexion /tmp/OSL_PIPE_1_x no es del editor iniciado; SesionEditor"),
+              std::string::npos)
+        << bitacora;
 }
 
 }  // namespace

@@ -116,6 +116,32 @@ TEST_F(GradeItemEn, LosReactivosConOriginalCalificanIgualQueEnElMarco) {
     }
 }
 
+// grade-item works in a private folder of its own: a link planted in the
+// temporary folder at the name its folder once had (grade-item-<its pid>)
+// is not followed, and nothing of the run is left there.
+TEST_F(GradeItemEn, UnEnlacePlantadoEnLaCarpetaTemporalNoSeSigue) {
+    const fs::path escenario = Escenario(14);
+    ASSERT_FALSE(escenario.empty());
+    const fs::path victima = dir / "victima";
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(victima);
+    fs::create_directories(tmp);
+    // The shell plants the link at its own pid, then becomes grade-item.
+    const std::string cmd = "TMPDIR=" + soporte::Comillas(tmp.string()) +
+                            " sh -c 'ln -s \"$0\" \"$TMPDIR/grade-item-$$\" && exec \"$1\" hojalen 14 \"$2\"' " +
+                            soporte::Comillas(victima.string()) + " " + soporte::Comillas(exe) + " " +
+                            soporte::Comillas(escenario.string());
+    int rc = -1;
+    EXPECT_EQ(Ejecuta(cmd, rc), "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n");
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(fs::is_empty(victima));
+    std::vector<std::string> quedan;
+    for (const auto& e : fs::directory_iterator(tmp)) quedan.push_back(e.path().filename().string());
+    ASSERT_EQ(quedan.size(), 1u);
+    EXPECT_EQ(quedan[0].rfind("grade-item-", 0), 0u);
+    EXPECT_TRUE(fs::is_symlink(tmp / quedan[0]));
+}
+
 // A document saved under the candidate's own name is graded bound to the
 // name and folder given with --como, which the file does not carry (the rows
 // come cleaned as stored: no apostrophes).

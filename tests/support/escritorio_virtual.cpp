@@ -141,6 +141,30 @@ void EscritorioVirtual::Clic(int x, int y) {
     std::this_thread::sleep_for(300ms);
 }
 
+void EscritorioVirtual::CierraConSuBoton(const std::string& id) {
+    xcb_connection_t* c = pantalla_.Conexion();
+    static constexpr char kNombre[] = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre), nullptr);
+    if (atomo == nullptr) {
+        ADD_FAILURE() << "el servidor X no da el átomo " << kNombre;
+        return;
+    }
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = static_cast<xcb_window_t>(std::stoul(id, nullptr, 0));
+    m.type = atomo->atom;
+    m.data.data32[0] = XCB_CURRENT_TIME;
+    m.data.data32[1] = 2;  // from a pager: what a person's click stands for
+    std::free(atomo);
+    xcb_send_event(c, 0, pantalla_.Raiz(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+    std::this_thread::sleep_for(300ms);
+}
+
 void EscritorioVirtual::Teclas(const std::string& teclas) { Xdo("key --clearmodifiers --delay 80 " + teclas); }
 
 void EscritorioVirtual::Escribe(const std::string& texto) {

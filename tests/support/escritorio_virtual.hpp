@@ -72,6 +72,10 @@ public:
 
     // ---- playing the person
     void Clic(int x, int y);
+    // Closes the window as its close box does: the window manager is asked
+    // to close it (_NET_CLOSE_WINDOW) and asks the program, wherever the
+    // frame's title bar lies.
+    void CierraConSuBoton(const std::string& id);
     void Teclas(const std::string& teclas);
     void Escribe(const std::string& texto);
     // Activates the window until it holds the focus (true) or `max` is up.

@@ -153,11 +153,17 @@ bool PruebaE2E::Termino(std::chrono::seconds max) {
     }, max);
 }
 
-std::vector<int> PruebaE2E::OrdenDelSorteo() {
+std::vector<int> PruebaE2E::OrdenDelSorteo() { return Reactivos("SELECT ID FROM Preg WHERE Ini=1 ORDER BY No;"); }
+
+std::vector<int> PruebaE2E::Evaluados() {
+    return Reactivos("SELECT ID FROM Preg WHERE Ini=1 AND Cont=1 ORDER BY No;");
+}
+
+std::vector<int> PruebaE2E::Reactivos(const std::string& sql) {
     db::Connection cn;
     cn.Open(CadenaConexion(dirPrograma_ / programa_.banco, db::kContrasenaPredeterminada));
     db::Recordset rs;
-    rs.Open("SELECT ID FROM Preg WHERE Ini=1 ORDER BY No;", cn);
+    rs.Open(sql, cn);
     std::vector<int> r;
     while (!rs.Eof()) {
         r.push_back(static_cast<int>(rs.Fields("ID").Value().Entero()));

@@ -57,6 +57,8 @@ protected:
     bool Termino(std::chrono::seconds max);
     // The items of the test in their order, read from the program's bank.
     std::vector<int> OrdenDelSorteo();
+    // The items of the test graded so far, read from the program's bank.
+    std::vector<int> Evaluados();
 
     // --------------------------------------------------------- candidate pages
     // Start window, registration with the accented name, the chosen test
@@ -103,6 +105,9 @@ protected:
     // Times for the benchmark script (scripts/bench-e2e): appended to the file
     // TERVOXA_E2E_TIEMPOS names, when it is set. Nothing here judges them.
     static void Anota(const std::string& clave, std::chrono::steady_clock::duration d);
+
+    // The ID field of the rows a query on the program's bank gives.
+    std::vector<int> Reactivos(const std::string& sql);
 
     ProgramaE2E programa_;
     // Everything of the run (kept when the test fails, for a look).

@@ -21,9 +21,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     se.MSOPolicies = entorno.MSOPolicies;
     se.escritorio = entorno.escritorio;
     if (entorno.conEditor) {
-        editor::OpcionesSesion oe;
-        oe.editor = ctx.config.editor;
-        se.AbreEditor = FabricaEditor(oe);
+        se.AbreEditor = FabricaEditor(OpcionesEditor(ctx));
     }
     auto host = std::make_shared<HostExcel>(ctx, std::move(se));
     auto proveedor = [h = host.get()] { return h->goAplicacion(); };

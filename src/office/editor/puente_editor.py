@@ -188,7 +188,14 @@ class Puente:
             titulo = modelo.getTitle()
         except Exception:
             titulo = ""
+        # The editor's id of the document for as long as it is open; it
+        # stays when the document is stored under another name.
+        try:
+            uid = str(modelo.RuntimeUID)
+        except Exception:
+            uid = ""
         return {
+            "uid": uid,
             "titulo": titulo,
             "url": url,
             "ruta": uno.fileUrlToSystemPath(url) if url.startswith("file:") else "",

@@ -2,7 +2,10 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/random.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -61,12 +63,27 @@ std::string UrlDeArchivo(const fs::path& ruta) {
     return url;
 }
 
+// A pipe name nobody can guess: 16 random bytes, nothing taken from the
+// process or a counter.
 std::string NombreUnico() {
-    static unsigned contador = 0;
-    std::random_device rd;
-    std::ostringstream s;
-    s << "tervoxa_" << ::getpid() << '_' << ++contador << '_' << std::hex << rd() << rd();
-    return s.str();
+    unsigned char bytes[16];
+    std::size_t hecho = 0;
+    while (hecho < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + hecho, sizeof bytes - hecho, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Falla(err::NoPuedeCrearObjeto, std::string("No se pudo nombrar la conexión del editor: ") +
+                                               std::strerror(errno));
+        }
+        hecho += static_cast<std::size_t>(n);
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string r = "tervoxa_";
+    for (unsigned char b : bytes) {
+        r += hex[b >> 4];
+        r += hex[b & 15];
+    }
+    return r;
 }
 
 // A process started without a shell (platform/processes).
@@ -81,6 +98,7 @@ Hijo Lanza(const std::vector<std::string>& args, bool grupoPropio, bool tuberias
     op.grupoPropio = grupoPropio;
     op.tuberias = tuberias;
     op.registro = registro;
+    op.mascara = 077;  // the editor's pipe and files are the user's alone
     const auto r = procesos::Lanza(args, op);
     const std::string causa = ": " + std::string(std::strerror(r.error));
     switch (r.estado) {
@@ -131,6 +149,63 @@ std::vector<std::pair<pid_t, std::string>> MiembrosDelGrupo(pid_t grupo) {
     }
     return r;
 }
+
+// What is at the editor's connection point.
+struct Extremo {
+    enum class Estado { Ausente, Nuestro, Ajeno } estado;
+    std::string motivo;  // why it is not ours
+};
+
+// The endpoint is ours when it is a socket of this user that nobody else
+// may use and the process serving it (its peer credentials) belongs to the
+// editor we started (the process group it leads). Nothing there yet, or a
+// socket of ours not yet accepting, is Ausente: the editor is still starting.
+Extremo ExaminaExtremo(const fs::path& ruta, pid_t grupoEditor) {
+    using E = Extremo::Estado;
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) return {E::Ausente, {}};
+    if (!S_ISSOCK(st.st_mode)) return {E::Ajeno, "no es un socket"};
+    if (st.st_uid != ::geteuid()) return {E::Ajeno, "pertenece al usuario " + std::to_string(st.st_uid)};
+    if ((st.st_mode & 077) != 0) {
+        std::ostringstream m;
+        m << "otros usuarios tienen acceso (modo " << std::oct << (st.st_mode & 0777) << ")";
+        return {E::Ajeno, m.str()};
+    }
+    sockaddr_un dir{};
+    dir.sun_family = AF_UNIX;
+    if (ruta.native().size() >= sizeof dir.sun_path) return {E::Ajeno, "la ruta es demasiado larga"};
+    std::memcpy(dir.sun_path, ruta.c_str(), ruta.native().size());
+    // Never blocking: a server that does not take the connection at once
+    // (its queue full) is not the editor, which only we call.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return {E::Ausente, {}};
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&dir), sizeof dir) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == ECONNREFUSED || e == ENOENT || e == EINTR) return {E::Ausente, {}};
+        return {E::Ajeno, std::string("no admite la conexión: ") + std::strerror(e)};
+    }
+    ucred quien{};
+    socklen_t largo = sizeof quien;
+    const int r = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &quien, &largo);
+    ::close(fd);
+    if (r != 0) return {E::Ajeno, "no se pudo saber quién lo atiende"};
+    if (quien.uid != ::geteuid()) return {E::Ajeno, "lo atiende el usuario " + std::to_string(quien.uid)};
+    const auto estado = LeeEstado(quien.pid);
+    if (!estado || estado->grupo != grupoEditor)
+        return {E::Ajeno, "lo atiende el proceso " + std::to_string(quien.pid) + ", que no es el editor"};
+    return {E::Nuestro, {}};
+}
+
+// The editor's connection point is not our editor's.
+class ExtremoAjeno : public ErrorDeEjecucion {
+public:
+    explicit ExtremoAjeno(const std::string& descripcion)
+        : ErrorDeEjecucion(err::NoPuedeCrearObjeto, descripcion, kOrigen) {}
+};
+
+// Attempts at an editor whose connection point is ours.
+constexpr int kIntentosExtremo = 3;
 
 // Writes all of `datos` to a pipe; false when the reader is gone. SIGPIPE is
 // held back for this thread and a pending one consumed, so a dead bridge
@@ -318,6 +393,7 @@ DocumentoEditor DeJson(const Json& j) {
     d.ruta = j["ruta"].Texto();
     d.modificado = j["modificado"].Logico();
     d.activo = j["activo"].Logico();
+    d.uid = j["uid"].Texto();
     return d;
 }
 
@@ -351,6 +427,14 @@ Variant JsonAValor(const Json& j) {
 
 // ---------------------------------------------------------------- start
 
+fs::path RutaDeTuberia(std::string_view nombre) {
+    // The editor's runtime keeps its pipes in /tmp, in /var/tmp where there
+    // is no /tmp.
+    std::error_code ec;
+    const fs::path carpeta = fs::is_directory("/tmp", ec) ? "/tmp" : "/var/tmp";
+    return carpeta / ("OSL_PIPE_" + std::to_string(::geteuid()) + "_" + std::string(nombre));
+}
+
 SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     op_.editor = EditorDe(op_);
     if (op_.python.empty()) op_.python = Entorno("TERVOXA_EDITOR_PYTHON");
@@ -378,7 +462,7 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     if (script_.empty())
         Falla(err::NoPuedeCrearObjeto, std::string("No se encuentra el puente del editor (") + kNombrePuente + ")");
 
-    tuberia_ = NombreUnico();
+    tuberia_ = op_.tuberia.empty() ? NombreUnico() : op_.tuberia;
     if (op_.perfil.empty()) {
         std::string plantilla = (fs::temp_directory_path() / "tervoxa-editor-XXXXXX").string();
         if (!::mkdtemp(plantilla.data()))
@@ -393,8 +477,19 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     plantilla_ = CarpetaPlantilla(inst);
     try {
         EscribePerfilEn(perfil_, op_.regional, inst, plantilla_);
-        ArrancaEditor();
-        ArrancaPuente();
+        // An editor whose connection point someone else holds is ended and
+        // started again under a new name.
+        for (int intento = 1;; ++intento) {
+            ArrancaEditor();
+            try {
+                ArrancaPuente();
+                break;
+            } catch (const ExtremoAjeno&) {
+                if (intento >= kIntentosExtremo) throw;
+                MataEditor();
+                tuberia_ = NombreUnico();
+            }
+        }
         GuardaPlantilla();
     } catch (...) {
         Detiene(false);
@@ -444,7 +539,54 @@ void SesionEditor::ArrancaEditor() {
     editorRecogido_ = false;
 }
 
+// Waits for the editor's connection point and makes sure it is our
+// editor's before anything goes through it; otherwise says so (avisa) and
+// fails with ExtremoAjeno.
+void SesionEditor::VerificaExtremo() {
+    const fs::path ruta = RutaDeTuberia(tuberia_);
+    const auto fin = Reloj::now() + op_.esperaArranque;
+    while (true) {
+        const Extremo e = ExaminaExtremo(ruta, editor_);
+        if (e.estado == Extremo::Estado::Nuestro) return;
+        if (e.estado == Extremo::Estado::Ajeno) {
+            const std::string aviso = "El punto de conexión del editor " + ruta.string() +
+                                      " no es del editor iniciado: " + e.motivo + "; se inicia otro editor";
+            if (op_.avisa) {
+                try {
+                    op_.avisa(aviso);
+                } catch (...) {
+                }
+            }
+            throw ExtremoAjeno(aviso);
+        }
+        if (!EditorVivo()) Falla(kEditorDesaparecido, "El editor ya no está en ejecución");
+        if (Reloj::now() >= fin)
+            Falla(err::NoPuedeCrearObjeto,
+                  "No se pudo conectar con el editor. No abrió su punto de conexión " + ruta.string());
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+// Ends the editor's processes at once (an editor no document reached).
+void SesionEditor::MataEditor() {
+    if (editor_ <= 0) return;
+    ::kill(-editor_, SIGKILL);
+    const auto fin = Reloj::now() + 5s;
+    while (EditorVivo() && Reloj::now() < fin) std::this_thread::sleep_for(20ms);
+    if (!editorRecogido_) EsperaHijo(editor_, 2s);
+    editorRecogido_ = true;
+}
+
 void SesionEditor::ArrancaPuente() {
+    try {
+        VerificaExtremo();
+    } catch (const ExtremoAjeno&) {
+        throw;
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == kEditorDesaparecido)
+            Falla(err::NoPuedeCrearObjeto, "El editor terminó al iniciar. " + e.Descripcion());
+        throw;
+    }
     auto segundos = std::chrono::duration_cast<std::chrono::seconds>(op_.esperaArranque).count();
     Hijo h = Lanza({op_.python, script_.string(), tuberia_, std::to_string(std::max<long long>(1, segundos))},
                    false, true, perfil_ / "puente.log");

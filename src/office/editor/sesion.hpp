@@ -4,6 +4,13 @@
 // private UNO pipe, driven through a small Python bridge process of ours
 // (JSON lines over its stdin/stdout).
 //
+// The pipe has an unguessable name and the editor runs with umask 077.
+// Before the bridge uses it, the pipe's endpoint must be a socket of this
+// user that nobody else may use, served by the editor process we started
+// (its peer credentials); anything else (a socket or file someone planted
+// there first) is refused: said in one line (OpcionesSesion::avisa), that
+// editor ended and a new one started under a new name.
+//
 // Every failure is an ErrorDeEjecucion: 429 when the editor or its bridge
 // cannot be started, 462 when the editor has gone away (crashed, killed or
 // quit behind our back), 9 when a document is not open, 1004 for anything
@@ -12,6 +19,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +47,12 @@ struct OpcionesSesion {
     // or unknown: the program's own (TERVOXA_LOCALE, runtime/regional.hpp).
     // The menus and dialogs are always in Spanish.
     std::string regional;
+    // Name of the editor's first connection pipe; empty: an unguessable one.
+    // (Tests name it to find a planted endpoint there.)
+    std::string tuberia;
+    // Told, in one line, when the editor's connection point turned out not
+    // to be our editor's (the editor is then started again under a new name).
+    std::function<void(const std::string&)> avisa;
     std::chrono::milliseconds esperaArranque{std::chrono::seconds(120)};
     std::chrono::milliseconds esperaLlamada{std::chrono::seconds(60)};
     std::chrono::milliseconds esperaCierre{std::chrono::seconds(15)};
@@ -58,7 +72,14 @@ struct DocumentoEditor {
     std::filesystem::path ruta;   // local path of `url`; empty when none
     bool modificado = false;      // changes not saved
     bool activo = false;          // the editor's current document
+    // The editor's own id of the document while it is open: it stays when
+    // the document is stored under another name.
+    std::string uid{};
 };
+
+// Where the editor listens for the connection pipe `nombre`
+// ("/tmp/OSL_PIPE_<uid>_<nombre>").
+std::filesystem::path RutaDeTuberia(std::string_view nombre);
 
 class SesionEditor {
 public:
@@ -120,6 +141,8 @@ private:
     void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaPuente();
+    void VerificaExtremo();
+    void MataEditor();
     void CierraPuente(bool ordenado);
     bool EditorVivo();
     [[noreturn]] void FallaComunicacion(const std::string& que);

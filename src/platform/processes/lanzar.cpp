@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,7 @@ Lanzamiento Arranca(const std::vector<std::string>& argumentos, const OpcionesLa
         sigemptyset(&ninguna);
         ::sigprocmask(SIG_SETMASK, &ninguna, nullptr);
         ::signal(SIGPIPE, SIG_DFL);
+        if (op.mascara >= 0) ::umask(static_cast<mode_t>(op.mascara));
         if (op.tuberias) {
             ::dup2(in[0], 0);
             ::dup2(out[1], 1);

@@ -32,6 +32,8 @@ struct OpcionesLanzamiento {
     // Its stderr (and its stdout without pipes) appended to this file, its
     // stdin /dev/null without pipes. Empty: what is not piped is ours.
     std::filesystem::path registro;
+    // The child's umask (077: what it creates is the user's alone); -1: ours.
+    int mascara = -1;
 };
 
 // Every program starts with no signal blocked, SIGPIPE at its default, and

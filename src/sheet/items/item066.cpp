@@ -4,6 +4,7 @@
 // candidate's workbook before its first sheet.
 #include <filesystem>
 
+#include "platform/files/temporales.hpp"
 #include "platform/resources/resources.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/items/comparaciones.hpp"
@@ -27,7 +28,7 @@ hoja::Workbook& AbreAuxiliar(hoja::Application& app) {
                                "No se encontró el archivo auxiliar AUXILIARES " + std::to_string(kAuxiliar),
                                "Reactivo066");
     const std::string_view bytes(reinterpret_cast<const char*>(datos->data()), datos->size());
-    return app.Workbooks().Open(std::filesystem::temp_directory_path() / "tervoxa_auxiliar" / "EJRES66.xls", bytes);
+    return app.Workbooks().Open(archivos::CarpetaDelProceso() / "tervoxa_auxiliar" / "EJRES66.xls", bytes);
 }
 }  // namespace
 

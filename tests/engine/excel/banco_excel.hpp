@@ -5,6 +5,7 @@
 // keeps each open document's live content apart from its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -119,6 +120,7 @@ public:
     };
     void Abre(const fs::path& ruta) override {
         abiertos.push_back(ruta.string());
+        vigentes.push_back(ruta);
         docs.push_back({ruta, Lee(ruta), false, ""});
     }
     std::vector<editor::DocumentoEditor> Documentos() override {
@@ -146,7 +148,14 @@ public:
     void Cierra(const editor::DocumentoEditor& doc, bool guardar) override {
         if (guardar) Guarda(doc);
         Doc& d = Busca(doc);
+        std::erase(vigentes, d.ruta);
         docs.erase(docs.begin() + (&d - docs.data()));
+    }
+    // Of what the session opened and did not close, something is still open.
+    bool SigueAbierto() override {
+        for (const auto& d : docs)
+            if (std::find(vigentes.begin(), vigentes.end(), d.ruta) != vigentes.end()) return true;
+        return vigentes.empty();
     }
     void Termina() override {
         activo = false;
@@ -188,6 +197,7 @@ public:
     std::vector<Doc> docs;
     std::map<std::string, Variant> ajustes;
     std::vector<std::string> abiertos;
+    std::vector<fs::path> vigentes;  // opened through the session and not closed by it
     bool activo = true;
     int pid = 4321;
     int copias = 0, guardados = 0, terminado = 0;
@@ -241,6 +251,7 @@ public:
                     void Cierra(const editor::DocumentoEditor& d, bool g) override { e->Cierra(d, g); }
                     void Termina() override { e->Termina(); }
                     bool Activo() override { return e->Activo(); }
+                    bool SigueAbierto() override { return e->SigueAbierto(); }
                     std::optional<int> Pid() override { return e->Pid(); }
                     std::optional<Variant> LeeAjuste(std::string_view n) override { return e->LeeAjuste(n); }
                     bool PonAjuste(std::string_view n, const Variant& v) override { return e->PonAjuste(n, v); }

@@ -1,5 +1,9 @@
 // hojalen's host adapter on the sheet model, without an editor (and, at the
 // end, with a fake editor standing for the real one).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "core/registro/cqueryreg.hpp"
@@ -439,6 +443,40 @@ TEST_F(EditorTest, ElEscenarioCerradoEnElEditorSeAbreOtraVezEnLaMismaSesion) {
     EXPECT_EQ(editoresAbiertos, 1);
     ASSERT_EQ(editor->docs.size(), 1u);
     EXPECT_EQ(editor->docs[0].ruta.filename(), "TERVOXA.XLSX");
+}
+
+// The editor left running without the scenario (the candidate closed its
+// window) is no host any more, as one that ended.
+TEST_F(EditorTest, UnEditorSinElEscenarioNoEsElHost) {
+    AbreConEditor(1);
+    ASSERT_TRUE(host->HostPresente());
+    editor->docs.clear();
+    EXPECT_TRUE(editor->Activo());
+    EXPECT_FALSE(host->HostPresente());
+}
+
+// The live copies are stored in a private folder of ours: links another
+// account planted at the names a copy once had in the shared temporary
+// folder are not followed, and their target stays as it was.
+TEST_F(EditorTest, LasCopiasVivasNoSiguenEnlacesPlantados) {
+    const soporte::CarpetaTemporal tmp("tervoxa-tmp-compartido");
+    const fs::path victima = tmp / "del-candidato.txt";
+    std::ofstream(victima) << "intacto";
+    for (int n = 1; n <= 4; ++n)
+        fs::create_symlink(victima, tmp / ("tervoxa-copia-" + std::to_string(::getpid()) + "-" + std::to_string(n) +
+                                           ".xlsx"));
+    const char* antes = std::getenv("TMPDIR");
+    const std::string anterior = antes ? antes : "";
+    ::setenv("TMPDIR", tmp.Ruta().c_str(), 1);
+    AbreConEditor(1);
+    editor->PonValor("TERVOXA.XLSX", "B2", Variant("en vivo"));
+    const bool valido = Valida();
+    if (antes) ::setenv("TMPDIR", anterior.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    EXPECT_TRUE(valido);
+    EXPECT_GE(editor->copias, 1);
+    EXPECT_EQ(Texto(App().ActiveSheet().Range("B2").Value()), "en vivo");
+    EXPECT_EQ(Lee(victima), "intacto");
 }
 
 TEST_F(EditorTest, LosAjustesDelHostSonLosDelEditor) {

@@ -102,4 +102,34 @@ TEST_F(InteropExcel, EvaluarCalificaLoEscritoEnElEditorYElEditorTermina) {
     EXPECT_EQ(excel->Sesion(), nullptr);
 }
 
+// The candidate closes the workbook's window and the editor stays without
+// it (its Start Center): "Evaluar" grades nothing, ends that editor and
+// reopens the same item in a new one, with the clock running and no row or
+// counter changed.
+TEST_F(InteropExcel, UnEditorSinElEscenarioReabreElReactivoSinCalificar) {
+    Monta();
+    const int id = Motor().miIdActual;
+    const int pid1 = *Sesion().Pid();
+    auto docs = Sesion().Editor().Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_FALSE(docs[0].uid.empty());
+    Sesion().Editor().Cierra(docs[0]);
+    ASSERT_TRUE(ProcesoVivo(pid1));
+    EXPECT_FALSE(excel->HostPresente());
+
+    ASSERT_TRUE(Clic("CmdNext"));
+    EXPECT_TRUE(calificador->vistos.empty());
+    EXPECT_TRUE(Filas().empty());
+    EXPECT_EQ(Cont(id), 0);
+    EXPECT_EQ(Motor().miIdActual, id);
+    EXPECT_TRUE(Motor().Tmr("Tmr1").Enabled());
+    EXPECT_FALSE(ProcesoVivo(pid1));
+    const int pid2 = *Sesion().Pid();
+    EXPECT_NE(pid2, pid1);
+    docs = Sesion().Editor().Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].ruta.filename(), "TERVOXA.XLSX");
+    EXPECT_TRUE(excel->HostPresente());
+}
+
 }  // namespace

@@ -3,10 +3,16 @@
 // the live copy, close and quit. Skipped when soffice or python3-uno is
 // missing.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "office/editor/sesion.hpp"
 #include "office/sheet/modelo.hpp"
@@ -353,6 +360,73 @@ TEST_F(ConEditor, UnPuenteQueMuereSeReemplaza) {
     s.GuardaCopia(docs[0], dir_ / "copia.xlsx");
     hoja::Application app;
     EXPECT_EQ(Num(app.Workbooks().Open(dir_ / "copia.xlsx").Sheets().Item(1L).Range("B1").Value()), 10);
+}
+
+// Someone else's endpoint at the editor's pipe, there before the editor: a
+// socket served by another process, or a plain file. The session refuses
+// it, says so once, and works with a new editor under a new unguessable
+// name, whose own endpoint nobody else may use; what was planted is left as
+// it was and receives nothing.
+TEST_F(ConEditor, UnPuntoDeConexionAjenoSeRechazaYElEditorSeReinicia) {
+    auto escenario = Escenario("TERVOXA.XLSX");
+    struct Caso {
+        const char* nombre;
+        bool socket;
+    };
+    for (const Caso& c : {Caso{"socket", true}, Caso{"archivo", false}}) {
+        SCOPED_TRACE(c.nombre);
+        const std::string plantada = std::string("tervoxa_plantada_") + c.nombre + "_" + std::to_string(::getpid());
+        const fs::path ruta = editor::RutaDeTuberia(plantada);
+        int servidor = -1;
+        if (c.socket) {
+            servidor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            std::snprintf(a.sun_path, sizeof a.sun_path, "%s", ruta.c_str());
+            ASSERT_EQ(::bind(servidor, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << std::strerror(errno);
+            ASSERT_EQ(::listen(servidor, 64), 0);
+            fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            std::ofstream(ruta) << "no es del editor";
+            fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+        }
+
+        std::vector<std::string> avisos;
+        OpcionesSesion o = SinPantalla();
+        o.tuberia = plantada;
+        o.avisa = [&](const std::string& a) { avisos.push_back(a); };
+        {
+            SesionEditor s(o);
+            ASSERT_EQ(avisos.size(), 1u);
+            EXPECT_NE(avisos[0].find(ruta.string()), std::string::npos) << avisos[0];
+            EXPECT_NE(s.Tuberia(), plantada);
+            EXPECT_EQ(s.Tuberia().size(), 40u) << s.Tuberia();
+            EXPECT_EQ(s.Tuberia().find(std::to_string(::getpid())), std::string::npos) << s.Tuberia();
+            struct stat st {};
+            ASSERT_EQ(::lstat(editor::RutaDeTuberia(s.Tuberia()).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISSOCK(st.st_mode));
+            EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
+            auto doc = s.Abre(escenario);
+            EXPECT_EQ(s.Documentos().size(), 1u);
+            s.Termina();
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
+        EXPECT_EQ(S_ISSOCK(st.st_mode), c.socket);
+        if (c.socket) {
+            // Whoever connected to the planted endpoint sent it nothing.
+            ::fcntl(servidor, F_SETFL, O_NONBLOCK);
+            for (int cliente; (cliente = ::accept(servidor, nullptr, nullptr)) >= 0;) {
+                char b;
+                EXPECT_EQ(::recv(cliente, &b, 1, MSG_DONTWAIT), 0);
+                ::close(cliente);
+            }
+            ::close(servidor);
+        } else {
+            EXPECT_EQ(Lee(ruta), "no es del editor");
+        }
+        fs::remove(ruta);
+    }
 }
 
 // An editor that cannot run, ends before it answers or never answers fails

@@ -546,6 +546,21 @@ const std::string kHojaDeCalculos = H(
     "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c><c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>0</v></c></row>"
     "<row r=\"5\"><c r=\"A5\"><f>A1*3</f><v>3</v></c></row>");
 
+// The same sheet text opened twice: `ha` answers from the cells read
+// straight from its text, `hb` from its document.
+struct DosLecturas {
+    explicit DosLecturas(const std::string& xml, std::shared_ptr<Evaluador> evaluador = nullptr) {
+        if (evaluador) app.PonerEvaluador(std::move(evaluador));
+        ha = &app.Workbooks().Open("directa.xlsx", Libro(xml)).Sheets().Item(1);
+        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(xml));
+        hb = &b.Sheets().Item(1);
+        Materializar(b);
+    }
+    Application app;
+    Worksheet* ha = nullptr;
+    Worksheet* hb = nullptr;
+};
+
 TEST(LecturaDirecta, CalculosSobreColumnasEnterasSinConstruirElDocumento) {
     struct {
         const char* primera;  // the first cell read
@@ -559,12 +574,9 @@ TEST(LecturaDirecta, CalculosSobreColumnasEnterasSinConstruirElDocumento) {
     };
     for (auto& c : casos) {
         SCOPED_TRACE(c.primera);
-        Application app;
-        Workbook& a = app.Workbooks().Open("directa.xlsx", Libro(kHojaDeCalculos));
-        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(kHojaDeCalculos));
-        Worksheet& ha = a.Sheets().Item(1);
-        Worksheet& hb = b.Sheets().Item(1);
-        Materializar(b);
+        DosLecturas d(kHojaDeCalculos);
+        Worksheet& ha = *d.ha;
+        Worksheet& hb = *d.hb;
         ASSERT_NE(ha.Leidas(), nullptr);
         EXPECT_EQ(Describir(ha.Range(c.primera).Value()), c.valor);
         EXPECT_NE(ha.Leidas(), nullptr);
@@ -589,13 +601,9 @@ TEST(LecturaDirecta, UnCalculoQueNecesitaElDocumentoEnMedioDeUnaLectura) {
     } casos[] = {{"B1", "Double:0"}, {"C1", "Double:42"}, {"F1", "String:?"}, {"B3", "Double:0"}};
     for (auto& c : casos) {
         SCOPED_TRACE(c.primera);
-        Application app;
-        app.PonerEvaluador(std::make_shared<ConstruyeElDocumento>());
-        Workbook& a = app.Workbooks().Open("directa.xlsx", Libro(kHojaDeCalculos));
-        Workbook& b = app.Workbooks().Open("documento.xlsx", Libro(kHojaDeCalculos));
-        Worksheet& ha = a.Sheets().Item(1);
-        Worksheet& hb = b.Sheets().Item(1);
-        Materializar(b);
+        DosLecturas d(kHojaDeCalculos, std::make_shared<ConstruyeElDocumento>());
+        Worksheet& ha = *d.ha;
+        Worksheet& hb = *d.hb;
         ASSERT_NE(ha.Leidas(), nullptr);
         EXPECT_EQ(Describir(ha.Range(c.primera).Value()), c.valor);
         EXPECT_EQ(ha.Leidas(), nullptr);

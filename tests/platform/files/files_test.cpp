@@ -1,4 +1,5 @@
 #include "platform/files/files.hpp"
+#include "platform/files/temporales.hpp"
 #include "runtime/error.hpp"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,54 @@ TEST(Rutas, RaizDelEntorno) {
     ::unsetenv("TERVOXA_DRIVE_DIR");
     ::setenv("XDG_DATA_HOME", "/tmp/datos", 1);
     EXPECT_EQ(Rutas::DelEntorno().Raiz(), fs::path("/tmp/datos/tervoxa-nalvora/drives"));
+}
+
+// A private temporary folder: 0700 under $TMPDIR with a fresh name each
+// time, files in it new and the user's alone, gone with the object.
+TEST(CarpetaPrivada, PrivadaExclusivaYSeBorra) {
+    fs::path ruta;
+    {
+        CarpetaPrivada a("tervoxa-prueba");
+        CarpetaPrivada b("tervoxa-prueba");
+        ruta = a.Ruta();
+        EXPECT_NE(a.Ruta(), b.Ruta());
+        EXPECT_EQ(a.Ruta().parent_path(), fs::temp_directory_path());
+        EXPECT_EQ(fs::status(a.Ruta()).permissions() & fs::perms::all, fs::perms::owner_all);
+        const fs::path f1 = a.NuevoArchivo(".xlsx");
+        const fs::path f2 = a.NuevoArchivo(".xlsx");
+        EXPECT_NE(f1, f2);
+        EXPECT_EQ(f1.parent_path(), a.Ruta());
+        EXPECT_EQ(f1.extension(), ".xlsx");
+        EXPECT_EQ(fs::file_size(f1), 0u);
+        EXPECT_EQ(fs::status(f1).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_FALSE(fs::exists(ruta));
+    // The process's own folder is one private folder for the whole run.
+    EXPECT_EQ(CarpetaDelProceso(), CarpetaDelProceso());
+    EXPECT_EQ(fs::status(CarpetaDelProceso()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// Whatever is already at the name, a link above all, is refused and left
+// as it was; the link's target is never written.
+TEST(CarpetaPrivada, UnArchivoExclusivoNoSigueNiReemplazaLoQueYaEsta) {
+    const tervoxa::soporte::CarpetaTemporal dir("tervoxa-exclusivo");
+    const fs::path victima = dir / "victima.txt";
+    std::ofstream(victima) << "intacto";
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> planta;
+    };
+    const Caso casos[] = {
+        {"enlace", [&](const fs::path& p) { fs::create_symlink(victima, p); }},
+        {"enlace-roto", [&](const fs::path& p) { fs::create_symlink(dir / "no-existe", p); }},
+        {"archivo", [&](const fs::path& p) { std::ofstream(p) << "ajeno"; }},
+    };
+    for (const Caso& c : casos) {
+        const fs::path p = dir / c.nombre;
+        c.planta(p);
+        EXPECT_EQ(NumeroDeError([&] { CreaArchivoExclusivo(p); }), 75) << c.nombre;
+    }
+    EXPECT_EQ(Lee(victima), "intacto");
+    EXPECT_FALSE(fs::exists(dir / "no-existe"));
+    EXPECT_EQ(Lee(dir / "archivo"), "ajeno");
 }
