@@ -6,8 +6,10 @@
 #include "arranque/arranque.hpp"
 #include "core/entorno_core.hpp"
 #include "core/inicio.hpp"
+#include "core/registro/cqueryreg.hpp"
 #include "engine/excel/hojalen.hpp"
 #include "engine/programa.hpp"
+#include "lockdown/politicas.hpp"
 
 namespace {
 
@@ -46,6 +48,59 @@ INSTANTIATE_TEST_SUITE_P(Tres, Arranque,
                          ::testing::Values(Caso{&motor::excel::Hojalen, "hojalen", "002", "Excel"},
                                            Caso{&motor::Textalen, "textalen", "001", "Word"},
                                            Caso{&motor::Diapolen, "diapolen", "003", "PowerPoint"}));
+
+// A killed run leaves its office policies, the shell folders pointing into
+// its documents folder and its bank copy. The next start undoes them before
+// its checks (here it is refused for a running editor), says so in one log
+// line, and a later start finds nothing left to undo.
+class TrasUnaCaida : public EntornoCore {};
+
+TEST_F(TrasUnaCaida, LaSiguienteSalidaDeshaceElBloqueoYBorraLaCopiaDelBanco) {
+    const std::string documentos = programa.string() + "\\Personales\\Mis Documentos";
+    {
+        forms::Headless* hm = nullptr;
+        auto muerta = Nuevo(HostHojalen(), &hm);
+        bloqueo::Entorno e{muerta->Reg(), muerta->gsProcedimiento, nullptr, nullptr, nullptr};
+        bloqueo::MSOPolicies(e);
+        bloqueo::CambiaLlaves(e, "Excel", documentos);
+        muerta->Reg().Guardar();
+    }
+    Escribe(programa / "MSODBExcel.accdb", "copia de la ejecución que murió");
+    const std::string carpetas = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User "
+                                 "Shell Folders";
+    ASSERT_EQ(cQueryReg(ctx->Reg()).GetRegString(carpetas, "Personal"), documentos);
+
+    std::vector<std::shared_ptr<void>> preparados;
+    const auto arranca = [&](Contexto& c, forms::Headless& pantalla) {
+        static_cast<ProcesosFalsos&>(c.Procesos()).Pon({"bash", "soffice.bin"});
+        preparados.push_back(PreparaPrograma(c, motor::excel::Hojalen()));
+        c.forms.Despacha([&] { IniciaPrograma(c); });
+        pantalla.AvanzaTiempo(kIntervaloInicio);
+        ASSERT_EQ(pantalla.Cajas().size(), 1u);
+        EXPECT_EQ(pantalla.Cajas()[0].texto.substr(0, 6), "10104 ");
+    };
+    const auto deshechos = [&] {
+        std::vector<std::string> r;
+        for (const auto& l : Eventos())
+            if (l.rfind("10105; ", 0) == 0) r.push_back(l);
+        return r;
+    };
+    arranca(*ctx, *h);
+    EXPECT_EQ(deshechos(), std::vector<std::string>{"10105; Se retiró el bloqueo del registro que dejó una ejecución "
+                                                    "anterior que no terminó.; FrmInicio; "
+                                                    "RecuperaEjecucionInterrumpida; 64; 1"});
+    EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
+    cQueryReg reg(ctx->Reg());
+    EXPECT_FALSE(reg.ExistKey(bloqueo::ClavePoliticasOficina));
+    EXPECT_EQ(reg.GetRegString(carpetas, "Personal"), "%USERPROFILE%\\Documents");
+    EXPECT_EQ(reg.GetRegString(carpetas, "My Pictures"), "%USERPROFILE%\\Pictures");
+
+    forms::Headless* h2 = nullptr;
+    auto otra = Nuevo(HostHojalen(), &h2);
+    ctx = std::move(otra);
+    arranca(*ctx, *h2);
+    EXPECT_TRUE(deshechos().empty());
+}
 
 // Only hojalen grades items yet; the others have no ranges and no host.
 TEST(Descriptor, RangosYCalificadores) {
