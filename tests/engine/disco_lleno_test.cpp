@@ -90,7 +90,7 @@ TEST_F(DiscoLleno, UnaEscrituraQueFallaTerminaLaPruebaConSuMensajeYSinRespaldoVa
     for (const auto& c : h->Cajas())
         if (c.texto.rfind("61 ", 0) == 0) disco.push_back(c.texto);
     ASSERT_EQ(disco.size(), 1u);
-    EXPECT_EQ(disco[0].rfind("61 Disco lleno: ", 0), 0u) << disco[0];
+    EXPECT_EQ(disco[0].rfind("61 Disco lleno, no se pudo escribir el archivo: ", 0), 0u) << disco[0];
     EXPECT_NE(disco[0].find(rutaBanco.string()), std::string::npos) << disco[0];
     // The backup holds the row written before the failure, and nothing of an
     // empty test: one line.

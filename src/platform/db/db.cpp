@@ -142,7 +142,9 @@ Variant LeeColumna(sqlite3_stmt* st, int i) {
     const int e = sqlite3_system_errno(db);
     if ((rc & 0xFF) == SQLITE_FULL || ((rc & 0xFF) == SQLITE_IOERR && (e == ENOSPC || e == EDQUOT || e == EFBIG))) {
         const char* archivo = sqlite3_db_filename(db, "main");
-        Falla(err::DiscoLleno, std::string("Disco lleno: ") + (archivo != nullptr ? archivo : ""), origen);
+        Falla(err::DiscoLleno,
+              std::string("Disco lleno, no se pudo escribir el archivo: ") + (archivo != nullptr ? archivo : ""),
+              origen);
     }
     Falla(ado::ErrorNoEspecificado, std::string("Error del motor de base de datos: ") + sqlite3_errmsg(db), origen);
 }

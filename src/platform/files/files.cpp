@@ -21,7 +21,7 @@ const char* const kOrigen = "Archivos";
 [[noreturn]] void Falla(long numero, const std::string& ruta) {
     const char* texto = numero == err::ArchivoNoEncontrado ? "No se encontró el archivo"
                         : numero == err::RutaNoEncontrada  ? "No se encontró la ruta de acceso"
-                        : numero == err::DiscoLleno        ? "Disco lleno"
+                        : numero == err::DiscoLleno        ? "Disco lleno, no se pudo escribir el archivo"
                                                            : "Error de acceso a la ruta o el archivo";
     throw ErrorDeEjecucion(numero, std::string(texto) + ": " + ruta, kOrigen);
 }
