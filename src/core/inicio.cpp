@@ -266,9 +266,11 @@ void RecuperaEjecucionInterrumpida(Contexto& ctx) {
         } catch (const std::exception&) {
         }
     }
+    // The office policies are shared by the three programs: while another
+    // of them runs on this registry, what is there may be its lockdown.
     bool deshecho = false;
     try {
-        deshecho = ctx.DeshazBloqueoPendiente();
+        deshecho = !OtroProgramaEnCurso(ctx) && ctx.DeshazBloqueoPendiente();
     } catch (const std::exception&) {
     }
     if (deshecho) {

@@ -54,8 +54,9 @@ std::string ProgramasOficinaEnCurso(const std::vector<std::string>& procesos);
 
 // Once the start holds the program's lock, what a run that did not end left
 // behind goes first: the question bank's copies in the program folder, and
-// the registry lockdown (ctx.DeshazBloqueoPendiente), whose undoing is
-// recorded as event 10105. Never fails.
+// the registry lockdown (ctx.DeshazBloqueoPendiente) unless another of the
+// programs runs on the same registry, its undoing recorded as event 10105.
+// Never fails.
 void RecuperaEjecucionInterrumpida(Contexto& ctx);
 
 // The checks and the hand-over, run by the tick of TmrLoad.

@@ -46,6 +46,20 @@ std::filesystem::path RutaCandadoRegistro(const Contexto& ctx) {
     return ctx.config.dirRegistro / (ctx.sEjecutable + ".lock");
 }
 
+bool OtroProgramaEnCurso(const Contexto& ctx) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ctx.config.dirRegistro, ec)) {
+        const auto& ruta = e.path();
+        if (ruta.extension() != ".lock" || ruta == RutaCandadoRegistro(ctx)) continue;
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        const bool tomado = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        if (tomado) return true;
+    }
+    return false;
+}
+
 bool TomaInstancia(Contexto& ctx) {
     if (ctx.candadoInstancia) return true;
     auto c = std::make_shared<Candados>();

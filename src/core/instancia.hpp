@@ -23,4 +23,8 @@ std::filesystem::path RutaCandadoRegistro(const Contexto& ctx);
 // ends).
 bool TomaInstancia(Contexto& ctx);
 
+// True when another of the programs runs on the same registry (it holds its
+// own lock file there): the registry lockdown may be its own.
+bool OtroProgramaEnCurso(const Contexto& ctx);
+
 }  // namespace tervoxa

@@ -6,6 +6,7 @@
 #include "arranque/arranque.hpp"
 #include "core/entorno_core.hpp"
 #include "core/inicio.hpp"
+#include "core/instancia.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/excel/hojalen.hpp"
 #include "engine/programa.hpp"
@@ -53,53 +54,74 @@ INSTANTIATE_TEST_SUITE_P(Tres, Arranque,
 // its documents folder and its bank copy. The next start undoes them before
 // its checks (here it is refused for a running editor), says so in one log
 // line, and a later start finds nothing left to undo.
-class TrasUnaCaida : public EntornoCore {};
+class TrasUnaCaida : public EntornoCore {
+protected:
+    static constexpr const char* kCarpetas =
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
-TEST_F(TrasUnaCaida, LaSiguienteSalidaDeshaceElBloqueoYBorraLaCopiaDelBanco) {
-    const std::string documentos = programa.string() + "\\Personales\\Mis Documentos";
-    {
+    // What the killed run left, written as its routines write it.
+    void DejaLoDeUnaEjecucionMuerta() {
         forms::Headless* hm = nullptr;
         auto muerta = Nuevo(HostHojalen(), &hm);
         bloqueo::Entorno e{muerta->Reg(), muerta->gsProcedimiento, nullptr, nullptr, nullptr};
         bloqueo::MSOPolicies(e);
         bloqueo::CambiaLlaves(e, "Excel", documentos);
         muerta->Reg().Guardar();
+        Escribe(programa / "MSODBExcel.accdb", "copia de la ejecución que murió");
     }
-    Escribe(programa / "MSODBExcel.accdb", "copia de la ejecución que murió");
-    const std::string carpetas = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User "
-                                 "Shell Folders";
-    ASSERT_EQ(cQueryReg(ctx->Reg()).GetRegString(carpetas, "Personal"), documentos);
-
-    std::vector<std::shared_ptr<void>> preparados;
-    const auto arranca = [&](Contexto& c, forms::Headless& pantalla) {
-        static_cast<ProcesosFalsos&>(c.Procesos()).Pon({"bash", "soffice.bin"});
-        preparados.push_back(PreparaPrograma(c, motor::excel::Hojalen()));
-        c.forms.Despacha([&] { IniciaPrograma(c); });
+    // A start of hojalen on ctx, refused for the running editor.
+    void Arranca(forms::Headless& pantalla) {
+        static_cast<ProcesosFalsos&>(ctx->Procesos()).Pon({"bash", "soffice.bin"});
+        preparados.push_back(PreparaPrograma(*ctx, motor::excel::Hojalen()));
+        ctx->forms.Despacha([&] { IniciaPrograma(*ctx); });
         pantalla.AvanzaTiempo(kIntervaloInicio);
         ASSERT_EQ(pantalla.Cajas().size(), 1u);
         EXPECT_EQ(pantalla.Cajas()[0].texto.substr(0, 6), "10104 ");
-    };
-    const auto deshechos = [&] {
+    }
+    std::vector<std::string> Deshechos() const {
         std::vector<std::string> r;
         for (const auto& l : Eventos())
             if (l.rfind("10105; ", 0) == 0) r.push_back(l);
         return r;
-    };
-    arranca(*ctx, *h);
-    EXPECT_EQ(deshechos(), std::vector<std::string>{"10105; Se retiró el bloqueo del registro que dejó una ejecución "
+    }
+
+    const std::string documentos = programa.string() + "\\Personales\\Mis Documentos";
+    std::vector<std::shared_ptr<void>> preparados;
+};
+
+TEST_F(TrasUnaCaida, LaSiguienteSalidaDeshaceElBloqueoYBorraLaCopiaDelBanco) {
+    DejaLoDeUnaEjecucionMuerta();
+    ASSERT_EQ(cQueryReg(ctx->Reg()).GetRegString(kCarpetas, "Personal"), documentos);
+
+    Arranca(*h);
+    EXPECT_EQ(Deshechos(), std::vector<std::string>{"10105; Se retiró el bloqueo del registro que dejó una ejecución "
                                                     "anterior que no terminó.; FrmInicio; "
                                                     "RecuperaEjecucionInterrumpida; 64; 1"});
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
     cQueryReg reg(ctx->Reg());
     EXPECT_FALSE(reg.ExistKey(bloqueo::ClavePoliticasOficina));
-    EXPECT_EQ(reg.GetRegString(carpetas, "Personal"), "%USERPROFILE%\\Documents");
-    EXPECT_EQ(reg.GetRegString(carpetas, "My Pictures"), "%USERPROFILE%\\Pictures");
+    EXPECT_EQ(reg.GetRegString(kCarpetas, "Personal"), "%USERPROFILE%\\Documents");
+    EXPECT_EQ(reg.GetRegString(kCarpetas, "My Pictures"), "%USERPROFILE%\\Pictures");
 
     forms::Headless* h2 = nullptr;
-    auto otra = Nuevo(HostHojalen(), &h2);
-    ctx = std::move(otra);
-    arranca(*ctx, *h2);
-    EXPECT_TRUE(deshechos().empty());
+    ctx = Nuevo(HostHojalen(), &h2);
+    Arranca(*h2);
+    EXPECT_TRUE(Deshechos().empty());
+}
+
+// The policies are shared by the three programs: while another of them runs
+// on the same registry they may be its own, and stay.
+TEST_F(TrasUnaCaida, ConOtroProgramaEnCursoElBloqueoSeQueda) {
+    DejaLoDeUnaEjecucionMuerta();
+    forms::Headless* ht = nullptr;
+    auto textalen = Nuevo(HostTextalen(), &ht);
+    ASSERT_TRUE(TomaInstancia(*textalen));
+
+    Arranca(*h);
+    EXPECT_TRUE(Deshechos().empty());
+    EXPECT_TRUE(cQueryReg(ctx->Reg()).ExistKey(bloqueo::ClavePoliticasOficina));
+    // The bank copy is hojalen's own: it goes all the same.
+    EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
 }
 
 // Only hojalen grades items yet; the others have no ranges and no host.
