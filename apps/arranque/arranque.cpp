@@ -7,6 +7,7 @@
 #include "candidate/candidato.hpp"
 #include "core/bitacora.hpp"
 #include "core/inicio.hpp"
+#include "core/sistema.hpp"
 #include "lockdown/politicas.hpp"
 #include "platform/registry/registry.hpp"
 #include "platform/forms_qt/backend_qt.hpp"
@@ -24,6 +25,10 @@ std::shared_ptr<void> PreparaPrograma(Contexto& ctx, const motor::Programa& prog
         },
         nullptr, nullptr});
     ctx.EliminaPoliticas = [b = bloqueo.get()] { bloqueo::EliminaPoliticas(*b); };
+    ctx.DeshazBloqueoPendiente = [&ctx, b = bloqueo.get()] {
+        return bloqueo::DeshazBloqueoPendiente(*b, ctx.csNombreAplicacion, ctx.gsMisDocumentos,
+                                               NombreSistemaOperativo());
+    };
     // The program may end at once (End): what the registry holds is written first.
     ctx.forms.AlTerminar([&ctx] {
         if (ctx.registro) ctx.registro->Guardar();

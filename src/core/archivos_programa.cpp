@@ -1,9 +1,6 @@
 #include "core/archivos_programa.hpp"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
 #include "core/bitacora.hpp"
 #include "platform/files/files.hpp"
@@ -21,32 +18,6 @@ void Intenta(F&& paso) {
     try {
         paso();
     } catch (const std::exception&) {
-    }
-}
-
-// Writes bytes to a new file beside the target and renames it into place, so
-// a write that fails half-way never leaves a file that looks complete.
-void EscribeNuevo(std::string_view ruta, std::span<const unsigned char> datos) {
-    const std::filesystem::path destino = archivos::Mapea(ruta);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(destino.parent_path(), ec))
-        throw ErrorDeEjecucion(err::RutaNoEncontrada, "No se encontró la ruta de acceso", std::string(ruta));
-    std::filesystem::path temporal = destino;
-    temporal += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (f) f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
-        f.close();
-        if (!f) {
-            std::filesystem::remove(temporal, ec);
-            throw ErrorDeEjecucion(err::AccesoARutaOArchivo, "Error de acceso a la ruta o el archivo",
-                                   std::string(ruta));
-        }
-    }
-    std::filesystem::rename(temporal, destino, ec);
-    if (ec) {
-        std::filesystem::remove(temporal, ec);
-        throw ErrorDeEjecucion(err::AccesoARutaOArchivo, "Error de acceso a la ruta o el archivo", std::string(ruta));
     }
 }
 
@@ -112,7 +83,7 @@ void GeneraRecursos(Contexto& ctx, std::int16_t numero, std::string_view ruta) {
         if (!datos)
             throw ErrorDeEjecucion(326, "No se encontró el recurso con identificador '" + std::to_string(elegido->id) +
                                             "' (" + elegido->tipo + ")");
-        EscribeNuevo(ruta, *datos);
+        archivos::ReemplazaArchivo(ruta, *datos);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "core/bitacora.hpp"
 
 #include <cmath>
-#include <fstream>
 
-#include "runtime/ansi.hpp"
+#include "core/historial.hpp"
+#include "platform/files/files.hpp"
 #include "runtime/numeros.hpp"
 
 namespace tervoxa {
@@ -14,6 +14,23 @@ namespace {
 std::string Numero(double n) {
     if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 9.0e15) return std::to_string(static_cast<long long>(n));
     return NumeroATexto(n);
+}
+
+// A field as it goes on its log line: each line break (CR LF, CR or LF) is
+// one space, so that an entry is always one line.
+std::string EnUnaLinea(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            r += ' ';
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 }  // namespace
@@ -29,11 +46,11 @@ std::string LineaBitacora(const forms::FechaHora& cuando, double numero, std::st
     l += "; ";
     l += Numero(numero);
     l += "; ";
-    l += texto;
+    l += EnUnaLinea(texto);
     l += "; ";
-    l += objeto;
+    l += EnUnaLinea(objeto);
     l += "; ";
-    l += procedimiento;
+    l += EnUnaLinea(procedimiento);
     l += "; ";
     l += std::to_string(estilo);
     l += "; ";
@@ -45,16 +62,28 @@ void AnotaEnBitacora(Contexto& ctx, double numero, std::string_view texto, std::
                      std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo) {
     // Appended with the file opened for this event only.
     try {
-        const std::string linea =
-            AAnsi(LineaBitacora(ctx.forms.Now(), numero, texto, objeto, procedimiento, estilo, tipo)) + "\r\n";
-        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::app);
-        f.write(linea.data(), static_cast<std::streamsize>(linea.size()));
+        archivos::AgregaLinea(RutaBitacora(ctx).string(),
+                              LineaBitacora(ctx.forms.Now(), numero, texto, objeto, procedimiento, estilo, tipo));
     } catch (const std::exception&) {
     }
 }
 
 void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
                  std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo, bool mostrar) {
+    // A write the disk had no room for ends the run, whatever the routine
+    // that met it would have done: one box naming the file, the rows written
+    // so far kept in the backup, then the critical path. The failures that
+    // follow while it ends are only logged.
+    const bool discoLleno = numero == static_cast<double>(err::DiscoLleno);
+    if (discoLleno && ctx.discoLleno) {
+        mostrar = false;
+        estilo = kEstiloInformacion;
+    } else if (discoLleno) {
+        ctx.discoLleno = true;
+        mostrar = true;
+        estilo = kEstiloCritico;
+    }
+
     // 1. The wait curtain must not hide the box.
     try {
         ctx.forms.Unload("FrmSponsorScreen", forms::vbFormCode);
@@ -82,6 +111,10 @@ void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::stri
     // 4. A critical event ends the program.
     if (estilo == kEstiloCritico) {
         try {
+            if (discoLleno) RespaldaLoEscrito(ctx);
+        } catch (const std::exception&) {
+        }
+        try {
             ctx.CierraBasedeDatos();
         } catch (const std::exception&) {
         }
@@ -95,7 +128,7 @@ void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::stri
 
 void IniciaBitacora(Contexto& ctx) {
     try {
-        std::ofstream f(RutaBitacora(ctx), std::ios::binary | std::ios::trunc);
+        archivos::EscribeTexto(RutaBitacora(ctx).string(), "");
     } catch (const std::exception&) {
     }
 }

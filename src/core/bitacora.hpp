@@ -24,7 +24,8 @@ inline constexpr long kErrorNoIdentificado = 51;
 std::filesystem::path RutaBitacora(const Contexto& ctx);
 
 // "YYYY-MM-DD HH:MM:SS; number; text; object; procedure; style; kind" (UTF-8,
-// without line end).
+// without line end). A line break inside text, object or procedure is written
+// as one space: every entry is one line.
 std::string LineaBitacora(const forms::FechaHora& cuando, double numero, std::string_view texto,
                           std::string_view objeto, std::string_view procedimiento,
                           std::int16_t estilo, std::int16_t tipo);
@@ -39,6 +40,9 @@ void AnotaEnBitacora(Contexto& ctx, double numero, std::string_view texto, std::
 // "Tervoxa Nalvora" with "<number> <text>\r\n\r\n<object>: <procedure>";
 // when estilo is 16, closes the question bank, removes the policy tree and
 // ends the program (forms End()).
+// A full disk (number 61, err::DiscoLleno) is always critical and shown: the
+// backup keeps the rows written so far (RespaldaLoEscrito) before the bank
+// closes; once the run is ending so, further such events are only logged.
 void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::string_view objeto,
                  std::string_view procedimiento, std::int16_t estilo, std::int16_t tipo, bool mostrar);
 

@@ -41,10 +41,14 @@ bool Configuracion::ProveedorDisponible(std::string_view nombre) const {
 }
 
 Configuracion Configuracion::DesdeEntorno() {
-    return DesdeEntorno([](const char* nombre) -> std::optional<std::string> {
+    Configuracion c = DesdeEntorno([](const char* nombre) -> std::optional<std::string> {
         if (const char* v = std::getenv(nombre)) return std::string(v);
         return std::nullopt;
     });
+    // The secret is kept here only: no program we start (the editor, its
+    // bridge, a PDF viewer) inherits it, where a macro could read it.
+    ::unsetenv(kVariableClaveBaseDatos);
+    return c;
 }
 
 Configuracion Configuracion::DesdeEntorno(const LeeVariable& lee) {
@@ -72,7 +76,7 @@ Configuracion Configuracion::DesdeEntorno(const LeeVariable& lee) {
 
     // Unset is the bank's built-in key. Set but empty stays empty here
     // (ClaveBaseDatos then falls back on the built-in key).
-    if (auto v = lee("TERVOXA_DB_PASSWORD")) c.claveBaseDatos = *v;
+    if (auto v = lee(kVariableClaveBaseDatos)) c.claveBaseDatos = *v;
     else c.claveBaseDatos = std::string(db::kContrasenaPredeterminada);
 
     // Set but empty leaves no provider available.

@@ -17,6 +17,9 @@ namespace tervoxa {
 // stay inside the code page once shifted.
 inline constexpr int kDesplazamientoRespaldoPredeterminado = 3;
 
+// The setting that holds the database password.
+inline constexpr const char* kVariableClaveBaseDatos = "TERVOXA_DB_PASSWORD";
+
 struct Configuracion {
     std::filesystem::path dirPrograma;      // TERVOXA_DIR: the program folder
     std::filesystem::path dirRegistro;      // TERVOXA_REGISTRY_DIR
@@ -31,7 +34,8 @@ struct Configuracion {
     bool ProveedorDisponible(std::string_view nombre) const;
 
     using LeeVariable = std::function<std::optional<std::string>(const char*)>;
-    // Reads the settings from the process environment.
+    // Reads the settings from the process environment, and removes the
+    // database password from it so that no child process inherits it.
     static Configuracion DesdeEntorno();
     // Same with a given environment (tests).
     static Configuracion DesdeEntorno(const LeeVariable& lee);

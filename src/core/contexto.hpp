@@ -81,6 +81,9 @@ struct Contexto {
     // Description of the last failure of a question-bank opener, for the
     // message of the start-up's fatal event.
     std::string gsFallaBaseDatos;
+    // Set by the first write the disk had no room for: the run is ending
+    // (core/bitacora.hpp), later failures of that kind are only logged.
+    bool discoLleno = false;
     // The result backup file this run writes (core/historial.hpp); chosen on
     // the first write so that an earlier run's file is never replaced.
     std::string gsRutaRespaldo;
@@ -99,6 +102,9 @@ struct Contexto {
     std::function<void()> CierraBasedeDatos = [] {};
     // Removes the office policy tree from the registry.
     std::function<void()> EliminaPoliticas = [] {};
+    // Undoes a lockdown or shell-folder change that a run which did not end
+    // left in the registry; true when there was one to undo.
+    std::function<bool()> DeshazBloqueoPendiente = [] { return false; };
     // Shows the desktop's taskbar again.
     std::function<void()> MuestraBarraDeTareas = [] {};
     // Shows the registration window FrmUsuario modeless; empty: the core's

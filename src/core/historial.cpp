@@ -1,6 +1,6 @@
 #include "core/historial.hpp"
 
-#include <fstream>
+#include <span>
 
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
@@ -37,34 +37,55 @@ std::string RutaRespaldo(Contexto& ctx) {
     return ruta;
 }
 
-void GeneraRespaldo(Contexto& ctx) {
+namespace {
+
+// The run's backup written from the Res rows; with `aunVacio` false nothing
+// is written when there are none. A failure while the rows are read still
+// writes the lines read before it; the file is replaced whole or not at all.
+void Respalda(Contexto& ctx, bool aunVacio) {
+    if (!aunVacio && !ctx.gcnBaseDatos) return;
     ctx.gsProcedimiento = "GeneraRespaldo";
-    Protege(ctx, "mFuncionesGlobales", true, [&] {
+    // Kept rows go quietly: the failure that asked for them has its own box.
+    Protege(ctx, "mFuncionesGlobales", aunVacio, [&] {
         const std::string ruta = RutaRespaldo(ctx);
-        if (archivos::ExisteArchivo(ruta)) archivos::BorraArchivo(ruta, true);
         ctx.forms.Sleep(500);
         if (!ctx.gcnBaseDatos)
             throw ErrorDeEjecucion(err::ObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
-        db::Recordset rs;
-        rs.Open("SELECT * FROM Res;", *ctx.gcnBaseDatos, db::adOpenDynamic, db::adLockOptimistic);
-        std::ofstream f(archivos::Mapea(ruta), std::ios::binary | std::ios::app);
-        if (!f) throw ErrorDeEjecucion(err::RutaNoEncontrada, "No se encontró la ruta de acceso", ruta);
-        while (!rs.Eof()) {
-            std::string linea;
-            for (int i = 0; i < rs.FieldsCount(); ++i) {
-                if (i > 0) linea += ';';
-                const Variant v = rs.Fields(i).Value();
-                if (!v.EsNulo()) linea += CStr(v);
+        std::string bytes;
+        bool filas = false;
+        auto escribe = [&] {
+            if (filas || aunVacio)
+                archivos::ReemplazaArchivo(
+                    ruta, std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        };
+        try {
+            db::Recordset rs;
+            rs.Open("SELECT * FROM Res;", *ctx.gcnBaseDatos, db::adOpenDynamic, db::adLockOptimistic);
+            while (!rs.Eof()) {
+                std::string linea;
+                for (int i = 0; i < rs.FieldsCount(); ++i) {
+                    if (i > 0) linea += ';';
+                    const Variant v = rs.Fields(i).Value();
+                    if (!v.EsNulo()) linea += CStr(v);
+                }
+                bytes += sEncriptador(ctx, StrReverse(linea)) + "\r\n";
+                filas = true;
+                rs.MoveNext();
             }
-            const std::string bytes = sEncriptador(ctx, StrReverse(linea)) + "\r\n";
-            f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            f.flush();
-            rs.MoveNext();
+            if (rs.State() == db::adStateOpen) rs.Close();
+        } catch (const std::exception&) {
+            if (filas) escribe();
+            throw;
         }
-        f.close();
-        if (rs.State() == db::adStateOpen) rs.Close();
+        escribe();
     });
 }
+
+}  // namespace
+
+void GeneraRespaldo(Contexto& ctx) { Respalda(ctx, true); }
+
+void RespaldaLoEscrito(Contexto& ctx) { Respalda(ctx, false); }
 
 std::string sEncriptador(Contexto& ctx, std::string_view texto) {
     const std::string ansi = AAnsi(texto);  // unmappable characters come as '?'

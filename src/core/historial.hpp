@@ -20,8 +20,13 @@ std::string RutaRespaldo(Contexto& ctx);
 
 // Writes every Res row as one scrambled line (values joined by ";",
 // reversed, sEncriptador) into the run's backup file, replacing what this
-// run wrote before. A failure is recorded with a box; lines written stay.
+// run wrote before. The file is replaced whole: a write that fails (a full
+// disk) leaves what was there and no partial file. A failure is recorded
+// with a box; the lines read before a failure of the bank are written.
 void GeneraRespaldo(Contexto& ctx);
+// The same when Res has rows; nothing at all (no empty file) when not, nor
+// without a bank. Its failures are logged without a box.
+void RespaldaLoEscrito(Contexto& ctx);
 
 // Scrambles a text: each Windows-1252 code plus the offset
 // (TERVOXA_BACKUP_OFFSET). The result is Windows-1252 bytes, one per

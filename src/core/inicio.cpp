@@ -137,6 +137,7 @@ void FrmInicio::TmrLoad_Timer() {
         if (unica) IniciaBitacora(ctx_);
         ManejaError(ctx_, 10100, "Inicio de la aplicación", "FrmInicio", ctx_.gsProcedimiento, kEstiloInformacion,
                     kTipoFalla, false);
+        if (unica) RecuperaEjecucionInterrumpida(ctx_);
         if (!unica) {
             // The office policies in the registry belong to the running
             // instance: the refusal's critical path must not remove them.
@@ -214,7 +215,18 @@ std::string ValidaResolucion(Contexto& ctx) {
 
 std::string ProgramasOficinaEnCurso(const std::vector<std::string>& nombres) {
     std::string r;
+    bool editorNombrado = false;
     for (const auto& nombre : nombres) {
+        // The editor's process plays every program of the table, but the
+        // candidate knows it by one name: it is listed once, under it.
+        if (procesos::IgualesSinMayusculas(nombre, procesos::ProcesoEditor)) {
+            if (!editorNombrado) {
+                r += procesos::NombreVisibleEditor;
+                r += kCRLF;
+                editorNombrado = true;
+            }
+            continue;
+        }
         for (const auto& programa : procesos::TablaNombres) {
             if (procesos::EsProcesoDe(programa, nombre)) {
                 r += programa.nombreVisible;
@@ -242,6 +254,29 @@ std::string ValidaMSOffice(Contexto& ctx) {
                     kEstiloInformacion, kTipoCondicion, true);
     }
     return r;
+}
+
+void RecuperaEjecucionInterrumpida(Contexto& ctx) {
+    // The bank copy holds the questions in a file whose key is known: it
+    // never outlives its run, whatever the checks below decide.
+    for (const std::string_view extension : {".accdb", ".mdb"}) {
+        try {
+            const std::string ruta = RutaBaseDatos(ctx, extension);
+            if (archivos::ExisteArchivo(ruta)) archivos::BorraArchivo(ruta, true);
+        } catch (const std::exception&) {
+        }
+    }
+    // The office policies are shared by the three programs: while another
+    // of them runs on this registry, what is there may be its lockdown.
+    bool deshecho = false;
+    try {
+        deshecho = !OtroProgramaEnCurso(ctx) && ctx.DeshazBloqueoPendiente();
+    } catch (const std::exception&) {
+    }
+    if (deshecho) {
+        ManejaError(ctx, 10105, "Se retiró el bloqueo del registro que dejó una ejecución anterior que no terminó.",
+                    "FrmInicio", "RecuperaEjecucionInterrumpida", kEstiloInformacion, kTipoCondicion, false);
+    }
 }
 
 void Main(Contexto& ctx) {

@@ -45,11 +45,19 @@ bool ExisteApp(Contexto& ctx);
 std::string ValidaResolucion(Contexto& ctx);
 
 // The display names (each + CR LF) of the running office programs, in
-// process order; the editor's process counts as every program it plays.
-// Records "ValidaMSOffice".
+// process order. The editor's process counts as every program it plays but
+// is named once, as its users know it ("LibreOffice"). Records
+// "ValidaMSOffice".
 std::string ValidaMSOffice(Contexto& ctx);
 // The same over a given list of process names (no failure handling).
 std::string ProgramasOficinaEnCurso(const std::vector<std::string>& procesos);
+
+// Once the start holds the program's lock, what a run that did not end left
+// behind goes first: the question bank's copies in the program folder, and
+// the registry lockdown (ctx.DeshazBloqueoPendiente) unless another of the
+// programs runs on the same registry, its undoing recorded as event 10105.
+// Never fails.
+void RecuperaEjecucionInterrumpida(Contexto& ctx);
 
 // The checks and the hand-over, run by the tick of TmrLoad.
 void Main(Contexto& ctx);

@@ -81,6 +81,10 @@ void EscribeValor(Entorno& e, registro::HKEY raiz, const std::string& clave, con
     });
 }
 
+std::string CarpetaImagenes(std::string_view gsMisDocumentos) {
+    return std::string(gsMisDocumentos) + "\\Mis imágenes";
+}
+
 std::string ClaveAnfitrion(std::string_view aplicacion, std::string_view sub) {
     return "Software\\Microsoft\\Office\\14.0\\" + std::string(aplicacion) + "\\" + std::string(sub);
 }
@@ -148,7 +152,7 @@ void CambiaLlaves(Entorno& e, std::string_view csNombreAplicacion, std::string_v
     const std::string misDocumentos(gsMisDocumentos);
     ConManejo(e, kModulo, [&] {
         EscribeValor(e, hkcu, kCarpetasShell, "Personal", misDocumentos, registro::REG_EXPAND_SZ);
-        EscribeValor(e, hkcu, kCarpetasShell, "My Pictures", misDocumentos + "\\Mis imágenes", registro::REG_EXPAND_SZ);
+        EscribeValor(e, hkcu, kCarpetasShell, "My Pictures", CarpetaImagenes(misDocumentos), registro::REG_EXPAND_SZ);
         EscribeValor(e, hkcu, seguridad, "VBAWarnings", "1", registro::REG_DWORD);
         EscribeValor(e, hkcu, seguridad, "AccessVBOM", "1", registro::REG_DWORD);
         EscribeValor(e, hkcu, ClaveAnfitrion(csNombreAplicacion, "Settings"), "Size of MRU File List", "0",
@@ -182,6 +186,24 @@ void RegresaLlaves(Entorno& e, std::string_view csNombreAplicacion, std::string_
                      registro::REG_EXPAND_SZ);
     });
     e.registro.Guardar();
+}
+
+bool DeshazBloqueoPendiente(Entorno& e, std::string_view csNombreAplicacion, std::string_view gsMisDocumentos,
+                            std::string_view nombreSistema) {
+    bool pendiente = false;
+    {
+        cQueryReg reg(e.registro);
+        pendiente = reg.ExistKey(ClavePoliticasOficina);
+        if (!gsMisDocumentos.empty()) {
+            const std::string carpetas = std::string("HKEY_CURRENT_USER\\") + kCarpetasShell;
+            pendiente = pendiente || reg.GetRegString(carpetas, "Personal") == gsMisDocumentos ||
+                        reg.GetRegString(carpetas, "My Pictures") == CarpetaImagenes(gsMisDocumentos);
+        }
+    }
+    if (!pendiente) return false;
+    EliminaPoliticas(e);
+    RegresaLlaves(e, csNombreAplicacion, nombreSistema);
+    return true;
 }
 
 }  // namespace tervoxa::bloqueo

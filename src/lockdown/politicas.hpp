@@ -65,4 +65,12 @@ void CambiaLlaves(Entorno& e, std::string_view csNombreAplicacion, std::string_v
 // `nombreSistema` (the Windows XP names when it contains "WINDOWS XP").
 void RegresaLlaves(Entorno& e, std::string_view csNombreAplicacion, std::string_view nombreSistema);
 
+// What a run that did not end leaves in the registry: the office policy tree,
+// or the profile's documents or pictures folder pointing into the
+// candidate's documents folder `gsMisDocumentos`. When either is there it
+// is undone as a finished test undoes it (EliminaPoliticas, RegresaLlaves)
+// and true is returned; false when nothing was left.
+bool DeshazBloqueoPendiente(Entorno& e, std::string_view csNombreAplicacion, std::string_view gsMisDocumentos,
+                            std::string_view nombreSistema);
+
 }  // namespace tervoxa::bloqueo

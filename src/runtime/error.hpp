@@ -30,6 +30,7 @@ inline constexpr long Desbordamiento = 6;           // overflow
 inline constexpr long SubindiceFueraDeRango = 9;    // subscript out of range
 inline constexpr long TiposNoCoinciden = 13;        // type mismatch
 inline constexpr long ArchivoNoEncontrado = 53;     // file not found
+inline constexpr long DiscoLleno = 61;              // disk full
 inline constexpr long PermisoDenegado = 70;         // permission denied
 inline constexpr long AccesoARutaOArchivo = 75;     // path/file access error
 inline constexpr long RutaNoEncontrada = 76;        // path not found

@@ -381,6 +381,7 @@ TEST(Resultados, CertificateButtonWritesTheRunsCertificate) {
     e.h->Clic(kFrmResultados, "CmdGen");
     const fs::path pdf = e.programa / "Constancias" / "Constancia Excel Ana López.pdf";
     EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(tervoxa::soporte::Permisos(pdf), 0600);  // the candidate's alone
     ASSERT_EQ(abiertos.size(), 1u);
     EXPECT_EQ(fs::path(abiertos[0]).filename(), pdf.filename());
     ASSERT_FALSE(e.h->Cajas().empty());

@@ -47,7 +47,7 @@ protected:
     std::vector<std::string> llamadas;
 };
 
-TEST_F(BitacoraTest, LogLineIsWindows1252WithCrLfAndKeepsLineBreaks) {
+TEST_F(BitacoraTest, LogLineIsWindows1252WithCrLfAndOneLinePerEvent) {
     EXPECT_EQ(RutaBitacora(*ctx), programa / "Bitacora de hojalen.TXT");
     ManejaError(*ctx, 10100, "Inicio de la aplicación", "FrmInicio", "TmrLoad_Timer", 64, 0, false);
     h->AvanzaTiempo(61000);
@@ -55,7 +55,7 @@ TEST_F(BitacoraTest, LogLineIsWindows1252WithCrLfAndKeepsLineBreaks) {
                 "TmrLoad_Timer", 64, 1, false);
     const std::string esperado =
         "2013-11-06 10:15:33; 10100; Inicio de la aplicaci\xF3n; FrmInicio; TmrLoad_Timer; 64; 0\r\n"
-        "2013-11-06 10:16:34; 10101; Esta aplicaci\xF3n ya est\xE1 en uso.\r\n\r\n"
+        "2013-11-06 10:16:34; 10101; Esta aplicaci\xF3n ya est\xE1 en uso.  "
         "Cierre la instancia anterior.; FrmInicio; TmrLoad_Timer; 64; 1\r\n";
     EXPECT_EQ(Log(), esperado);
     EXPECT_TRUE(h->Cajas().empty());
@@ -63,6 +63,19 @@ TEST_F(BitacoraTest, LogLineIsWindows1252WithCrLfAndKeepsLineBreaks) {
     IniciaBitacora(*ctx);
     EXPECT_TRUE(fs::exists(RutaBitacora(*ctx)));
     EXPECT_EQ(Log(), "");
+}
+
+TEST(LineaBitacoraTest, EveryLineBreakInAFieldIsOneSpace) {
+    const forms::FechaHora t{2013, 11, 6, 10, 15, 33};
+    const struct {
+        std::string_view texto, objeto;
+        std::string linea;
+    } casos[] = {
+        {"a\r\nb", "Frm", "2013-11-06 10:15:33; 7; a b; Frm; P; 64; 1"},
+        {"a\nb\rc\r\n", "Frm", "2013-11-06 10:15:33; 7; a b c ; Frm; P; 64; 1"},
+        {"a", "Frm\nX", "2013-11-06 10:15:33; 7; a; Frm X; P; 64; 1"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(LineaBitacora(t, 7, c.texto, c.objeto, "P", 64, 1), c.linea);
 }
 
 TEST_F(BitacoraTest, BoxTextLayoutAndCriticalPathEndsTheProgram) {

@@ -6,6 +6,10 @@
 
 #include "core/configuracion.hpp"
 #include "platform/db/db.hpp"
+#include "platform/processes/lanzar.hpp"
+#include "support/archivos.hpp"
+
+#include <sys/wait.h>
 
 using namespace tervoxa;
 
@@ -73,3 +77,29 @@ TEST(Configuracion, EdgeValues) {
 }
 
 }  // namespace
+
+namespace tervoxa {
+namespace {
+
+// The password is read once and then leaves the process environment: the
+// editor and every other program started from here go without it.
+TEST(Configuracion, ThePasswordSettingIsNotInheritedByStartedPrograms) {
+    ::setenv(kVariableClaveBaseDatos, "secreto-de-prueba", 1);
+    const Configuracion c = Configuracion::DesdeEntorno();
+    EXPECT_EQ(c.claveBaseDatos, "secreto-de-prueba");
+
+    const soporte::CarpetaTemporal dir("tervoxa-entorno");
+    procesos::OpcionesLanzamiento op;
+    op.registro = dir.Ruta() / "entorno.txt";
+    const auto r = procesos::Lanza({"/bin/sh", "-c", "env >&2"}, op);
+    ASSERT_EQ(r.estado, procesos::Lanzamiento::Estado::Iniciado);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(r.pid, &estado, 0), r.pid);
+    const std::string entorno = soporte::Lee(op.registro);
+    EXPECT_NE(entorno.find("PATH="), std::string::npos);
+    EXPECT_EQ(entorno.find(kVariableClaveBaseDatos), std::string::npos);
+    EXPECT_EQ(entorno.find("secreto-de-prueba"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tervoxa

@@ -3,14 +3,17 @@
 // programs running, bank unopenable, the registration window).
 #include <gtest/gtest.h>
 
+#include "core/archivos_programa.hpp"
 #include "core/banco.hpp"
 #include "core/bitacora.hpp"
+#include "core/historial.hpp"
 #include "core/inicio.hpp"
 #include "core/instancia.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "entorno_core.hpp"
 #include "platform/db/db.hpp"
 #include "platform/registry/registry.hpp"
+#include "runtime/cadenas.hpp"
 
 namespace tervoxa::prueba {
 namespace {
@@ -68,6 +71,26 @@ TEST_F(InicioTest, NormalRoadOpensTheBankShowsRegistrationAndUnloadsTheStartWind
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
 }
 
+// What a run writes is the user's alone, whatever the umask lets through:
+// the bank copy, the log, the working folders, a scenario document, the
+// history and the backup.
+TEST_F(InicioTest, ARunsFilesAreReadableByTheUserAlone) {
+    const soporte::MascaraTemporal mascara(022);
+    Arranca();
+    ASSERT_TRUE(ctx->gcnBaseDatos);
+    const std::string app = AppPath(*ctx);
+    GeneraRecursos(*ctx, 5, app + "\\Personales\\Mis Documentos\\LIBRO.XLS");
+    RegistraHistorial(*ctx, "0611-2013-1015-3301", "Ana", 2, 800, "10:0");
+    GeneraRespaldo(*ctx);
+    for (const char* archivo : {"MSODBExcel.accdb", "Bitacora de hojalen.TXT",
+                                "Personales/Mis Documentos/LIBRO.XLS", "Historial/Historial.txt",
+                                "Resultados/0611-2013-1015-3301.TXT"})
+        EXPECT_EQ(soporte::Permisos(programa / archivo), 0600) << archivo;
+    for (const char* carpeta : {"Personales", "Personales/Mis Documentos", "Personales/Mis Documentos/Mis imágenes",
+                                "Resultados", "Constancias", "Historial"})
+        EXPECT_EQ(soporte::Permisos(programa / carpeta), 0700) << carpeta;
+}
+
 TEST_F(InicioTest, ClosingTheStartWindowBeforeTheTickRunsNoCheck) {
     Formas().Despacha([&] { IniciaPrograma(*ctx); });
     h->AvanzaTiempo(1000);
@@ -107,10 +130,31 @@ TEST_F(InicioTest, SecondInstanceIsRefusedWithoutTouchingTheRunningOne) {
     const std::vector<std::string> esperados = {
         "10100; en curso; FrmInicio; TmrLoad_Timer; 64; 0",
         "10100; Inicio de la aplicación; FrmInicio; TmrLoad_Timer; 64; 0",
-        "10101; Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de continuar.; FrmInicio; "
+        "10101; Esta aplicación ya está en uso.  Cierre la instancia anterior antes de continuar.; FrmInicio; "
         "TmrLoad_Timer; 16; 0",
     };
     EXPECT_EQ(Eventos(), esperados);
+}
+
+TEST_F(InicioTest, ASecondInstanceOnTheSameProgramFolderIsRefusedWhateverItsRegistry) {
+    Arranca();
+    ASSERT_TRUE(Formas().IsLoaded("FrmUsuario"));
+    const fs::path banco = programa / "MSODBExcel.accdb";
+    const std::string antes = LeeBytes(banco);
+
+    forms::Headless* h2 = nullptr;
+    auto segunda = Nuevo(HostHojalen(), &h2);
+    segunda->config.dirRegistro = dir / "otro-registro";
+    segunda->forms.Despacha([&] { IniciaPrograma(*segunda); });
+    h2->AvanzaTiempo(kIntervaloInicio);
+
+    EXPECT_TRUE(h2->Terminado());
+    ASSERT_EQ(h2->Cajas().size(), 1u);
+    EXPECT_EQ(h2->Cajas()[0].texto.substr(0, 6), "10101 ");
+    ASSERT_TRUE(fs::exists(banco));
+    EXPECT_EQ(LeeBytes(banco), antes);
+    TotalReactivos(*ctx);
+    EXPECT_GT(ctx->giTotalReactivos, 0);
 }
 
 TEST_F(InicioTest, TheLockIsPerProgram) {
@@ -235,7 +279,8 @@ TEST_F(InicioTest, SmallScreenAnsweredNoEndsWithoutCleanUp) {
     EXPECT_FALSE(BancoEnDisco());
     EXPECT_FALSE(fs::exists(programa / "Personales"));
     ASSERT_EQ(Eventos().size(), 2u);
-    EXPECT_EQ(Eventos()[1], "10103; " + ValidaResolucion(*ctx) + "; mFuncionesGlobales; GetOSDirs; 64; 1");
+    EXPECT_EQ(Eventos()[1],
+              "10103; " + Replace(ValidaResolucion(*ctx), "\r\n", " ") + "; mFuncionesGlobales; GetOSDirs; 64; 1");
 }
 
 TEST_F(InicioTest, SmallScreenAnsweredYesGoesOn) {
@@ -262,13 +307,36 @@ TEST_F(InicioTest, RunningOfficeProgramsAreListedAndTheStartEnds) {
     EXPECT_FALSE(BancoEnDisco());
 }
 
+TEST_F(InicioTest, TheRefusalNamesTheEditorAsItsUsersKnowIt) {
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"systemd", "soffice.bin"}, "LibreOffice\r\n"},
+        {{"soffice.bin", "bash", "EXCEL.EXE"}, "LibreOffice\r\nMicrosoft Office Excel\r\n"},
+    };
+    for (const auto& [lista, nombres] : casos) {
+        SCOPED_TRACE(nombres);
+        forms::Headless* hb = nullptr;
+        auto otro = Nuevo(HostHojalen(), &hb);
+        static_cast<ProcesosFalsos&>(otro->Procesos()).Pon(lista);
+        otro->forms.Despacha([&] { IniciaPrograma(*otro); });
+        hb->AvanzaTiempo(kIntervaloInicio);
+        ASSERT_EQ(hb->Cajas().size(), 1u);
+        EXPECT_EQ(hb->Cajas()[0].texto,
+                  "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar esté "
+                  "programa\r\n\r\n\r\n" + nombres + "\r\n\r\nmFuncionesGlobales: ValidaMSOffice");
+    }
+}
+
 TEST_F(InicioTest, OfficeProgramNamesAndTheEditorsProcess) {
     EXPECT_EQ(ProgramasOficinaEnCurso({"WINWORD.EXE", "MSACCESS.EXE", "POWERPNT.EXE"}),
               "Microsoft Office Word\r\nMicrosoft Office Access\r\nMicrosoft Office Power Point\r\n");
-    // The editor's one process plays every program it stands for.
-    EXPECT_EQ(ProgramasOficinaEnCurso({"SOFFICE.BIN"}),
-              "Microsoft Office Excel\r\nMicrosoft Office Power Point\r\nMicrosoft Office Access\r\n"
-              "Microsoft Office Word\r\n");
+    // The editor's one process plays every program it stands for, and is
+    // named once as its users know it, among the others found.
+    const std::pair<std::vector<std::string>, std::string> editor[] = {
+        {{"SOFFICE.BIN"}, "LibreOffice\r\n"},
+        {{"soffice.bin", "WINWORD.EXE", "SOFFICE.BIN"}, "LibreOffice\r\nMicrosoft Office Word\r\n"},
+        {{"OUTLOOK.EXE", "soffice.bin"}, "Microsoft Office Outlook\r\nLibreOffice\r\n"},
+    };
+    for (const auto& [procesos, lista] : editor) EXPECT_EQ(ProgramasOficinaEnCurso(procesos), lista);
     EXPECT_EQ(ProgramasOficinaEnCurso({"SOFFICE", "EXCEL", "EXCEL.EXE.BAK"}), "");
 }
 

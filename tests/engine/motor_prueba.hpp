@@ -167,7 +167,7 @@ inline soporte::OpcionesPrograma OpcionesBanco() {
 
 class Banco : public ::testing::Test, public soporte::ProgramaSinPantalla {
 protected:
-    Banco() : ProgramaSinPantalla(OpcionesBanco()), dir(programa) {}
+    explicit Banco(soporte::OpcionesPrograma o = OpcionesBanco()) : ProgramaSinPantalla(std::move(o)), dir(programa) {}
     // A test may run several cases: TearDown(); SetUp(); starts afresh.
     void SetUp() override {
         if (!ctx) Reinicia();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,15 @@
 namespace tervoxa::soporte {
 
 namespace fs = std::filesystem;
+
+int Permisos(const fs::path& p) {
+    struct stat st{};
+    if (::lstat(p.c_str(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+MascaraTemporal::MascaraTemporal(unsigned mascara) : antes_(::umask(static_cast<mode_t>(mascara))) {}
+MascaraTemporal::~MascaraTemporal() { ::umask(static_cast<mode_t>(antes_)); }
 
 std::string Lee(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -23,6 +23,21 @@ std::vector<std::string> Lineas(std::string_view texto);
 // permissions away from a folder or file inside. False when something stays.
 bool BorraTodo(const std::filesystem::path& p);
 
+// The permission bits of a file or folder (0600 ...); -1 when it is not there.
+int Permisos(const std::filesystem::path& p);
+
+// The process's umask set to `mascara` for the object's life, then put back.
+class MascaraTemporal {
+public:
+    explicit MascaraTemporal(unsigned mascara);
+    ~MascaraTemporal();
+    MascaraTemporal(const MascaraTemporal&) = delete;
+    MascaraTemporal& operator=(const MascaraTemporal&) = delete;
+
+private:
+    unsigned antes_;
+};
+
 // A new, empty folder of its own (mkdtemp: no two tests, processes or runs
 // share one), removed with everything in it when the object goes.
 class CarpetaTemporal {

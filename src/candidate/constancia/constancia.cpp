@@ -39,8 +39,24 @@ constexpr const char* kNombreLogo = "LOGO";
 constexpr const char* kArchivoDll = "\\oPdf.dll";
 constexpr std::int16_t kRecursoComponente = 107;
 
-// The click gives up: a failure the re-installation of the component did not mend.
-struct Abandono {};
+// The click gives up: a failure the re-installation of the component did not
+// mend, the last one kept for its message.
+struct Abandono {
+    long numero = kErrorNoIdentificado;
+    std::string descripcion;
+};
+
+// Bidirectional formatting characters (U+200E, U+200F, U+202A-U+202E,
+// U+2066-U+2069) reorder what a file name shows: the length of the one that
+// starts at `i`, 0 when none does.
+std::size_t ControlBidireccional(std::string_view s, std::size_t i) {
+    if (i + 2 >= s.size() || static_cast<unsigned char>(s[i]) != 0xE2) return 0;
+    const auto b = static_cast<unsigned char>(s[i + 1]);
+    const auto c = static_cast<unsigned char>(s[i + 2]);
+    if (b == 0x80 && (c == 0x8E || c == 0x8F || (c >= 0xAA && c <= 0xAE))) return 3;
+    if (b == 0x81 && c >= 0xA6 && c <= 0xA9) return 3;
+    return 0;
+}
 
 bool EsSeparadorOControl(unsigned char c) {
     return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
@@ -77,10 +93,10 @@ private:
         for (int intento = 0;; ++intento) {
             try {
                 return paso();
-            } catch (const ErrorDeEjecucion&) {
-                if (intento >= kReintentosPorPaso || !Repara()) throw Abandono{};
-            } catch (const std::exception&) {
-                if (intento >= kReintentosPorPaso || !Repara()) throw Abandono{};
+            } catch (const ErrorDeEjecucion& e) {
+                if (intento >= kReintentosPorPaso || !Repara()) throw Abandono{e.Numero(), e.Descripcion()};
+            } catch (const std::exception& e) {
+                if (intento >= kReintentosPorPaso || !Repara()) throw Abandono{kErrorNoIdentificado, e.what()};
             }
         }
     }
@@ -303,14 +319,19 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
 std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const DatosResultados& datos,
                                                       const Servicios& servicios) {
     Clic clic(ctx, datos, servicios);
+    // A certificate that could not be written is never left unsaid.
+    const auto informa = [&](long numero, std::string_view descripcion) {
+        ManejaError(ctx, static_cast<double>(numero), descripcion, "frmResultados", "CmdGen_Click",
+                    kEstiloInformacion, kTipoFalla, true);
+    };
     try {
         return clic.Ejecuta();
-    } catch (const Abandono&) {
-        return std::nullopt;
-    } catch (const std::exception&) {
-        // Every step runs under the failure handling; nothing else may fail.
-        return std::nullopt;
+    } catch (const Abandono& a) {
+        informa(a.numero, a.descripcion);
+    } catch (const std::exception& e) {
+        informa(kErrorNoIdentificado, e.what());
     }
+    return std::nullopt;
 }
 
 std::string VersionDelPrograma() {
@@ -318,12 +339,22 @@ std::string VersionDelPrograma() {
 }
 
 std::string NombreParaArchivo(std::string_view nombre) {
-    std::string limpio(nombre);
+    std::string limpio;
+    limpio.reserve(nombre.size());
+    for (std::size_t i = 0; i < nombre.size(); ++i) {
+        if (const std::size_t n = ControlBidireccional(nombre, i)) {
+            limpio += '_';
+            i += n - 1;
+        } else {
+            limpio += nombre[i];
+        }
+    }
+    const std::string escrito = limpio;
     for (std::size_t i = 0; i < limpio.size(); ++i) {
         const auto c = static_cast<unsigned char>(limpio[i]);
         if (EsSeparadorOControl(c)) limpio[i] = '_';
         // ".." names the folder above: no run of dots is kept.
-        if (c == '.' && ((i + 1 < limpio.size() && limpio[i + 1] == '.') || (i > 0 && nombre[i - 1] == '.')))
+        if (c == '.' && ((i + 1 < limpio.size() && limpio[i + 1] == '.') || (i > 0 && escrito[i - 1] == '.')))
             limpio[i] = '_';
     }
     if (limpio.size() > kMaximoNombre) {

@@ -72,12 +72,14 @@ inline constexpr int kPausaEntreIntentosMs = 500;
 // The click on CmdGen: writes one certificate of the run ctx.gsVoucher,
 // shows its message and opens it. Never throws a run-time failure; returns
 // the file written, or nothing when no certificate was written (no result
-// row for the run, or a failure the component's re-installation did not mend).
+// row for the run, or a failure the component's re-installation did not mend,
+// which is recorded and shown with its message).
 std::optional<std::filesystem::path> GeneraConstancia(Contexto& ctx, const DatosResultados& datos,
                                                       const Servicios& servicios = {});
 
 // The candidate's name made fit for one file name: path separators (/ and
-// \), runs of dots ("..") and control characters become "_"; a name that
+// \), runs of dots (".."), control characters and bidirectional formatting
+// characters (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069) become "_"; a name that
 // would not fit (with the rest of the certificate's file name) is shortened
 // at a character boundary. Everything else is kept as written.
 std::string NombreParaArchivo(std::string_view nombre);

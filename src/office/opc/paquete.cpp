@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <span>
 #include <unistd.h>
 
 #include <libdeflate.h>
 #include <zip.h>
 
+#include "platform/files/files.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::opc {
@@ -433,24 +435,13 @@ std::string Paquete::AMemoria() const {
 }
 
 void Paquete::Guardar(const std::filesystem::path& ruta) const {
-    std::string bytes = AMemoria();
-    auto tmp = ruta;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) Falla("No se puede escribir el archivo " + ruta.string());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(tmp);
-            Falla("No se puede escribir el archivo " + ruta.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, ruta, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    const std::string bytes = AMemoria();
+    try {
+        archivos::ReemplazaArchivoLocal(
+            ruta, std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    } catch (const ErrorDeEjecucion& e) {
+        // A full disk keeps its own number and text.
+        if (e.Numero() == err::DiscoLleno) throw;
         Falla("No se puede escribir el archivo " + ruta.string());
     }
 }

@@ -1,6 +1,8 @@
 // Connection and Recordset over SQLCipher (the sqlite3 API with a database key).
 #include "platform/db/db.hpp"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -135,9 +137,19 @@ Variant LeeColumna(sqlite3_stmt* st, int i) {
     }
 }
 
-[[noreturn]] void FallaMotor(sqlite3* db, const char* origen) {
+// A write the disk had no room for is told apart, naming the file.
+[[noreturn]] void FallaSiDiscoLleno(sqlite3* db, int rc, const char* origen) {
+    const int e = sqlite3_system_errno(db);
+    if ((rc & 0xFF) == SQLITE_FULL || ((rc & 0xFF) == SQLITE_IOERR && (e == ENOSPC || e == EDQUOT || e == EFBIG))) {
+        const char* archivo = sqlite3_db_filename(db, "main");
+        Falla(err::DiscoLleno,
+              std::string("Disco lleno, no se pudo escribir el archivo: ") + (archivo != nullptr ? archivo : ""),
+              origen);
+    }
     Falla(ado::ErrorNoEspecificado, std::string("Error del motor de base de datos: ") + sqlite3_errmsg(db), origen);
 }
+
+[[noreturn]] void FallaMotor(sqlite3* db, const char* origen) { FallaSiDiscoLleno(db, sqlite3_extended_errcode(db), origen); }
 
 // Runs a statement to its end, skipping any rows it returns.
 void Ejecuta(sqlite3* db, sqlite3_stmt* st, const char* origen) {
@@ -149,9 +161,10 @@ void Ejecuta(sqlite3* db, sqlite3_stmt* st, const char* origen) {
 
 void EjecutaTexto(sqlite3* db, const char* sql, const char* origen) {
     char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg); rc != SQLITE_OK) {
         std::string texto = msg != nullptr ? msg : sqlite3_errmsg(db);
         sqlite3_free(msg);
+        if ((rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_IOERR) FallaSiDiscoLleno(db, rc, origen);
         Falla(ado::ErrorNoEspecificado, "Error del motor de base de datos: " + texto, origen);
     }
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -20,12 +21,14 @@ const char* const kOrigen = "Archivos";
 [[noreturn]] void Falla(long numero, const std::string& ruta) {
     const char* texto = numero == err::ArchivoNoEncontrado ? "No se encontró el archivo"
                         : numero == err::RutaNoEncontrada  ? "No se encontró la ruta de acceso"
+                        : numero == err::DiscoLleno        ? "Disco lleno, no se pudo escribir el archivo"
                                                            : "Error de acceso a la ruta o el archivo";
     throw ErrorDeEjecucion(numero, std::string(texto) + ": " + ruta, kOrigen);
 }
 
 // The error number of a failed system call on a path.
 long NumeroDe(int e) {
+    if (e == ENOSPC || e == EDQUOT || e == EFBIG) return err::DiscoLleno;
     return (e == ENOENT || e == ENOTDIR) ? err::RutaNoEncontrada : err::AccesoARutaOArchivo;
 }
 
@@ -106,19 +109,20 @@ std::vector<std::string> Lista(std::string_view carpeta, std::string_view patron
 void EscribeCrudo(std::string_view ruta, std::string_view bytes, bool agregar) {
     fs::path p = Mapea(ruta);
     if (EsCarpeta(p)) Falla(err::AccesoARutaOArchivo, std::string(ruta));
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (agregar ? O_APPEND : O_TRUNC), 0666);
+    int fd = AbreArchivoPrivado(p, O_WRONLY | (agregar ? O_APPEND : O_TRUNC));
     if (fd < 0) Falla(NumeroDe(errno), std::string(ruta));
     std::size_t hecho = 0;
     while (hecho < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int e = errno;
             ::close(fd);
-            Falla(err::AccesoARutaOArchivo, std::string(ruta));
+            Falla(NumeroDe(e), std::string(ruta));
         }
         hecho += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) Falla(err::AccesoARutaOArchivo, std::string(ruta));
+    if (::close(fd) != 0) Falla(NumeroDe(errno), std::string(ruta));
 }
 
 std::string LeeCrudo(std::string_view ruta) {
@@ -228,12 +232,61 @@ bool Existe(std::string_view ruta) { return ExisteEntrada(Mapea(ruta)); }
 bool ExisteArchivo(std::string_view ruta) { return EsArchivo(Mapea(ruta)); }
 bool ExisteCarpeta(std::string_view ruta) { return EsCarpeta(Mapea(ruta)); }
 
+int AbreArchivoPrivado(const fs::path& p, int banderas) {
+    const int fd = ::open(p.c_str(), banderas | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return fd;
+    // A file of ours that an earlier version left open to others is
+    // narrowed; devices and other users' files are left as they are.
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        (void)::fchmod(fd, st.st_mode & 0700);
+    return fd;
+}
+
+bool CreaCarpetaPrivada(const fs::path& p) {
+    if (EsCarpeta(p)) return true;
+    if (p.has_parent_path() && p.parent_path() != p && !CreaCarpetaPrivada(p.parent_path())) return false;
+    return ::mkdir(p.c_str(), 0700) == 0 || EsCarpeta(p);
+}
+
+void ReemplazaArchivo(std::string_view ruta, std::span<const unsigned char> datos) {
+    ReemplazaArchivoLocal(Mapea(ruta), datos, ruta);
+}
+
+void ReemplazaArchivoLocal(const fs::path& destino, std::span<const unsigned char> datos, std::string_view ruta) {
+    if (ruta.empty()) ruta = destino.native();
+    if (!EsCarpeta(destino.parent_path())) Falla(err::RutaNoEncontrada, std::string(ruta));
+    if (EsCarpeta(destino)) Falla(err::AccesoARutaOArchivo, std::string(ruta));
+    // A new file beside the target, renamed into place once complete.
+    fs::path temporal;
+    int fd = -1;
+    for (int intento = 0; fd < 0 && intento < 100; ++intento) {
+        temporal = destino;
+        temporal += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(intento);
+        fd = AbreArchivoPrivado(temporal, O_WRONLY | O_EXCL);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) Falla(NumeroDe(errno), std::string(ruta));
+    int falla = 0;
+    std::size_t hecho = 0;
+    while (falla == 0 && hecho < datos.size()) {
+        const ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+        if (n < 0 && errno != EINTR) falla = errno;
+        if (n > 0) hecho += static_cast<std::size_t>(n);
+    }
+    if (falla == 0 && ::fsync(fd) != 0 && errno != EINVAL) falla = errno;
+    if (::close(fd) != 0 && falla == 0) falla = errno;
+    if (falla == 0 && ::rename(temporal.c_str(), destino.c_str()) != 0) falla = errno;
+    if (falla != 0) {
+        ::unlink(temporal.c_str());
+        Falla(NumeroDe(falla), std::string(ruta));
+    }
+}
+
 void CreaCarpeta(std::string_view ruta) {
     fs::path p = Mapea(ruta);
     if (EsCarpeta(p)) return;
-    std::error_code ec;
-    fs::create_directories(p, ec);
-    if (ec || !EsCarpeta(p)) Falla(err::AccesoARutaOArchivo, std::string(ruta));
+    if (!CreaCarpetaPrivada(p)) Falla(NumeroDe(errno), std::string(ruta));
 }
 
 void BorraArchivo(std::string_view ruta, bool forzar) {

@@ -11,8 +11,8 @@
 // DOCUMENTOS" finds "Mis Documentos"); a name not found is kept as written,
 // so new files and folders get the caller's spelling.
 //
-// Failures are ErrorDeEjecucion: 53 file not found, 75 path/file access error,
-// 76 path not found.
+// Failures are ErrorDeEjecucion: 53 file not found, 61 disk full, 75
+// path/file access error, 76 path not found.
 #include <filesystem>
 #include <span>
 #include <string>
@@ -53,9 +53,28 @@ bool Existe(std::string_view ruta);         // a file or a folder
 bool ExisteArchivo(std::string_view ruta);
 bool ExisteCarpeta(std::string_view ruta);
 
-// Creates the folder and any missing folder above it; an existing folder is
-// no failure, an existing file in the way is 75.
+// Creates the folder and any missing folder above it, each new one private
+// (0700); an existing folder is no failure, an existing file in the way is 75.
 void CreaCarpeta(std::string_view ruta);
+
+// The one way the programs create their files: readable by the user alone.
+// AbreArchivoPrivado opens `p` with `banderas` (O_WRONLY, O_APPEND, O_TRUNC,
+// O_EXCL ...; O_CREAT and O_CLOEXEC are added), creating it 0600 whatever
+// the umask; a regular file of ours open to others is narrowed to the user.
+// Answers the descriptor, or -1 with errno.
+int AbreArchivoPrivado(const std::filesystem::path& p, int banderas);
+// A folder, and each missing one above it, made 0700; false (errno set) when
+// one cannot be made.
+bool CreaCarpetaPrivada(const std::filesystem::path& p);
+// Writes the bytes as the whole file `ruta`, private, through a new file
+// beside it renamed into place: a write that fails leaves no partial file and
+// whatever was there before. 61 when the disk is full, 76 when its folder is
+// missing, 75 for any other failure.
+void ReemplazaArchivo(std::string_view ruta, std::span<const unsigned char> datos);
+// The same on a local path taken as it is; failures name `ruta` (the local
+// path when empty).
+void ReemplazaArchivoLocal(const std::filesystem::path& destino, std::span<const unsigned char> datos,
+                           std::string_view ruta = {});
 // Deletes a file: 53 when there is none (or it is a folder). A read-only file
 // is deleted when `forzar`, else it is a failure 75.
 void BorraArchivo(std::string_view ruta, bool forzar = true);

@@ -1,5 +1,6 @@
 #include "platform/pdf/pdf.hpp"
 
+#include "platform/files/files.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/error.hpp"
 
@@ -301,8 +302,22 @@ long cPDF::PageCount() const {
 
 void cPDF::PDFClose() {
     auto& d = Doc("PDFClose");
-    HPDF_SaveToFile(d.doc, archivo_.c_str());
+    // Made in memory, then written as a private file of the user's.
+    HPDF_SaveToStream(d.doc);
     d.Comprueba("PDFClose", ErrorDeAccesoAArchivo);
+    std::vector<unsigned char> bytes(HPDF_GetStreamSize(d.doc));
+    auto leidos = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(d.doc);
+    if (!bytes.empty()) HPDF_ReadFromStream(d.doc, bytes.data(), &leidos);
+    d.Comprueba("PDFClose", ErrorDeAccesoAArchivo);
+    bytes.resize(leidos);
+    try {
+        archivos::ReemplazaArchivoLocal(archivo_, bytes);
+    } catch (const ErrorDeEjecucion& e) {
+        // A full disk keeps its own number; any other failure is the file's.
+        if (e.Numero() == err::DiscoLleno) throw;
+        throw ErrorDeEjecucion(ErrorDeAccesoAArchivo, e.Descripcion(), kOrigen);
+    }
 }
 
 void cPDF::Show() {

@@ -20,6 +20,8 @@ struct ProgramaOficina {
 
 // The editor's process: one process serves every module.
 inline constexpr std::string_view ProcesoEditor = "soffice.bin";
+// The editor as its users know it, for texts that name what runs.
+inline constexpr std::string_view NombreVisibleEditor = "LibreOffice";
 
 // In the order in which the start-up check tests for running office programs.
 inline constexpr std::array<ProgramaOficina, 5> TablaNombres{{

@@ -1,7 +1,9 @@
 #include "candidate/constancia/constancia.hpp"
 
 #include "candidate/constancia/ayudas_constancia.hpp"
+#include "core/bitacora.hpp"
 #include "platform/files/files.hpp"
+#include "support/archivos.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -319,8 +321,29 @@ TEST(CertificadoArchivo, NombreLimpio) {
         {std::string("x\0y", 3), "x_y"},
         {largo, largo.substr(0, 200)},
         {"a" + largo, "a" + largo.substr(0, 198)},  // never half a character
+        // Bidirectional formatting characters would show the name reordered.
+        {"Ana\xE2\x80\xAE" "fdp.exe", "Ana_fdp.exe"},
+        {"\xE2\x81\xA6x\xE2\x81\xA9y\xE2\x80\x8Fz\xE2\x80\x8E", "_x_y_z_"},
+        {"\xE2\x80\xAA.\xE2\x80\xAB.", "_._."},
+        {"\xE2\x80\x94", "\xE2\x80\x94"},  // a dash of the same block stays
     };
     for (const auto& c : casos) EXPECT_EQ(NombreParaArchivo(c.nombre), c.esperado) << c.nombre;
+}
+
+// A certificate that cannot be written says so: the failure's box and log
+// line, never a silent nothing.
+TEST(CertificadoArchivo, UnNombreQueNoCabeFallaConMensaje) {
+    MundoConstancia m(NombreDePrueba());
+    m.AgregaRes("Formato", "Fuentes", 1, 0);
+    m.ctx->gsNombreCompleto = std::string(65534, 'a');
+    EXPECT_FALSE(m.Clic(1, 1000));
+    EXPECT_TRUE(m.ArchivosEnConstancias().empty());
+    EXPECT_TRUE(m.abiertos.empty());
+    ASSERT_EQ(m.headless->Cajas().size(), 1u);
+    EXPECT_NE(m.headless->Cajas()[0].texto.find("frmResultados: CmdGen_Click"), std::string::npos)
+        << m.headless->Cajas()[0].texto;
+    EXPECT_NE(tervoxa::soporte::Lee(RutaBitacora(*m.ctx)).find("; frmResultados; CmdGen_Click; 64; 0\r\n"),
+              std::string::npos);
 }
 
 TEST(CertificadoArchivo, NombreConRutaNoSaleDeConstancias) {

@@ -77,7 +77,7 @@ TEST(ConstanciaComponente, ArchivoPresenteSoloSeRegistra) {
     EXPECT_THAT(m.registrados, ElementsAre(m.DllDelSistema()));
 }
 
-TEST(ConstanciaComponente, RegistroQueNoLlegaTerminaSinPalabraTrasLosReintentos) {
+TEST(ConstanciaComponente, RegistroQueNoLlegaTerminaConSuMensajeTrasLosReintentos) {
     MundoConstancia m(NombreDePrueba());
     m.AgregaRes("Formato", "Fuentes", 1, 0);
     m.registroFunciona = false;
@@ -87,9 +87,11 @@ TEST(ConstanciaComponente, RegistroQueNoLlegaTerminaSinPalabraTrasLosReintentos)
     // A pause after each registration leaves the command time to finish.
     EXPECT_GE(m.headless->Sleeps() - antes, kReintentosPorPaso);
     EXPECT_TRUE(m.ArchivosEnConstancias().empty());
-    EXPECT_TRUE(m.headless->Cajas().empty());
     EXPECT_TRUE(m.abiertos.empty());
-    EXPECT_FALSE(fs::exists(RutaBitacora(*m.ctx)));  // the click records nothing
+    // The click that gives up says so once: its last failure, box and log line.
+    ASSERT_EQ(m.headless->Cajas().size(), 1u);
+    EXPECT_NE(m.headless->Cajas()[0].texto.find("frmResultados: CmdGen_Click"), std::string::npos);
+    EXPECT_EQ(soporte::Lineas(Lee(RutaBitacora(*m.ctx))).size(), 1u);
 }
 
 TEST(ConstanciaComponente, SinCarpetaDeSistemaTerminaSinCertificado) {

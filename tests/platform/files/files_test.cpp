@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -130,6 +133,53 @@ TEST_F(Archivos, BytesSinCambios) {
     EscribeBytes("C:\\Programa\\oPdf.dll", {});
     EXPECT_TRUE(LeeBytes("C:\\Programa\\oPdf.dll").empty());
     EXPECT_EQ(NumeroDeError([] { LeeBytes("C:\\Programa\\Personales"); }), 75);
+}
+
+// Whatever the umask lets through, what the programs write is the user's
+// alone; a file an earlier version left open to others is narrowed.
+TEST_F(Archivos, ArchivosYCarpetasPrivados) {
+    const tervoxa::soporte::MascaraTemporal mascara(0);
+    const auto c = raiz_ / "c" / "Programa";
+    std::ofstream(c / "viejo.txt") << "x";
+    fs::permissions(c / "viejo.txt", fs::perms(0644));
+    const std::vector<unsigned char> uno{'1'};
+    const std::pair<std::function<void()>, fs::path> casos[] = {
+        {[] { AgregaLinea("C:\\Programa\\log.txt", "linea"); }, c / "log.txt"},
+        {[] { EscribeTexto("C:\\Programa\\viejo.txt", "y"); }, c / "viejo.txt"},
+        {[&] { EscribeBytes("C:\\Programa\\b.bin", uno); }, c / "b.bin"},
+        {[&] { ReemplazaArchivo("C:\\Programa\\r.bin", uno); }, c / "r.bin"},
+        {[&] { ReemplazaArchivoLocal(c / "l.bin", uno); }, c / "l.bin"},
+    };
+    for (const auto& [escribe, ruta] : casos) {
+        escribe();
+        EXPECT_EQ(tervoxa::soporte::Permisos(ruta), 0600) << ruta;
+    }
+    CreaCarpeta("C:\\Programa\\Nueva\\Sub");
+    for (const char* n : {"Nueva", "Nueva/Sub"}) EXPECT_EQ(tervoxa::soporte::Permisos(c / n), 0700) << n;
+}
+
+// A write the disk has no room for is failure 61 (here a file-size limit
+// stands for the full disk); a replaced file is then left as it was, with no
+// partial file beside it.
+TEST_F(Archivos, DiscoLlenoEs61YNoDejaArchivoAMedias) {
+    const auto c = raiz_ / "c" / "Programa";
+    std::ofstream(c / "respaldo.txt") << "anterior";
+    const std::vector<unsigned char> grande(8192, 'x');
+    struct rlimit antes {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const long reemplazo = NumeroDeError([&] { ReemplazaArchivo("C:\\Programa\\respaldo.txt", grande); });
+    const long agregado = NumeroDeError([&] { EscribeBytes("C:\\Programa\\nuevo.bin", grande); });
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_EQ(reemplazo, tervoxa::err::DiscoLleno);
+    EXPECT_EQ(agregado, tervoxa::err::DiscoLleno);
+    EXPECT_EQ(Lee(c / "respaldo.txt"), "anterior");
+    for (const auto& e : fs::directory_iterator(c))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(Rutas, RaizDelEntorno) {
