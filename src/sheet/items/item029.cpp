@@ -12,6 +12,10 @@ namespace {
 const std::string kContabilidad =
     "_(\"$\" * #,##0.00_);_(\"$\" * (#,##0.00);_(\"$\" * \"-\"??_);_(@_)";
 const std::string kContabilidadSurtir = "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)";
+// The same code with its dash unquoted (the spelling an editor that escapes
+// the dash instead of quoting it is read in): one character shows alike
+// either way.
+const std::string kContabilidadSurtirGuionSolo = "_($* #,##0.00_);_($* (#,##0.00);_($* -??_);_(@_)";
 const std::string kFechaLarga = "[$-80A]d\" de \"mmmm\" de \"yyyy;@";
 
 bool EstiloEs(const Variant& estilo, std::string_view nombre) {
@@ -31,7 +35,8 @@ bool Millares(const Variant& estilo, const Variant& formato) {
     return EstiloEs(estilo, "Comma") || EsTexto(formato, "#,##0.00");
 }
 bool Surtir(const Variant& estilo, const Variant& formato) {
-    return EstiloEs(estilo, "CURRENCY") || EsTexto(formato, kContabilidadSurtir);
+    return EstiloEs(estilo, "CURRENCY") || EsTexto(formato, kContabilidadSurtir) ||
+           EsTexto(formato, kContabilidadSurtirGuionSolo);
 }
 
 struct Columna {

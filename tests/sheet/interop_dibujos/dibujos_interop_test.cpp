@@ -18,6 +18,13 @@ const CasoCalc kCasos[] = {
      R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
      "El conector que agrego no corresponde a una línea de flecha recta. Establecio un ancho para el conector de "
      "(3.00472440944882 Pts.) en lugar de 3 Pts.)"},
+    // Data > Validity's companion, Tools > Detective > Mark Invalid Data:
+    // its circles are what the item counts.
+    {"item85_intacto", 85, "[]", 0, "Reactivo NO resuelto"},
+    {"item85_marcados", 85, R"([{"orden": "ShowInvalid", "hoja": "Evaluación"}])", 1, ""},
+    {"item86_intacto", 86, "[]", 0, "Reactivo NO resuelto"},
+    {"item86_agrupadas", 86, R"([{"agrupa": "Portada", "formas": ["Picture 1", "Picture 2"]}])", 1, ""},
+    {"item86_una_borrada", 86, R"([{"borra_forma": "Portada!Picture 2"}])", 0, "No agrupó las imágenes."},
     // Calc saves no chart sheets: the chart of the sheet DRAMA is gone.
     {"item60_guardado_por_calc", 60, "[]", 0,
      "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},
