@@ -71,6 +71,7 @@ def main():
     if doc is None:
         print("no spreadsheet is open", file=sys.stderr)
         return 1
+    calc.CONTEXTO = ctx
     conocidos = calc._pasos()
     conocidos["autorrecuperacion"] = _autorrecuperacion(ctx)
     try:

@@ -9,6 +9,8 @@
 """
 import uno
 
+CONTEXTO = None  # the editor's component context, set by resuelve_en_calc
+
 
 def _forma(doc, hoja, nombre):
     dp = doc.Sheets.getByName(hoja).DrawPage
@@ -69,7 +71,7 @@ def _orden_paso(doc, paso):
 def _agrupa(doc, paso):
     hoja = paso["agrupa"]
     _a_la_vista(doc, hoja)
-    formas = doc.createInstance("com.sun.star.drawing.ShapeCollection")
+    formas = CONTEXTO.ServiceManager.createInstanceWithContext("com.sun.star.drawing.ShapeCollection", CONTEXTO)
     for nombre in paso["formas"]:
         formas.add(_forma(doc, hoja, nombre)[1])
     doc.CurrentController.select(formas)

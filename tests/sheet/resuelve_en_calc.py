@@ -52,6 +52,8 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             print("LibreOffice did not answer", file=sys.stderr)
             yield None
             return
+        global CONTEXTO
+        CONTEXTO = ctx
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         try:
             yield escritorio
@@ -65,6 +67,11 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             proc.kill()
+
+
+# The editor's component context while a session runs: step modules that
+# need one of its services get it as their own CONTEXTO (see _pasos).
+CONTEXTO = None
 
 
 def abre(escritorio, ruta, oculto=True):
@@ -127,13 +134,16 @@ def _reemplaza(doc, paso):
 
 def _pasos():
     """Step kinds by their key. Modules pasos_*.py beside this script add
-    their own through a PASOS dict {key: function(doc, step)}."""
+    their own through a PASOS dict {key: function(doc, step)}; each gets the
+    editor's component context as its CONTEXTO."""
     pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza}
     aqui = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, aqui)
     for nombre in sorted(os.listdir(aqui)):
         if nombre.startswith("pasos_") and nombre.endswith(".py"):
-            pasos.update(importlib.import_module(nombre[:-3]).PASOS)
+            modulo = importlib.import_module(nombre[:-3])
+            modulo.CONTEXTO = CONTEXTO
+            pasos.update(modulo.PASOS)
     return pasos
 
 

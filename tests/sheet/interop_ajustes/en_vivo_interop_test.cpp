@@ -1,8 +1,9 @@
-// Items graded on what the running editor shows and keeps rather than on a
-// saved file: the scenario is opened in LibreOffice through the program's own
-// editor session, the candidate works in that editor (its view commands and
-// options, through its API), and the item is graded as "Evaluar" grades it:
-// the live copy of the workbook, with the settings read back from the editor.
+// Items done in the editor as the program runs it (its own session: Spanish
+// interface, the program's regional setting) and graded as "Evaluar" grades
+// them: the scenario is opened through that session, the candidate works in
+// the editor (its view commands and options, through its API), and the item
+// reads the live copy of the workbook with the settings read back from the
+// editor: what it shows and keeps rather than what a saved file carries.
 // Skipped when soffice or its Python bridge is missing.
 #include "engine/excel/excel.hpp"
 #include "engine/host_editor.hpp"
@@ -44,6 +45,12 @@ const std::vector<EnVivo>& Casos() {
         // opening: item084_test.)
         {"item84_sin_activar", 84, R"([{"autorrecuperacion": false, "minutos": 8, "carpeta": "{RESPALDOS}"}])", 0,
          "No activó la Autorrecuperación."},
+        // Data > Subtotals in the Spanish editor labels its rows "Compras
+        // Resultado" and "Gran Promedio"; the item knows the averages by the
+        // labels "Promedio ...": it stays out of the draw.
+        {"item69_promedios_con_saltos", 69,
+         R"([{"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "AVERAGE", "columnas": [6, 7], "saltos": true}])",
+         0, "No utilizó la función PROMEDIO para calcular los subtotales."},
         {"item84_resuelto", 84, R"([{"autorrecuperacion": true, "minutos": 8, "carpeta": "{RESPALDOS}"}])", 1, ""},
     };
     return v;

@@ -18,10 +18,11 @@ const CasoCalc kCasos[] = {
      R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
      "El conector que agrego no corresponde a una línea de flecha recta. Establecio un ancho para el conector de "
      "(3.00472440944882 Pts.) en lugar de 3 Pts.)"},
-    // Data > Validity's companion, Tools > Detective > Mark Invalid Data:
-    // its circles are what the item counts.
+    // Tools > Detective > Mark Invalid Data draws its four circles, but Calc
+    // leaves them out of the .xlsx it saves (the copy the program grades):
+    // the item stays out of the draw.
     {"item85_intacto", 85, "[]", 0, "Reactivo NO resuelto"},
-    {"item85_marcados", 85, R"([{"orden": "ShowInvalid", "hoja": "Evaluación"}])", 1, ""},
+    {"item85_marcados_en_calc", 85, R"([{"orden": "ShowInvalid", "hoja": "Evaluación"}])", 0, "Reactivo NO resuelto"},
     {"item86_intacto", 86, "[]", 0, "Reactivo NO resuelto"},
     {"item86_agrupadas", 86, R"([{"agrupa": "Portada", "formas": ["Picture 1", "Picture 2"]}])", 1, ""},
     {"item86_una_borrada", 86, R"([{"borra_forma": "Portada!Picture 2"}])", 0, "No agrupó las imágenes."},

@@ -58,12 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, TablasYFiltrosEnCalc,
     ::testing::Values(
         EnCalc{"i69_intacto", 69, nullptr, "[]", 0, "Reactivo NO resuelto"},
-        EnCalc{"i69_promedios_con_saltos", 69, nullptr,
-               R"([{"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "AVERAGE", "columnas": [6, 7], "saltos": true}])",
-               1, ""},
-        EnCalc{"i69_sumas", 69, nullptr,
-               R"([{"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "SUM", "columnas": [6, 7], "saltos": true}])",
-               0, "SUMAS"},
         EnCalc{"i56_intacto", 56, nullptr, "[]", 0, "Reactivo NO resuelto"},
         EnCalc{"i56_fila_de_totales", 56, nullptr, R"([{"totales": "NOMINA"}])", 1, ""},
         EnCalc{"i81_intacto", 81, nullptr, "[]", 0, "Reactivo NO resuelto"},
