@@ -36,6 +36,16 @@ const std::vector<EnVivo>& Casos() {
         {"item32_sin_mostrarlos", 32, "[" + kComentarios32 + "]", 0,
          "No activó la opción para mostrar todos los comentarios."},
         {"item32_resuelto", 32, "[" + kComentarios32 + R"(, {"orden": "ShowAnnotations"}])", 1, ""},
+        // Format > Cells > Numbers as the Spanish (Mexico) editor lists its
+        // currency and long date (its own notation); the accounting code typed.
+        {"item29_formatos_de_la_lista", 29,
+         R"j([{"formato_numero": "Inventario!D6:E32", "codigo": "$#,##0.00;-$#,##0.00"},
+              {"formato_numero": "Inventario!F6:F32", "codigo": "0.00%"},
+              {"formato_numero": "Inventario!G6:I32", "codigo": "#,##0.00"},
+              {"formato_numero": "Inventario!J6:J32",
+               "codigo": "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)"},
+              {"formato_numero": "Inventario!H2", "codigo": "D \"de\" MMMM \"de\" AAAA"}])j",
+         1, ""},
         // View > Formula Bar.
         {"item49_intacto", 49, "[]", 0, "Reactivo NO resuelto"},
         {"item49_barra_de_estado", 49, R"([{"orden": "StatusBarVisible"}])", 0, "Reactivo NO resuelto"},
