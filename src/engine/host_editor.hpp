@@ -83,7 +83,9 @@ public:
     virtual std::optional<int> Pid() = 0;
     // Application settings the editor keeps ("UserName",
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
-    // "AutoRecover.Path"); nullopt / false where it has none.
+    // "AutoRecover.Path", and what the spreadsheet in view shows:
+    // "DisplayFormulaBar", "DisplayCommentIndicator"); nullopt / false where
+    // it has none.
     virtual std::optional<Variant> LeeAjuste(std::string_view nombre) {
         (void)nombre;
         return std::nullopt;

@@ -3,7 +3,9 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "office/sheet/formatos.hpp"
 #include "office/sheet/tablas.hpp"
 #include "office/sheet/temas.hpp"
 #include "runtime/cadenas.hpp"
@@ -92,6 +94,43 @@ void Ignora(F&& paso) {
     } catch (const ErrorDeEjecucion&) {
     }
 }
+
+// Characters a format code shows as themselves, needing no quotes.
+constexpr std::string_view kLiteralesDeFormato = "$-+/():!^&'~{}<>= ";
+
+// The sections of a code (split at ';' outside quotes, brackets and escapes),
+// each with the quotes around text that needs none taken away.
+std::vector<std::string> SeccionesDeFormato(std::string_view c) {
+    std::vector<std::string> secciones(1);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        std::string& s = secciones.back();
+        if (c[i] == '\\' && i + 1 < c.size()) {
+            s += c.substr(i, 2);
+            ++i;
+        } else if (c[i] == '[') {
+            const std::size_t fin = c.find(']', i);
+            const std::size_t hasta = fin == std::string_view::npos ? c.size() : fin + 1;
+            s += c.substr(i, hasta - i);
+            i = hasta - 1;
+        } else if (c[i] == '"') {
+            const std::size_t fin = c.find('"', i + 1);
+            const std::size_t hasta = fin == std::string_view::npos ? c.size() : fin;
+            const std::string_view texto = c.substr(i + 1, hasta - i - 1);
+            if (!texto.empty() && texto.find_first_not_of(kLiteralesDeFormato) == std::string_view::npos)
+                s += texto;
+            else
+                s += "\"" + std::string(texto) + "\"";
+            i = hasta;
+        } else if (c[i] == ';') {
+            secciones.emplace_back();
+        } else {
+            s += c[i];
+        }
+    }
+    if (secciones.size() > 1 && secciones.back() == "@") secciones.pop_back();
+    if (secciones.size() == 2 && secciones[1] == "-" + secciones[0]) secciones.pop_back();
+    return secciones;
+}
 }  // namespace
 
 std::string TipoOperador(std::int16_t v) { return Busca(kOperadores, v); }
@@ -130,6 +169,10 @@ Variant GetTableRowStripeColour(hoja::Application& app, const std::string& sFile
     auto el = estilo.TableStyleElements(elemento);
     if (!el.HasFormat()) return ninguno;
     return el.Interior().Color();
+}
+
+bool MismoFormatoNumerico(std::string_view uno, std::string_view otro) {
+    return SeccionesDeFormato(hoja::CodigoComoSeMuestra(uno)) == SeccionesDeFormato(hoja::CodigoComoSeMuestra(otro));
 }
 
 }  // namespace tervoxa::hojacal

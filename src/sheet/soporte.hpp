@@ -4,6 +4,7 @@
 // table, and CondIni, which resets the expected-value tables before an item.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "office/sheet/modelo.hpp"
 #include "runtime/variant.hpp"
@@ -14,6 +15,13 @@ namespace tervoxa::hojacal {
 // Writes PosicionesEsperadas 1..4 ("83.25", "98.25", "188.25", "263.25")
 // and CeldasEsperadas 1..4 ("C3", "C6", "C15", "C17").
 void CondIni(TablasForma& t);
+
+// Whether two number format codes show a value alike. These are ways of
+// writing the same format: quotes around text that shows as itself without
+// them ("-" and -, "-$" and -$), a last section "@" (text shown as it is),
+// and a negative section that is the first with a minus sign before it
+// ("$#,##0.00;-$#,##0.00" and "$#,##0.00").
+bool MismoFormatoNumerico(std::string_view uno, std::string_view otro);
 
 // Condition operator (1 "entre" ... 8 "menor o igual que"); "" otherwise.
 std::string TipoOperador(std::int16_t ValType);

@@ -89,8 +89,10 @@ TEST_F(BancoExcel, CadaReactivoSorteableTieneCalificadorEscenarioYDetalle) {
     }
     // And every item built has its bank row.
     for (const auto& r : hojacal::Reactivos()) EXPECT_TRUE(enBanco.count(r.id)) << r.id;
-    // Item 30 has no scenario the program carries: it is never drawn.
-    EXPECT_EQ(Cuenta("SELECT count(*) FROM Preg JOIN TDF ON TDF.Categoria = Preg.categoria WHERE Preg.ID = 30;"), 0);
+    // The program carries every item's scenario: no item is kept out for want
+    // of one (such a reason would leave its scenario out of the program).
+    for (const auto& f : fs::directory_iterator(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/excel"))
+        EXPECT_FALSE(MotivoDelArchivo(f.path()).starts_with("the program carries no scenario resource")) << f.path();
 }
 
 // An item is kept out of the draw by its category 'Fuera de sorteo' alone (the

@@ -1,5 +1,9 @@
 """Step kinds for sheet, page and view settings (print area, page header,
-deleting and renaming sheets, tab colours, zoom)."""
+deleting and renaming sheets, tab colours, zoom) and cell comments.
+
+    {"comentario": "Hoja!B6", "texto": "..."}   Insert > Comment
+    {"borra_comentario": "Hoja!H5"}             Sheet > Cell Comment > Delete Comment
+"""
 from com.sun.star.table import CellRangeAddress
 
 
@@ -58,7 +62,31 @@ def _zoom(doc, paso):
     vista.ZoomValue = int(paso["zoom"])
 
 
+def _celda(doc, texto):
+    hoja, celda = texto.split("!")
+    h = _hoja(doc, hoja)
+    return h, h.getCellRangeByName(celda).getCellAddress()
+
+
+def _comentario(doc, paso):
+    h, a = _celda(doc, paso["comentario"])
+    h.Annotations.insertNew(a, paso.get("texto", "Revisar"))
+
+
+def _borra_comentario(doc, paso):
+    h, a = _celda(doc, paso["borra_comentario"])
+    notas = h.Annotations
+    for i in range(notas.Count):
+        p = notas.getByIndex(i).Position
+        if p.Column == a.Column and p.Row == a.Row:
+            notas.removeByIndex(i)
+            return
+    raise KeyError(paso["borra_comentario"])
+
+
 PASOS = {
+    "comentario": _comentario,
+    "borra_comentario": _borra_comentario,
     "area_impresion": _area_impresion,
     "encabezado": _encabezado,
     "elimina_hoja": _elimina_hoja,

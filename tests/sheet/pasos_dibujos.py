@@ -3,8 +3,13 @@
     {"tamano_original_imagen": "Personal!Picture 2"}   the editor's "original size" command on a picture
     {"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector",
      "ancho": 3}                                 a straight arrow connector glued to two shapes
+    {"orden": "ShowInvalid", "hoja": "Evaluación"}   a menu command on the sheet in view ("hoja": which one)
+    {"agrupa": "Portada", "formas": ["Picture 1", "Picture 2"]}   the shapes selected and grouped
+    {"borra_forma": "Portada!Picture 2"}                           a shape deleted
 """
 import uno
+
+CONTEXTO = None  # the editor's component context, set by resuelve_en_calc
 
 
 def _forma(doc, hoja, nombre):
@@ -53,4 +58,31 @@ def _conector(doc, paso):
     c.LineEndName = "Arrow"
 
 
-PASOS = {"tamano_original_imagen": _tamano_original, "conector_entre_formas": _conector}
+def _a_la_vista(doc, hoja):
+    if hoja:
+        doc.CurrentController.setActiveSheet(doc.Sheets.getByName(hoja))
+
+
+def _orden_paso(doc, paso):
+    _a_la_vista(doc, paso.get("hoja"))
+    _orden(doc, paso["orden"])
+
+
+def _agrupa(doc, paso):
+    hoja = paso["agrupa"]
+    _a_la_vista(doc, hoja)
+    formas = CONTEXTO.ServiceManager.createInstanceWithContext("com.sun.star.drawing.ShapeCollection", CONTEXTO)
+    for nombre in paso["formas"]:
+        formas.add(_forma(doc, hoja, nombre)[1])
+    doc.CurrentController.select(formas)
+    _orden(doc, "FormatGroup")
+
+
+def _borra_forma(doc, paso):
+    hoja, nombre = paso["borra_forma"].split("!", 1)
+    dp, s = _forma(doc, hoja, nombre)
+    dp.remove(s)
+
+
+PASOS = {"tamano_original_imagen": _tamano_original, "conector_entre_formas": _conector, "orden": _orden_paso,
+         "agrupa": _agrupa, "borra_forma": _borra_forma}

@@ -9,6 +9,7 @@
     {"copia_formatos": "Hoja!B1:G6", "a": "Otra hoja!B1"}     formats only, cell by cell
     {"borra_filas": "Hoja", "filas": [23, 18]}                delete whole rows (1-based)
     {"guarda": "/ruta/salida.xlsx"}                           save the state reached so far
+    {"nombre_rango": "NOMBRE", "a": "$Personal.$B$2:$B$60"}   Sheet > Named Ranges > Manage: a name's range
 """
 import uno
 from com.sun.star.beans import PropertyValue
@@ -102,6 +103,10 @@ def _borra_filas(doc, paso):
         hoja.Rows.removeByIndex(fila - 1, 1)
 
 
+def _nombre_rango(doc, paso):
+    doc.NamedRanges.getByName(paso["nombre_rango"]).setContent(paso["a"])
+
+
 def _guarda(doc, paso):
     doc.calculateAll()
     doc.storeToURL(uno.systemPathToFileUrl(paso["guarda"]), (_pv("FilterName", "Calc MS Excel 2007 XML"),))
@@ -117,4 +122,5 @@ PASOS = {
     "copia_formatos": _copia_formatos,
     "borra_filas": _borra_filas,
     "guarda": _guarda,
+    "nombre_rango": _nombre_rango,
 }

@@ -6,6 +6,10 @@ automatic filter, done the way Calc's own commands do them.
     {"autofiltro": "EMPLEADOS!A2:E27"}             switches the automatic filter on
     {"filtra": "EMPLEADOS!A2:E27", "campo": 5, "valor": "RECURSOS HUMANOS"}
                                                    keeps the rows whose field equals the value
+    {"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "AVERAGE", "columnas": [6, 7], "saltos": true}
+                                                   Data > Subtotals: for each change in the group
+                                                   column (1-based), the function of the columns,
+                                                   a page break between groups when "saltos"
 """
 import uno
 from com.sun.star.table import CellRangeAddress
@@ -54,4 +58,20 @@ def _filtra(doc, paso):
     r.filter(fd)
 
 
-PASOS = {"totales": _totales, "tabla": _tabla, "autofiltro": _autofiltro, "filtra": _filtra}
+def _subtotales(doc, paso):
+    r = _rango(doc, paso["subtotales"])
+    inicio = r.getRangeAddress().StartColumn
+    d = r.createSubTotalDescriptor(True)
+    funcion = uno.Enum("com.sun.star.sheet.GeneralFunction", paso["funcion"])
+    columnas = []
+    for c in paso["columnas"]:
+        s = uno.createUnoStruct("com.sun.star.sheet.SubTotalColumn")
+        s.Column = inicio + c - 1
+        s.Function = funcion
+        columnas.append(s)
+    d.addNew(tuple(columnas), inicio + paso["grupo"] - 1)
+    d.InsertPageBreaks = bool(paso.get("saltos"))
+    r.applySubTotals(d, True)
+
+
+PASOS = {"subtotales": _subtotales, "totales": _totales, "tabla": _tabla, "autofiltro": _autofiltro, "filtra": _filtra}

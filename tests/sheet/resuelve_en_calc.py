@@ -28,10 +28,6 @@ import uno
 from com.sun.star.beans import PropertyValue
 
 
-# The component context of the editor the current session reached.
-CONTEXTO_EDITOR = None
-
-
 def pv(nombre, valor):
     p = PropertyValue()
     p.Name = nombre
@@ -63,8 +59,8 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             print("LibreOffice did not answer", file=sys.stderr)
             yield None
             return
-        global CONTEXTO_EDITOR
-        CONTEXTO_EDITOR = ctx
+        global CONTEXTO
+        CONTEXTO = ctx
         escritorio = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         try:
             yield escritorio
@@ -78,6 +74,11 @@ def sesion(perfil, prefijo="tervoxa_calc"):
             proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             proc.kill()
+
+
+# The editor's component context while a session runs: step modules that
+# need one of its services get it as their own CONTEXTO (see _pasos).
+CONTEXTO = None
 
 
 def abre(escritorio, ruta, oculto=True):
@@ -139,8 +140,8 @@ def _reemplaza(doc, paso):
 
 
 def _configuracion(doc, paso):
-    proveedor = CONTEXTO_EDITOR.ServiceManager.createInstanceWithContext(
-        "com.sun.star.configuration.ConfigurationProvider", CONTEXTO_EDITOR)
+    proveedor = CONTEXTO.ServiceManager.createInstanceWithContext(
+        "com.sun.star.configuration.ConfigurationProvider", CONTEXTO)
     acceso = proveedor.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
                                                    (pv("nodepath", paso["nodo"]),))
     hoja, celda = paso["configuracion"].split("!")
@@ -149,13 +150,16 @@ def _configuracion(doc, paso):
 
 def _pasos():
     """Step kinds by their key. Modules pasos_*.py beside this script add
-    their own through a PASOS dict {key: function(doc, step)}."""
+    their own through a PASOS dict {key: function(doc, step)}; each gets the
+    editor's component context as its CONTEXTO."""
     pasos = {"celda": _formula, "copia": _copia, "reemplaza": _reemplaza, "configuracion": _configuracion}
     aqui = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, aqui)
     for nombre in sorted(os.listdir(aqui)):
         if nombre.startswith("pasos_") and nombre.endswith(".py"):
-            pasos.update(importlib.import_module(nombre[:-3]).PASOS)
+            modulo = importlib.import_module(nombre[:-3])
+            modulo.CONTEXTO = CONTEXTO
+            pasos.update(modulo.PASOS)
     return pasos
 
 

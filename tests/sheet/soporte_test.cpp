@@ -35,6 +35,32 @@ TEST(Soporte, TablasDeCodigos) {
     EXPECT_EQ(hojacal::TipoSombra(21), "");
 }
 
+// Spellings of one format that show a value alike, and codes that do not.
+TEST(Soporte, FormatosNumericosQueSeVenIgual) {
+    struct Caso {
+        const char* uno;
+        const char* otro;
+        bool igual;
+    };
+    const Caso casos[] = {
+        {"$#,##0.00;\"-$\"#,##0.00", "$#,##0.00", true},
+        {"$#,##0.00;-$#,##0.00", "$#,##0.00", true},
+        {"\\$#,##0.00", "$#,##0.00", true},
+        {"_($* #,##0.00_);_($* (#,##0.00);_($* -??_);_(@_)", "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)",
+         true},
+        {"d\" de \"mmmm\" de \"yyyy", "d\" de \"mmmm\" de \"yyyy;@", true},
+        // A different negative section, text that needs its quotes, another
+        // number of decimals or another language tag are other formats.
+        {"$#,##0.00;[RED]-$#,##0.00", "$#,##0.00", false},
+        {"$#,##0.00;($#,##0.00)", "$#,##0.00", false},
+        {"\"TQ\"0", "TQ0", false},
+        {"$#,##0.0", "$#,##0.00", false},
+        {"[$-409]d\" de \"mmmm", "[$-80A]d\" de \"mmmm", false},
+        {"0;-0;0;@", "0", false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(hojacal::MismoFormatoNumerico(c.uno, c.otro), c.igual) << c.uno;
+}
+
 TEST(Soporte, CondIniReescribeLasTablasEsperadas) {
     hojacal::TablasForma t;
     t.PosicionesEsperadas[2] = "basura";

@@ -1,9 +1,7 @@
 -- Item 55: straight arrow connector between two flowchart shapes.
--- Out of the draw: the editor glues a connector to both shapes but saves it with no name of its
---   kind (the item needs "Conector recto de flecha") and its 3-point width as 3.0047 points
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (55, 0, 1, 'EC07Q55',
      'En la hoja Diagrama, dibuje un conector de flecha recta que vaya de la forma de decisión "Le gusta el diseño al cliente?" a la forma "El diseño es aprobado", unido a ambas formas, y establezca para la línea un ancho de 3 pto.',
-     0, 0, 0, 'Fuera de sorteo', NULL);
+     0, 0, 0, 'Presentación visual de datos', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
     (55, 1, 'Presentación visual de datos', 'Conectores entre formas');

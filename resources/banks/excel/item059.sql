@@ -1,9 +1,7 @@
 -- Item 59: the range name NOMBRE redefined.
--- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
---   tests and `grade-item`)
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (59, 0, 1, 'EC07Q59',
      'En la hoja Personal, modifique el rango con nombre NOMBRE para que haga referencia a las celdas B2:B60. No modifique los demás nombres de rango del libro.',
-     0, 0, 0, 'Fuera de sorteo', NULL);
+     0, 0, 0, 'Aplicación de fórmulas y funciones', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
     (59, 1, 'Aplicación de fórmulas y funciones', 'Rangos con nombre');

@@ -1,6 +1,5 @@
 -- Item 63: the workbook shared.
--- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
---   tests and `grade-item`); the editor cannot save a shared workbook to .xlsx either
+-- Out of the draw: the editor cannot save a shared workbook to .xlsx
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (63, 0, 1, 'EC07Q63',
      'Comparta el libro actual para que varios usuarios puedan modificarlo al mismo tiempo.',

@@ -1,6 +1,5 @@
 -- Item 64: the workbook shared, its changes updated every 10 minutes.
--- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
---   tests and `grade-item`); the editor cannot save a shared workbook to .xlsx either
+-- Out of the draw: the editor cannot save a shared workbook to .xlsx
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (64, 0, 1, 'EC07Q64',
      'Comparta el libro actual y establezca que los cambios se actualicen automáticamente cada 10 minutos.',

@@ -1,6 +1,5 @@
 -- Item 73: the compatibility report copied into a sheet of its own.
--- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
---   tests and `grade-item`); the editor has no compatibility checker that copies its report to a
+-- Out of the draw: the editor has no compatibility checker that copies its report to a
 --   sheet
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (73, 0, 1, 'EC07Q73',

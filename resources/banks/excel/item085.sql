@@ -1,6 +1,6 @@
 -- Item 85: circles around invalid data.
--- Out of the draw: the program carries no scenario resource for it (its scenario is built for the
---   tests and `grade-item`)
+-- Out of the draw: the editor draws its invalid-data circles but leaves them out of the .xlsx it
+--   saves, the copy the program grades
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (85, 0, 1, 'EC07Q85',
      'En la hoja Evaluación, rodee con un círculo los datos no válidos de la columna Calificación (C3:C17).',

@@ -35,6 +35,9 @@ void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
     if (auto v = s.LeeAjuste("AutoRecover.Path")) a.AutoRecover.Path = CStr(*v);
     if (auto v = s.LeeAjuste("AutoRecover.Time")) a.AutoRecover.Time = CLng(*v);
     if (auto v = s.LeeAjuste("AutoRecover.Enabled")) a.AutoRecover.Enabled = CBool(*v);
+    // What the editor's view of the workbook shows.
+    if (auto v = s.LeeAjuste("DisplayFormulaBar")) a.DisplayFormulaBar = CBool(*v);
+    if (auto v = s.LeeAjuste("DisplayCommentIndicator")) a.DisplayCommentIndicator = CLng(*v);
 }
 
 // ------------------------------------------------------------ starter ---

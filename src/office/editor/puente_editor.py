@@ -21,9 +21,11 @@ import sys
 import time
 
 import uno
+import unohelper
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 from com.sun.star.container import NoSuchElementException
+from com.sun.star.frame import XStatusListener
 from com.sun.star.lang import DisposedException
 from com.sun.star.uno import RuntimeException
 
@@ -57,6 +59,17 @@ def es_desaparicion(e):
         return True
     texto = str(getattr(e, "Message", "") or e).lower()
     return isinstance(e, RuntimeException) and ("disposed" in texto or "bridge" in texto)
+
+
+class OyenteDeEstado(unohelper.Base, XStatusListener):
+    def __init__(self):
+        self.estado = None
+
+    def statusChanged(self, evento):
+        self.estado = evento.State
+
+    def disposing(self, evento):
+        pass
 
 
 class Puente:
@@ -105,7 +118,67 @@ class Puente:
         "AutoRecover.Enabled": ("/org.openoffice.Office.Recovery/AutoSave", "Enabled", bool),
     }
 
+    # What the spreadsheet view shows, kept by the view and not by any file:
+    # the formula bar (View > Formula Bar) and the comments (View > Comments
+    # shows every comment of the sheet; the indicator is a view option).
+    VISTA = ("DisplayFormulaBar", "DisplayCommentIndicator")
+
+    def vista_de_hoja(self):
+        """The controller of the spreadsheet the candidate sees: the current
+        document when it is one, else the newest spreadsheet with a view."""
+        def de_hoja(m):
+            return (m is not None and hasattr(m, "supportsService")
+                    and m.supportsService("com.sun.star.sheet.SpreadsheetDocument")
+                    and m.getCurrentController() is not None)
+        actual = self.escritorio.getCurrentComponent()
+        if de_hoja(actual):
+            return actual.getCurrentController()
+        for m in reversed(self.modelos()):
+            if de_hoja(m):
+                return m.getCurrentController()
+        raise NoDisponible("no hay una hoja de cálculo a la vista")
+
+    def estado_de_orden(self, marco, comando):
+        """The state a command shows in the view's menus (a ticked item: True)."""
+        transformador = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.util.URLTransformer", self.ctx)
+        url = uno.createUnoStruct("com.sun.star.util.URL")
+        url.Complete = comando
+        _, url = transformador.parseStrict(url)
+        despacho = marco.queryDispatch(url, "", 0)
+        if despacho is None:
+            raise NoDisponible(comando)
+        oyente = OyenteDeEstado()
+        despacho.addStatusListener(oyente, url)  # answers with the current state at once
+        despacho.removeStatusListener(oyente, url)
+        return oyente.estado
+
+    def orden(self, marco, comando):
+        ayudante = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.DispatchHelper", self.ctx)
+        ayudante.executeDispatch(marco, comando, "", 0, ())
+
+    def lee_vista(self, nombre):
+        vista = self.vista_de_hoja()
+        marco = vista.getFrame()
+        if nombre == "DisplayFormulaBar":
+            return bool(self.estado_de_orden(marco, ".uno:InputLineVisible"))
+        # Every comment shown (1), only their marks (-1), or nothing (0).
+        if self.estado_de_orden(marco, ".uno:ShowAnnotations"):
+            return 1
+        return -1 if vista.ShowNotes else 0
+
+    def pon_vista(self, nombre, valor):
+        vista = self.vista_de_hoja()
+        if nombre != "DisplayFormulaBar":
+            raise NoDisponible(nombre)
+        quiere = valor if isinstance(valor, bool) else str(valor).strip().lower() in ("1", "-1", "true", "verdadero")
+        if bool(self.estado_de_orden(vista.getFrame(), ".uno:InputLineVisible")) != quiere:
+            self.orden(vista.getFrame(), ".uno:InputLineVisible")
+
     def lee_ajuste(self, nombre):
+        if nombre in self.VISTA:
+            return self.lee_vista(nombre)
         if nombre == "UserName":
             datos = self.acceso("/org.openoffice.UserProfile/Data")
             partes = [datos.getByName("givenname"), datos.getByName("sn")]
@@ -120,6 +193,9 @@ class Puente:
         raise NoDisponible(nombre)
 
     def pon_ajuste(self, nombre, valor):
+        if nombre in self.VISTA:
+            self.pon_vista(nombre, valor)
+            return None
         if nombre == "UserName":
             datos = self.acceso("/org.openoffice.UserProfile/Data", True)
             datos.replaceByName("givenname", str(valor))

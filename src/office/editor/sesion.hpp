@@ -114,7 +114,10 @@ public:
 
     // Application settings kept by the editor: "UserName",
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
-    // "AutoRecover.Path". nullopt / false: the editor has no such setting.
+    // "AutoRecover.Path"; and what the spreadsheet in view shows,
+    // "DisplayFormulaBar" (read and set) and "DisplayCommentIndicator" (read:
+    // 1 every comment shown, -1 only their marks, 0 neither). nullopt /
+    // false: the editor has no such setting, or no spreadsheet is in view.
     std::optional<Variant> LeeAjuste(std::string_view nombre);
     bool PonAjuste(std::string_view nombre, const Variant& valor);
     std::string UserName();

@@ -39,7 +39,10 @@ void Workbook::Estilos::Cargar(pugi::xml_node r) {
     xfs = Hijos(cellXfs, "xf");
     xfsEstilo = Hijos(cellStyleXfs, "xf");
     formatos.clear();
-    for (auto n : numFmts.children("numFmt")) formatos[n.attribute("numFmtId").as_int()] = n.attribute("formatCode").as_string();
+    // Read as the application shows them: an editor may escape characters
+    // that need no escape (the file keeps its own spelling).
+    for (auto n : numFmts.children("numFmt"))
+        formatos[n.attribute("numFmtId").as_int()] = CodigoComoSeMuestra(n.attribute("formatCode").as_string());
     indexados.clear();
     for (auto c : r.child("colors").child("indexedColors").children("rgbColor")) {
         indexados.push_back(ColorDeArgb(c.attribute("rgb").as_string()).value_or(0));

@@ -75,6 +75,54 @@ pugi::xml_node Propiedades(pugi::xml_node forma) {
     return Local(forma) == "grpSp" ? HijoL(forma, "grpSpPr") : HijoL(forma, "spPr");
 }
 
+// The kind of shape a new shape of that geometry is named after.
+std::string NombreDeGeometria(std::string_view prst) {
+    if (prst == "rect") return "Rectángulo";
+    if (prst == "ellipse") return "Elipse";
+    if (prst == "roundRect") return "Rectángulo redondeado";
+    if (prst.substr(0, 9) == "flowChart") return "Diagrama de flujo";
+    return "Forma";
+}
+
+// A line's end that draws an arrow head (any type but "none").
+bool ConFlecha(pugi::xml_node ln) {
+    for (const char* extremo : {"headEnd", "tailEnd"}) {
+        auto e = HijoL(ln, extremo);
+        if (e && e.attribute("type") && std::string_view(e.attribute("type").as_string()) != "none") return true;
+    }
+    return false;
+}
+
+// The name of a shape: its own, or for a shape a file leaves unnamed (an
+// editor may save one so), what the application calls it, its kind and its
+// id less one as for a shape added here ("Conector recto de flecha 16").
+std::string NombreDe(pugi::xml_node forma) {
+    auto c = CNvPr(forma);
+    std::string nombre = c.attribute("name").as_string();
+    if (!nombre.empty() || !c) return nombre;
+    const auto l = Local(forma);
+    const auto pr = Propiedades(forma);
+    const std::string_view prst = HijoL(pr, "prstGeom").attribute("prst").as_string();
+    std::string clase;
+    if (l == "pic") {
+        clase = "Imagen";
+    } else if (l == "grpSp") {
+        clase = "Grupo";
+    } else if (l == "graphicFrame") {
+        clase = "Gráfico";
+    } else if (l == "cxnSp" || prst == "line") {
+        clase = prst.starts_with("bentConnector")     ? "Conector angular"
+                : prst.starts_with("curvedConnector") ? "Conector curvado"
+                                                      : "Conector recto";
+        if (ConFlecha(HijoL(pr, "ln"))) clase += " de flecha";
+    } else if (HijoL(NoVisual(forma), "cNvSpPr").attribute("txBox").as_bool()) {
+        clase = "CuadroTexto";
+    } else {
+        clase = NombreDeGeometria(prst);
+    }
+    return clase + " " + std::to_string(c.attribute("id").as_int() - 1);
+}
+
 pugi::xml_node Xfrm(pugi::xml_node forma) {
     if (Local(forma) == "graphicFrame") return HijoL(forma, "xfrm");
     return HijoL(Propiedades(forma), "xfrm");
@@ -338,7 +386,7 @@ std::optional<std::string> ParteDeDibujo(Worksheet& h, bool crear) {
 }
 
 // ---------------------------------------------------------------- Shape
-std::string Shape::Name() const { return CNvPr(nodo_).attribute("name").as_string(); }
+std::string Shape::Name() const { return NombreDe(nodo_); }
 
 void Shape::Name(std::string_view v) {
     auto c = CNvPr(nodo_);
@@ -710,13 +758,6 @@ void PonerEstilo(pugi::xml_node forma, const std::string& px, const std::string&
     ref("fontRef", "minor", conector ? "tx1" : "lt1");
 }
 
-std::string NombreDeGeometria(std::string_view prst) {
-    if (prst == "rect") return "Rectángulo";
-    if (prst == "ellipse") return "Elipse";
-    if (prst == "roundRect") return "Rectángulo redondeado";
-    if (prst.substr(0, 9) == "flowChart") return "Diagrama de flujo";
-    return "Forma";
-}
 }  // namespace
 
 long Shapes::Count() const { return static_cast<long>(DibujoDe(*hoja_).formas.size()); }
@@ -730,7 +771,7 @@ Shape Shapes::Item(long i) const {
 Shape Shapes::Item(std::string_view nombre) const {
     const auto& d = DibujoDe(*hoja_);
     for (std::size_t i = 0; i < d.formas.size(); ++i) {
-        if (IgualSinCaso(CNvPr(d.formas[i]).attribute("name").as_string(), nombre)) return FormaDeLista(*hoja_, d, i);
+        if (IgualSinCaso(NombreDe(d.formas[i]), nombre)) return FormaDeLista(*hoja_, d, i);
     }
     Falla(kErrorValorFueraDeRango, "No se encontró ninguna forma con ese nombre.");
 }

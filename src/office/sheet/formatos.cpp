@@ -61,6 +61,30 @@ std::optional<long> IdDeFormatoIntegrado(std::string_view codigo) {
     return std::nullopt;
 }
 
+std::string CodigoComoSeMuestra(std::string_view codigo) {
+    constexpr std::string_view kLiterales = "$-+/():!^&'~{}<>= ";
+    std::string r;
+    r.reserve(codigo.size());
+    char cierre = 0;  // '"' or ']' while inside quotes or brackets
+    for (std::size_t i = 0; i < codigo.size(); ++i) {
+        const char c = codigo[i];
+        if (cierre != 0) {
+            if (c == cierre) cierre = 0;
+        } else if (c == '"') {
+            cierre = '"';
+        } else if (c == '[') {
+            cierre = ']';
+        } else if (c == '\\' && i + 1 < codigo.size()) {
+            const char siguiente = codigo[++i];
+            if (kLiterales.find(siguiente) == std::string_view::npos) r += c;
+            r += siguiente;
+            continue;
+        }
+        r += c;
+    }
+    return r;
+}
+
 bool EsFormatoDeFecha(std::string_view c) {
     bool enComillas = false;
     for (std::size_t i = 0; i < c.size(); ++i) {

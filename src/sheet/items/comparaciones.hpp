@@ -4,6 +4,7 @@
 // reads as Null, and Null is neither equal nor unequal to anything (a
 // condition on it is not met either way). A Null spliced into a text adds
 // nothing.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ inline bool MismoValor(const Variant& a, const Variant& b) {
     if ((textoA && numeroB) || (numeroA && textoB)) return false;
     return Igual(a, b);
 }
+// A line width read back (points) is the width asked for when it lies within
+// half a hundredth of a millimetre of it: an editor that keeps widths in
+// hundredths of a millimetre saves 3 points as 106 (read as 3.0047 points).
+inline bool MismoAncho(double leido, double pedido) { return std::fabs(leido - pedido) <= 72.0 / 2540.0 / 2.0; }
 inline std::string Pegado(const Variant& v) { return v.EsNulo() || v.EsVacio() ? std::string() : CStr(v); }
 
 }  // namespace tervoxa::hojacal::items

@@ -5,6 +5,7 @@
 #include "runtime/cadenas.hpp"
 #include "sheet/calificador.hpp"
 #include "sheet/items/comparaciones.hpp"
+#include "sheet/soporte.hpp"
 
 namespace tervoxa::hojacal::items {
 
@@ -14,6 +15,11 @@ const std::string kContabilidad =
 const std::string kContabilidadSurtir = "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)";
 const std::string kFechaLarga = "[$-80A]d\" de \"mmmm\" de \"yyyy;@";
 
+// A format written otherwise but showing the same (MismoFormatoNumerico).
+bool EsFormato(const Variant& formato, std::string_view esperado) {
+    return !formato.EsNulo() && MismoFormatoNumerico(CStr(formato), esperado);
+}
+
 bool EstiloEs(const Variant& estilo, std::string_view nombre) {
     return !estilo.EsNulo() && UCase(CStr(estilo)) == UCase(nombre);
 }
@@ -22,16 +28,16 @@ bool EstiloEs(const Variant& estilo, std::string_view nombre) {
 bool Moneda(const Variant& estilo, const Variant& formato) {
     if (EstiloEs(estilo, "Currency")) return true;
     if (!formato.EsNulo() && Replace(UCase(CStr(formato)), "N", "") == kContabilidad) return true;
-    return EsTexto(estilo, "Normal") && EsTexto(formato, "$#,##0.00");
+    return EsTexto(estilo, "Normal") && EsFormato(formato, "$#,##0.00");
 }
 bool Porcentaje(const Variant& estilo, const Variant& formato) {
-    return EsTexto(formato, "0.00%") && (EstiloEs(estilo, "Percent") || EstiloEs(estilo, "Normal"));
+    return EsFormato(formato, "0.00%") && (EstiloEs(estilo, "Percent") || EstiloEs(estilo, "Normal"));
 }
 bool Millares(const Variant& estilo, const Variant& formato) {
-    return EstiloEs(estilo, "Comma") || EsTexto(formato, "#,##0.00");
+    return EstiloEs(estilo, "Comma") || EsFormato(formato, "#,##0.00");
 }
 bool Surtir(const Variant& estilo, const Variant& formato) {
-    return EstiloEs(estilo, "CURRENCY") || EsTexto(formato, kContabilidadSurtir);
+    return EstiloEs(estilo, "CURRENCY") || EsFormato(formato, kContabilidadSurtir);
 }
 
 struct Columna {
@@ -82,7 +88,12 @@ void Reactivo029(Corrida& c) {
         }
     }
     app.Range("H2").Select();
-    if (!EsTexto(app.Selection().NumberFormat(), kFechaLarga)) {
+    // Spanish (Mexico) month names: the code's own, or the workbook's
+    // language when the code names none.
+    const Variant fecha = app.Selection().NumberFormat();
+    const bool fechaLarga =
+        EsFormato(fecha, kFechaLarga) || (!fecha.EsNulo() && MismoFormatoNumerico("[$-80A]" + CStr(fecha), kFechaLarga));
+    if (!fechaLarga) {
         c.puntaje = 0;
         c.sMensajes[1] += "Error en el formato de la celda H2. ";
     }

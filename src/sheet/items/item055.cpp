@@ -4,6 +4,7 @@
 #include "office/sheet/formas.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
+#include "sheet/items/comparaciones.hpp"
 
 namespace tervoxa::hojacal::items {
 
@@ -64,7 +65,7 @@ void Reactivo055(Corrida& c) {
     if (prueba([&] {
             const std::string nombre = UCase(s.Name());
             return (Contiene(nombre, "STRAIGHT ARROW CONNECTOR") || Contiene(nombre, "CONECTOR RECTO DE FLECHA")) &&
-                   s.Line().Weight() == 3 && inicio() == "9 FLOWCHART: DECISION" &&
+                   MismoAncho(s.Line().Weight(), 3) && inicio() == "9 FLOWCHART: DECISION" &&
                    fin() == "10 FLOWCHART: CONNECTOR";
         })) {
         c.Acierto(1);
@@ -73,7 +74,7 @@ void Reactivo055(Corrida& c) {
 
     if (prueba([&] { return !Contiene(UCase(s.Name()), "CONECTOR RECTO DE FLECHA"); }))
         c.sMensajes[1] = "El conector que agrego no corresponde a una línea de flecha recta. ";
-    if (prueba([&] { return s.Line().Weight() != 3; }))
+    if (prueba([&] { return !MismoAncho(s.Line().Weight(), 3); }))
         agrega([&] {
             return "Establecio un ancho para el conector de ('" + CStr(Variant(s.Line().Weight())) +
                    "' Pts.) en lugar de 3 Pts.)";

@@ -193,13 +193,14 @@ TEST_F(BancoExcel, AbrirEscenarioConfiguraAnotaYColocaLaVentana) {
 TEST_F(BancoExcel, EscenarioQueElProgramaNoLlevaSeRegistraConCajaYNoDejaLibro) {
     ex::HostExcel& x = Host();
     x.AbreAplicacion();
-    x.AbreEscenario(19, 1, "EC07Q19");
+    // Every item of the bank has its scenario: 99 is no item.
+    x.AbreEscenario(99, 1, "EC07Q99");
     EXPECT_EQ(App().Workbooks().Count(), 0);
     EXPECT_FALSE(App().Visible);  // the failure ends the opening before the host is shown
     EXPECT_NE(Bitacora().find("AbreEscenario"), std::string::npos);
     EXPECT_NE(Bitacora().find("FrmMotordeReactivos"), std::string::npos);
     // Evaluate then finds no workbook and runs the opening again.
-    EXPECT_FALSE(x.ValidaEscenario(19, 1, "EC07Q19"));
+    EXPECT_FALSE(x.ValidaEscenario(99, 1, "EC07Q99"));
     EXPECT_EQ(App().Workbooks().Count(), 0);
 }
 

@@ -24,6 +24,7 @@
 
 #include "office/editor/sesion.hpp"
 #include "office/sheet/modelo.hpp"
+#include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
 #include "runtime/regional.hpp"
 #include "support/archivos.hpp"
@@ -215,11 +216,19 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     auto ruta = s.LeeAjuste("AutoRecover.Path");
     ASSERT_TRUE(ruta && ruta->EsTexto());
     EXPECT_EQ(ruta->Texto().rfind(s.Perfil().string(), 0), 0u) << ruta->Texto();
+    // No spreadsheet in view yet: nothing to read the view's state from.
     EXPECT_FALSE(s.LeeAjuste("DisplayFormulaBar").has_value());
     EXPECT_FALSE(s.PonAjuste("DisplayFormulaBar", Variant(true)));
 
     EXPECT_EQ(soporte::NumeroDeError([&] { s.Abre(dir_ / "no_existe.xlsx"); }), err::DefinidoPorAplicacion);
     auto doc = s.Abre(escenario);
+    // With a spreadsheet in view, what its view shows: the formula bar (which
+    // can be set) and the comments' marks only.
+    EXPECT_TRUE(CBool(*s.LeeAjuste("DisplayFormulaBar")));
+    ASSERT_TRUE(s.PonAjuste("DisplayFormulaBar", Variant(false)));
+    EXPECT_FALSE(CBool(*s.LeeAjuste("DisplayFormulaBar")));
+    EXPECT_EQ(s.LeeAjuste("DisplayCommentIndicator")->Entero(), hoja::xlCommentIndicatorOnly);
+    EXPECT_FALSE(s.PonAjuste("DisplayCommentIndicator", Variant(1L)));
     EXPECT_EQ(soporte::NumeroDeError([&] { s.PonValor(doc, "Hoja inexistente", "A1", Variant(1L)); }),
               err::SubindiceFueraDeRango);
     DocumentoEditor ajeno;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "office/sheet/modelo.hpp"
 #include "support/archivos.hpp"
@@ -112,6 +113,38 @@ TEST_F(ConLibreOffice, LeeLoQueEscribeElEditor) {
     EXPECT_EQ(h.Range("C1").NumberFormat().Texto(), "0.00%");
     EXPECT_EQ(h.Range("B1").NumberFormat().Texto(), "General");
     EXPECT_FALSE(h.Rows(1).Hidden().Booleano());
+}
+
+// LibreOffice writes a backslash before characters that need none
+// ("\$#,##0.00"); the codes read as the application shows them.
+TEST_F(ConLibreOffice, LosFormatosNumericosDelEditorSeLeenComoLosMuestraLaAplicacion) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"$#,##0.00", "$#,##0.00"},
+        {"_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", "_($* #,##0.00_);_($* (#,##0.00);_($* -??_);_(@_)"},
+        {"0.00%", "0.00%"},
+        {"#,##0.00", "#,##0.00"},
+        {"[$-80A]d\" de \"mmmm\" de \"yyyy;@", "[$-80A]d\" de \"mmmm\" de \"yyyy;@"},
+        {"0\\-0", "0-0"},
+        {"\\#0", "\\#0"},
+    };
+    auto origen = dir_ / "formatos.xlsx";
+    {
+        Application app;
+        auto& libro = app.Workbooks().Add();
+        long fila = 1;
+        for (const auto& c : casos) {
+            auto r = libro.Sheets().Item(1L).Cells(fila++, 1);
+            r.Value(Variant(1234.5));
+            r.NumberFormat(c.first);
+        }
+        libro.SaveAs(origen, xlOpenXMLWorkbook);
+    }
+    auto xlsx = Convertir(origen, "xlsx", "xlsx");
+    ASSERT_TRUE(std::filesystem::exists(xlsx));
+    Application app;
+    auto& h = app.Workbooks().Open(xlsx).Sheets().Item(1L);
+    long fila = 1;
+    for (const auto& c : casos) EXPECT_EQ(h.Cells(fila++, 1).NumberFormat().Texto(), c.second) << c.first;
 }
 
 TEST_F(ConLibreOffice, ElEditorLeeLoQueGuardaElModelo) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "libro_de_prueba.hpp"
 #include "office/sheet/formatos.hpp"
@@ -372,6 +373,25 @@ TEST(Formatos, CodigosIntegrados) {
                   {"h:mm", true}, {"[h]:mm:ss", true}, {"\"day\"0", false}, {"#,##0;[Red]-#,##0", false},
                   {"_($* #,##0.00_)", false}};
     for (auto& f : fechas) EXPECT_EQ(EsFormatoDeFecha(f.codigo), f.esFecha) << f.codigo;
+}
+
+// A backslash before a character that shows as itself is spelling only; one
+// before a placeholder, a separator or a letter changes the code, and quotes
+// and brackets are left as written.
+TEST(FormatosNumericos, ElCodigoSeLeeComoLoMuestraLaAplicacion) {
+    const std::pair<const char*, const char*> casos[] = {
+        {R"(\$#,##0.00)", "$#,##0.00"},
+        {R"(_(\$* #,##0.00_);_(\$* \(#,##0.00\);_(\$* \-??_);_(@_))",
+         "_($* #,##0.00_);_($* (#,##0.00);_($* -??_);_(@_)"},
+        {R"([$$-80A]#,##0.00;\-[$$-80A]#,##0.00)", "[$$-80A]#,##0.00;-[$$-80A]#,##0.00"},
+        {R"(0\ \+\ 0\/\:\!\^\&\'\~\{\}\<\>\=)", "0 + 0/:!^&'~{}<>="},
+        {R"(\T\Q0)", R"(\T\Q0)"},
+        {R"(\0\#\,\.\%\E0)", R"(\0\#\,\.\%\E0)"},
+        {R"("\$"0)", R"("\$"0)"},
+        {R"([\$-80A]0)", R"([\$-80A]0)"},
+        {R"(0\)", R"(0\)"},
+    };
+    for (const auto& [escrito, mostrado] : casos) EXPECT_EQ(CodigoComoSeMuestra(escrito), mostrado) << escrito;
 }
 
 TEST(FormatoDeArchivo, SeReconocePorElContenido) {

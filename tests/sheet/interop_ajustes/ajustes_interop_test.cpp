@@ -16,12 +16,11 @@ const CasoCalc kCasos[] = {
      "El área de impresión (A1:E22) no es la solicitada. "},
     {"item11_intacto", 11, "[]", 0, "Reactivo NO resuelto"},
     // The editor writes its font codes before the sheet-name field
-    // (&"Arial,Regular"&10&A), which the item's exact comparison rejects:
-    // the item stays out of the draw.
+    // (&"Arial,Regular"&10&A); the item compares the field alone.
     {"item11_campo_del_editor", 11,
      R"j([{"encabezado":"Empleados","seccion":"izquierda","nombre_hoja":true},
           {"encabezado":"Directorio","seccion":"izquierda","nombre_hoja":true}])j",
-     0, "La sección izquierda del encabezado en ambas hojas no contiene el nombre de la hoja. "},
+     1, ""},
     {"item11_nombre_escrito", 11, R"j([{"encabezado":"Empleados","seccion":"izquierda","texto":"Empleados"}])j", 0,
      "La sección izquierda del encabezado en ambas hojas no contiene el nombre de la hoja. "},
     {"item21_intacto", 21, "[]", 0, "Reactivo NO resuelto"},

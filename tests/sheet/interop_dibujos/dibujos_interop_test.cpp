@@ -11,13 +11,22 @@ using namespace prueba_calc;
 const CasoCalc kCasos[] = {
     {"item83_intacto", 83, "[]", 0, "Reactivo NO resuelto"},
     {"item83_tamano_original", 83, R"([{"tamano_original_imagen": "Personal!Picture 2"}])", 1, ""},
-    // Calc glues a connector to both shapes, but gives it no name of its
-    // kind and stores 3 points in hundredths of a millimetre: the item
-    // cannot be solved in this editor.
+    // Calc glues a connector to both shapes, saves it unnamed (read by its
+    // kind) and stores 3 points in hundredths of a millimetre (3.0047).
     {"item55_conector_de_calc", 55,
-     R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 0,
-     "El conector que agrego no corresponde a una línea de flecha recta. Establecio un ancho para el conector de "
-     "(3.00472440944882 Pts.) en lugar de 3 Pts.)"},
+     R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 3}])", 1,
+     ""},
+    {"item55_de_2_puntos", 55,
+     R"([{"conector_entre_formas": "Diagrama", "de": "9 Flowchart: Decision", "a": "10 Flowchart: Connector", "ancho": 2}])", 0,
+     "Establecio un ancho para el conector de (2.01259842519685 Pts.) en lugar de 3 Pts.)"},
+    // Tools > Detective > Mark Invalid Data draws its four circles, but Calc
+    // leaves them out of the .xlsx it saves (the copy the program grades):
+    // the item stays out of the draw.
+    {"item85_intacto", 85, "[]", 0, "Reactivo NO resuelto"},
+    {"item85_marcados_en_calc", 85, R"([{"orden": "ShowInvalid", "hoja": "Evaluación"}])", 0, "Reactivo NO resuelto"},
+    {"item86_intacto", 86, "[]", 0, "Reactivo NO resuelto"},
+    {"item86_agrupadas", 86, R"([{"agrupa": "Portada", "formas": ["Picture 1", "Picture 2"]}])", 1, ""},
+    {"item86_una_borrada", 86, R"([{"borra_forma": "Portada!Picture 2"}])", 0, "No agrupó las imágenes."},
     // Calc saves no chart sheets: the chart of the sheet DRAMA is gone.
     {"item60_guardado_por_calc", 60, "[]", 0,
      "No existe ningún gráfico en el libro de trabajo actual, por lo tanto este ejercicio no se evalúa."},

@@ -21,11 +21,13 @@ struct Etapa {
     std::string pasos;
     int puntaje;
     std::string diagnostico;
+    std::string diagnostico2 = {};  // of sub-item 2, for an item of two
 };
 
 struct Ejercicio {
     int item;
     std::vector<Etapa> etapas;
+    int incisos = 1;
 };
 
 const std::vector<Ejercicio>& Ejercicios() {
@@ -60,6 +62,47 @@ const std::vector<Ejercicio>& Ejercicios() {
           {"longitud_5",
            R"({"validacion": "Registro!A6:A18", "tipo": "TEXT_LEN", "operador": "EQUAL", "formula1": "5"})", 1,
            ""}}},
+        // The codes typed in Format Cells > Numbers > Format code: Calc
+        // saves "$", "(", ")" and "-" escaped.
+        {29,
+         {{"intacto", "", 0, "Reactivo NO resuelto"},
+          {"sin_contabilidad",
+           R"j({"formato_numero": "Inventario!D6:E32", "codigo": "$#,##0.00"},
+              {"formato_numero": "Inventario!F6:F32", "codigo": "0.00%"},
+              {"formato_numero": "Inventario!G6:I32", "codigo": "#,##0.00"},
+              {"formato_numero": "Inventario!J6:J32", "codigo": "$#,##0.00"},
+              {"formato_numero": "Inventario!H2", "codigo": "[$-80A]d\" de \"mmmm\" de \"yyyy;@"})j",
+           0, "Error en el formato de la columna SURTIR."},
+          {"con_contabilidad",
+           R"j({"formato_numero": "Inventario!J6:J32",
+               "codigo": "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)"})j",
+           1, ""}}},
+        // Formulas written with the workbook's names; cell references where
+        // names are asked for are wrong.
+        {30,
+         {{"intacto", "", 0, "Reactivo NO resuelto", "Reactivo NO resuelto"},
+          {"con_celdas",
+           R"j({"celda": "Inventario!F6", "formula": "=(D6-E6)/D6"},
+              {"celda": "Inventario!J6", "formula": "=IF(H6<=I6;G6-H6;0)"})j",
+           0, "La formula en la celda F6 (=(D6-E6)/D6) no es correcta.",
+           "El criterio utilizado en la formula (H6<=I6) es correcto pero no contiene nombres de rangos."},
+          {"con_nombres",
+           R"j({"celda": "Inventario!F6", "formula": "=(PRECIO-COSTO)/PRECIO"},
+              {"celda": "Inventario!J6", "formula": "=IF(EXISTENCIA<=REORDEN;MAXIMO-EXISTENCIA;0)"})j",
+           2, "", ""}},
+         2},
+        {47,
+         {{"intacto", "", 0, "Reactivo NO resuelto"},
+          {"contar", R"j({"celda": "Tareas!G20", "formula": "=COUNT(G5:G18)"})j", 0,
+           "La fórmula escrita en la celda G20 (CONTAR) no corresponde con la función CONTARA El resultado obtenido "
+           "(0) no corresponde con el total esperado (9)"},
+          {"contara", R"j({"celda": "Tareas!G20", "formula": "=COUNTA(G5:G18)"})j", 1, ""}}},
+        {59,
+         {{"intacto", "", 0, "Reactivo NO resuelto"},
+          {"hasta_b50", R"j({"nombre_rango": "NOMBRE", "a": "$Personal.$B$2:$B$50"})j", 0,
+           "Modificó el rango (NOMBRE) para referise al conjunto de celdas (B2:B50) en lugar de referise al "
+           "conjunto de celdas B2:B60."},
+          {"hasta_b60", R"j({"nombre_rango": "NOMBRE", "a": "$Personal.$B$2:$B$60"})j", 1, ""}}},
         {66,
          {{"intacto", "", 0, "Reactivo NO resuelto"},
           {"ordenada", R"({"ordena": "Hoja1!A1:G11", "columna": 1, "ascendente": true})", 1, ""}}},
@@ -73,6 +116,15 @@ const std::vector<Ejercicio>& Ejercicios() {
         {77,
          {{"intacto", "", 0, "Reactivo NO resuelto"},
           {"corregida", R"({"celda": "Pedido!E5", "formula": "=D5/B5"})", 1, ""}}},
+        {80,
+         {{"intacto", "", 0, "Reactivo NO resuelto"},
+          {"una_hoja_dos_veces",
+           R"j({"celda": "Nomina!F6", "formula": "=Desarrollo.F6+Desarrollo.F6"},
+              {"celda": "Nomina!G6", "formula": "=Desarrollo.G6+Gerencia.G6"})j",
+           0,
+           "La fórmula de la celda F6 =Desarrollo!F6+Desarrollo!F6no corresponde con la esperada "
+           "=Desarrollo!F6+Gerencia!F6"},
+          {"dos_hojas", R"j({"celda": "Nomina!F6", "formula": "=Desarrollo.F6+Gerencia.F6"})j", 1, ""}}},
     };
     return v;
 }
@@ -111,9 +163,10 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         SCOPED_TRACE(et.nombre);
         BancoHoja b;
         b.Abre(dir / et.nombre / "TERVOXA.XLSX");
-        auto r = b.Califica(e.item, 1);
+        auto r = b.Califica(e.item, e.incisos);
         EXPECT_EQ(r.puntaje, et.puntaje);
         EXPECT_EQ(r.Diagnostico(), et.diagnostico);
+        if (e.incisos == 2) EXPECT_EQ(r.Diagnostico(2), et.diagnostico2);
         EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     }
 }

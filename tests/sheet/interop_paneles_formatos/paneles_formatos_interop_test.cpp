@@ -19,6 +19,7 @@ const CasoCalc kCasos[] = {
     {"item89_general", 89, R"([{"formato": "Inventario!A4:A24", "codigo": "\"XR \"General"}])", 1, ""},
     {"item89_decimales", 89, R"([{"formato": "Inventario!A4:A24", "codigo": "\"XR\"0.00"}])", 0,
      "El formato personalizado (' XR0.00 ') que eligio contiene decimales y no corresponde con el solicitado."},
+    {"item87_intacto", 87, "[]", 0, "Reactivo NO resuelto"},
     {"item87_lista_escrita", 87, R"([{"lista": "Objetivos!G3:G18", "origen": "\"ALCANZADO\";\"NO ALCANZADO\""}])", 1,
      ""},
     {"item87_lista_de_celdas", 87, R"([{"lista": "Objetivos!G3:G18", "origen": "$J$3:$J$4"}])", 1, ""},

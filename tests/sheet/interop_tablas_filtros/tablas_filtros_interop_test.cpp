@@ -57,6 +57,7 @@ constexpr const char* kFiltroVentas =
 INSTANTIATE_TEST_SUITE_P(
     Casos, TablasYFiltrosEnCalc,
     ::testing::Values(
+        EnCalc{"i69_intacto", 69, nullptr, "[]", 0, "Reactivo NO resuelto"},
         EnCalc{"i56_intacto", 56, nullptr, "[]", 0, "Reactivo NO resuelto"},
         EnCalc{"i56_fila_de_totales", 56, nullptr, R"([{"totales": "NOMINA"}])", 1, ""},
         EnCalc{"i81_intacto", 81, nullptr, "[]", 0, "Reactivo NO resuelto"},

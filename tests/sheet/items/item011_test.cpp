@@ -34,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"nombre_escrito", Encabezado("Empleados", [](hoja::PageSetup& p) { p.LeftHeader("Empleados"); }), 0,
              {kAmbas}},
         Caso{"en_el_centro", Encabezado("Empleados", [](hoja::PageSetup& p) { p.CenterHeader("&A"); }), 0, {kAmbas}},
+        // The font an editor writes before the field is no part of it.
+        Caso{"con_la_fuente_del_editor",
+             Encabezado("Empleados", [](hoja::PageSetup& p) { p.LeftHeader("&\"Arial,Regular\"&10&A"); }), 1, {""}},
+        Caso{"nombre_escrito_con_fuente",
+             Encabezado("Empleados", [](hoja::PageSetup& p) { p.LeftHeader("&\"Arial,Bold\"&12Empleados"); }), 0,
+             {kAmbas}},
+        Caso{"campo_y_ampersand",
+             Encabezado("Empleados", [](hoja::PageSetup& p) { p.LeftHeader("&\"Arial,Regular\"&A&&"); }), 0, {kAmbas}},
         Caso{"con_otro_texto", Encabezado("Empleados", [](hoja::PageSetup& p) { p.LeftHeader("Hoja: &A"); }), 0,
              {kAmbas}},
         // The item selects the sheet itself, whichever sheet is active.

@@ -54,6 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"intacto", [](hoja::Worksheet&) {}, 0, "Reactivo NO resuelto"},
         Caso{"correcto", [](hoja::Worksheet& h) { Aplica(h, kCorrectos); }, 1, ""},
+        // As the Spanish (Mexico) editor writes its own currency and long
+        // date: a negative section that repeats the first, no text section,
+        // no language tag.
+        Caso{"formatos_del_editor",
+             [](hoja::Worksheet& h) {
+                 Aplica(h, {{"$#,##0.00;\"-$\"#,##0.00", "$#,##0.00;\"-$\"#,##0.00", kPorcentaje, kMillares,
+                             kMillares, kMillares, kContabilidad},
+                            "d\" de \"mmmm\" de \"yyyy"});
+             },
+             1, ""},
+        Caso{"moneda_con_negativos_en_rojo",
+             [](hoja::Worksheet& h) {
+                 Aplica(h, kCorrectos);
+                 h.Range("D6:D32").NumberFormat("$#,##0.00;[RED]-$#,##0.00");
+             },
+             0, "Error en el formato de la columna COSTO."},
         Caso{"moneda_como_contabilidad",
              [](hoja::Worksheet& h) {
                  Aplica(h, kCorrectos);

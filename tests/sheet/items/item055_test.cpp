@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"intacto", nullptr, 0, {"Reactivo NO resuelto"}},
         Caso{"flecha_recta", Conector("Conector recto de flecha 18", 3, kDecision, kAprobado), 1, {""}},
         Caso{"flecha_recta_en_ingles", Conector("Straight Arrow Connector 18", 3, kDecision, kAprobado), 1, {""}},
+        // An editor that keeps widths in hundredths of a millimetre saves 3
+        // points as 3.0047; a width a hundredth of a millimetre off is not 3.
+        Caso{"ancho_redondeado", Conector("Conector recto de flecha 18", 38160.0 / 12700, kDecision, kAprobado), 1,
+             {""}},
+        Caso{"ancho_de_otra_centesima", Conector("Conector recto de flecha 18", 38520.0 / 12700, kDecision, kAprobado),
+             0, {"Establecio un ancho para el conector de (3.03307086614173 Pts.) en lugar de 3 Pts.)"}},
         Caso{"conector_angular",
              Conector("Conector angular de flecha 18", 3, kDecision, kAprobado, hoja::msoConnectorElbow), 0,
              {kLineaRecta}},

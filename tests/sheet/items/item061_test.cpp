@@ -4,14 +4,17 @@ namespace {
 
 using namespace prueba_hoja;
 
-// Kept out of the draw: no solution for the flow tests.
-
 std::function<void(BancoHoja&)> Regla(std::string rango, long tipo, long operador, std::string f1,
                                       std::string f2 = {}) {
     return [=](BancoHoja& b) {
         b.Hoja("Registro").Range(rango).Validation().Add(tipo, hoja::xlValidAlertStop, operador, f1, f2);
     };
 }
+
+const bool kSolucion = RegistraSolucion(61, [](hoja::Application& app) {
+    app.ActiveWorkbook().Sheets().Item("Registro").Range("A6:A18").Validation().Add(
+        hoja::xlValidateTextLength, hoja::xlValidAlertStop, hoja::xlEqual, "5");
+});
 
 class Item061 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item061, Califica) { Comprueba(61, GetParam()); }

@@ -18,6 +18,12 @@ struct Recuperacion {
     const char* diagnostico;
 };
 
+const bool kSolucion = RegistraSolucion(84, [](hoja::Application& app) {
+    app.AutoRecover.Enabled = true;
+    app.AutoRecover.Time = 8;
+    app.AutoRecover.Path = kCarpeta;
+});
+
 // The Windows drives mapped under a scratch folder of their own.
 struct UnidadesTemporales {
     const soporte::CarpetaTemporal raiz{"item084"};

@@ -107,6 +107,27 @@ TEST_F(Dibujo, TiposNombresYPosiciones) {
     EXPECT_EQ(NumeroDeError([&] { sh.Item("Grupo 19").GroupItems().Item(3); }), kErrorValorFueraDeRango);
 }
 
+// A shape a file leaves unnamed (as LibreOffice saves a connector drawn in
+// it) is named after its kind and its id less one, and found by that name.
+TEST_F(Dibujo, UnaFormaSinNombreSeLlamaPorSuClaseYSuId) {
+    auto sh = hoja->Shapes();
+    for (long i = 1; i <= sh.Count(); ++i) sh.Item(i).Name("");
+    auto grupo = sh.Item(5L).GroupItems();
+    for (long i = 1; i <= grupo.Count(); ++i) grupo.Item(i).Name("");
+    const char* esperados[] = {"Diagrama de flujo 8", "Diagrama de flujo 9", "Conector recto de flecha 17", "Imagen 2",
+                               "Grupo 19"};
+    for (long i = 1; i <= 5; ++i) EXPECT_EQ(sh.Item(i).Name(), esperados[i - 1]);
+    EXPECT_EQ(grupo.Item(1).Name(), "CuadroTexto 20");
+    EXPECT_EQ(grupo.Item(2).Name(), "Forma 21");
+    EXPECT_EQ(sh.Item("conector recto de flecha 17").Id(), 18);
+    // Without its arrow head the connector is a plain straight one.
+    auto ln = sh.Item(3L).Xml().child("xdr:spPr").child("a:ln");
+    ln.remove_child("a:tailEnd");
+    EXPECT_EQ(sh.Item(3L).Name(), "Conector recto 17");
+    ln.append_child("a:headEnd").append_attribute("type") = "none";
+    EXPECT_EQ(sh.Item(3L).Name(), "Conector recto 17");
+}
+
 TEST_F(Dibujo, ConectoresTextosLineasYBiseles) {
     auto sh = hoja->Shapes();
     auto cx = sh.Item(3L);
