@@ -174,7 +174,7 @@ std::span<const Escenario> Todos() { return {kTabla, sizeof kTabla / sizeof kTab
   add_library(${A_BIBLIOTECA} STATIC ${A_DIR}/escenarios.cpp ${_constructores} ${_gen})
   target_include_directories(${A_BIBLIOTECA} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/resources)
   target_compile_options(${A_BIBLIOTECA} PRIVATE ${TERVOXA_WARNINGS})
-  target_link_libraries(${A_BIBLIOTECA} PUBLIC ${A_LIBS} tervoxa_resources)
+  target_link_libraries(${A_BIBLIOTECA} PUBLIC ${A_LIBS} tervoxa_resources tervoxa_files)
   # Every builder includes the document model: parsed once, not once per builder.
   target_precompile_headers(${A_BIBLIOTECA} PRIVATE ${A_DIR}/escenarios.hpp)
 

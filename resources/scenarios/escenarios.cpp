@@ -1,15 +1,14 @@
 #include "scenarios/escenarios.hpp"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "platform/files/temporales.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/cadenas.hpp"
 
@@ -28,19 +27,14 @@ std::string Construye(const Escenario& e, std::string_view nombre) {
     app.SheetsInNewWorkbook = 1;
     hoja::Workbook& libro = app.Workbooks().Add();
     e.construye(libro);
-    static std::atomic<int> n{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("tervoxa_escenario_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    fs::create_directories(dir);
-    const fs::path ruta = dir / std::string(nombre);
+    const archivos::CarpetaPrivada dir("tervoxa-escenario");
+    const fs::path ruta = dir.Ruta() / std::string(nombre);
     libro.SaveAs(ruta, hoja::xlOpenXMLWorkbook);
     std::string bytes;
     {
         std::ifstream f(ruta, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     return bytes;
 }
 
