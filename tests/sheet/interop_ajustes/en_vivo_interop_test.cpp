@@ -37,14 +37,15 @@ const std::vector<EnVivo>& Casos() {
          "No activó la opción para mostrar todos los comentarios."},
         {"item32_resuelto", 32, "[" + kComentarios32 + R"(, {"orden": "ShowAnnotations"}])", 1, ""},
         // Format > Cells > Numbers as the Spanish (Mexico) editor lists its
-        // currency and long date (its own notation); the accounting code typed.
+        // currency and long date; the accounting code typed. (The player
+        // takes codes in English notation and makes them in the editor's.)
         {"item29_formatos_de_la_lista", 29,
          R"j([{"formato_numero": "Inventario!D6:E32", "codigo": "$#,##0.00;-$#,##0.00"},
               {"formato_numero": "Inventario!F6:F32", "codigo": "0.00%"},
               {"formato_numero": "Inventario!G6:I32", "codigo": "#,##0.00"},
               {"formato_numero": "Inventario!J6:J32",
                "codigo": "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)"},
-              {"formato_numero": "Inventario!H2", "codigo": "D \"de\" MMMM \"de\" AAAA"}])j",
+              {"formato_numero": "Inventario!H2", "codigo": "D \"de\" MMMM \"de\" YYYY"}])j",
          1, ""},
         // View > Formula Bar.
         {"item49_intacto", 49, "[]", 0, "Reactivo NO resuelto"},
