@@ -30,11 +30,41 @@ hoja::Workbook* ModeloHojas::Activo(hoja::Application& a) {
 }
 
 void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
-    if (auto v = s.LeeAjuste("UserName")) a.UserName = CStr(*v);
-    if (auto v = s.LeeAjuste("SheetsInNewWorkbook")) a.SheetsInNewWorkbook = CLng(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Path")) a.AutoRecover.Path = CStr(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Time")) a.AutoRecover.Time = CLng(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Enabled")) a.AutoRecover.Enabled = CBool(*v);
+    for (const AjusteHoja& ajuste : AjustesHoja())
+        if (ajuste.delEditor)
+            if (auto v = s.LeeAjuste(ajuste.nombre)) ajuste.pon(a, *v);
+}
+
+namespace {
+const AjusteHoja kAjustesHoja[] = {
+    {"UserName", "user name of the application (text; item 82)", true,
+     [](hoja::Application& a, const Variant& v) { a.UserName = CStr(v); }},
+    {"SheetsInNewWorkbook", "sheets in a new workbook (number; item 82)", true,
+     [](hoja::Application& a, const Variant& v) { a.SheetsInNewWorkbook = CLng(v); }},
+    {"AutoRecover.Path", "folder of the autorecovery files (C:\\... path; item 84)", true,
+     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Path = CStr(v); }},
+    {"AutoRecover.Time", "autorecovery interval in minutes (number; item 84)", true,
+     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Time = CLng(v); }},
+    {"AutoRecover.Enabled", "autorecovery switched on (true/false; item 84)", true,
+     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Enabled = CBool(v); }},
+    {"DisplayFormulaBar", "formula bar shown (true/false; item 49)", false,
+     [](hoja::Application& a, const Variant& v) { a.DisplayFormulaBar = CBool(v); }},
+};
+}  // namespace
+
+std::span<const AjusteHoja> AjustesHoja() { return kAjustesHoja; }
+
+bool PonAjusteHoja(hoja::Application& a, std::string_view nombre, const std::string& valor) {
+    for (const AjusteHoja& ajuste : AjustesHoja()) {
+        if (ajuste.nombre != nombre) continue;
+        try {
+            ajuste.pon(a, Variant(valor));
+            return true;
+        } catch (const ErrorDeEjecucion&) {
+            return false;
+        }
+    }
+    return false;
 }
 
 // ------------------------------------------------------------ starter ---
@@ -56,9 +86,15 @@ AjustesHost HostExcel::AjustesActuales() {
 }
 
 // ----------------------------------------------------------- scenario ---
+// The resource number of the item's scenario by the program's rule; 0 (no
+// resource, logged by GeneraRecursos) when the rule gives none.
+std::int16_t HostExcel::RecursoDe(std::int16_t id, std::string_view archivo) const {
+    const std::int16_t recurso = motor_ != nullptr ? motor_->Recurso() : std::int16_t{0};
+    return static_cast<std::int16_t>(EscenarioDe(ctx_.escenarios, id, recurso, archivo).value_or(0));
+}
+
 void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {
     (void)incisos;
-    (void)archivo;
     ctx_.gsProcedimiento = "AbreEscenario";
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
@@ -68,7 +104,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         ctx_.gsProcedimiento = "AbreEscenario";
 
         const std::string ruta = Ruta(kEscenario);
-        GeneraRecursos(ctx_, id, ruta);
+        GeneraRecursos(ctx_, RecursoDe(id, archivo), ruta);
         ctx_.gsProcedimiento = "AbreEscenario";
         hoja::Application& a = Aplicacion();
         a.Workbooks().Open(archivos::Mapea(ruta));
@@ -141,7 +177,7 @@ void HostExcel::AbreOriginal(std::int16_t id, std::int16_t incisos, const std::s
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
         const std::string ruta = Ruta(nombre + ".xls");
-        GeneraRecursos(ctx_, id, ruta);
+        GeneraRecursos(ctx_, RecursoDe(id, {}), ruta);
         ctx_.gsProcedimiento = "AbreOriginal";
         hoja::Application& a = Aplicacion();
         a.Workbooks().Open(archivos::Mapea(ruta));
