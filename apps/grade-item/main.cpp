@@ -40,6 +40,7 @@
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
+#include "platform/resources/resources.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
@@ -114,6 +115,7 @@ std::optional<Dato> PartePar(const std::string& texto) {
 struct DatosReactivo {
     int incisos = 1;
     std::string archivo;
+    std::int16_t recurso = 0;
 };
 
 // The item's row of the program's bank as the build made it; nothing when
@@ -125,12 +127,14 @@ std::optional<DatosReactivo> DelBanco(const motor::Programa& programa, int id) {
     cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
             ";Jet OLEDB:Database Password=" + db::ContrasenaBaseDatos() + ";");
     db::Recordset rs;
-    rs.Open("SELECT Incisos, Archivo FROM Preg WHERE ID = ?;", {Variant(static_cast<long>(id))}, cn);
+    rs.Open("SELECT Incisos, Archivo, Recurso FROM Preg WHERE ID = ?;", {Variant(static_cast<long>(id))}, cn);
     if (rs.Eof()) return std::nullopt;
     DatosReactivo d;
     d.incisos = static_cast<int>(CLng(rs.Fields("Incisos").Value()));
     const Variant a = rs.Fields("Archivo").Value();
     d.archivo = a.EsNulo() ? std::string() : CStr(a);
+    const Variant r = rs.Fields("Recurso").Value();
+    d.recurso = r.EsNulo() ? std::int16_t{0} : CInt(r);
     return d;
 }
 
@@ -190,12 +194,16 @@ int main(int argc, char** argv) {
         DatosReactivo d = DelBanco(*programa, id).value_or(DatosReactivo{});
         if (args[2] == "--scenario") {
             if (args.size() != 4) return Uso();
-            if (!escenarios::DeReactivo(id)) {
+            Sesion s(*programa);
+            const std::optional<int> recurso = programa->Escenario(item, d.recurso, d.archivo);
+            if (!recurso || !recursos::Busca("ESCENARIOS", *recurso)) {
                 std::cerr << "item " << id << " has no scenario\n";
                 return 1;
             }
             // The scenario as the adapter opens and prepares it for the item.
-            Sesion s(*programa);
+            motor::MotorSinVentana motor(*s.piezas.host);
+            motor.Recurso() = d.recurso;
+            s.piezas.host->Conecta(motor);
             s.piezas.host->AbreEscenario(item, static_cast<std::int16_t>(d.incisos), d.archivo);
             if (!s.piezas.GuardaActivoComo(fs::absolute(args[3]))) {
                 std::cerr << "the scenario of item " << id << " did not open (see the event log)\n";
@@ -247,19 +255,11 @@ int main(int argc, char** argv) {
         motor::MotorSinVentana motor(host, [](std::int16_t, std::int16_t inciso, std::string& r) {
             std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r << "\n";
         });
+        motor.Recurso() = d.recurso;
         host.Conecta(motor);
         // What the engine notes as the scenario opens: the host's settings
         // before the candidate works.
         if (s.piezas.AjustesActuales) motor.Ajustes() = s.piezas.AjustesActuales();
-        // Then what the candidate changed in the editor.
-        for (const auto& [lista, pon] : {std::pair{&ajustes, &s.piezas.PonAjuste},
-                                         std::pair{&disposicion, &s.piezas.PonDisposicion}})
-            for (const Dato& dato : *lista)
-                if (!*pon || !(*pon)(dato.nombre, dato.valor)) {
-                    std::cerr << "grade-item: " << dato.nombre << "=" << dato.valor
-                              << " is not a value the host takes\n";
-                    return 2;
-                }
         // The document stands where the candidate left it, bound to that name.
         for (char& c : como)
             if (c == '/') c = '\\';
@@ -270,6 +270,15 @@ int main(int argc, char** argv) {
             f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         s.piezas.AbreDocumento(ruta);
+        // Then what the candidate changed in the editor.
+        for (const auto& [lista, pon] : {std::pair{&ajustes, &s.piezas.PonAjuste},
+                                         std::pair{&disposicion, &s.piezas.PonDisposicion}})
+            for (const Dato& dato : *lista)
+                if (!*pon || !(*pon)(dato.nombre, dato.valor)) {
+                    std::cerr << "grade-item: " << dato.nombre << "=" << dato.valor
+                              << " is not a value the host takes\n";
+                    return 2;
+                }
 
         // As "Evaluar": the host checks (and saves) the document to grade,
         // then the grader of the item's range grades it.

@@ -11,7 +11,7 @@ Host HostHojalen() {
             .sEjecutable = "hojalen",
             .sMateria = "Hoja de cálculo",
             .csBanco = "MSODBExcel",
-            .escenarios = {.base = 1000}};
+            .escenarios = {.base = 1000, .desdeRecurso = 0, .baseRecurso = 0, .porArchivo = {}}};
 }
 
 // Items 100 and above share seven scenario documents, chosen by the item's
@@ -22,7 +22,7 @@ Host HostTextalen() {
             .sEjecutable = "textalen",
             .sMateria = "Procesador de textos",
             .csBanco = "MSODBWord",
-            .escenarios = {.base = 1000, .desdeRecurso = 100, .baseRecurso = 1100}};
+            .escenarios = {.base = 1000, .desdeRecurso = 100, .baseRecurso = 1100, .porArchivo = {}}};
 }
 
 // Each item names one of a few shared scenario documents.
@@ -32,7 +32,9 @@ Host HostDiapolen() {
             .sEjecutable = "diapolen",
             .sMateria = "Presentaciones",
             .csBanco = "MSODBPowerPoint",
-            .escenarios = {.base = 1000,
+            .escenarios = {.base = 0,
+                           .desdeRecurso = 0,
+                           .baseRecurso = 0,
                            .porArchivo = {{"Análisis", 1001},
                                           {"Cronograma", 1002},
                                           {"MKT", 1003},

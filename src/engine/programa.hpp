@@ -53,8 +53,9 @@ struct PiezasPrograma {
     std::function<bool()> HostPresente;
     std::function<void()> TerminaHost;
     // Opens a document the candidate left at `ruta` in the host, as the
-    // active document graders read, with the graders' tables reset (what the
-    // scenario opening leaves before the candidate works).
+    // active document graders read, with the application settings and the
+    // graders' tables as the scenario opening leaves them before the
+    // candidate works.
     std::function<void(const std::filesystem::path& ruta)> AbreDocumento;
     // Saves the active document as `ruta` in the host's own format; false
     // when none is open.

@@ -23,6 +23,7 @@
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
 #include "support/archivos.hpp"
+#include "support/banco.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -76,10 +77,9 @@ std::string MotivoDelArchivo(const fs::path& sql) {
 class Banco : public ::testing::TestWithParam<BancoPrograma> {
 protected:
     void SetUp() override {
-        const fs::path banco = fs::path(TERVOXA_BUILD_DIR) / "resources/banks" / (Programa().Banco() + ".bank");
+        const fs::path banco = soporte::BancoConstruido(Programa().Banco());
         ASSERT_TRUE(fs::exists(banco)) << banco;
-        cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
-                ";Jet OLEDB:Database Password=" + db::ContrasenaBaseDatos() + ";");
+        cn.Open(soporte::CadenaConexion(banco, db::ContrasenaBaseDatos()));
     }
     const motor::Programa& Programa() const { return GetParam().programa(); }
     long Cuenta(const std::string& sql) {
@@ -220,8 +220,7 @@ TEST(ConstruyeBanco, RechazaUnBancoCuyasCategoriasNoLlenanElSorteo) {
         if (c.falla == nullptr) {
             EXPECT_EQ(r, 0) << mensaje;
             db::Connection cn;
-            cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
-                    ";Jet OLEDB:Database Password=" + db::ContrasenaBaseDatos() + ";");
+            cn.Open(soporte::CadenaConexion(banco, db::ContrasenaBaseDatos()));
             db::Recordset rs;
             rs.Open("SELECT count(*) FROM Preg;", cn);
             EXPECT_EQ(CLng(rs.Fields(0).Value()), 4);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/db/db.hpp"
+#include "support/banco.hpp"
 
 namespace {
 
@@ -14,10 +15,9 @@ using namespace prueba_hoja;
 class BancoExcel : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path banco = fs::path(TERVOXA_BUILD_DIR) / "resources/banks/MSODBExcel.bank";
+        const fs::path banco = soporte::BancoConstruido("MSODBExcel");
         ASSERT_TRUE(fs::exists(banco)) << banco;
-        cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
-                ";Jet OLEDB:Database Password=" + db::ContrasenaBaseDatos() + ";");
+        cn.Open(soporte::CadenaConexion(banco, db::ContrasenaBaseDatos()));
     }
     long Cuenta(const std::string& sql) {
         db::Recordset rs;
@@ -45,8 +45,9 @@ TEST_F(BancoExcel, CadaReactivoSorteableTieneCalificador) {
         enBanco.insert(id);
         EXPECT_EQ(CStr(rs.Fields("Archivo").Value()), "EC07Q" + std::string(id < 10 ? "0" : "") + std::to_string(id))
             << id;
-        if (CLng(rs.Fields("sorteable").Value()) > 0)
+        if (CLng(rs.Fields("sorteable").Value()) > 0) {
             EXPECT_NE(hojacal::BuscaReactivo(static_cast<std::int16_t>(id)), nullptr) << id;
+        }
         rs.MoveNext();
     }
     // And every item built has its bank row.

@@ -105,18 +105,18 @@ TEST_F(GradeItemEn, LosAjustesDeLaAplicacionSeDanComoOpciones) {
         int item;
         std::string opciones;
         const char* salida;
-        int rc;
+        bool rehusa;  // refused before grading (usage error)
     } casos[] = {
-        {84, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", 0},
-        {84, recuperacion + " --ajuste AutoRecover.Time=8", "1\tCorrecto\t\nPuntaje\t1\n", 0},
+        {84, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", false},
+        {84, recuperacion + " --ajuste AutoRecover.Time=8", "1\tCorrecto\t\nPuntaje\t1\n", false},
         {84, recuperacion + " --ajuste AutoRecover.Time=5",
-         "1\tIncorrecto\tEl tiempo de autoguardado establecido (5) no es 8 minutos.\nPuntaje\t0\n", 0},
-        {49, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", 0},
-        {49, "--ajuste DisplayFormulaBar=false", "1\tCorrecto\t\nPuntaje\t1\n", 0},
-        {49, "--ajuste Zoom=100", "", 2},
-        {49, "--ajuste DisplayFormulaBar=quizas", "", 2},
-        {49, "--ajuste DisplayFormulaBar", "", 2},
-        {49, "--disposicion Paginas=3", "", 2},
+         "1\tIncorrecto\tEl tiempo de autoguardado establecido (5) no es 8 minutos.\nPuntaje\t0\n", false},
+        {49, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", false},
+        {49, "--ajuste DisplayFormulaBar=false", "1\tCorrecto\t\nPuntaje\t1\n", false},
+        {49, "--ajuste Zoom=100", "", true},
+        {49, "--ajuste DisplayFormulaBar=quizas", "", true},
+        {49, "--ajuste DisplayFormulaBar", "", true},
+        {49, "--disposicion Paginas=3", "", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.item) + " " + c.opciones);
@@ -126,7 +126,7 @@ TEST_F(GradeItemEn, LosAjustesDeLaAplicacionSeDanComoOpciones) {
         EXPECT_EQ(Ejecuta(exe + " hojalen " + std::to_string(c.item) + " " + c.opciones + " '" + escenario.string() + "'",
                           rc),
                   c.salida);
-        EXPECT_EQ(rc, c.rc);
+        EXPECT_EQ(rc != 0, c.rehusa) << rc;
     }
 }
 

@@ -35,24 +35,25 @@ void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
             if (auto v = s.LeeAjuste(ajuste.nombre)) ajuste.pon(a, *v);
 }
 
-namespace {
-const AjusteHoja kAjustesHoja[] = {
-    {"UserName", "user name of the application (text; item 82)", true,
-     [](hoja::Application& a, const Variant& v) { a.UserName = CStr(v); }},
-    {"SheetsInNewWorkbook", "sheets in a new workbook (number; item 82)", true,
-     [](hoja::Application& a, const Variant& v) { a.SheetsInNewWorkbook = CLng(v); }},
-    {"AutoRecover.Path", "folder of the autorecovery files (C:\\... path; item 84)", true,
-     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Path = CStr(v); }},
-    {"AutoRecover.Time", "autorecovery interval in minutes (number; item 84)", true,
-     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Time = CLng(v); }},
-    {"AutoRecover.Enabled", "autorecovery switched on (true/false; item 84)", true,
-     [](hoja::Application& a, const Variant& v) { a.AutoRecover.Enabled = CBool(v); }},
-    {"DisplayFormulaBar", "formula bar shown (true/false; item 49)", false,
-     [](hoja::Application& a, const Variant& v) { a.DisplayFormulaBar = CBool(v); }},
-};
-}  // namespace
-
-std::span<const AjusteHoja> AjustesHoja() { return kAjustesHoja; }
+// Inside the function: the descriptor reads the table while the program's
+// statics are being made.
+std::span<const AjusteHoja> AjustesHoja() {
+    static const AjusteHoja kAjustesHoja[] = {
+        {"UserName", "user name of the application (text; item 82)", true,
+         [](hoja::Application& a, const Variant& v) { a.UserName = CStr(v); }},
+        {"SheetsInNewWorkbook", "sheets in a new workbook (number; item 82)", true,
+         [](hoja::Application& a, const Variant& v) { a.SheetsInNewWorkbook = CLng(v); }},
+        {"AutoRecover.Path", "folder of the autorecovery files (C:\\... path; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Path = CStr(v); }},
+        {"AutoRecover.Time", "autorecovery interval in minutes (number; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Time = CLng(v); }},
+        {"AutoRecover.Enabled", "autorecovery switched on (true/false; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Enabled = CBool(v); }},
+        {"DisplayFormulaBar", "formula bar shown (true/false; item 49)", false,
+         [](hoja::Application& a, const Variant& v) { a.DisplayFormulaBar = CBool(v); }},
+    };
+    return kAjustesHoja;
+}
 
 bool PonAjusteHoja(hoja::Application& a, std::string_view nombre, const std::string& valor) {
     for (const AjusteHoja& ajuste : AjustesHoja()) {
@@ -124,12 +125,8 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         if (motor_ != nullptr) motor_->Ajustes() = AjustesActuales();
 
         a.WindowState = hoja::xlMaximized;
-        a.AutoRecover.Enabled = false;
-        if (sesion_) sesion_->PonAjuste("AutoRecover.Enabled", Variant(false));
+        AjustesDeApertura();
         a.ActiveWindow().Zoom(100);
-        a.DisplayFormulaBar = true;
-        ShowDevTools = false;
-        DisplayRecentFiles = false;
         PonVisible();
 
         if (s_.CondIni) s_.CondIni();
@@ -139,6 +136,15 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         DeshabilitaVentana();
         ColocaVentana(0, 0, ctx_.giAnchoPantalla, ctx_.giAltoPantalla - kAltoBarraPx);
     });
+}
+
+void HostExcel::AjustesDeApertura() {
+    hoja::Application& a = Aplicacion();
+    a.AutoRecover.Enabled = false;
+    if (sesion_) sesion_->PonAjuste("AutoRecover.Enabled", Variant(false));
+    a.DisplayFormulaBar = true;
+    ShowDevTools = false;
+    DisplayRecentFiles = false;
 }
 
 bool HostExcel::ValidaEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {

@@ -108,6 +108,10 @@ public:
     // The settings the engine notes when a scenario opens, as the host has
     // them now. 91 without a host object.
     AjustesHost AjustesActuales();
+    // The application settings a scenario opening leaves for the candidate
+    // (after noting them): autorecovery off, the formula bar shown, no
+    // developer tools, no recent files.
+    void AjustesDeApertura();
 
 private:
     void Prepara(std::int16_t id, bool original);

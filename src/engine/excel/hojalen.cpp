@@ -35,6 +35,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     p.TerminaHost = [host] { host->TerminaHost(); };
     p.AbreDocumento = [h = host.get(), tablas](const std::filesystem::path& ruta) {
         h->Aplicacion().Workbooks().Open(ruta).Activate();
+        h->AjustesDeApertura();
         hojacal::CondIni(*tablas);
     };
     p.GuardaActivoComo = [h = host.get()](const std::filesystem::path& ruta) {
