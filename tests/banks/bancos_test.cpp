@@ -82,11 +82,6 @@ protected:
         cn.Open(soporte::CadenaConexion(banco, db::ContrasenaBaseDatos()));
     }
     const motor::Programa& Programa() const { return GetParam().programa(); }
-    long Cuenta(const std::string& sql) {
-        db::Recordset rs;
-        rs.Open(sql, cn);
-        return CLng(rs.Fields(0).Value());
-    }
     db::Connection cn;
 };
 
@@ -157,8 +152,10 @@ TEST_P(Banco, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo) {
 }
 
 TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {
-    if (Cuenta("SELECT count(*) FROM Preg;") < 90) GTEST_SKIP() << "not every item is built yet";
     db::Recordset rs;
+    rs.Open("SELECT count(*) FROM Preg;", cn);
+    if (CLng(rs.Fields(0).Value()) < 90) GTEST_SKIP() << "not every item is built yet";
+    rs.Close();
     rs.Open("SELECT Categoria, Apariciones, (SELECT count(*) FROM Preg WHERE Preg.categoria = TDF.Categoria) AS n "
             "FROM TDF;",
             cn);
