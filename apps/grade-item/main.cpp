@@ -1,6 +1,8 @@
-// grade-item <program> <item> [--incisos N] [--como <name>] <document>
-//                                                    grades the document
+// grade-item <program> <item> [--incisos N] [--como <name>]
+//            [--ajuste <name>=<value>]... [--disposicion <name>=<value>]...
+//            <document>                              grades the document
 // grade-item <program> <item> --scenario <out>      writes the item's scenario
+// grade-item --help                                 explains the options
 //
 // The program is one of hojalen, textalen, diapolen; its descriptor gives
 // the host adapter, the graders, the bank and the scenarios. Grading runs the
@@ -12,17 +14,22 @@
 // which the file does not carry); the host checks and saves it as before
 // grading, and the grader writes one line per stored row (sub-item, status,
 // diagnosis) and then the item's score. `--incisos` overrides the bank's
-// sub-item count. The scenario written is the one the adapter opens and
-// prepares for the item.
+// sub-item count. What the editor holds beyond the file comes as options:
+// `--ajuste` an application setting as the candidate left it (the settings
+// the engine notes are the host's own before these), `--disposicion` an
+// answer of the editor's page layout; the descriptor names both. The
+// scenario written is the one the adapter opens and prepares for the item.
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,7 @@
 #include "platform/files/files.hpp"
 #include "platform/files/temporales.hpp"
 #include "platform/forms/headless.hpp"
+#include "platform/resources/resources.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
@@ -43,39 +51,91 @@ using namespace tervoxa;
 
 namespace {
 
+const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()};
+
 int Uso() {
-    std::cerr << "use: grade-item <program> <item> [--incisos <n>] [--como <name>] <document>\n"
+    std::cerr << "use: grade-item <program> <item> [options] <document>\n"
                  "     grade-item <program> <item> --scenario <out>\n"
+                 "     grade-item --help\n"
                  "     <program>: hojalen, textalen or diapolen\n";
     return 2;
 }
 
+int Ayuda() {
+    std::cout
+        << "grade-item <program> <item> [options] <document>\n"
+           "  Grades <document> as the item's grader does when the candidate presses \"Evaluar\",\n"
+           "  and prints one line per sub-item (sub-item, status, diagnosis) and the score.\n"
+           "grade-item <program> <item> --scenario <out>\n"
+           "  Writes the item's scenario as the program opens and prepares it.\n"
+           "\n"
+           "options:\n"
+           "  --incisos <n>                 grade n sub-items instead of the bank's count\n"
+           "  --como <name>                 the name and folder the document is bound to, relative to\n"
+           "                                the candidate's documents folder (default: the scenario's\n"
+           "                                name); for items that ask to save under another name\n"
+           "  --ajuste <name>=<value>       an application setting as the candidate left it in the\n"
+           "                                editor; a setting not given keeps the value it had when the\n"
+           "                                scenario opened (repeatable)\n"
+           "  --disposicion <name>=<value>  what the editor's page layout answers, for items that ask\n"
+           "                                about pages or lines (repeatable)\n";
+    for (const motor::Programa* p : kProgramas) {
+        std::cout << "\n" << p->Nombre() << (p->piezas ? "" : " (no items yet)") << ":\n";
+        const auto lista = [](const char* titulo, const std::vector<motor::DatoEditor>& datos) {
+            std::cout << "  " << titulo << (datos.empty() ? " none\n" : "\n");
+            for (const motor::DatoEditor& d : datos) {
+                std::string nombre = "    " + d.nombre;
+                nombre.resize(std::max<std::size_t>(nombre.size() + 1, 28), ' ');
+                std::cout << nombre << d.descripcion << "\n";
+            }
+        };
+        lista("--ajuste:", p->ajustes);
+        lista("--disposicion:", p->disposicion);
+    }
+    return 0;
+}
+
 const motor::Programa* PorNombre(const std::string& nombre) {
-    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()})
+    for (const motor::Programa* p : kProgramas)
         if (p->Nombre() == nombre) return p;
     return nullptr;
+}
+
+// "<name>=<value>" of an option.
+struct Dato {
+    std::string nombre;
+    std::string valor;
+};
+
+std::optional<Dato> PartePar(const std::string& texto) {
+    const auto igual = texto.find('=');
+    if (igual == std::string::npos || igual == 0) return std::nullopt;
+    return Dato{texto.substr(0, igual), texto.substr(igual + 1)};
 }
 
 struct DatosReactivo {
     int incisos = 1;
     std::string archivo;
+    std::int16_t recurso = 0;
 };
 
 // The item's row of the program's bank as the build made it; nothing when
 // the bank lacks it.
 std::optional<DatosReactivo> DelBanco(const motor::Programa& programa, int id) {
-    const fs::path banco = fs::path(TERVOXA_DIR_BANCOS) / (programa.banco + ".bank");
+    const fs::path banco = fs::path(TERVOXA_DIR_BANCOS) / (programa.Banco() + ".bank");
     if (!fs::exists(banco)) return std::nullopt;
     db::Connection cn;
     cn.Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + banco.string() +
             ";Jet OLEDB:Database Password=" + db::ContrasenaBaseDatos() + ";");
     db::Recordset rs;
-    rs.Open("SELECT Incisos, Archivo FROM Preg WHERE ID = ?;", {Variant(static_cast<long>(id))}, cn);
+    rs.Open("SELECT Incisos, Archivo, Recurso FROM Preg WHERE ID = ?;", {Variant(static_cast<long>(id))}, cn);
     if (rs.Eof()) return std::nullopt;
     DatosReactivo d;
     d.incisos = static_cast<int>(CLng(rs.Fields("Incisos").Value()));
     const Variant a = rs.Fields("Archivo").Value();
     d.archivo = a.EsNulo() ? std::string() : CStr(a);
+    const Variant r = rs.Fields("Recurso").Value();
+    d.recurso = r.EsNulo() ? std::int16_t{0} : CInt(r);
     return d;
 }
 
@@ -118,6 +178,7 @@ std::shared_ptr<motor::Calificador> CalificadorDe(const motor::Programa& program
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Uso();
+    if (args[0] == "--help" || args[0] == "-h") return Ayuda();
     const motor::Programa* programa = PorNombre(args[0]);
     if (programa == nullptr) return Uso();
     if (!programa->piezas || programa->rangos.empty()) {
@@ -132,12 +193,16 @@ int main(int argc, char** argv) {
         DatosReactivo d = DelBanco(*programa, id).value_or(DatosReactivo{});
         if (args[2] == "--scenario") {
             if (args.size() != 4) return Uso();
-            if (!escenarios::DeReactivo(id)) {
+            Sesion s(*programa);
+            const std::optional<int> recurso = programa->Escenario(item, d.recurso, d.archivo);
+            if (!recurso || !recursos::Busca("ESCENARIOS", *recurso)) {
                 std::cerr << "item " << id << " has no scenario\n";
                 return 1;
             }
             // The scenario as the adapter opens and prepares it for the item.
-            Sesion s(*programa);
+            motor::MotorSinVentana motor(*s.piezas.host);
+            motor.Recurso() = d.recurso;
+            s.piezas.host->Conecta(motor);
             s.piezas.host->AbreEscenario(item, static_cast<std::int16_t>(d.incisos), d.archivo);
             if (!s.piezas.GuardaActivoComo(fs::absolute(args[3]))) {
                 std::cerr << "the scenario of item " << id << " did not open (see the event log)\n";
@@ -151,10 +216,26 @@ int main(int argc, char** argv) {
         }
         std::size_t i = 2;
         std::string como = "TERVOXA.XLSX";
+        std::vector<Dato> ajustes;
+        std::vector<Dato> disposicion;
         for (; i + 1 < args.size(); i += 2) {
-            if (args[i] == "--incisos") d.incisos = std::atoi(args[i + 1].c_str());
-            else if (args[i] == "--como") como = args[i + 1];
-            else break;
+            if (args[i] == "--incisos") {
+                d.incisos = std::atoi(args[i + 1].c_str());
+            } else if (args[i] == "--como") {
+                como = args[i + 1];
+            } else if (args[i] == "--ajuste" || args[i] == "--disposicion") {
+                const bool esAjuste = args[i] == "--ajuste";
+                const std::optional<Dato> dato = PartePar(args[i + 1]);
+                if (!dato) return Uso();
+                if (!motor::BuscaDato(esAjuste ? programa->ajustes : programa->disposicion, dato->nombre)) {
+                    std::cerr << "grade-item: " << programa->Nombre() << " has no " << args[i] << " named "
+                              << dato->nombre << " (see grade-item --help)\n";
+                    return 2;
+                }
+                (esAjuste ? ajustes : disposicion).push_back(*dato);
+            } else {
+                break;
+            }
         }
         if (args.size() != i + 1) return Uso();
         std::string bytes;
@@ -173,6 +254,7 @@ int main(int argc, char** argv) {
         motor::MotorSinVentana motor(host, [](std::int16_t, std::int16_t inciso, std::string& r) {
             std::cout << inciso << "\t" << (r.empty() ? "Correcto" : "Incorrecto") << "\t" << r << "\n";
         });
+        motor.Recurso() = d.recurso;
         host.Conecta(motor);
         // What the engine notes as the scenario opens: the host's settings
         // before the candidate works.
@@ -187,6 +269,15 @@ int main(int argc, char** argv) {
             f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         s.piezas.AbreDocumento(ruta);
+        // Then what the candidate changed in the editor.
+        for (const auto& [lista, pon] : {std::pair{&ajustes, &s.piezas.PonAjuste},
+                                         std::pair{&disposicion, &s.piezas.PonDisposicion}})
+            for (const Dato& dato : *lista)
+                if (!*pon || !(*pon)(dato.nombre, dato.valor)) {
+                    std::cerr << "grade-item: " << dato.nombre << "=" << dato.valor
+                              << " is not a value the host takes\n";
+                    return 2;
+                }
 
         // As "Evaluar": the host checks (and saves) the document to grade,
         // then the grader of the item's range grades it.

@@ -73,6 +73,17 @@ std::optional<RecursoElegido> EligeRecurso(int numero) {
     return std::nullopt;
 }
 
+std::optional<int> EscenarioDe(const ReglaEscenarios& regla, std::int16_t id, std::int16_t recurso,
+                               std::string_view archivo) {
+    if (!regla.porArchivo.empty()) {
+        for (const auto& [nombre, recursoNombrado] : regla.porArchivo)
+            if (nombre == archivo) return recursoNombrado;
+        return std::nullopt;
+    }
+    if (regla.desdeRecurso > 0 && id >= regla.desdeRecurso) return regla.baseRecurso + recurso;
+    return regla.base + id;
+}
+
 void GeneraRecursos(Contexto& ctx, std::int16_t numero, std::string_view ruta) {
     ctx.gsProcedimiento = "GeneraRecursos";
     Protege(ctx, kModulo, false, [&] {
@@ -125,8 +136,8 @@ void LimpiaSesionAnterior(Contexto& ctx) {
     Intenta([&] { if (existe(imagenes)) archivos::BorraCarpeta(imagenes); });
     Intenta([&] { if (existe(docs)) archivos::BorraCarpeta(docs); });
     Intenta([&] { if (existe(personales)) archivos::BorraCarpeta(personales); });
-    Intenta([&] { archivos::BorraArchivo(app + "\\MSODB" + ctx.csNombreAplicacion + ".MDB", true); });
-    Intenta([&] { archivos::BorraArchivo(app + "\\MSODB" + ctx.csNombreAplicacion + ".accdb", true); });
+    Intenta([&] { archivos::BorraArchivo(app + "\\" + ctx.csBanco + ".MDB", true); });
+    Intenta([&] { archivos::BorraArchivo(app + "\\" + ctx.csBanco + ".accdb", true); });
     // Documents the programs write into their own folder; the masks apply
     // to that folder only, never below or elsewhere.
     Intenta([&] { archivos::BorraArchivos(app, "*.rtf", true); });

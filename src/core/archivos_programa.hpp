@@ -21,6 +21,14 @@ struct RecursoElegido {
 // 1001 and above: ESCENARIOS n; nothing for any other number.
 std::optional<RecursoElegido> EligeRecurso(int numero);
 
+// The resource (ESCENARIOS id) of the scenario document of item `id` by the
+// program's rule: the item's scenario name when the rule names them, else
+// its selector `recurso` from the rule's desdeRecurso on, else base + id.
+// Nothing when the rule gives none (a name the rule does not list). The
+// number passes to GeneraRecursos as it is.
+std::optional<int> EscenarioDe(const ReglaEscenarios& regla, std::int16_t id, std::int16_t recurso = 0,
+                               std::string_view archivo = {});
+
 // Writes the resource that `numero` chooses to `ruta` unless a file exists
 // there (an existing file is left as it is). A resource the program does not
 // carry (or a number outside the ranges) is recorded without a box and no

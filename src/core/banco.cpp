@@ -62,7 +62,7 @@ std::string ClaveBaseDatos(const Contexto& ctx) {
 }
 
 std::string RutaBaseDatos(const Contexto& ctx, std::string_view extension) {
-    std::string r = AppPath(ctx) + "\\MSODB" + ctx.csNombreAplicacion + std::string(extension);
+    std::string r = AppPath(ctx) + "\\" + ctx.csBanco + std::string(extension);
     return Replace(r, "\\\\", "\\");
 }
 

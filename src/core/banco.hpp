@@ -1,6 +1,7 @@
 #pragma once
 // The question bank store: the bank carried as resource CUSTOM 101/102/103 is
-// written next to the program as "MSODB" + host + ".accdb" / ".mdb", opened
+// written next to the program as its bank name (Host::csBanco, "MSODBExcel")
+// + ".accdb" / ".mdb", opened
 // once into ctx.gcnBaseDatos and deleted when the connection closes.
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace tervoxa {
 // TERVOXA_DB_PASSWORD, else the built-in one. Never logged or shown.
 std::string ClaveBaseDatos(const Contexto& ctx);
 
-// Program folder + "\MSODB" + host + extension (".accdb" / ".mdb"), doubled
+// Program folder + "\" + the bank name + extension (".accdb" / ".mdb"), doubled
 // backslashes made single.
 std::string RutaBaseDatos(const Contexto& ctx, std::string_view extension);
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/configuracion.hpp"
 #include "platform/forms/forms.hpp"
@@ -19,12 +21,31 @@ namespace db { class Connection; }
 namespace registro { class Registro; }
 namespace procesos { class TablaProcesos; }
 
+// Where a program finds the scenario document of an item among its
+// resources (EscenarioDe in core/archivos_programa.hpp).
+struct ReglaEscenarios {
+    // Item n's scenario is ESCENARIOS base + n.
+    int base = 1000;
+    // From this item identifier on (0: never), the item's own selector
+    // (Preg.Recurso) chooses: ESCENARIOS baseRecurso + selector.
+    std::int16_t desdeRecurso = 0;
+    int baseRecurso = 0;
+    // When not empty, the item's scenario name (Preg.Archivo, exactly)
+    // chooses the resource instead: name -> ESCENARIOS id.
+    std::vector<std::pair<std::string, int>> porArchivo;
+};
+
 // The per-program constants.
 struct Host {
     std::string csNombreAplicacion;  // "Excel", "Word", "PowerPoint"
     std::string csCodigoPrograma;    // "002", "001", "003"
     std::string sEjecutable;         // executable name without extension: "hojalen"
     std::string sMateria;            // what the program teaches, for start pictures
+    // The question bank's file name without extension: the program carries
+    // it as CUSTOM 101-103 and writes it into its folder under this name
+    // ("MSODBExcel" -> MSODBExcel.accdb); the build makes it as <name>.bank.
+    std::string csBanco;
+    ReglaEscenarios escenarios;
 };
 
 Host HostHojalen();    // Excel, 002
@@ -37,6 +58,8 @@ struct Contexto {
           csCodigoPrograma(std::move(host.csCodigoPrograma)),
           sEjecutable(std::move(host.sEjecutable)),
           sMateria(std::move(host.sMateria)),
+          csBanco(std::move(host.csBanco)),
+          escenarios(std::move(host.escenarios)),
           config(std::move(config)),
           forms(forms) {}
 
@@ -45,6 +68,8 @@ struct Contexto {
     std::string csCodigoPrograma;
     std::string sEjecutable;
     std::string sMateria;
+    std::string csBanco;
+    ReglaEscenarios escenarios;
     const std::string& sHost() const { return csNombreAplicacion; }
     // The program folder (App.Path).
     const std::filesystem::path& DirPrograma() const { return config.dirPrograma; }

@@ -1,5 +1,6 @@
 #include "engine/motor.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/bitacora.hpp"
@@ -91,9 +92,13 @@ std::string_view TextoNoResuelto(int iTipo) {
     }
 }
 
-std::string LineaVersionMotor(std::string_view voucher) {
-    return "Versión " + std::string(kVersion) + "    " + std::string(kFechaVersion) + "    Voucher: " +
-           std::string(voucher);
+std::string LineaVersionMotor(std::string_view voucher, int blancos) {
+    return "Versión " + std::string(kVersion) + "    " + std::string(kFechaVersion) +
+           std::string(static_cast<std::size_t>(std::max(blancos, 0)), ' ') + "Voucher: " + std::string(voucher);
+}
+
+bool ReglasFlujo::FueraDelSorteo(std::int16_t id) const {
+    return std::find(fueraDelSorteo.begin(), fueraDelSorteo.end(), id) != fueraDelSorteo.end();
 }
 
 std::string LimpiaMensaje(std::string_view s) {
@@ -255,6 +260,11 @@ void FrmMotordeReactivos::CargaActual(db::Recordset& rs) {
     miIdActual = Campo16(rs, "ID");
     miIncisosActual = Campo16(rs, "Incisos");
     msArchivoActual = CStr(rs.Fields("Archivo").Value());
+    miRecursoActual = 0;
+    if (servicios_->flujo.conRecurso) {
+        const Variant recurso = rs.Fields("Recurso").Value();
+        if (!recurso.EsNulo()) miRecursoActual = CInt(recurso);
+    }
     Ctl("INST").Text = CStr(rs.Fields("QUEST").Value());
     Inst_SelChange();
 }
@@ -290,21 +300,30 @@ void FrmMotordeReactivos::MuestraLaterales() {
 }
 
 // ------------------------------------------------------------ load ---
+// The program's rules say when the curtain goes and whether the bar is laid
+// out before or after the draw.
 void FrmMotordeReactivos::Form_Load() {
     ctx_.gsProcedimiento = "Form_Load";
     Host().Conecta(*this);
+    const ReglasFlujo& flujo = servicios_->flujo;
     Protege(ctx_, kObjeto, true, [&] {
-        QuitaCortina(ctx_);
+        if (flujo.cortinaFueraAlCargar) QuitaCortina(ctx_);
         Llama(servicios_->CambiaLlaves);
         Llama(servicios_->InstalaLibrerias);
+        if (flujo.disposicionAntesDelSorteo) Presenta();
         Inicio();
         Tmr("Tmr1").SetEnabled(true);
         Tmr("TmrAct").SetEnabled(true);
         MuestraLaterales();
-        Interfaz();
-        Ctl("LblVersion").Caption = LineaVersionMotor(ctx_.gsVoucher);
-        QuitaCortina(ctx_);
+        if (!flujo.disposicionAntesDelSorteo) Presenta();
+        if (flujo.cortinaFueraTrasCargar) QuitaCortina(ctx_);
     });
+}
+
+// The bar's layout and its version line.
+void FrmMotordeReactivos::Presenta() {
+    Interfaz();
+    Ctl("LblVersion").Caption = LineaVersionMotor(ctx_.gsVoucher, servicios_->flujo.blancosAntesDelVoucher);
 }
 
 // ------------------------------------------------------------ host ---
@@ -335,6 +354,7 @@ void FrmMotordeReactivos::ReiniciaHost(Liberacion liberacion, int esperaPreviaMs
 
 // ------------------------------------------------------------ draw ---
 void FrmMotordeReactivos::Inicio() {
+    if (servicios_->flujo.cortinaFueraAlSortear) QuitaCortina(ctx_);
     ctx_.gsProcedimiento = "Inicio";
     Protege(ctx_, kObjeto, false, [&] {
         PonRelojInicial();
@@ -412,7 +432,7 @@ void FrmMotordeReactivos::DaClavesNuevas(db::Connection& cn) {
 }
 
 // In key order, an item whose category still has quota is drawn and numbered
-// 1, 2, ...
+// 1, 2, ...; the items the program keeps out of every draw are passed over.
 void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
     db::Recordset rs;
     rs.Open("SELECT Preg.* FROM Preg ORDER BY Preg.[NO];", cn, db::adOpenDynamic, db::adLockOptimistic);
@@ -420,7 +440,7 @@ void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
     while (!rs.Eof()) {
         const Variant categoria = rs.Fields("categoria").Value();
         CuotaCategoria* q = categoria.EsNulo() ? nullptr : CuotaSorteada(maCuotas, Trim(CStr(categoria)));
-        if (q != nullptr && q->usados < q->Apariciones) {
+        if (q != nullptr && q->usados < q->Apariciones && !servicios_->flujo.FueraDelSorteo(Campo16(rs, "ID"))) {
             ++q->usados;
             rs.Fields("ini") = Variant(1);
             rs.Fields("No") = Variant(static_cast<int>(n));
@@ -469,7 +489,7 @@ void FrmMotordeReactivos::Evalua() {
 
 // The clock stands while the host works.
 void FrmMotordeReactivos::DetieneParaEvaluar() {
-    MuestraCortina(ctx_);
+    if (servicios_->flujo.cortinaAlEvaluar) MuestraCortina(ctx_);
     Tmr("Tmr1").SetEnabled(false);
     Host().AjustaEspera();
 }
@@ -561,7 +581,7 @@ void FrmMotordeReactivos::AbreSiguiente() {
     sig.Close();
     if (!AbreEscenarioActual()) return;
     HabilitaReloj();
-    QuitaCortina(ctx_);
+    if (servicios_->flujo.cortinaFueraTrasEvaluar) QuitaCortina(ctx_);
 }
 
 // ---------------------------------------- send to the end, restart ---
@@ -652,7 +672,7 @@ void FrmMotordeReactivos::CmdReset_Click() {
 // clock keeps running.
 bool FrmMotordeReactivos::ReabreActual() {
     MuestraCortina(ctx_);
-    Host().CierraEscenario();
+    if (servicios_->flujo.reinicioCierraDocumentos) Host().CierraEscenario();
     ReiniciaHost(Liberacion::TrasTerminar, 0);
     return TerminaDeReabrir();
 }
@@ -695,6 +715,7 @@ void FrmMotordeReactivos::TmrUnload_Timer() {
     };
     paso([&] { Tmr("TmrUnload").SetEnabled(false); });
     if (terminada_) return;
+    if (servicios_->flujo.cancelacionCierraDocumentos) paso([&] { Host().CierraEscenario(); });
     paso([&] {
         if (Host().HayAplicacion()) Host().SalAplicacion();
     });

@@ -54,8 +54,8 @@ inline constexpr std::string_view kCaptionMinimizar = "Minimizar";
 inline constexpr std::string_view kCaptionMaximizar = "Maximizar";
 inline constexpr std::string_view kCaptionAjustaResolucion = "Ajustar Resolución de pantalla";
 
-// "Versión 2.0.5    (06-11-2013)    Voucher: <voucher>".
-std::string LineaVersionMotor(std::string_view voucher);
+// "Versión 2.0.5    (06-11-2013)" + `blancos` blanks + "Voucher: <voucher>".
+std::string LineaVersionMotor(std::string_view voucher, int blancos = 4);
 
 // The queries of the item flow, as the window sends them.
 inline constexpr std::string_view kSqlPendientes = "SELECT * From preg WHERE Cont=0 And Ini=1 ORDER BY preg.No;";
@@ -102,6 +102,35 @@ struct AjustesHost {
     std::string msHojasLibroNuevo;
 };
 
+// The rules in which the programs' item flows differ, as data of the
+// program's descriptor. The defaults are the spreadsheet program's flow.
+struct ReglasFlujo {
+    // Items the draw never takes, whatever their category's quota.
+    std::vector<std::int16_t> fueraDelSorteo;
+    // The item on screen carries its scenario selector (Preg.Recurso), which
+    // the host's scenario preparation reads (MotorReactivos::Recurso).
+    bool conRecurso = false;
+    // The wait curtain: taken down when the window starts loading, by the
+    // draw as it begins, and when the window has loaded.
+    bool cortinaFueraAlCargar = true;
+    bool cortinaFueraAlSortear = false;
+    bool cortinaFueraTrasCargar = true;
+    // The bar's layout and version line come before the draw at load.
+    bool disposicionAntesDelSorteo = false;
+    // Blanks between the date and "Voucher: " in the bar's version line.
+    int blancosAntesDelVoucher = 4;
+    // Evaluation puts the curtain up as it starts, and takes it down once
+    // the next item is open (otherwise it closes by itself).
+    bool cortinaAlEvaluar = true;
+    bool cortinaFueraTrasEvaluar = true;
+    // A restart closes the documents before the host is ended.
+    bool reinicioCierraDocumentos = true;
+    // The deferred cancel closes the documents before the host is told to quit.
+    bool cancelacionCierraDocumentos = false;
+
+    bool FueraDelSorteo(std::int16_t id) const;
+};
+
 // What graders and the host adapter call back on the exercise window.
 class MotorReactivos {
 public:
@@ -112,6 +141,9 @@ public:
     virtual forms::Control& INST() = 0;
     virtual HostAplicacion& Host() = 0;
     virtual AjustesHost& Ajustes() = 0;
+    // The scenario selector of the item on screen (Preg.Recurso; 0 when the
+    // program's items carry none). A preparation may change it.
+    virtual std::int16_t& Recurso() = 0;
 };
 
 // A grader: grades the item on screen while the candidate's document is open
@@ -195,6 +227,7 @@ private:
 struct ServiciosMotor {
     std::shared_ptr<HostAplicacion> host = std::make_shared<HostSinEditor>();
     std::vector<RangoCalificador> calificadores;
+    ReglasFlujo flujo;
 
     // Lockdown and registry set-up.
     std::function<void()> CambiaLlaves;
@@ -284,12 +317,14 @@ public:
     forms::Control& INST() override { return Ctl("INST"); }
     HostAplicacion& Host() override { return *servicios_->host; }
     AjustesHost& Ajustes() override { return ajustesHost; }
+    std::int16_t& Recurso() override { return miRecursoActual; }
 
     // ---- state
     std::int16_t miNoActual = 0;
     std::int16_t miIdActual = 0;
     std::int16_t miIncisosActual = 0;
     std::string msArchivoActual;
+    std::int16_t miRecursoActual = 0;
     std::vector<CuotaCategoria> maCuotas;
     std::int16_t miMargenSuperior = 0;
     AjustesHost ajustesHost;
@@ -329,6 +364,7 @@ private:
     void EligeReactivos(db::Connection& cn);
     void CargaPrimero();
     void AbrePrimerHost();
+    void Presenta();
 
     // ---- the commands' steps, in the order they run. A step answering
     // false has ended its command (the test may have ended with it).

@@ -1,11 +1,35 @@
 #include "engine/programa.hpp"
 
+#include <algorithm>
+
+#include "core/archivos_programa.hpp"
+
 namespace tervoxa::motor {
 
 bool Programa::Califica(std::int16_t id) const {
     for (const auto& r : rangos)
         if (id >= r.desde && id <= r.hasta) return !r.entrada.empty() && static_cast<bool>(piezas);
     return false;
+}
+
+const DatoEditor* BuscaDato(const std::vector<DatoEditor>& datos, std::string_view nombre) {
+    constexpr std::string_view kNumero = "<n>";
+    for (const DatoEditor& d : datos) {
+        const std::string_view patron = d.nombre;
+        if (!patron.ends_with(kNumero)) {
+            if (patron == nombre) return &d;
+            continue;
+        }
+        const std::string_view prefijo = patron.substr(0, patron.size() - kNumero.size());
+        if (!nombre.starts_with(prefijo) || nombre.size() == prefijo.size()) continue;
+        const std::string_view numero = nombre.substr(prefijo.size());
+        if (std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; })) return &d;
+    }
+    return nullptr;
+}
+
+std::optional<int> Programa::Escenario(std::int16_t id, std::int16_t recurso, std::string_view archivo) const {
+    return EscenarioDe(host.escenarios, id, recurso, archivo);
 }
 
 MotorSinVentana::MotorSinVentana(HostAplicacion& host, Guarda guarda) : host_(host), guarda_(std::move(guarda)) {
@@ -17,19 +41,71 @@ void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t i
 }
 
 // The word processor and the presentations: their descriptors, without a host
-// adapter or graders yet.
+// adapter or graders yet, but with their flows' rules and what their graders
+// will read from the editor.
+//
+// The word processor's draw never takes item 67; its items carry their
+// scenario selector; the curtain goes as the draw begins and is left to close
+// by itself after an evaluation; a restart ends the host without closing the
+// documents; the cancel closes them before the host quits.
 const Programa& Textalen() {
-    static const Programa p{HostTextalen(), "Word.Application", "MSODBWord", {}, 1000, {}, {}};
+    static const Programa p{
+        .host = HostTextalen(),
+        .claseAutomatizacion = "Word.Application",
+        .rangos = {},
+        .flujo = {.fueraDelSorteo = {67},
+                  .conRecurso = true,
+                  .cortinaFueraAlCargar = false,
+                  .cortinaFueraAlSortear = true,
+                  .cortinaFueraTrasCargar = false,
+                  .disposicionAntesDelSorteo = false,
+                  .blancosAntesDelVoucher = 4,
+                  .cortinaAlEvaluar = true,
+                  .cortinaFueraTrasEvaluar = false,
+                  .reinicioCierraDocumentos = false,
+                  .cancelacionCierraDocumentos = true},
+        .ajustes = {{"UserName", "the user name of the editor's options (text)"},
+                    {"UserInitials", "the user initials of the editor's options (text)"}},
+        .disposicion = {{"Paginas", "pages of the whole document"},
+                        {"PaginaDeParrafo.<n>", "page on which paragraph n (from 1) begins"},
+                        {"PaginaDeForma.<n>", "page on which the text of floating shape n (from 1) ends"},
+                        {"ParrafoDeLinea.<n>", "paragraph (from 1) that holds line n of the document"}},
+        .piezas = {},
+        .pruebas = {}};
     return p;
 }
 
+// The presentations' load lays the bar out before the draw and takes the
+// curtain down last; evaluation shows no curtain and takes it down once the
+// next item is open; a restart ends the host without closing the
+// presentations; the cancel closes them before the host quits.
 const Programa& Diapolen() {
-    static const Programa p{HostDiapolen(), "PowerPoint.Application", "MSODBPowerPoint", {}, 1000, {}, {}};
+    static const Programa p{.host = HostDiapolen(),
+                            .claseAutomatizacion = "PowerPoint.Application",
+                            .rangos = {},
+                            .flujo = {.fueraDelSorteo = {},
+                                      .conRecurso = false,
+                                      .cortinaFueraAlCargar = false,
+                                      .cortinaFueraAlSortear = false,
+                                      .cortinaFueraTrasCargar = true,
+                                      .disposicionAntesDelSorteo = true,
+                                      .blancosAntesDelVoucher = 90,
+                                      .cortinaAlEvaluar = false,
+                                      .cortinaFueraTrasEvaluar = true,
+                                      .reinicioCierraDocumentos = false,
+                                      .cancelacionCierraDocumentos = true},
+                            .ajustes = {{"ViewType", "view of the active window, as the editor numbers it "
+                                                     "(7: slide sorter, 11: thumbnails)"},
+                                        {"DisplayComments", "comments shown in the active window (true/false)"}},
+                            .disposicion = {},
+                            .piezas = {},
+                            .pruebas = {}};
     return p;
 }
 
 void InstalaPiezas(ServiciosMotor& s, Contexto& ctx, const Programa& programa, PiezasPrograma piezas) {
     if (programa.pruebas.semilla) s.semilla = programa.pruebas.semilla;
+    s.flujo = programa.flujo;
     if (!piezas.host) return;
     s.host = std::move(piezas.host);
     s.calificadores.clear();

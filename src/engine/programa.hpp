@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/contexto.hpp"
@@ -52,8 +53,9 @@ struct PiezasPrograma {
     std::function<bool()> HostPresente;
     std::function<void()> TerminaHost;
     // Opens a document the candidate left at `ruta` in the host, as the
-    // active document graders read, with the graders' tables reset (what the
-    // scenario opening leaves before the candidate works).
+    // active document graders read, with the application settings and the
+    // graders' tables as the scenario opening leaves them before the
+    // candidate works.
     std::function<void(const std::filesystem::path& ruta)> AbreDocumento;
     // Saves the active document as `ruta` in the host's own format; false
     // when none is open.
@@ -61,7 +63,25 @@ struct PiezasPrograma {
     // The host settings the engine notes when a scenario opens, as the host
     // has them now.
     std::function<AjustesHost()> AjustesActuales;
+    // Puts one of the descriptor's application settings (DatoEditor::nombre)
+    // into the host as the candidate left it in the editor; false when the
+    // host does not know the name or the value does not fit it.
+    std::function<bool(std::string_view nombre, const std::string& valor)> PonAjuste;
+    // Gives the host one of the descriptor's layout answers (DatoEditor of
+    // Programa::disposicion) for the graders; false as PonAjuste.
+    std::function<bool(std::string_view nombre, const std::string& valor)> PonDisposicion;
 };
+
+// Something the graders read from the editor that a document file does not
+// carry: an application setting, or an answer of the editor's page layout.
+struct DatoEditor {
+    // As given to grade-item: "AutoRecover.Time"; a name ending in ".<n>"
+    // stands for every name with a number there ("PaginaDeParrafo.3").
+    std::string nombre;
+    std::string descripcion;  // one line for grade-item --help
+};
+// The entry of `datos` that `nombre` names; nullptr when none does.
+const DatoEditor* BuscaDato(const std::vector<DatoEditor>& datos, std::string_view nombre);
 
 // Overrides only test builds set.
 struct PruebasPrograma {
@@ -73,23 +93,29 @@ struct PruebasPrograma {
 
 struct Programa {
     // Name (sEjecutable: "hojalen"), program code ("002"), host name
-    // ("Excel") and subject.
+    // ("Excel"), subject, the question bank's name (csBanco: carried as
+    // CUSTOM 101-103, built as <name>.bank) and where the items' scenarios
+    // lie among the resources (escenarios: EscenarioDe).
     Host host;
     // The host's automation class ("Excel.Application").
     std::string claseAutomatizacion;
-    // The question bank: carried as CUSTOM 101-103, written beside the
-    // program as "MSODB" + host name (the build's "MSODB<host>.bank").
-    std::string banco;
     // The items' identifier ranges and their graders' entries.
     std::vector<RangoReactivos> rangos;
-    // Item n's scenario is the resource ESCENARIOS base + n.
-    int baseEscenarios = 1000;
+    // Where the program's item flow differs from the others.
+    ReglasFlujo flujo;
+    // What the graders read from the editor beyond the document: application
+    // settings, and answers of the page layout (pages, lines).
+    std::vector<DatoEditor> ajustes;
+    std::vector<DatoEditor> disposicion;
     // Builds the host adapter and graders; empty: the program has neither
     // yet, and its item flow runs with no host.
     std::function<PiezasPrograma(Contexto& ctx, const EntornoHost& entorno)> piezas;
     PruebasPrograma pruebas;
 
     const std::string& Nombre() const { return host.sEjecutable; }
+    const std::string& Banco() const { return host.csBanco; }
+    // The resource of item `id`'s scenario (see EscenarioDe).
+    std::optional<int> Escenario(std::int16_t id, std::int16_t recurso = 0, std::string_view archivo = {}) const;
     // The program grades this item (it lies in a range with a grader entry).
     bool Califica(std::int16_t id) const;
 };
@@ -105,20 +131,22 @@ public:
     forms::Control& INST() override { return inst_; }
     HostAplicacion& Host() override { return host_; }
     AjustesHost& Ajustes() override { return ajustes_; }
+    std::int16_t& Recurso() override { return recurso_; }
 
 private:
     HostAplicacion& host_;
     Guarda guarda_;
     forms::Control inst_;
     AjustesHost ajustes_;
+    std::int16_t recurso_ = 0;
 };
 
 const Programa& Textalen();
 const Programa& Diapolen();
 
 // The host and graders of `piezas` into the engine's services: the host,
-// the graders by the descriptor's ranges, IsAppLoad, MostrarWindows and the
-// test-only seed. Without a host the item flow runs with none.
+// the graders by the descriptor's ranges, the flow's rules, IsAppLoad,
+// MostrarWindows and the test-only seed. Without a host the item flow runs with none.
 void InstalaPiezas(ServiciosMotor& s, Contexto& ctx, const Programa& programa, PiezasPrograma piezas);
 
 }  // namespace tervoxa::motor

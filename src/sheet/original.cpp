@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/archivos_programa.hpp"
 #include "platform/files/temporales.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/cadenas.hpp"
@@ -18,7 +19,7 @@ hoja::Workbook& AbreOriginal(Corrida& c, std::int16_t IdQ, std::int16_t NumIn, s
         hoja::Workbook& l = app.Workbooks().Item(i);
         if (UCase(l.Name()) == UCase(archivo)) l.Close(Variant(false));
     }
-    const int id = 1000 + IdQ;
+    const int id = EscenarioDe(c.ctx.escenarios, IdQ).value_or(0);
     const auto datos = recursos::Busca("ESCENARIOS", id);
     if (!datos)
         throw ErrorDeEjecucion(err::ArchivoNoEncontrado,

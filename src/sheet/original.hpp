@@ -11,7 +11,7 @@
 namespace tervoxa::hojacal {
 
 // Opens a pristine copy of item c.IdQ's scenario, from the program's
-// resources (ESCENARIOS 1000 + item), in the grader's spreadsheet
+// resources (the program's scenario of the item, EscenarioDe), in the grader's spreadsheet
 // application as the workbook `nombre` + ".xlsx", beside the candidate's
 // workbook; the copy becomes the active workbook. The copy is built in
 // memory every time: a workbook of that name already open is closed without

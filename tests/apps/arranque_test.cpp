@@ -35,7 +35,7 @@ TEST_P(Arranque, ElDescriptorLlevaAlRegistro) {
     EXPECT_EQ(p.Nombre(), c.nombre);
     EXPECT_EQ(p.host.csCodigoPrograma, c.codigo);
     EXPECT_EQ(p.host.csNombreAplicacion, c.host);
-    EXPECT_EQ(p.banco, std::string("MSODB") + c.host);
+    EXPECT_EQ(p.Banco(), std::string("MSODB") + c.host);
 
     const std::shared_ptr<void> preparado = PreparaPrograma(*ctx, p);
     ASSERT_TRUE(ctx->MuestraMotor);

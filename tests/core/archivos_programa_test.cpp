@@ -14,6 +14,29 @@ protected:
     fs::path Docs() const { return programa / "Personales" / "Mis Documentos"; }
 };
 
+// Each program's rule: the spreadsheet by identifier, the word processor by
+// the item's selector from item 100 on, the presentations by scenario name
+// (exactly as written).
+TEST(EscenarioDe, ByEachProgramsRule) {
+    struct Caso {
+        Host (*host)();
+        std::int16_t id;
+        std::int16_t recurso;
+        const char* archivo;
+        std::optional<int> escenario;
+    };
+    const Caso casos[] = {
+        {HostHojalen, 14, 0, "EC07Q14", 1014},   {HostHojalen, 100, 3, "", 1100},
+        {HostTextalen, 99, 5, "", 1099},         {HostTextalen, 100, 1, "", 1101},
+        {HostTextalen, 107, 3, "", 1103},        {HostDiapolen, 1, 0, "Análisis", 1001},
+        {HostDiapolen, 6, 0, "Estructura KVB", 1008}, {HostDiapolen, 1, 0, "análisis", std::nullopt},
+        {HostDiapolen, 3, 0, "", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(EscenarioDe(c.host().escenarios, c.id, c.recurso, c.archivo), c.escenario)
+            << c.host().sEjecutable << " " << c.id;
+}
+
 TEST(EligeRecurso, NumberRanges) {
     struct Caso {
         int numero;

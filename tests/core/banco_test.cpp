@@ -3,6 +3,7 @@
 // item total.
 #include <gtest/gtest.h>
 
+#include "core/archivos_programa.hpp"
 #include "core/banco.hpp"
 #include "core/bitacora.hpp"
 #include "entorno_core.hpp"
@@ -27,6 +28,18 @@ protected:
         return CLng(rs.Fields("S").Value());
     }
 };
+
+// The bank's file takes the program's bank name, which need not follow its
+// host's name; the clean-up of an earlier run removes that file.
+TEST_F(BancoTest, TheBankFileTakesTheProgramsBankName) {
+    Host host = HostTextalen();
+    host.csBanco = "BancoDePrueba";
+    auto otro = Nuevo(host);
+    EXPECT_EQ(RutaBaseDatos(*otro, ".accdb"), AppPath(*otro) + "\\BancoDePrueba.accdb");
+    Escribe(programa / "BancoDePrueba.accdb", "x");
+    LimpiaSesionAnterior(*otro);
+    EXPECT_FALSE(fs::exists(programa / "BancoDePrueba.accdb"));
+}
 
 struct CasoProveedores {
     const char* proveedores;  // TERVOXA_DB_PROVIDERS

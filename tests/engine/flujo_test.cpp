@@ -2,6 +2,8 @@
 // to the end and the end pass, restart, cancel, time-out, the host gone or
 // the scenario closed, the window closed from outside.
 #include "engine/motor_prueba.hpp"
+#include "core/cortina.hpp"
+#include "engine/programa.hpp"
 #include "runtime/ansi.hpp"
 
 using namespace prueba;
@@ -521,6 +523,82 @@ TEST_F(Flujo, ClickingTheTaskTextStepsItsFontSize) {
     Clic("INST");
     EXPECT_EQ(m.Ctl("INST").FontSize, 14);
     EXPECT_EQ(ctx->gsProcedimiento, "Inst_Click");
+}
+
+// ------------------------------------------------ the programs' rules ---
+// Each program's descriptor gives its flow's own rules: what the draw passes
+// over, whether the item carries its scenario selector, when the wait
+// curtain goes, the version line, and whether a restart or a cancel closes
+// the documents before the host goes.
+TEST_F(Flujo, CadaProgramaSigueLasReglasDeSuDescriptor) {
+    struct Caso {
+        const char* programa;
+        motor::ReglasFlujo flujo;
+        bool saca67;                   // the draw passes item 67 over
+        int recurso;                   // the selector the host sees (every item carries 4)
+        bool cortinaAlAbrirPrimero;    // the curtain, up before the load, is up as the first item opens
+        bool cortinaAlAbrirSiguiente;  // the curtain is up as the next item opens after an evaluation
+        bool cortinaTrasEvaluar;       // ... and once the evaluation is done
+        int blancos;                   // between the date and "Voucher: "
+        std::vector<std::string> reinicio;
+        std::vector<std::string> cancelacion;
+    } casos[] = {
+        {"hojalen (the default)", {}, false, 0, false, true, false, 4,
+         {"CierraEscenario", "MostrarWindows", "Libera", "AbreAplicacion"}, {"Quit"}},
+        {"textalen", motor::Textalen().flujo, true, 4, false, true, true, 4,
+         {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},
+        {"diapolen", motor::Diapolen().flujo, false, 0, true, false, false, 90,
+         {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.programa);
+        TearDown();
+        SetUp();
+        diario.clear();
+        Prepara({{"A", 2}, {"B", 1}}, {{67, "A", 1, "EC07Q67", 4}, {3, "A", 1, "EC07Q03", 4}, {5, "B", 1, "EC07Q05", 4}});
+        servicios->flujo = c.flujo;
+        std::vector<bool> cortinas;
+        std::vector<int> recursos;
+        host->alAbrir = [&](int) {
+            cortinas.push_back(formas->IsLoaded("FrmSponsorScreen"));
+            recursos.push_back(Motor().Recurso());
+        };
+        formas->Despacha([&] { MuestraCortina(*ctx); });
+        formas->Despacha([&] { ctx->MuestraMotor(); });
+        auto& m = Motor();
+        const std::vector<int> orden = Orden();
+        EXPECT_EQ(std::count(orden.begin(), orden.end(), 67) == 0, c.saca67);
+        EXPECT_EQ(orden.size(), c.saca67 ? 2u : 3u);
+        ASSERT_EQ(cortinas.size(), 1u);
+        EXPECT_EQ(cortinas[0], c.cortinaAlAbrirPrimero);
+        EXPECT_EQ(recursos[0], c.recurso);
+        EXPECT_FALSE(formas->IsLoaded("FrmSponsorScreen")) << "the curtain is down once the window has loaded";
+        EXPECT_EQ(h->Lee(motor::kFrmMotor, "LblVersion"), "Versión 2.0.5    (06-11-2013)" +
+                                                              std::string(static_cast<std::size_t>(c.blancos), ' ') +
+                                                              "Voucher: 0611-2013-1015-3301");
+
+        diario.clear();
+        h->Responde(forms::vbYes);
+        ASSERT_TRUE(Clic("CmdReset"));
+        std::vector<std::string> reinicio = c.reinicio;
+        reinicio.push_back("AbreEscenario " + std::to_string(m.miIdActual));
+        EXPECT_EQ(diario, reinicio);
+
+        cortinas.clear();
+        Evalua();
+        ASSERT_EQ(cortinas.size(), 1u);
+        EXPECT_EQ(cortinas[0], c.cortinaAlAbrirSiguiente);
+        EXPECT_EQ(formas->IsLoaded("FrmSponsorScreen"), c.cortinaTrasEvaluar);
+
+        diario.clear();
+        h->Responde(forms::vbYes);
+        ASSERT_TRUE(Clic("CmdEnd"));
+        h->AvanzaTiempo(1000);
+        ASSERT_FALSE(MotorCargado());
+        ASSERT_GE(diario.size(), c.cancelacion.size());
+        EXPECT_EQ(std::vector<std::string>(diario.begin(), diario.begin() + static_cast<long>(c.cancelacion.size())),
+                  c.cancelacion);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct Item {
     std::string categoria;  // "\x01" for Null
     int incisos = 1;
     std::string archivo = "EC07Q01";
+    int recurso = 0;  // Preg.Recurso; 0 for Null
 };
 
 struct Cuota {
@@ -61,9 +62,11 @@ inline std::string DatosBanco(const std::vector<Cuota>& tdf, const std::vector<I
         s << "INSERT INTO TDF (Categoria, Apariciones) VALUES (" << Comillas(c.categoria) << ", " << c.apariciones
           << ");\n";
     for (const auto& i : items) {
-        s << "INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria) VALUES (" << i.id
-          << ", 0, " << i.incisos << ", " << Comillas(i.archivo) << ", " << Comillas("Tarea " + std::to_string(i.id))
-          << ", 7, 0, 0, " << (i.categoria == "\x01" ? std::string("NULL") : Comillas(i.categoria)) << ");\n";
+        s << "INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES ("
+          << i.id << ", 0, " << i.incisos << ", " << Comillas(i.archivo) << ", "
+          << Comillas("Tarea " + std::to_string(i.id)) << ", 7, 0, 0, "
+          << (i.categoria == "\x01" ? std::string("NULL") : Comillas(i.categoria)) << ", "
+          << (i.recurso == 0 ? std::string("NULL") : std::to_string(i.recurso)) << ");\n";
         for (int n = 1; n <= i.incisos; ++n)
             s << "INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES (" << i.id << ", " << n << ", "
               << Comillas("Cat" + std::to_string(i.id)) << ", "

@@ -1,6 +1,8 @@
 // grade-item as a user runs it: the scenario written as the adapter prepares
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
+#include "engine/excel/hojalen.hpp"
+#include "engine/programa.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -166,6 +168,57 @@ TEST_F(GradeItemEn, ComoDaElNombreYLaCarpetaDelDocumento) {
         EXPECT_EQ(Ejecuta(exe + " hojalen 54" + como + " '" + escenario.string() + "'", rc), c.salida);
         EXPECT_EQ(rc, 0);
     }
+}
+
+// What the editor holds beyond the file comes as options: item 84 is right
+// only with the autorecovery settings the candidate made, item 49 with the
+// formula bar hidden; the settings noted at the opening are the host's own.
+// A setting the program does not have, a value it does not take, or a
+// layout answer hojalen does not ask for is refused.
+TEST_F(GradeItemEn, LosAjustesDeLaAplicacionSeDanComoOpciones) {
+    const std::string recuperacion = "--ajuste AutoRecover.Enabled=true --ajuste 'AutoRecover.Path=C:\\RespaldosTQS'";
+    const struct {
+        int item;
+        std::string opciones;
+        const char* salida;
+        bool rehusa;  // refused before grading (usage error)
+    } casos[] = {
+        {84, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", false},
+        {84, recuperacion + " --ajuste AutoRecover.Time=8", "1\tCorrecto\t\nPuntaje\t1\n", false},
+        {84, recuperacion + " --ajuste AutoRecover.Time=5",
+         "1\tIncorrecto\tEl tiempo de autoguardado establecido (5) no es 8 minutos.\nPuntaje\t0\n", false},
+        {49, "", "1\tIncorrecto\tReactivo NO resuelto\nPuntaje\t0\n", false},
+        {49, "--ajuste DisplayFormulaBar=false", "1\tCorrecto\t\nPuntaje\t1\n", false},
+        {49, "--ajuste Zoom=100", "", true},
+        {49, "--ajuste DisplayFormulaBar=quizas", "", true},
+        {49, "--ajuste DisplayFormulaBar", "", true},
+        {49, "--disposicion Paginas=3", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.item) + " " + c.opciones);
+        const fs::path escenario = Escenario(c.item);
+        ASSERT_FALSE(escenario.empty());
+        int rc = -1;
+        EXPECT_EQ(Ejecuta(exe + " hojalen " + std::to_string(c.item) + " " + c.opciones + " '" + escenario.string() + "'",
+                          rc),
+                  c.salida);
+        EXPECT_EQ(rc != 0, c.rehusa) << rc;
+    }
+}
+
+// --help names every setting and layout answer each program's graders read.
+TEST_F(GradeItemEn, LaAyudaNombraLoQueCadaProgramaLee) {
+    int rc = -1;
+    const std::string ayuda = Ejecuta(exe + " --help", rc);
+    EXPECT_EQ(rc, 0);
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()}) {
+        const auto desde = ayuda.find("\n" + p->Nombre());
+        ASSERT_NE(desde, std::string::npos) << p->Nombre();
+        const std::string parte = ayuda.substr(desde, ayuda.find("\n\n", desde) - desde);
+        for (const auto* datos : {&p->ajustes, &p->disposicion})
+            for (const motor::DatoEditor& d : *datos) EXPECT_NE(parte.find(d.nombre), std::string::npos) << d.nombre;
+    }
+    EXPECT_NE(ayuda.find("--ajuste <name>=<value>"), std::string::npos);
 }
 
 // The programs without items yet say so, and fail.

@@ -20,4 +20,8 @@ std::string CadenaConexion(const fs::path& banco, std::string_view clave) {
     return s;
 }
 
+fs::path BancoConstruido(std::string_view nombre) {
+    return fs::path(TERVOXA_BUILD_DIR) / "resources/banks" / (std::string(nombre) + ".bank");
+}
+
 }  // namespace tervoxa::soporte

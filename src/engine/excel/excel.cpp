@@ -30,14 +30,45 @@ hoja::Workbook* ModeloHojas::Activo(hoja::Application& a) {
 }
 
 void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
-    if (auto v = s.LeeAjuste("UserName")) a.UserName = CStr(*v);
-    if (auto v = s.LeeAjuste("SheetsInNewWorkbook")) a.SheetsInNewWorkbook = CLng(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Path")) a.AutoRecover.Path = CStr(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Time")) a.AutoRecover.Time = CLng(*v);
-    if (auto v = s.LeeAjuste("AutoRecover.Enabled")) a.AutoRecover.Enabled = CBool(*v);
-    // What the editor's view of the workbook shows.
-    if (auto v = s.LeeAjuste("DisplayFormulaBar")) a.DisplayFormulaBar = CBool(*v);
-    if (auto v = s.LeeAjuste("DisplayCommentIndicator")) a.DisplayCommentIndicator = CLng(*v);
+    for (const AjusteHoja& ajuste : AjustesHoja())
+        if (ajuste.delEditor)
+            if (auto v = s.LeeAjuste(ajuste.nombre)) ajuste.pon(a, *v);
+}
+
+// Inside the function: the descriptor reads the table while the program's
+// statics are being made.
+std::span<const AjusteHoja> AjustesHoja() {
+    static const AjusteHoja kAjustesHoja[] = {
+        {"UserName", "user name of the application (text; item 82)", true,
+         [](hoja::Application& a, const Variant& v) { a.UserName = CStr(v); }},
+        {"SheetsInNewWorkbook", "sheets in a new workbook (number; item 82)", true,
+         [](hoja::Application& a, const Variant& v) { a.SheetsInNewWorkbook = CLng(v); }},
+        {"AutoRecover.Path", "folder of the autorecovery files (C:\\... path; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Path = CStr(v); }},
+        {"AutoRecover.Time", "autorecovery interval in minutes (number; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Time = CLng(v); }},
+        {"AutoRecover.Enabled", "autorecovery switched on (true/false; item 84)", true,
+         [](hoja::Application& a, const Variant& v) { a.AutoRecover.Enabled = CBool(v); }},
+        // What the editor's view of the workbook shows.
+        {"DisplayFormulaBar", "formula bar shown (true/false; item 49)", true,
+         [](hoja::Application& a, const Variant& v) { a.DisplayFormulaBar = CBool(v); }},
+        {"DisplayCommentIndicator", "comments shown: 1 all, -1 marks only, 0 none (number; item 32)", true,
+         [](hoja::Application& a, const Variant& v) { a.DisplayCommentIndicator = CLng(v); }},
+    };
+    return kAjustesHoja;
+}
+
+bool PonAjusteHoja(hoja::Application& a, std::string_view nombre, const std::string& valor) {
+    for (const AjusteHoja& ajuste : AjustesHoja()) {
+        if (ajuste.nombre != nombre) continue;
+        try {
+            ajuste.pon(a, Variant(valor));
+            return true;
+        } catch (const ErrorDeEjecucion&) {
+            return false;
+        }
+    }
+    return false;
 }
 
 // ------------------------------------------------------------ starter ---
@@ -59,9 +90,15 @@ AjustesHost HostExcel::AjustesActuales() {
 }
 
 // ----------------------------------------------------------- scenario ---
+// The resource number of the item's scenario by the program's rule; 0 (no
+// resource, logged by GeneraRecursos) when the rule gives none.
+std::int16_t HostExcel::RecursoDe(std::int16_t id, std::string_view archivo) const {
+    const std::int16_t recurso = motor_ != nullptr ? motor_->Recurso() : std::int16_t{0};
+    return static_cast<std::int16_t>(EscenarioDe(ctx_.escenarios, id, recurso, archivo).value_or(0));
+}
+
 void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {
     (void)incisos;
-    (void)archivo;
     ctx_.gsProcedimiento = "AbreEscenario";
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
@@ -71,7 +108,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         ctx_.gsProcedimiento = "AbreEscenario";
 
         const std::string ruta = Ruta(kEscenario);
-        GeneraRecursos(ctx_, id, ruta);
+        GeneraRecursos(ctx_, RecursoDe(id, archivo), ruta);
         ctx_.gsProcedimiento = "AbreEscenario";
         hoja::Application& a = Aplicacion();
         a.Workbooks().Open(archivos::Mapea(ruta));
@@ -91,12 +128,8 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         if (motor_ != nullptr) motor_->Ajustes() = AjustesActuales();
 
         a.WindowState = hoja::xlMaximized;
-        a.AutoRecover.Enabled = false;
-        if (sesion_) sesion_->PonAjuste("AutoRecover.Enabled", Variant(false));
+        AjustesDeApertura();
         a.ActiveWindow().Zoom(100);
-        a.DisplayFormulaBar = true;
-        ShowDevTools = false;
-        DisplayRecentFiles = false;
         PonVisible();
 
         if (s_.CondIni) s_.CondIni();
@@ -106,6 +139,15 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
         DeshabilitaVentana();
         ColocaVentana(0, 0, ctx_.giAnchoPantalla, ctx_.giAltoPantalla - kAltoBarraPx);
     });
+}
+
+void HostExcel::AjustesDeApertura() {
+    hoja::Application& a = Aplicacion();
+    a.AutoRecover.Enabled = false;
+    if (sesion_) sesion_->PonAjuste("AutoRecover.Enabled", Variant(false));
+    a.DisplayFormulaBar = true;
+    ShowDevTools = false;
+    DisplayRecentFiles = false;
 }
 
 bool HostExcel::ValidaEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {
@@ -144,7 +186,7 @@ void HostExcel::AbreOriginal(std::int16_t id, std::int16_t incisos, const std::s
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
         const std::string ruta = Ruta(nombre + ".xls");
-        GeneraRecursos(ctx_, id, ruta);
+        GeneraRecursos(ctx_, RecursoDe(id, {}), ruta);
         ctx_.gsProcedimiento = "AbreOriginal";
         hoja::Application& a = Aplicacion();
         a.Workbooks().Open(archivos::Mapea(ruta));

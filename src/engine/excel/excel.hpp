@@ -16,6 +16,7 @@
 //   // a grader: dynamic_cast<excel::HostExcel&>(motor.Host()).Aplicacion()
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,9 +63,25 @@ struct ModeloHojas {
     static void Activa(hoja::Workbook& l) { l.Activate(); }
     static void Muestra(hoja::Application& a) { a.Visible = true; }
     static void Sal(hoja::Application& a) { a.Quit(); }
-    // UserName, SheetsInNewWorkbook and the AutoRecover settings.
+    // The settings of AjustesHoja() that the editor keeps (UserName,
+    // SheetsInNewWorkbook and the AutoRecover settings).
     static void TomaAjustes(hoja::Application& a, SesionDocumentos& s);
 };
+
+// An application setting of the spreadsheet host that graders read, by the
+// name the editor session and grade-item give it.
+struct AjusteHoja {
+    std::string_view nombre;
+    std::string_view descripcion;
+    // Read from the editor when a scenario opens.
+    bool delEditor;
+    void (*pon)(hoja::Application& a, const Variant& valor);
+};
+std::span<const AjusteHoja> AjustesHoja();
+// Puts the setting `nombre` into `a` from its text (numbers and true/false
+// as the runtime converts them); false for a name that is not a setting or
+// a value that does not convert.
+bool PonAjusteHoja(hoja::Application& a, std::string_view nombre, const std::string& valor);
 
 // ------------------------------------------------------------ the adapter
 class HostExcel final : public HostEditor<ModeloHojas> {
@@ -91,9 +108,14 @@ public:
     // The settings the engine notes when a scenario opens, as the host has
     // them now. 91 without a host object.
     AjustesHost AjustesActuales();
+    // The application settings a scenario opening leaves for the candidate
+    // (after noting them): autorecovery off, the formula bar shown, no
+    // developer tools, no recent files.
+    void AjustesDeApertura();
 
 private:
     void Prepara(std::int16_t id, bool original);
+    std::int16_t RecursoDe(std::int16_t id, std::string_view archivo) const;
 };
 
 }  // namespace tervoxa::motor::excel

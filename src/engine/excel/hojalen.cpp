@@ -33,6 +33,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     p.TerminaHost = [host] { host->TerminaHost(); };
     p.AbreDocumento = [h = host.get(), tablas](const std::filesystem::path& ruta) {
         h->Aplicacion().Workbooks().Open(ruta).Activate();
+        h->AjustesDeApertura();
         hojacal::CondIni(*tablas);
     };
     p.GuardaActivoComo = [h = host.get()](const std::filesystem::path& ruta) {
@@ -42,21 +43,32 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
         return true;
     };
     p.AjustesActuales = [h = host.get()] { return h->AjustesActuales(); };
+    p.PonAjuste = [h = host.get()](std::string_view nombre, const std::string& valor) {
+        return PonAjusteHoja(h->Aplicacion(), nombre, valor);
+    };
     return p;
+}
+
+std::vector<DatoEditor> Ajustes() {
+    std::vector<DatoEditor> r;
+    for (const AjusteHoja& a : AjustesHoja()) r.push_back({std::string(a.nombre), std::string(a.descripcion)});
+    return r;
 }
 
 }  // namespace
 
 const Programa& Hojalen() {
-    static const Programa p{HostHojalen(),
-                            "Excel.Application",
-                            "MSODBExcel",
-                            {{1, 50, std::string(hojacal::kNombreCalificador1)},
-                             {51, 100, std::string(hojacal::kNombreCalificador2)},
-                             {101, 150, ""}},
-                            1000,
-                            Piezas,
-                            {}};
+    // The spreadsheet flow is the engine's default one.
+    static const Programa p{.host = HostHojalen(),
+                            .claseAutomatizacion = "Excel.Application",
+                            .rangos = {{1, 50, std::string(hojacal::kNombreCalificador1)},
+                                       {51, 100, std::string(hojacal::kNombreCalificador2)},
+                                       {101, 150, ""}},
+                            .flujo = {},
+                            .ajustes = Ajustes(),
+                            .disposicion = {},
+                            .piezas = Piezas,
+                            .pruebas = {}};
     return p;
 }
 
