@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,14 +157,14 @@ int main(int argc, char** argv) {
             else break;
         }
         if (args.size() != i + 1) return Uso();
+        // Only a regular file, refused at once otherwise (a device would be
+        // read without end, a pipe would wait for a writer).
         std::string bytes;
-        {
-            std::ifstream f(fs::absolute(args[i]), std::ios::binary);
-            if (!f) {
-                std::cerr << "cannot read " << args[i] << "\n";
-                return 1;
-            }
-            bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        try {
+            bytes = archivos::LeeDocumento(fs::absolute(args[i]), archivos::kMaxDocumento);
+        } catch (const ErrorDeEjecucion& e) {
+            std::cerr << "cannot read " << args[i] << ": " << e.Descripcion() << "\n";
+            return 1;
         }
 
         Sesion s(*programa);

@@ -367,6 +367,9 @@ public:
     std::optional<std::string> TextoFormula(pugi::xml_node c, long fila, long columna) const;
     // The value of a cell that holds no formula; nullopt for a formula cell.
     std::optional<Variant> ValorSinFormula(long fila, long columna);
+    // The cells the sheet holds inside `r` (anything written, even without a
+    // value), row by row: time in proportion to the cells, not to `r`.
+    std::vector<std::pair<long, long>> CeldasEn(const Rect& r) const;
     // Turn the cells of a shared formula that includes `c` into ordinary
     // formulas, before one of them is changed.
     void Desagrupar(pugi::xml_node c);
@@ -585,6 +588,8 @@ private:
     std::vector<long> tema_;
     Worksheet* activa_ = nullptr;
     struct Motor;
+    // One formula cell, nested inside the computation of others.
+    std::optional<Variant> CalcularCelda(Worksheet& h, long fila, long columna, const std::string& formula);
     std::shared_ptr<Motor> motor_;  // shared_ptr: Motor stays incomplete here
 };
 

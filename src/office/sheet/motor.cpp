@@ -1,6 +1,8 @@
 // The workbook as the formula engine's data source, and the cache of
 // computed values.
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/estilos.hpp"
@@ -10,6 +12,7 @@
 #include "office/sheet/textos.hpp"
 #include "office/xml/relaciones.hpp"
 #include "runtime/error.hpp"
+#include "runtime/plazo.hpp"
 
 namespace tervoxa::hoja {
 
@@ -56,6 +59,13 @@ public:
         auto r = h->UsedRange().Area();
         if (r.fila2 == 1 && r.col2 == 1 && !h->Celda(1, 1)) return {0, 0};
         return {static_cast<int>(r.fila2), static_cast<int>(r.col2)};
+    }
+
+    void Existentes(const formula::Referencia& area, const std::function<void(int, int)>& f) const override {
+        auto* h = Hoja(area.hoja);
+        if (!h) return;
+        for (auto [fila, col] : h->CeldasEn(Rect{area.fila1, area.col1, area.fila2, area.col2}))
+            f(static_cast<int>(fila), static_cast<int>(col));
     }
 
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
@@ -159,6 +169,21 @@ struct Analizada {
     bool conocida = false;                      // every function is known to the engine
 };
 
+
+// A cell whose computation was put off: the chain of formulas leading to it
+// had grown as deep as the engine lets calls nest.
+struct Aplazada {
+    Worksheet* hoja;
+    long fila, columna;
+    std::string texto;
+};
+
+// How deep formula cells may nest their computation on the call stack. A
+// cell met deeper is put off: the computation unwinds to the outermost call,
+// which computes that cell first and then tries again, so a chain of any
+// length costs a bounded stack.
+constexpr int kProfundidadMaxima = 200;
+
 }  // namespace
 
 struct Workbook::Motor {
@@ -171,6 +196,9 @@ struct Workbook::Motor {
     };
     std::unordered_map<ClaveCelda, Estado, HashCelda> valores;
     std::uint64_t generacion = 0;  // bumped whenever `valores` is emptied
+    int profundidad = 0;           // formula cells being computed, one inside the other
+    // Cells put off and waiting for the one above them, outermost first.
+    std::vector<ClaveCelda> pendientes;
 };
 
 Workbook::~Workbook() = default;
@@ -188,6 +216,7 @@ void Workbook::MarcarCambiado() {
 
 std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
+    RevisaPlazo();
     // Arithmetic on cells that hold no formula cannot come back to this cell
     // and costs less than remembering its value: it is computed each time.
     auto constantes = [&h](int f, int c) -> std::optional<formula::Numero> {
@@ -196,21 +225,65 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
     };
     if (auto v = formula::EvaluaAritmetica(texto, constantes)) return v;
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
-    auto [entrada, nueva] = motor_->valores.try_emplace(ClaveCelda{&h, fila, col});
+    auto motor = motor_;
+    if (motor->profundidad > 0) return CalcularCelda(h, fila, col, texto);
+    // The outermost call: compute the cells put off on the way first, the
+    // deepest first, then try again the one that needed them.
+    struct Tarea {
+        Worksheet* hoja;
+        long fila, columna;
+        std::string texto;
+    };
+    std::vector<Tarea> tareas{{&h, fila, col, texto}};
+    struct Limpia {
+        Motor& m;
+        ~Limpia() { m.pendientes.clear(); }
+    } limpia{*motor};
+    for (;;) {
+        const Tarea& t = tareas.back();
+        try {
+            auto v = CalcularCelda(*t.hoja, t.fila, t.columna, t.texto);
+            tareas.pop_back();
+            if (tareas.empty()) return v;
+            motor->pendientes.pop_back();
+        } catch (const Aplazada& a) {
+            motor->pendientes.push_back(ClaveCelda{t.hoja, t.fila, t.columna});
+            tareas.push_back(Tarea{a.hoja, a.fila, a.columna, a.texto});
+        }
+    }
+}
+
+std::optional<Variant> Workbook::CalcularCelda(Worksheet& h, long fila, long col, const std::string& texto) {
+    auto motor = motor_;
+    const ClaveCelda clave{&h, fila, col};
+    auto [entrada, nueva] = motor->valores.try_emplace(clave);
     if (!nueva) {
         // Still being computed: a circular reference, where the file's value stands.
         if (!entrada->second.listo) return std::nullopt;
         return entrada->second.valor;
     }
+    // A cell waiting for the one being computed, met again: also a circle.
+    if (std::find(motor->pendientes.begin(), motor->pendientes.end(), clave) != motor->pendientes.end()) {
+        motor->valores.erase(entrada);
+        return std::nullopt;
+    }
+    if (motor->profundidad >= kProfundidadMaxima) {
+        motor->valores.erase(entrada);
+        throw Aplazada{&h, fila, col, texto};
+    }
     // The entry stays where it is while other cells are computed (the map
     // keeps its elements in place); only a change to the workbook drops it.
     Motor::Estado* estado = &entrada->second;
-    auto motor = motor_;
     const std::uint64_t generacion = motor->generacion;
     auto vigente = [&] { return motor->generacion == generacion; };
     auto olvidar = [&] {
-        if (vigente()) motor->valores.erase(ClaveCelda{&h, fila, col});
+        if (vigente()) motor->valores.erase(clave);
     };
+    struct Nivel {
+        int& p;
+        explicit Nivel(int& x) : p(x) { ++p; }
+        ~Nivel() { --p; }
+    } nivel{motor->profundidad};
     std::optional<Variant> v;
     try {
         // Plain arithmetic on cells of the sheet needs no parse tree.

@@ -101,6 +101,12 @@ public:
     // sheet); whole-row/column references are cut to this area.
     virtual std::pair<int, int> UltimaCelda(const std::string& hoja) const = 0;
 
+    // Calls `f(fila, col)` for the cells of `area` (its sheet filled in) that
+    // may hold anything, row by row; every other cell of the area is empty.
+    // Range functions walk these, so a range costs what the sheet holds,
+    // not what it spans. The default gives every address of the area.
+    virtual void Existentes(const Referencia& area, const std::function<void(int fila, int col)>& f) const;
+
     // Defined name: the text it refers to ("=Hoja1!$B$2:$B$10", "=0.16"), a
     // name scoped to `hoja` first, then a workbook name; nullopt if unknown.
     virtual std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const = 0;
@@ -212,6 +218,9 @@ public:
     Variant Valor(const std::string& hoja, int fila, int col) const override;
     bool ExisteHoja(const std::string& hoja) const override { return base_.ExisteHoja(hoja); }
     std::pair<int, int> UltimaCelda(const std::string& hoja) const override { return base_.UltimaCelda(hoja); }
+    void Existentes(const Referencia& area, const std::function<void(int, int)>& f) const override {
+        base_.Existentes(area, f);
+    }
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
         return base_.Nombre(nombre, hoja);
     }
