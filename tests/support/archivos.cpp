@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,14 @@ namespace fs = std::filesystem;
 std::string Lee(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> EntradasNoComunes(const fs::path& dir) {
+    const fs::path cero = dir / "cero.xlsx", tubo = dir / "tubo.xlsx", carpeta = dir / "carpeta.xlsx";
+    fs::create_symlink("/dev/zero", cero);
+    if (::mkfifo(tubo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + tubo.string());
+    fs::create_directories(carpeta);
+    return {cero, tubo, carpeta};
 }
 
 void Escribe(const fs::path& p, std::string_view bytes) {
