@@ -439,7 +439,12 @@ Paquete Paquete::Abrir(const std::filesystem::path& ruta, const Limites& limites
 
 std::string Paquete::AMemoria() const {
     // Serialise parsed parts first so every buffer outlives zip_close.
-    std::vector<std::pair<std::string, std::string>> salida;
+    struct Salida {
+        std::string nombre;
+        std::string datos;
+        zip_int64_t entrada = -1;  // a part never read: copied from the file it came from
+    };
+    std::vector<Salida> salida;
     salida.reserve(d_->partes.size());
     for (auto& p : d_->partes) {
         std::string nombre = p->nombre.substr(1);
@@ -447,14 +452,16 @@ std::string Paquete::AMemoria() const {
             std::string texto;
             EscritorCadena w(&texto);
             p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-            salida.emplace_back(std::move(nombre), std::move(texto));
+            salida.push_back({std::move(nombre), std::move(texto)});
+        } else if (p->entrada >= 0) {
+            salida.push_back({std::move(nombre), {}, p->entrada});
         } else {
-            salida.emplace_back(std::move(nombre), d_->BytesDe(*p));
+            salida.push_back({std::move(nombre), p->bytes});
         }
     }
     // The content-types part goes first, as readers expect.
     std::stable_partition(salida.begin(), salida.end(),
-                          [](const auto& e) { return e.first == "[Content_Types].xml"; });
+                          [](const Salida& e) { return e.nombre == "[Content_Types].xml"; });
 
     zip_error_t ze;
     zip_error_init(&ze);
@@ -467,8 +474,11 @@ std::string Paquete::AMemoria() const {
     }
     zip_error_fini(&ze);
     zip_source_keep(src);
-    for (auto& [nombre, datos] : salida) {
-        zip_source_t* s = zip_source_buffer(za, datos.data(), datos.size(), 0);
+    for (auto& [nombre, datos, entrada] : salida) {
+        // A part never read is copied as it is stored, still compressed.
+        zip_source_t* s = entrada >= 0 ? zip_source_zip(za, d_->contenedor->Zip(), static_cast<zip_uint64_t>(entrada),
+                                                        ZIP_FL_COMPRESSED, 0, -1)
+                                       : zip_source_buffer(za, datos.data(), datos.size(), 0);
         zip_int64_t idx = s ? zip_file_add(za, nombre.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
             if (s) zip_source_free(s);
@@ -476,7 +486,7 @@ std::string Paquete::AMemoria() const {
             zip_source_free(src);
             Falla("No se pudo escribir la parte " + nombre);
         }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 6);
+        if (entrada < 0) zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 6);
     }
     if (zip_close(za) != 0) {
         zip_discard(za);

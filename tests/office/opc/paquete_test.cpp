@@ -216,27 +216,14 @@ std::string LibroConPartesGrandes() {
     constexpr std::size_t kTam = 250u << 20;
     // calloc leaves the pages untouched: the zeros cost no memory.
     std::unique_ptr<char, decltype(&std::free)> ceros(static_cast<char*>(std::calloc(kTam, 1)), &std::free);
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
-    zip_source_keep(src);
-    for (auto& [n, d] : partes) zip_file_add(za, n.c_str(), zip_source_buffer(za, d.data(), d.size(), 0), 0);
-    for (int i = 1; i <= 5; ++i) {
-        const std::string nombre = "xl/media/relleno" + std::to_string(i) + ".bin";
-        const auto idx = zip_file_add(za, nombre.c_str(), zip_source_buffer(za, ceros.get(), kTam, 0), 0);
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
-    }
-    zip_close(za);
-    zip_source_open(src);
-    zip_stat_t st;
-    zip_source_stat(src, &st);
-    std::string bytes(st.size, '\0');
-    zip_source_read(src, bytes.data(), bytes.size());
-    zip_source_close(src);
-    zip_source_free(src);
-    zip_error_fini(&ze);
-    return bytes;
+    return tervoxa::prueba::ZipCon([&](zip_t* za) {
+        for (auto& [n, d] : partes) zip_file_add(za, n.c_str(), zip_source_buffer(za, d.data(), d.size(), 0), 0);
+        for (int i = 1; i <= 5; ++i) {
+            const std::string nombre = "xl/media/relleno" + std::to_string(i) + ".bin";
+            const auto idx = zip_file_add(za, nombre.c_str(), zip_source_buffer(za, ceros.get(), kTam, 0), 0);
+            zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
+        }
+    });
 }
 
 TEST(Paquete, LasPartesQueNadieLeeNoSeInflan) {
@@ -247,8 +234,11 @@ TEST(Paquete, LasPartesQueNadieLeeNoSeInflan) {
     EXPECT_EQ(libro.Sheets().Item(2L).Range("A1").Value().Real(), 7.0);
     EXPECT_TRUE(libro.Paquete().Existe("/xl/media/relleno5.bin"));
     EXPECT_LT(libro.Paquete().BytesInflados(), 1u << 20);
+    // Saved, they are copied as they are stored.
+    const auto copia = Paquete::DesdeMemoria(libro.Paquete().AMemoria());
+    EXPECT_LT(libro.Paquete().BytesInflados(), 1u << 20);
     // Read, a part counts like any other.
-    EXPECT_EQ(libro.Paquete().Bytes("/xl/media/relleno1.bin").size(), 250u << 20);
+    EXPECT_EQ(copia.Bytes("/xl/media/relleno5.bin"), std::string(250u << 20, '\0'));
 }
 
 // A device or a pipe in place of the file is refused at once.
