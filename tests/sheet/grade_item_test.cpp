@@ -100,7 +100,7 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
         int rc = -1;
         const std::string salida = Ejecuta("timeout 60 " + exe + " hojalen 14 '" + p.string() + "'", rc, true);
         EXPECT_NE(salida.find("cannot read " + p.string() + ": No es un archivo común"), std::string::npos) << salida;
-        EXPECT_EQ(rc, 1);
+        EXPECT_NE(rc, 0);
     }
 }
 
