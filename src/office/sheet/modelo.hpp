@@ -588,8 +588,9 @@ private:
     std::vector<long> tema_;
     Worksheet* activa_ = nullptr;
     struct Motor;
+    struct Tarea;  // a formula cell to compute
     // One formula cell, nested inside the computation of others.
-    std::optional<Variant> CalcularCelda(Worksheet& h, long fila, long columna, const std::string& formula);
+    std::optional<Variant> CalcularCelda(const Tarea& t);
     std::shared_ptr<Motor> motor_;  // shared_ptr: Motor stays incomplete here
 };
 

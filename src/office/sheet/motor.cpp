@@ -1,12 +1,11 @@
 // The workbook as the formula engine's data source, and the cache of
 // computed values.
-#include <algorithm>
 #include <unordered_map>
-#include <vector>
 
 #include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/estilos.hpp"
 #include "office/sheet/formula/aritmetica.hpp"
+#include "office/sheet/formula/cadena.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
@@ -170,21 +169,14 @@ struct Analizada {
 };
 
 
-// A cell whose computation was put off: the chain of formulas leading to it
-// had grown as deep as the engine lets calls nest.
-struct Aplazada {
+}  // namespace
+
+struct Workbook::Tarea {
     Worksheet* hoja;
     long fila, columna;
     std::string texto;
+    bool operator==(const Tarea& o) const { return hoja == o.hoja && fila == o.fila && columna == o.columna; }
 };
-
-// How deep formula cells may nest their computation on the call stack. A
-// cell met deeper is put off: the computation unwinds to the outermost call,
-// which computes that cell first and then tries again, so a chain of any
-// length costs a bounded stack.
-constexpr int kProfundidadMaxima = 200;
-
-}  // namespace
 
 struct Workbook::Motor {
     explicit Motor(Workbook& l) : fuente(l) {}
@@ -196,9 +188,7 @@ struct Workbook::Motor {
     };
     std::unordered_map<ClaveCelda, Estado, HashCelda> valores;
     std::uint64_t generacion = 0;  // bumped whenever `valores` is emptied
-    int profundidad = 0;           // formula cells being computed, one inside the other
-    // Cells put off and waiting for the one above them, outermost first.
-    std::vector<ClaveCelda> pendientes;
+    formula::Cadena<Tarea> cadena;
 };
 
 Workbook::~Workbook() = default;
@@ -226,51 +216,26 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
     if (auto v = formula::EvaluaAritmetica(texto, constantes)) return v;
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
     auto motor = motor_;
-    if (motor->profundidad > 0) return CalcularCelda(h, fila, col, texto);
-    // The outermost call: compute the cells put off on the way first, the
-    // deepest first, then try again the one that needed them.
-    struct Tarea {
-        Worksheet* hoja;
-        long fila, columna;
-        std::string texto;
-    };
-    std::vector<Tarea> tareas{{&h, fila, col, texto}};
-    struct Limpia {
-        Motor& m;
-        ~Limpia() { m.pendientes.clear(); }
-    } limpia{*motor};
-    for (;;) {
-        const Tarea& t = tareas.back();
-        try {
-            auto v = CalcularCelda(*t.hoja, t.fila, t.columna, t.texto);
-            tareas.pop_back();
-            if (tareas.empty()) return v;
-            motor->pendientes.pop_back();
-        } catch (const Aplazada& a) {
-            motor->pendientes.push_back(ClaveCelda{t.hoja, t.fila, t.columna});
-            tareas.push_back(Tarea{a.hoja, a.fila, a.columna, a.texto});
-        }
-    }
+    Tarea t{&h, fila, col, texto};
+    if (motor->cadena.Resolviendo()) return CalcularCelda(t);
+    return motor->cadena.Resuelve(t, [this](const Tarea& x) { return CalcularCelda(x); });
 }
 
-std::optional<Variant> Workbook::CalcularCelda(Worksheet& h, long fila, long col, const std::string& texto) {
+std::optional<Variant> Workbook::CalcularCelda(const Tarea& t) {
     auto motor = motor_;
+    Worksheet& h = *t.hoja;
+    const long fila = t.fila, col = t.columna;
+    const std::string& texto = t.texto;
     const ClaveCelda clave{&h, fila, col};
-    auto [entrada, nueva] = motor->valores.try_emplace(clave);
-    if (!nueva) {
+    if (auto it = motor->valores.find(clave); it != motor->valores.end()) {
         // Still being computed: a circular reference, where the file's value stands.
-        if (!entrada->second.listo) return std::nullopt;
-        return entrada->second.valor;
+        if (!it->second.listo) return std::nullopt;
+        return it->second.valor;
     }
     // A cell waiting for the one being computed, met again: also a circle.
-    if (std::find(motor->pendientes.begin(), motor->pendientes.end(), clave) != motor->pendientes.end()) {
-        motor->valores.erase(entrada);
-        return std::nullopt;
-    }
-    if (motor->profundidad >= kProfundidadMaxima) {
-        motor->valores.erase(entrada);
-        throw Aplazada{&h, fila, col, texto};
-    }
+    if (motor->cadena.Pendiente(t)) return std::nullopt;
+    auto nivel = motor->cadena.Entra(t);
+    auto entrada = motor->valores.try_emplace(clave).first;
     // The entry stays where it is while other cells are computed (the map
     // keeps its elements in place); only a change to the workbook drops it.
     Motor::Estado* estado = &entrada->second;
@@ -279,11 +244,6 @@ std::optional<Variant> Workbook::CalcularCelda(Worksheet& h, long fila, long col
     auto olvidar = [&] {
         if (vigente()) motor->valores.erase(clave);
     };
-    struct Nivel {
-        int& p;
-        explicit Nivel(int& x) : p(x) { ++p; }
-        ~Nivel() { --p; }
-    } nivel{motor->profundidad};
     std::optional<Variant> v;
     try {
         // Plain arithmetic on cells of the sheet needs no parse tree.

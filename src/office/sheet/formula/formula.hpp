@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "office/sheet/formula/cadena.hpp"
 #include "runtime/variant.hpp"
 
 namespace tervoxa::formula {
@@ -206,12 +207,11 @@ std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDat
 // cached result) and a function giving a cell's parsed formula (nullptr for a
 // constant). Each formula cell is computed once (until `Olvida`); a cell met
 // again while it is being computed (a circular reference) gives 0, as the
-// application shows it; a formula with an unknown function, and a chain of
-// formulas deeper than `MaxProfundidad`, keep the cached value.
+// application shows it; a formula with an unknown function keeps the cached
+// value. A chain of formulas of any length is computed on a bounded stack.
 class Recalculo : public FuenteDatos {
 public:
     using FormulaDe = std::function<const Formula*(const std::string& hoja, int fila, int col)>;
-    static constexpr int MaxProfundidad = 400;
 
     Recalculo(const FuenteDatos& base, FormulaDe formulaDe);
 
@@ -233,16 +233,24 @@ public:
 
 private:
     struct Clave {
-        std::string hoja;
+        std::string hoja;  // upper case
         int fila, col;
         bool operator<(const Clave& o) const {
             return std::tie(hoja, fila, col) < std::tie(o.hoja, o.fila, o.col);
         }
+        bool operator==(const Clave& o) const { return fila == o.fila && col == o.col && hoja == o.hoja; }
     };
+    struct Celda {
+        Clave clave;
+        std::string hoja;  // as asked for
+        bool operator==(const Celda& o) const { return clave == o.clave; }
+    };
+    Variant Calcula(const Celda& c) const;
     const FuenteDatos& base_;
     FormulaDe formulaDe_;
     mutable std::map<Clave, Variant> calculados_;
     mutable std::set<Clave> enCurso_;
+    mutable Cadena<Celda> cadena_;
 };
 
 // Text conversions (parse + print). Throw like `Formula::Analiza`.

@@ -490,11 +490,11 @@ TEST(Recalculo, CalculaEnCadenaUnaVezConGuardiaDeCiclos) {
     base.Pon("Hoja1", "A1", 1);
     r.Olvida();
     EXPECT_TRUE(Igual(r.Valor("Hoja1", 3, 1), 3.0));
-    // A long chain stays within the depth bound and falls back to the cache.
-    for (int i = 2; i <= 1000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
+    // A long chain is computed whole, on a bounded stack.
+    for (int i = 2; i <= 20000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
     base.Pon("Hoja1", "D1", 0);
-    Variant d = r.Valor("Hoja1", 1000, 4);
-    EXPECT_EQ(d.Tipo(), TipoVariant::Double);
+    Variant d = r.Valor("Hoja1", 20000, 4);
+    EXPECT_TRUE(Igual(d, 19999.0));
 }
 
 }  // namespace
