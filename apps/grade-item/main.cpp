@@ -27,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <string>
@@ -238,14 +237,14 @@ int main(int argc, char** argv) {
             }
         }
         if (args.size() != i + 1) return Uso();
+        // Only a regular file, refused at once otherwise (a device would be
+        // read without end, a pipe would wait for a writer).
         std::string bytes;
-        {
-            std::ifstream f(fs::absolute(args[i]), std::ios::binary);
-            if (!f) {
-                std::cerr << "cannot read " << args[i] << "\n";
-                return 1;
-            }
-            bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        try {
+            bytes = archivos::LeeDocumento(fs::absolute(args[i]), archivos::kMaxDocumento);
+        } catch (const ErrorDeEjecucion& e) {
+            std::cerr << "cannot read " << args[i] << ": " << e.Descripcion() << "\n";
+            return 1;
         }
 
         Sesion s(*programa);

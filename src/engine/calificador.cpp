@@ -5,6 +5,7 @@
 
 #include "core/bitacora.hpp"
 #include "core/cortina.hpp"
+#include "runtime/plazo.hpp"
 
 namespace tervoxa::motor {
 
@@ -76,11 +77,20 @@ std::int16_t CalificadorBase::Corre(CorridaBase& c, const std::function<void()>&
 
     // Step 4 to 6: the item, under the grader's failure handler.
     std::optional<ErrorDeEjecucion> falla;
+    bool nuestra = false;  // the failure is a gap of our model, not the document's
     try {
         QuitaCortina(ctx_);
+        Plazo limite(plazo);
         reactivo();
     } catch (const ErrorDeEjecucion& e) {
         falla = e;
+    } catch (const PlazoAgotado&) {
+        falla = ErrorDeEjecucion(kErrorNoIdentificado,
+                                 "La calificación pasó del tiempo límite de " +
+                                     std::to_string(std::chrono::duration_cast<std::chrono::seconds>(plazo).count()) +
+                                     " s",
+                                 nombre_);
+        nuestra = true;
     } catch (const std::exception& e) {
         falla = ErrorDeEjecucion(kErrorNoIdentificado, e.what(), nombre_);
     }
@@ -94,14 +104,15 @@ std::int16_t CalificadorBase::Corre(CorridaBase& c, const std::function<void()>&
         // The failure is logged as the old handler did; a failure from a
         // member the model lacks says so, so it is not taken for the
         // candidate's doing.
-        if (EsFaltaDelModelo(*falla))
+        nuestra = nuestra || EsFaltaDelModelo(*falla);
+        if (nuestra)
             Registra(ctx_, nombre_, falla->Numero(), std::string(textos_.faltaDelModelo) + falla->Descripcion());
         else
             Registra(ctx_, nombre_, falla->Numero(), falla->Descripcion());
         // Every sub-item is stored as wrong with a fixed diagnosis, so a
         // document the probes cannot read never drops the item from the
         // score.
-        const std::string_view texto = EsFaltaDelModelo(*falla) ? textos_.noEvaluableModelo : textos_.noEvaluable;
+        const std::string_view texto = nuestra ? textos_.noEvaluableModelo : textos_.noEvaluable;
         const std::int16_t n = std::min<std::int16_t>(NumIn, kMaxIncisos);
         for (std::int16_t i = 1; i <= n; ++i) guardaFila(i, texto);
         return c.puntaje;

@@ -17,6 +17,7 @@
 // ReactivoNNN(Corrida&)); tervoxa_tabla_reactivos (cmake/TervoxaPrograms.cmake)
 // generates the table Reactivos() from the file names.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ namespace tervoxa::motor {
 inline constexpr long kErrNoAdmitePropiedad = 438;
 inline constexpr long kErrNoAdmiteAccion = 445;
 bool EsFaltaDelModelo(const ErrorDeEjecucion& e);
+
+// The time one item's probes may take.
+inline constexpr std::chrono::seconds kPlazoCalificacion{20};
 
 // The object the graders' failures are logged under.
 inline constexpr std::string_view kObjetoMotor = "FrmMotordeReactivos";
@@ -208,6 +212,11 @@ public:
     // What AbreOriginal does in runs without the exercise window (tests,
     // grade-item): open the item's pristine scenario under the given name.
     std::function<void(std::int16_t id, std::int16_t incisos, const std::string& nombre)> abreOriginal;
+
+    // How long one item's probes may run. Past it the work on the document
+    // stops at its next check and the item fails as one our model could not
+    // grade (a document that takes this long is not the candidate's fault).
+    std::chrono::steady_clock::duration plazo = kPlazoCalificacion;
 
 protected:
     // Runs `reactivo` (the item, or nothing outside the range) on the run

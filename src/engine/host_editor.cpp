@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/files/files.hpp"
 #include "platform/files/temporales.hpp"
 #include "platform/processes/nombres.hpp"
 #include "runtime/cadenas.hpp"
@@ -29,9 +30,14 @@ bool MismaRuta(const fs::path& a, const fs::path& b) {
 }
 
 std::string LeeBinario(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    if (!f) throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se encuentra el archivo '" + p.string() + "'.");
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // Only a regular file of sane size: a link to a device or a pipe left in
+    // its place is refused at once instead of read without end.
+    try {
+        return archivos::LeeDocumento(p, archivos::kMaxDocumento);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() != err::ArchivoNoEncontrado) throw;
+        throw ErrorDeEjecucion(err::ArchivoNoEncontrado, "No se encuentra el archivo '" + p.string() + "'.");
+    }
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms/headless.hpp"
+#include "runtime/plazo.hpp"
 #include "support/errores.hpp"
 #include "support/programa.hpp"
 
@@ -41,8 +43,17 @@ void Reactivo002(CorridaDoc&) { throw ErrorDeEjecucion(9, "Subíndice fuera del 
 void Reactivo003(CorridaDoc&) { throw ErrorDeEjecucion(motor::kErrNoAdmiteAccion, "El objeto no admite esta acción"); }
 void Reactivo004(CorridaDoc& c) { c.Falla(1, "no debe correr"); }
 
+// Works without end on the document, under its own failure handler and
+// with failures ignored: only the time limit stops it.
+void Reactivo005(CorridaDoc& c) {
+    c.IgnoraFallas(true);
+    c.ConManejador([&] {
+        for (;;) c.Paso([] { RevisaPlazo(); });
+    }, [&](const ErrorDeEjecucion&) { c.Falla(1, "El manejador del reactivo no debe tomarlo."); });
+}
+
 constexpr motor::EntradaReactivo<CorridaDoc> kReactivos[] = {
-    {1, &Reactivo001}, {2, &Reactivo002}, {3, &Reactivo003}, {4, &Reactivo004}};
+    {1, &Reactivo001}, {2, &Reactivo002}, {3, &Reactivo003}, {4, &Reactivo004}, {5, &Reactivo005}};
 
 struct Resultado {
     std::int16_t puntaje = 0;
@@ -113,6 +124,24 @@ TEST_F(MarcoDoc, LasFilasSonLosDiagnosticosDelReactivoYElPuntajeCuentaLosAcierto
     EXPECT_EQ(r.puntaje, 9);  // sub-item 1 wrong, 2 to 10 right
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("; 9; "), std::string::npos) << r.bitacora[0];
+}
+
+// A grading past its time ends as one our model could not do.
+TEST_F(MarcoDoc, UnaCalificacionQuePasaDelPlazoSeDaPorNoEvaluada) {
+    Documento doc;
+    motor::CalificadorDe<CorridaDoc> g(*ctx, "CalificaDocumento", 5, 5, nullptr, [&doc] { return &doc; }, kTextosDoc,
+                                       kReactivos);
+    g.plazo = std::chrono::milliseconds(50);
+    std::vector<std::string> filas;
+    const auto puntaje = g.Califica(nullptr, 5, 3, 25, "", [&](std::int16_t, std::int16_t, std::string& s) {
+        filas.push_back(s);
+    });
+    EXPECT_EQ(puntaje, 0);
+    EXPECT_EQ(filas, std::vector<std::string>(3, "No se pudo evaluar en este equipo."));
+    const auto bitacora = LineasDeBitacora();
+    ASSERT_FALSE(bitacora.empty());
+    EXPECT_NE(bitacora.back().find("Falta en el modelo: La calificación pasó del tiempo límite"), std::string::npos)
+        << bitacora.back();
 }
 
 TEST_F(MarcoDoc, UnReactivoFueraDelIntervaloNoCorre) {

@@ -71,4 +71,30 @@ TEST(JugadorEnCalc, ElEditorEstaEnEspanolConLaConfiguracionRegionalDelPrograma) 
     EXPECT_EQ(CStr(ventas.Range("H3").Value()), regional == "es-ES" ? "es-ES" : "es-MX");
 }
 
+// A chain of 100,000 cells filled down in the editor, and a sum over the
+// editor's whole grid with a value in its far corner: the model computes
+// what the editor computed, with a bounded stack and without walking the
+// empty addresses between.
+TEST(CalculoEnCalc, CadenaLargaYSumaDeTodaLaCuadricula) {
+    if (!HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    const auto carpeta = Carpeta("tervoxa_calc", "cadena");
+    const fs::path entrada = carpeta.Ruta() / "LIBRO.XLSX";
+    const fs::path salida = carpeta.Ruta() / "CADENA.XLSX";
+    {
+        hoja::Application app;
+        app.Workbooks().Add().SaveAs(entrada);
+    }
+    const std::string pasos =
+        R"j([{"celda":"Hoja1!AZ1","formula":"=AZ2+1"},{"rellena":"Hoja1!AZ1:AZ99999"},)j"
+        R"j({"celda":"Hoja1!AZ100000","formula":"1"},{"celda":"Hoja1!AMJ1048576","formula":"5"},)j"
+        R"j({"celda":"Hoja1!A1","formula":"=SUM(BA1:AMJ1048576)"}])j";
+    const std::string cmd = ComandoResuelve(entrada, salida, carpeta.Ruta() / "perfil", pasos);
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    hoja::Application app;
+    auto& h = app.Workbooks().Open(salida).Sheets().Item(1L);
+    EXPECT_EQ(h.Range("AZ99999").Formula().Texto(), "=AZ100000+1");
+    EXPECT_EQ(h.Range("AZ1").Value().Real(), 100000.0);
+    EXPECT_EQ(h.Range("A1").Value().Real(), 5.0);
+}
+
 }  // namespace

@@ -221,6 +221,18 @@ TEST_F(GradeItemEn, LaAyudaNombraLoQueCadaProgramaLee) {
     EXPECT_NE(ayuda.find("--ajuste <name>=<value>"), std::string::npos);
 }
 
+// A document that is no regular file (a link to a device, a pipe nobody
+// writes to, a folder) is refused at once instead of read without end.
+TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
+    for (const auto& p : soporte::EntradasNoComunes(dir.Ruta())) {
+        SCOPED_TRACE(p);
+        int rc = -1;
+        const std::string salida = Ejecuta("timeout 60 " + exe + " hojalen 14 '" + p.string() + "'", rc, true);
+        EXPECT_NE(salida.find("cannot read " + p.string() + ": No es un archivo común"), std::string::npos) << salida;
+        EXPECT_NE(rc, 0);
+    }
+}
+
 // The programs without items yet say so, and fail.
 TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
     for (const char* programa : {"textalen", "diapolen"}) {

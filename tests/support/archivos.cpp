@@ -27,6 +27,14 @@ std::string Lee(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+std::vector<fs::path> EntradasNoComunes(const fs::path& dir) {
+    const fs::path cero = dir / "cero.xlsx", tubo = dir / "tubo.xlsx", carpeta = dir / "carpeta.xlsx";
+    fs::create_symlink("/dev/zero", cero);
+    if (::mkfifo(tubo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + tubo.string());
+    fs::create_directories(carpeta);
+    return {cero, tubo, carpeta};
+}
+
 void Escribe(const fs::path& p, std::string_view bytes) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -19,6 +19,10 @@ void Escribe(const std::filesystem::path& p, std::string_view bytes);
 // The lines of a text that are not empty, without their line ends (LF or CR LF).
 std::vector<std::string> Lineas(std::string_view texto);
 
+// Made in `dir`, paths a reader of documents must refuse at once: a link to
+// /dev/zero (endless), a pipe nobody writes to (opening it waits) and a folder.
+std::vector<std::filesystem::path> EntradasNoComunes(const std::filesystem::path& dir);
+
 // Removes a folder and everything in it, also where a test took the owner's
 // permissions away from a folder or file inside. False when something stays.
 bool BorraTodo(const std::filesystem::path& p);

@@ -123,14 +123,50 @@ void ParsearXmlSeguro(pugi::xml_document& doc, std::string_view texto, std::stri
     ComprobarDocumento(doc, doc.load_buffer(texto.data(), texto.size(), kOpcionesXml), origen);
 }
 
+namespace {
+// The zip file a package was read from. Its entries are inflated one by one
+// on the first read of each part, so a part nothing reads costs nothing.
+class Contenedor {
+public:
+    Contenedor(std::string bytes, const Limites& limites);
+    ~Contenedor();
+    Contenedor(const Contenedor&) = delete;
+    Contenedor& operator=(const Contenedor&) = delete;
+
+    zip_t* Zip() const { return za_; }
+    // The bytes of entry `i` (part `nombre`), within the limits: of the
+    // part, and of everything inflated from this file so far.
+    std::string Inflar(zip_int64_t i, const std::string& nombre);
+    std::uint64_t Inflados() const { return inflados_; }
+
+private:
+    std::string bytes_;
+    Limites limites_;
+    zip_t* za_ = nullptr;
+    libdeflate_decompressor* descompresor_ = nullptr;
+    std::uint64_t inflados_ = 0;
+};
+}  // namespace
+
 struct Paquete::Datos {
     struct Parte {
         std::string nombre;  // "/xl/workbook.xml"
         mutable std::string bytes;  // the raw part until it is parsed
         mutable std::unique_ptr<pugi::xml_document> xml;
+        mutable zip_int64_t entrada = -1;  // the container's entry, until it is inflated
     };
     std::vector<std::unique_ptr<Parte>> partes;
     std::map<std::string, Parte*, std::less<>> indice;  // lower-case name
+    std::unique_ptr<Contenedor> contenedor;
+
+    // The raw bytes of a part not parsed yet, inflated on first use.
+    std::string& BytesDe(const Parte& p) const {
+        if (p.entrada >= 0) {
+            p.bytes = contenedor->Inflar(p.entrada, p.nombre);
+            p.entrada = -1;
+        }
+        return p.bytes;
+    }
 
     Parte* Buscar(std::string_view nombre) const {
         // Most names arrive normalised and in lower case: look them up as they are.
@@ -144,6 +180,7 @@ struct Paquete::Datos {
         if (auto* p = Buscar(n)) {
             p->xml.reset();
             p->bytes.clear();
+            p->entrada = -1;
             return *p;
         }
         auto p = std::make_unique<Parte>();
@@ -158,7 +195,7 @@ struct Paquete::Datos {
             // A part that does not parse keeps its bytes untouched; a parsed
             // part is saved from its DOM, so its raw bytes are let go.
             auto doc = std::make_unique<pugi::xml_document>();
-            ParsearXmlSeguro(*doc, p.bytes, p.nombre);
+            ParsearXmlSeguro(*doc, BytesDe(p), p.nombre);
             p.xml = std::move(doc);
             std::string().swap(p.bytes);
         }
@@ -264,27 +301,89 @@ std::optional<std::optional<std::string>> InflarDeUnaVez(zip_t* za, zip_int64_t 
 }
 }  // namespace
 
-Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
-    if (bytes.empty()) Falla("El archivo está vacío: no es un paquete válido");
+Contenedor::Contenedor(std::string bytes, const Limites& limites) : bytes_(std::move(bytes)), limites_(limites) {
+    if (bytes_.empty()) Falla("El archivo está vacío: no es un paquete válido");
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+    zip_source_t* src = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &ze);
     if (!src) {
         zip_error_fini(&ze);
         Falla("No se pudo leer el archivo");
     }
-    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &ze);
-    if (!za) {
+    za_ = zip_open_from_source(src, ZIP_RDONLY, &ze);
+    if (!za_) {
         std::string motivo = zip_error_strerror(&ze);
         zip_source_free(src);
         zip_error_fini(&ze);
         Falla("El archivo no es un paquete válido (no es un zip legible: " + motivo + ")");
     }
     zip_error_fini(&ze);
-    struct Cerrar {
-        zip_t* z;
-        ~Cerrar() { zip_discard(z); }
-    } cerrar{za};
+    descompresor_ = libdeflate_alloc_decompressor();
+}
+
+Contenedor::~Contenedor() {
+    if (za_) zip_discard(za_);
+    if (descompresor_) libdeflate_free_decompressor(descompresor_);
+}
+
+std::string Contenedor::Inflar(zip_int64_t i, const std::string& nombre) {
+    auto demasiado = [&] {
+        Falla("El paquete ocupa más que el límite de " + std::to_string(limites_.maxBytesTotales) +
+              " bytes al descomprimirse");
+    };
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+        Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
+    std::string datos;
+    if (auto inflado = InflarDeUnaVez(za_, i, st, descompresor_, bytes_.size())) {
+        if (!inflado->has_value()) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
+        datos = std::move(**inflado);
+        if (inflados_ + datos.size() > limites_.maxBytesTotales) demasiado();
+        inflados_ += datos.size();
+        return datos;
+    }
+    zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(i), 0);
+    if (!f) Falla("El paquete está dañado: no se puede abrir la parte " + nombre);
+    bool error = false;
+    // Read straight into the part's buffer, sized by the declared size
+    // (already bounded) and grown only if the entry holds more.
+    std::size_t usado = 0;
+    datos.resize((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
+    for (;;) {
+        if (usado == datos.size()) datos.resize(datos.size() * 2);
+        zip_int64_t leidos = zip_fread(f, datos.data() + usado, datos.size() - usado);
+        if (leidos < 0) {
+            error = true;
+            break;
+        }
+        if (leidos == 0) break;
+        usado += static_cast<std::size_t>(leidos);
+        if (usado > limites_.maxBytesPorParte) {
+            zip_fclose(f);
+            Falla("La parte " + nombre + " ocupa más que el límite de " + std::to_string(limites_.maxBytesPorParte) +
+                  " bytes al descomprimirse");
+        }
+        if (inflados_ + usado > limites_.maxBytesTotales) {
+            zip_fclose(f);
+            demasiado();
+        }
+    }
+    datos.resize(usado);
+    if (zip_fclose(f) != 0) error = true;
+    if (error) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
+    inflados_ += datos.size();
+    return datos;
+}
+
+Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
+    return Leer(std::string(bytes), limites);
+}
+
+Paquete Paquete::Leer(std::string bytes, const Limites& limites) {
+    const std::size_t tamArchivo = bytes.size();
+    auto contenedor = std::make_unique<Contenedor>(std::move(bytes), limites);
+    zip_t* za = contenedor->Zip();
 
     Paquete p;
     p.d_->partes.clear();
@@ -293,9 +392,8 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
     if (n < 0 || static_cast<std::uint64_t>(n) > limites.maxPartes) {
         Falla("El paquete tiene demasiadas entradas (" + std::to_string(n) + ")");
     }
-    std::uint64_t total = 0;
-    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> descompresor(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    // Only the directory is read here: each part is inflated when it is
+    // first read.
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -308,53 +406,13 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
             Falla("La parte " + nombre + " declara un tamaño de " + std::to_string(st.size) +
                   " bytes, mayor que el límite de " + std::to_string(limites.maxBytesPorParte));
         }
-        std::string datos;
-        if (auto inflado = InflarDeUnaVez(za, i, st, descompresor.get(), bytes.size())) {
-            if (!inflado->has_value()) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
-            datos = std::move(**inflado);
-            if (total + datos.size() > limites.maxBytesTotales) {
-                Falla("El paquete ocupa más que el límite de " + std::to_string(limites.maxBytesTotales) +
-                      " bytes al descomprimirse");
-            }
-            total += datos.size();
-            if (p.d_->Buscar(nombre)) Falla("El paquete repite la parte " + nombre);
-            p.d_->Crear(nombre).bytes = std::move(datos);
-            continue;
-        }
-        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
-        if (!f) Falla("El paquete está dañado: no se puede abrir la parte " + nombre);
-        bool error = false;
-        // Read straight into the part's buffer, sized by the declared size
-        // (already bounded) and grown only if the entry holds more.
-        std::size_t usado = 0;
-        datos.resize((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
-        for (;;) {
-            if (usado == datos.size()) datos.resize(datos.size() * 2);
-            zip_int64_t leidos = zip_fread(f, datos.data() + usado, datos.size() - usado);
-            if (leidos < 0) {
-                error = true;
-                break;
-            }
-            if (leidos == 0) break;
-            usado += static_cast<std::size_t>(leidos);
-            if (usado > limites.maxBytesPorParte) {
-                zip_fclose(f);
-                Falla("La parte " + nombre + " ocupa más que el límite de " +
-                      std::to_string(limites.maxBytesPorParte) + " bytes al descomprimirse");
-            }
-            if (total + usado > limites.maxBytesTotales) {
-                zip_fclose(f);
-                Falla("El paquete ocupa más que el límite de " + std::to_string(limites.maxBytesTotales) +
-                      " bytes al descomprimirse");
-            }
-        }
-        datos.resize(usado);
-        if (zip_fclose(f) != 0) error = true;
-        if (error) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
-        total += datos.size();
+        // The compressed bytes lie inside the file: a larger declared size is a lie.
+        if ((st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > tamArchivo)
+            Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
         if (p.d_->Buscar(nombre)) Falla("El paquete repite la parte " + nombre);
-        p.d_->Crear(nombre).bytes = std::move(datos);
+        p.d_->Crear(nombre).entrada = i;
     }
+    p.d_->contenedor = std::move(contenedor);
     if (!p.d_->Buscar(kTiposDeContenido)) {
         Falla("El paquete no tiene la parte obligatoria [Content_Types].xml");
     }
@@ -362,8 +420,14 @@ Paquete Paquete::DesdeMemoria(std::string_view bytes, const Limites& limites) {
     return p;
 }
 
+std::uint64_t Paquete::BytesInflados() const { return d_->contenedor ? d_->contenedor->Inflados() : 0; }
+
 Paquete Paquete::Abrir(const std::filesystem::path& ruta, const Limites& limites) {
+    // Only a regular file: a device or a pipe would be read without end.
     std::error_code ec;
+    auto estado = std::filesystem::status(ruta, ec);
+    if (ec || !std::filesystem::exists(estado)) Falla("No se encuentra o no se puede leer el archivo " + ruta.string());
+    if (!std::filesystem::is_regular_file(estado)) Falla("El archivo " + ruta.string() + " no es un archivo común");
     auto tam = std::filesystem::file_size(ruta, ec);
     if (ec) Falla("No se encuentra o no se puede leer el archivo " + ruta.string());
     if (tam > limites.maxBytesTotales) Falla("El archivo " + ruta.string() + " es demasiado grande");
@@ -372,12 +436,17 @@ Paquete Paquete::Abrir(const std::filesystem::path& ruta, const Limites& limites
     std::string bytes(static_cast<std::size_t>(tam), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(tam));
     if (static_cast<std::uint64_t>(in.gcount()) != tam) Falla("No se puede leer el archivo " + ruta.string());
-    return DesdeMemoria(bytes, limites);
+    return Leer(std::move(bytes), limites);
 }
 
 std::string Paquete::AMemoria() const {
     // Serialise parsed parts first so every buffer outlives zip_close.
-    std::vector<std::pair<std::string, std::string>> salida;
+    struct Salida {
+        std::string nombre;
+        std::string datos;
+        zip_int64_t entrada = -1;  // a part never read: copied from the file it came from
+    };
+    std::vector<Salida> salida;
     salida.reserve(d_->partes.size());
     for (auto& p : d_->partes) {
         std::string nombre = p->nombre.substr(1);
@@ -385,14 +454,16 @@ std::string Paquete::AMemoria() const {
             std::string texto;
             EscritorCadena w(&texto);
             p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-            salida.emplace_back(std::move(nombre), std::move(texto));
+            salida.push_back({std::move(nombre), std::move(texto)});
+        } else if (p->entrada >= 0) {
+            salida.push_back({std::move(nombre), {}, p->entrada});
         } else {
-            salida.emplace_back(std::move(nombre), p->bytes);
+            salida.push_back({std::move(nombre), p->bytes});
         }
     }
     // The content-types part goes first, as readers expect.
     std::stable_partition(salida.begin(), salida.end(),
-                          [](const auto& e) { return e.first == "[Content_Types].xml"; });
+                          [](const Salida& e) { return e.nombre == "[Content_Types].xml"; });
 
     zip_error_t ze;
     zip_error_init(&ze);
@@ -405,8 +476,11 @@ std::string Paquete::AMemoria() const {
     }
     zip_error_fini(&ze);
     zip_source_keep(src);
-    for (auto& [nombre, datos] : salida) {
-        zip_source_t* s = zip_source_buffer(za, datos.data(), datos.size(), 0);
+    for (auto& [nombre, datos, entrada] : salida) {
+        // A part never read is copied as it is stored, still compressed.
+        zip_source_t* s = entrada >= 0 ? zip_source_zip(za, d_->contenedor->Zip(), static_cast<zip_uint64_t>(entrada),
+                                                        ZIP_FL_COMPRESSED, 0, -1)
+                                       : zip_source_buffer(za, datos.data(), datos.size(), 0);
         zip_int64_t idx = s ? zip_file_add(za, nombre.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
             if (s) zip_source_free(s);
@@ -414,7 +488,7 @@ std::string Paquete::AMemoria() const {
             zip_source_free(src);
             Falla("No se pudo escribir la parte " + nombre);
         }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 6);
+        if (entrada < 0) zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 6);
     }
     if (zip_close(za) != 0) {
         zip_discard(za);
@@ -463,12 +537,12 @@ std::string Paquete::Bytes(std::string_view nombre) const {
         p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         return texto;
     }
-    return p->bytes;
+    return d_->BytesDe(*p);
 }
 
 const std::string* Paquete::TextoSinParsear(std::string_view nombre) const {
     auto* p = d_->Buscar(nombre);
-    return p && !p->xml ? &p->bytes : nullptr;
+    return p && !p->xml ? &d_->BytesDe(*p) : nullptr;
 }
 
 void Paquete::PonerBytes(std::string_view nombre, std::string bytes) { d_->Crear(nombre).bytes = std::move(bytes); }

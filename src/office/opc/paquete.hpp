@@ -56,9 +56,14 @@ public:
     ~Paquete();
 
     // Read a package. Anything that is not a sound package throws
-    // ErrorDeEjecucion 1004 with a description of what is wrong.
+    // ErrorDeEjecucion 1004 with a description of what is wrong. Only a
+    // regular file is read (a device or a pipe is refused at once). The
+    // parts are inflated on their first read, so what nothing reads costs
+    // no memory; a damaged part is reported when it is read.
     static Paquete Abrir(const std::filesystem::path& ruta, const Limites& limites = {});
     static Paquete DesdeMemoria(std::string_view bytes, const Limites& limites = {});
+    // Bytes inflated from the file so far.
+    std::uint64_t BytesInflados() const;
 
     // Write the package (atomically: temp file + rename) or to bytes.
     void Guardar(const std::filesystem::path& ruta) const;
@@ -106,6 +111,7 @@ public:
     static std::string Resolver(std::string_view origen, std::string_view destino);
 
 private:
+    static Paquete Leer(std::string bytes, const Limites& limites);
     struct Datos;
     std::unique_ptr<Datos> d_;
 };

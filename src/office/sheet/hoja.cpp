@@ -167,6 +167,29 @@ bool Worksheet::CeldaLlena(long f, long c) const {
     return is && (!std::string_view(is.child_value("t")).empty() || is.child("r"));
 }
 
+std::vector<std::pair<long, long>> Worksheet::CeldasEn(const Rect& r) const {
+    std::vector<std::pair<long, long>> v;
+    if (const auto* l = Leidas()) {
+        l->Posiciones(r.fila1, r.col1, r.fila2, r.col2, v);
+        return v;
+    }
+    const auto& celdas = Doc().celdas;
+    const long long area = static_cast<long long>(r.Filas()) * r.Columnas();
+    if (area <= 0) return v;
+    if (static_cast<unsigned long long>(area) <= celdas.size()) {
+        for (long f = r.fila1; f <= r.fila2; ++f)
+            for (long c = r.col1; c <= r.col2; ++c)
+                if (celdas.find(Clave(f, c)) != celdas.end()) v.emplace_back(f, c);
+        return v;
+    }
+    for (auto& [clave, nodo] : celdas) {
+        auto pos = Posicion(clave);
+        if (r.Contiene(pos.first, pos.second)) v.push_back(pos);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 pugi::xml_node Worksheet::Fila(long f) const {
     auto it = Doc().filas.find(f);
     return it == Doc().filas.end() ? pugi::xml_node() : it->second;

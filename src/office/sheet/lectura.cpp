@@ -659,6 +659,20 @@ bool CeldasLeidas::Llena(long fila, long columna) const {
     return c->tipo != TipoDeCelda::EnLinea || *Texto(c->valor) != 0;
 }
 
+void CeldasLeidas::Posiciones(long fila1, long col1, long fila2, long col2,
+                              std::vector<std::pair<long, long>>& v) const {
+    if (inicio_.empty()) return;
+    const long ultima = primera_ + static_cast<long>(inicio_.size()) - 2;
+    for (long f = std::max(fila1, primera_); f <= std::min(fila2, ultima); ++f) {
+        const auto i = static_cast<std::size_t>(f - primera_);
+        const Celda* a = celdas_.data() + inicio_[i];
+        const Celda* b = celdas_.data() + inicio_[i + 1];
+        a = std::lower_bound(a, b, static_cast<std::uint32_t>(col1),
+                             [](const Celda& c, std::uint32_t k) { return c.columna < k; });
+        for (; a < b && static_cast<long>(a->columna) <= col2; ++a) v.emplace_back(f, static_cast<long>(a->columna));
+    }
+}
+
 std::optional<std::string> CeldasLeidas::Formula(const Celda& c, long fila, long columna) const {
     if (c.formula == kNada) return std::nullopt;
     const char* t = Texto(c.formula);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tervoxa::hoja {
@@ -39,6 +40,9 @@ public:
     };
 
     const Celda* Buscar(long fila, long columna) const;
+    // Appends the positions of the cells held in rows fila1..fila2 and
+    // columns col1..col2, row by row.
+    void Posiciones(long fila1, long col1, long fila2, long col2, std::vector<std::pair<long, long>>& v) const;
     // Texts are kept NUL-terminated.
     const char* Texto(std::uint32_t desplazamiento) const { return textos_.data() + desplazamiento; }
     // A1 text of the cell's formula without "=" (shared formulas expanded),

@@ -372,6 +372,9 @@ public:
     std::optional<std::string> TextoFormula(pugi::xml_node c, long fila, long columna) const;
     // The value of a cell that holds no formula; nullopt for a formula cell.
     std::optional<Variant> ValorSinFormula(long fila, long columna);
+    // The cells the sheet holds inside `r` (anything written, even without a
+    // value), row by row: time in proportion to the cells, not to `r`.
+    std::vector<std::pair<long, long>> CeldasEn(const Rect& r) const;
     // Turn the cells of a shared formula that includes `c` into ordinary
     // formulas, before one of them is changed.
     void Desagrupar(pugi::xml_node c);
@@ -590,6 +593,9 @@ private:
     std::vector<long> tema_;
     Worksheet* activa_ = nullptr;
     struct Motor;
+    struct Tarea;  // a formula cell to compute
+    // One formula cell, nested inside the computation of others.
+    std::optional<Variant> CalcularCelda(const Tarea& t);
     std::shared_ptr<Motor> motor_;  // shared_ptr: Motor stays incomplete here
 };
 

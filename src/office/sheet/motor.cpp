@@ -5,11 +5,13 @@
 #include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/estilos.hpp"
 #include "office/sheet/formula/aritmetica.hpp"
+#include "office/sheet/formula/cadena.hpp"
 #include "office/sheet/formula/formula.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
 #include "office/xml/relaciones.hpp"
 #include "runtime/error.hpp"
+#include "runtime/plazo.hpp"
 
 namespace tervoxa::hoja {
 
@@ -56,6 +58,13 @@ public:
         auto r = h->UsedRange().Area();
         if (r.fila2 == 1 && r.col2 == 1 && !h->ExisteCelda(1, 1)) return {0, 0};
         return {static_cast<int>(r.fila2), static_cast<int>(r.col2)};
+    }
+
+    void Existentes(const formula::Referencia& area, const std::function<void(int, int)>& f) const override {
+        auto* h = Hoja(area.hoja);
+        if (!h) return;
+        for (auto [fila, col] : h->CeldasEn(Rect{area.fila1, area.col1, area.fila2, area.col2}))
+            f(static_cast<int>(fila), static_cast<int>(col));
     }
 
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
@@ -159,7 +168,15 @@ struct Analizada {
     bool conocida = false;                      // every function is known to the engine
 };
 
+
 }  // namespace
+
+struct Workbook::Tarea {
+    Worksheet* hoja;
+    long fila, columna;
+    std::string texto;
+    bool operator==(const Tarea& o) const { return hoja == o.hoja && fila == o.fila && columna == o.columna; }
+};
 
 struct Workbook::Motor {
     explicit Motor(Workbook& l) : fuente(l) {}
@@ -171,6 +188,7 @@ struct Workbook::Motor {
     };
     std::unordered_map<ClaveCelda, Estado, HashCelda> valores;
     std::uint64_t generacion = 0;  // bumped whenever `valores` is emptied
+    formula::Cadena<Tarea> cadena;
 };
 
 Workbook::~Workbook() = default;
@@ -188,6 +206,7 @@ void Workbook::MarcarCambiado() {
 
 std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, const std::string& texto) {
     if (auto* ev = app_->ElEvaluador()) return ev->Evaluar(h, fila, col, texto);
+    RevisaPlazo();
     // Arithmetic on cells that hold no formula cannot come back to this cell
     // and costs less than remembering its value: it is computed each time.
     auto constantes = [&h](int f, int c) -> std::optional<formula::Numero> {
@@ -196,20 +215,34 @@ std::optional<Variant> Workbook::Calcular(Worksheet& h, long fila, long col, con
     };
     if (auto v = formula::EvaluaAritmetica(texto, constantes)) return v;
     if (!motor_) motor_ = std::make_shared<Motor>(*this);
-    auto [entrada, nueva] = motor_->valores.try_emplace(ClaveCelda{&h, fila, col});
-    if (!nueva) {
+    auto motor = motor_;
+    Tarea t{&h, fila, col, texto};
+    if (motor->cadena.Resolviendo()) return CalcularCelda(t);
+    return motor->cadena.Resuelve(t, [this](const Tarea& x) { return CalcularCelda(x); });
+}
+
+std::optional<Variant> Workbook::CalcularCelda(const Tarea& t) {
+    auto motor = motor_;
+    Worksheet& h = *t.hoja;
+    const long fila = t.fila, col = t.columna;
+    const std::string& texto = t.texto;
+    const ClaveCelda clave{&h, fila, col};
+    if (auto it = motor->valores.find(clave); it != motor->valores.end()) {
         // Still being computed: a circular reference, where the file's value stands.
-        if (!entrada->second.listo) return std::nullopt;
-        return entrada->second.valor;
+        if (!it->second.listo) return std::nullopt;
+        return it->second.valor;
     }
+    // A cell waiting for the one being computed, met again: also a circle.
+    if (motor->cadena.Pendiente(t)) return std::nullopt;
+    auto nivel = motor->cadena.Entra(t);
+    auto entrada = motor->valores.try_emplace(clave).first;
     // The entry stays where it is while other cells are computed (the map
     // keeps its elements in place); only a change to the workbook drops it.
     Motor::Estado* estado = &entrada->second;
-    auto motor = motor_;
     const std::uint64_t generacion = motor->generacion;
     auto vigente = [&] { return motor->generacion == generacion; };
     auto olvidar = [&] {
-        if (vigente()) motor->valores.erase(ClaveCelda{&h, fila, col});
+        if (vigente()) motor->valores.erase(clave);
     };
     std::optional<Variant> v;
     try {

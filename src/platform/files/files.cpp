@@ -378,6 +378,43 @@ std::vector<std::string> LeeLineas(std::string_view ruta) {
     return lineas;
 }
 
+std::string LeeDocumento(const fs::path& ruta, std::uint64_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) Falla(errno == ENOENT ? err::ArchivoNoEncontrado : NumeroDe(errno), ruta.string());
+    struct Cierra {
+        int fd;
+        ~Cierra() { ::close(fd); }
+    } cierra{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) Falla(err::AccesoARutaOArchivo, ruta.string());
+    if (!S_ISREG(st.st_mode))
+        throw ErrorDeEjecucion(err::AccesoARutaOArchivo, "No es un archivo común: " + ruta.string(), kOrigen);
+    auto demasiado = [&] {
+        throw ErrorDeEjecucion(err::AccesoARutaOArchivo,
+                               "El archivo pasa del tamaño máximo de " + std::to_string(maxBytes) +
+                                   " bytes: " + ruta.string(),
+                               kOrigen);
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) demasiado();
+    // One byte more than the size shows whether the file grew meanwhile.
+    std::string datos(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t usado = 0;
+    for (;;) {
+        if (usado == datos.size()) datos.resize(datos.size() * 2);
+        ssize_t n = ::read(fd, datos.data() + usado, datos.size() - usado);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Falla(err::AccesoARutaOArchivo, ruta.string());
+        }
+        if (n == 0) break;
+        usado += static_cast<std::size_t>(n);
+        if (usado > maxBytes) demasiado();
+    }
+    datos.resize(usado);
+    return datos;
+}
+
 std::vector<unsigned char> LeeBytes(std::string_view ruta) {
     std::string t = LeeCrudo(ruta);
     return std::vector<unsigned char>(t.begin(), t.end());

@@ -13,6 +13,7 @@
 //
 // Failures are ErrorDeEjecucion: 53 file not found, 61 disk full, 75
 // path/file access error, 76 path not found.
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -108,5 +109,13 @@ std::string LeeTexto(std::string_view ruta);
 // Whole files as bytes.
 std::vector<unsigned char> LeeBytes(std::string_view ruta);
 void EscribeBytes(std::string_view ruta, std::span<const unsigned char> datos);
+
+// A whole document named from outside (a real path, not mapped): only a
+// regular file (a link to one is followed), checked and read through one
+// descriptor. A device, a pipe or a folder is refused at once (75), as is a
+// file larger than `maxBytes`; a missing file gives 53.
+std::string LeeDocumento(const std::filesystem::path& ruta, std::uint64_t maxBytes);
+// The largest document the programs take (what the package reader inflates at most).
+inline constexpr std::uint64_t kMaxDocumento = 1ull << 30;
 
 }  // namespace tervoxa::archivos

@@ -4,9 +4,13 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "runtime/error.hpp"
+#include "office/sheet/libro_de_prueba.hpp"
+#include "office/sheet/modelo.hpp"
 #include "zip_de_prueba.hpp"
 #include "support/archivos.hpp"
 #include "support/errores.hpp"
@@ -166,10 +170,11 @@ TEST(Paquete, RechazaPaquetesMalos) {
          {}, "/x.xml", "DOCTYPE"},
         {"XML roto", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", kTipos}, {"x.xml", "<x><y></x>"}}), {},
          "/x.xml", "no es XML"},
-        {"datos comprimidos dañados", ZipAlterado(Campo::Datos), {}, nullptr, ""},
-        {"suma de control que no corresponde", ZipAlterado(Campo::Crc, 0x12345678), {}, nullptr, ""},
-        {"tamaño declarado menor que el real", ZipAlterado(Campo::Tamano, 1000), {}, nullptr, ""},
-        {"tamaño declarado mayor que el real", ZipAlterado(Campo::Tamano, 90000), {}, nullptr, ""},
+        // A damaged part is found when it is first read.
+        {"datos comprimidos dañados", ZipAlterado(Campo::Datos), {}, "/x.xml", "dañado"},
+        {"suma de control que no corresponde", ZipAlterado(Campo::Crc, 0x12345678), {}, "/x.xml", "dañado"},
+        {"tamaño declarado menor que el real", ZipAlterado(Campo::Tamano, 1000), {}, "/x.xml", "dañado"},
+        {"tamaño declarado mayor que el real", ZipAlterado(Campo::Tamano, 90000), {}, "/x.xml", "dañado"},
         {"tipos de contenido rotos", tervoxa::prueba::ZipCrudo({{"[Content_Types].xml", "<Types"}}), {}, nullptr,
          "[Content_Types].xml"},
     };
@@ -199,6 +204,51 @@ TEST(Paquete, TamanoComprimidoDesmesuradoNoReservaMemoria) {
     ::getrusage(RUSAGE_SELF, &despues);
     // ru_maxrss is in KiB: the peak may not grow by anything near 2 GiB.
     EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 256L * 1024);
+}
+
+// A small workbook whose package also holds five parts of 250 MB of zeros
+// (about 1 MB compressed each) that nothing refers to: together past the
+// limit of what is inflated, so reading them would refuse the workbook.
+std::string LibroConPartesGrandes() {
+    const auto libro = Paquete::DesdeMemoria(tervoxa::prueba::LibroAMano());
+    std::vector<std::pair<std::string, std::string>> partes;
+    for (const auto& n : libro.Partes()) partes.emplace_back(n.substr(1), libro.Bytes(n));
+    constexpr std::size_t kTam = 250u << 20;
+    // calloc leaves the pages untouched: the zeros cost no memory.
+    std::unique_ptr<char, decltype(&std::free)> ceros(static_cast<char*>(std::calloc(kTam, 1)), &std::free);
+    return tervoxa::prueba::ZipCon([&](zip_t* za) {
+        for (auto& [n, d] : partes) zip_file_add(za, n.c_str(), zip_source_buffer(za, d.data(), d.size(), 0), 0);
+        for (int i = 1; i <= 5; ++i) {
+            const std::string nombre = "xl/media/relleno" + std::to_string(i) + ".bin";
+            const auto idx = zip_file_add(za, nombre.c_str(), zip_source_buffer(za, ceros.get(), kTam, 0), 0);
+            zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
+        }
+    });
+}
+
+TEST(Paquete, LasPartesQueNadieLeeNoSeInflan) {
+    const tervoxa::soporte::CarpetaTemporal dir("opc_grandes");
+    const auto ruta = dir.Escribe("libro.xlsx", LibroConPartesGrandes());
+    tervoxa::hoja::Application app;
+    auto& libro = app.Workbooks().Open(ruta);
+    EXPECT_EQ(libro.Sheets().Item(2L).Range("A1").Value().Real(), 7.0);
+    EXPECT_TRUE(libro.Paquete().Existe("/xl/media/relleno5.bin"));
+    EXPECT_LT(libro.Paquete().BytesInflados(), 1u << 20);
+    // Saved, they are copied as they are stored.
+    const auto copia = Paquete::DesdeMemoria(libro.Paquete().AMemoria());
+    EXPECT_LT(libro.Paquete().BytesInflados(), 1u << 20);
+    // Read, a part counts like any other.
+    EXPECT_EQ(copia.Bytes("/xl/media/relleno5.bin"), std::string(250u << 20, '\0'));
+}
+
+// A device or a pipe in place of the file is refused at once.
+TEST(Paquete, SoloAbreUnArchivoComun) {
+    const tervoxa::soporte::CarpetaTemporal dir("opc_no_comun");
+    for (const auto& p : tervoxa::soporte::EntradasNoComunes(dir.Ruta())) {
+        std::string desc;
+        EXPECT_EQ(NumeroDeError([&] { Paquete::Abrir(p); }, &desc), 1004) << p;
+        EXPECT_NE(desc.find("no es un archivo común"), std::string::npos) << desc;
+    }
 }
 
 TEST(Paquete, RelacionAParteInexistente) {

@@ -182,6 +182,23 @@ TEST_F(Archivos, DiscoLlenoEs61YNoDejaArchivoAMedias) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// A document named from outside: only a regular file, up to a size, and
+// anything else refused at once.
+TEST(LeeDocumento, SoloUnArchivoComunDeTamanoAcotado) {
+    const tervoxa::soporte::CarpetaTemporal dir("tervoxa-documento");
+    const auto libro = dir.Escribe("libro.xlsx", std::string(1000, 'x'));
+    EXPECT_EQ(LeeDocumento(libro, 1000), std::string(1000, 'x'));
+    fs::create_symlink(libro, dir / "enlace.xlsx");
+    EXPECT_EQ(LeeDocumento(dir / "enlace.xlsx", 1000).size(), 1000u);
+    EXPECT_EQ(NumeroDeError([&] { LeeDocumento(libro, 999); }), 75);
+    EXPECT_EQ(NumeroDeError([&] { LeeDocumento(dir / "nada.xlsx", 1000); }), 53);
+    for (const auto& p : tervoxa::soporte::EntradasNoComunes(dir.Ruta())) {
+        std::string desc;
+        EXPECT_EQ(NumeroDeError([&] { LeeDocumento(p, kMaxDocumento); }, &desc), 75) << p;
+        EXPECT_NE(desc.find("No es un archivo común"), std::string::npos) << desc;
+    }
+}
+
 TEST(Rutas, RaizDelEntorno) {
     ::setenv("TERVOXA_DRIVE_DIR", "/tmp/unidades", 1);
     EXPECT_EQ(Rutas::DelEntorno().Raiz(), fs::path("/tmp/unidades"));

@@ -11,6 +11,7 @@
 #include "office/sheet/formula/formula.hpp"
 #include "runtime/error.hpp"
 #include "runtime/numeros.hpp"
+#include "runtime/plazo.hpp"
 #include "runtime/utf8.hpp"
 
 namespace tervoxa::formula {
@@ -264,10 +265,31 @@ public:
         } else if (v.k == Val::K::Matriz) {
             for (auto& x : v.m) f(x, true);
         } else {
+            // Empty cells of an area are left out: no function counts them here.
             for (auto& a : v.areas)
-                for (int r = a.fila1; r <= a.fila2; ++r)
-                    for (int c = a.col1; c <= a.col2; ++c) f(Celda(a.hoja, r, c), true);
+                Existentes(a, [&](int r, int c) {
+                    Variant x = Celda(a.hoja, r, c);
+                    if (!x.EsVacio()) f(x, true);
+                });
         }
+    }
+    // The cells of an area that may hold anything, row by row.
+    template <class F>
+    void Existentes(const Referencia& a, F&& f) const {
+        unsigned n = 0;
+        c_.fuente.Existentes(a, [&](int r, int c) {
+            if ((++n & 1023u) == 0) RevisaPlazo();
+            f(r, c);
+        });
+    }
+    // The values of an area row by row, empty cells included.
+    std::vector<Variant> Densa(const Referencia& a) const {
+        std::vector<Variant> v(static_cast<size_t>(a.Filas()) * static_cast<size_t>(a.Columnas()));
+        Existentes(a, [&](int r, int c) {
+            v[static_cast<size_t>(r - a.fila1) * static_cast<size_t>(a.Columnas()) + static_cast<size_t>(c - a.col1)] =
+                Celda(a.hoja, r, c);
+        });
+        return v;
     }
     // Value as a rows x cols matrix (an area must be a single one).
     bool Matriz(const Val& v, int& filas, int& cols, std::vector<Variant>& m) const {
@@ -282,11 +304,12 @@ public:
         }
         if (v.areas.size() != 1) return false;
         const Referencia& a = v.areas[0];
+        // Every cell of the area is held in memory: past this size the
+        // application would not hold it either.
+        constexpr long long kMaxCeldasEnMatriz = 1LL << 24;
+        if (static_cast<long long>(a.Filas()) * a.Columnas() > kMaxCeldasEnMatriz) return false;
         filas = a.Filas(), cols = a.Columnas();
-        m.clear();
-        m.reserve(static_cast<size_t>(filas) * static_cast<size_t>(cols));
-        for (int r = a.fila1; r <= a.fila2; ++r)
-            for (int c = a.col1; c <= a.col2; ++c) m.push_back(Celda(a.hoja, r, c));
+        m = Densa(a);
         return true;
     }
 
@@ -552,71 +575,106 @@ Variant Suma(const std::vector<double>& v) {
     return NumeroResultado(s);
 }
 
-// Criteria ranges and the range to sum/average, all shaped like the first.
-struct Celdas {
-    std::vector<Variant> valores;
-    bool ok = true;
+// A criteria range or the range to sum/average: an area of cells or an
+// array, read by position (row by row in its own shape).
+struct Serie {
+    std::optional<Referencia> area;
+    std::vector<Variant> valores;  // an array
+
+    long long Tam() const {
+        return area ? static_cast<long long>(area->Filas()) * area->Columnas() : static_cast<long long>(valores.size());
+    }
 };
 
-Celdas CeldasDe(Evaluador& ev, const Val& v, const Referencia* forma) {
-    Celdas c;
+// `forma`: the sum range takes the shape of the criteria range.
+std::optional<Serie> SerieDe(const Val& v, const Referencia* forma) {
     if (v.k == Val::K::Areas && v.areas.size() == 1) {
         Referencia a = v.areas[0];
-        if (forma) {  // the sum range takes the shape of the criteria range
+        if (forma) {
             a.fila2 = a.fila1 + forma->Filas() - 1;
             a.col2 = a.col1 + forma->Columnas() - 1;
         }
-        for (int r = a.fila1; r <= a.fila2; ++r)
-            for (int col = a.col1; col <= a.col2; ++col) c.valores.push_back(ev.Celda(a.hoja, r, col));
-        return c;
+        return Serie{a, {}};
     }
-    if (v.k == Val::K::Matriz) {
-        c.valores = v.m;
-        return c;
-    }
-    c.ok = false;
-    return c;
+    if (v.k == Val::K::Matriz) return Serie{std::nullopt, v.m};
+    return std::nullopt;
 }
 
-Val CondicionalSimple(Evaluador& ev, const Args& a, int tipo /*0 sum, 1 count, 2 average*/) {
-    size_t minimo = tipo == 1 ? 2 : 2;
-    if (a.size() < minimo || a.size() > (tipo == 1 ? 2u : 3u)) return Val::De(Err(codigo::Valor));
-    Val rango = ev.Eval(a[0]);
-    if (rango.k != Val::K::Areas || rango.areas.size() != 1) return Val::De(rango.EsError() ? rango.v : Err(codigo::Valor));
-    Variant crit = ev.EvalEscalar(a[1]);
-    if (crit.EsError()) return Val::De(crit);
-    Celdas c = CeldasDe(ev, rango, nullptr);
-    Celdas s = c;
-    if (tipo != 1 && a.size() == 3 && a[2]->tipo != TipoNodo::Omitido) {
-        Val sv = ev.Eval(a[2]);
-        if (sv.k != Val::K::Areas || sv.areas.size() != 1) return Val::De(sv.EsError() ? sv.v : Err(codigo::Valor));
-        s = CeldasDe(ev, sv, &rango.areas[0]);
-    }
+// SUMIF and its kin (tipo 0 sum, 1 count, 2 average) over ranges of `tam`
+// positions. Only the positions where some range holds a cell are looked
+// at one by one; at every other one all the ranges are empty alike.
+Val Condicional(Evaluador& ev, const std::vector<Serie>& rangos, const std::vector<Variant>& crits, const Serie* suma,
+                int tipo, long long tam) {
+    std::vector<long long> posiciones;
+    auto junta = [&](const Serie& r) {
+        if (!r.area) {
+            for (long long i = 0; i < r.Tam(); ++i) posiciones.push_back(i);
+            return;
+        }
+        const Referencia& a = *r.area;
+        ev.Existentes(a, [&](int f, int c) {
+            posiciones.push_back(static_cast<long long>(f - a.fila1) * a.Columnas() + (c - a.col1));
+        });
+    };
+    for (auto& r : rangos) junta(r);
+    if (suma) junta(*suma);
+    std::sort(posiciones.begin(), posiciones.end());
+    posiciones.erase(std::unique(posiciones.begin(), posiciones.end()), posiciones.end());
+    posiciones.erase(std::lower_bound(posiciones.begin(), posiciones.end(), tam), posiciones.end());
+    auto valor = [&](const Serie& r, long long i) -> Variant {
+        if (!r.area) return i < r.Tam() ? r.valores[static_cast<size_t>(i)] : Variant();
+        const Referencia& a = *r.area;
+        return ev.Celda(a.hoja, a.fila1 + static_cast<int>(i / a.Columnas()), a.col1 + static_cast<int>(i % a.Columnas()));
+    };
     double total = 0;
-    long n = 0;
-    for (size_t i = 0; i < c.valores.size(); ++i) {
-        if (!CumpleCriterio(c.valores[i], crit)) continue;
+    long long n = 0;
+    for (long long i : posiciones) {
+        bool ok = true;
+        for (size_t k = 0; k < rangos.size() && ok; ++k) ok = CumpleCriterio(valor(rangos[k], i), crits[k]);
+        if (!ok) continue;
         if (tipo == 1) {
             ++n;
             continue;
         }
-        const Variant& x = s.valores[i];
+        Variant x = valor(*suma, i);
         if (x.EsError()) return Val::De(x);
         if (EsNumerico(x)) total += Num(x), ++n;
     }
+    if (tipo == 1) {
+        bool vaciasCumplen = true;
+        for (size_t k = 0; k < rangos.size() && vaciasCumplen; ++k) vaciasCumplen = CumpleCriterio(Variant(), crits[k]);
+        if (vaciasCumplen) n += tam - static_cast<long long>(posiciones.size());
+        return Val::De(Variant(static_cast<double>(n)));
+    }
     if (tipo == 0) return Val::De(NumeroResultado(total));
-    if (tipo == 1) return Val::De(Variant(static_cast<double>(n)));
     if (n == 0) return Val::De(Err(codigo::Div0));
     return Val::De(NumeroResultado(total / static_cast<double>(n)));
+}
+
+Val CondicionalSimple(Evaluador& ev, const Args& a, int tipo /*0 sum, 1 count, 2 average*/) {
+    if (a.size() < 2 || a.size() > (tipo == 1 ? 2u : 3u)) return Val::De(Err(codigo::Valor));
+    Val rango = ev.Eval(a[0]);
+    if (rango.k != Val::K::Areas || rango.areas.size() != 1) return Val::De(rango.EsError() ? rango.v : Err(codigo::Valor));
+    Variant crit = ev.EvalEscalar(a[1]);
+    if (crit.EsError()) return Val::De(crit);
+    std::vector<Serie> rangos{*SerieDe(rango, nullptr)};
+    std::optional<Serie> suma;
+    if (tipo != 1 && a.size() == 3 && a[2]->tipo != TipoNodo::Omitido) {
+        Val sv = ev.Eval(a[2]);
+        if (sv.k != Val::K::Areas || sv.areas.size() != 1) return Val::De(sv.EsError() ? sv.v : Err(codigo::Valor));
+        suma = SerieDe(sv, &rango.areas[0]);
+    }
+    const Serie* s = tipo == 1 ? nullptr : suma ? &*suma : &rangos[0];
+    return Condicional(ev, rangos, {crit}, s, tipo, rangos[0].Tam());
 }
 
 Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
     // SUMIFS(sum, r1, c1, ...), COUNTIFS(r1, c1, ...), AVERAGEIFS(avg, r1, c1, ...)
     size_t inicio = tipo == 1 ? 0 : 1;
     if (a.size() < inicio + 2 || (a.size() - inicio) % 2 != 0) return Val::De(Err(codigo::Valor));
-    std::vector<Celdas> rangos;
+    std::vector<Serie> rangos;
     std::vector<Variant> crits;
-    size_t tam = 0;
+    long long tam = 0;
     // Whole columns/rows are cut to each sheet's used area; across sheets they
     // take the shape of the first one, as they all have the same full size.
     std::optional<Referencia> forma;
@@ -627,40 +685,23 @@ Val CondicionalMultiple(Evaluador& ev, const Args& a, int tipo) {
         Val r = ev.Eval(a[i]);
         if (r.EsError()) return r;
         if (i == inicio && entera(r)) forma = r.areas[0];
-        Celdas c = CeldasDe(ev, r, forma && entera(r) ? &*forma : nullptr);
-        if (!c.ok) return Val::De(Err(codigo::Valor));
-        if (i == inicio) tam = c.valores.size();
-        else if (c.valores.size() != tam) return Val::De(Err(codigo::Valor));
-        rangos.push_back(std::move(c));
+        auto c = SerieDe(r, forma && entera(r) ? &*forma : nullptr);
+        if (!c) return Val::De(Err(codigo::Valor));
+        if (i == inicio) tam = c->Tam();
+        else if (c->Tam() != tam) return Val::De(Err(codigo::Valor));
+        rangos.push_back(std::move(*c));
         Variant cr = ev.EvalEscalar(a[i + 1]);
         if (cr.EsError()) return Val::De(cr);
         crits.push_back(cr);
     }
-    Celdas s;
+    std::optional<Serie> suma;
     if (tipo != 1) {
         Val sv = ev.Eval(a[0]);
         if (sv.EsError()) return sv;
-        s = CeldasDe(ev, sv, forma && entera(sv) ? &*forma : nullptr);
-        if (!s.ok || s.valores.size() != tam) return Val::De(Err(codigo::Valor));
+        suma = SerieDe(sv, forma && entera(sv) ? &*forma : nullptr);
+        if (!suma || suma->Tam() != tam) return Val::De(Err(codigo::Valor));
     }
-    double total = 0;
-    long n = 0;
-    for (size_t i = 0; i < tam; ++i) {
-        bool ok = true;
-        for (size_t k = 0; k < rangos.size() && ok; ++k) ok = CumpleCriterio(rangos[k].valores[i], crits[k]);
-        if (!ok) continue;
-        if (tipo == 1) {
-            ++n;
-            continue;
-        }
-        const Variant& x = s.valores[i];
-        if (x.EsError()) return Val::De(x);
-        if (EsNumerico(x)) total += Num(x), ++n;
-    }
-    if (tipo == 0) return Val::De(NumeroResultado(total));
-    if (tipo == 1) return Val::De(Variant(static_cast<double>(n)));
-    if (n == 0) return Val::De(Err(codigo::Div0));
-    return Val::De(NumeroResultado(total / static_cast<double>(n)));
+    return Condicional(ev, rangos, crits, suma ? &*suma : nullptr, tipo, tam);
 }
 
 // Exact (wildcards allowed in text) or approximate (sorted ascending) lookup in a vector.
@@ -710,7 +751,10 @@ Val BuscaVH(Evaluador& ev, const Args& a, bool vertical) {
     if (tabla.EsError()) return tabla;
     int filas, cols;
     std::vector<Variant> m;
-    if (!ev.Matriz(tabla, filas, cols, m)) return Val::De(Err(codigo::Valor));
+    // An area is read where needed: its first column (row) and the cell found.
+    const Referencia* area = tabla.k == Val::K::Areas && tabla.areas.size() == 1 ? &tabla.areas[0] : nullptr;
+    if (area) filas = area->Filas(), cols = area->Columnas();
+    else if (!ev.Matriz(tabla, filas, cols, m)) return Val::De(Err(codigo::Valor));
     double dn;
     Variant e;
     if (!ANumero(ev.EvalEscalar(a[2]), dn, e)) return Val::De(e);
@@ -724,14 +768,22 @@ Val BuscaVH(Evaluador& ev, const Args& a, bool vertical) {
     if (idx < 1) return Val::De(Err(codigo::Valor));
     if (idx > (vertical ? cols : filas)) return Val::De(Err(codigo::Ref));
     std::vector<Variant> primera;
-    int n = vertical ? filas : cols;
-    for (int i = 0; i < n; ++i)
-        primera.push_back(vertical ? m[static_cast<size_t>(i * cols)] : m[static_cast<size_t>(i)]);
+    if (area) {
+        Referencia linea = *area;
+        if (vertical) linea.col2 = linea.col1;
+        else linea.fila2 = linea.fila1;
+        primera = ev.Densa(linea);
+    } else {
+        int n = vertical ? filas : cols;
+        for (int i = 0; i < n; ++i)
+            primera.push_back(vertical ? m[static_cast<size_t>(i * cols)] : m[static_cast<size_t>(i)]);
+    }
     long pos = Busca(buscado, primera, aprox);
     if (pos < 0) return Val::De(Err(codigo::NoDisp));
-    size_t k = vertical ? static_cast<size_t>(pos * cols + idx - 1) : static_cast<size_t>((idx - 1) * cols + pos);
-    Variant r = m[k];
-    return Val::De(r);
+    const int fila = vertical ? static_cast<int>(pos) : static_cast<int>(idx - 1);
+    const int col = vertical ? static_cast<int>(idx - 1) : static_cast<int>(pos);
+    if (area) return Val::De(ev.Celda(area->hoja, area->fila1 + fila, area->col1 + col));
+    return Val::De(m[static_cast<size_t>(fila) * static_cast<size_t>(cols) + static_cast<size_t>(col)]);
 }
 
 using FnEval = std::function<Val(Evaluador&, const Args&)>;
@@ -824,9 +876,11 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             if (a.size() != 1) return Val::De(Err(codigo::Valor));
             Val v = ev.Eval(a[0]);
             if (v.k != Val::K::Areas) return Val::De(Err(codigo::Valor));
+            // Every cell of the areas but those holding anything other than "".
             double n = 0;
+            for (auto& r : v.areas) n += static_cast<double>(r.Filas()) * r.Columnas();
             ev.Recorre(v, [&](const Variant& x, bool) {
-                if (x.EsVacio() || (x.EsTexto() && x.Texto().empty())) ++n;
+                if (!(x.EsTexto() && x.Texto().empty())) --n;
             });
             return Val::De(n);
         };
@@ -957,7 +1011,14 @@ const std::map<std::string, FnEval>& TablaFunciones() {
             if (buscado.EsError()) return Val::De(buscado);
             int f, c;
             std::vector<Variant> m;
-            if (!ev.Matriz(ev.Eval(a[1]), f, c, m) || (f != 1 && c != 1)) return Val::De(Err(codigo::NoDisp));
+            Val donde = ev.Eval(a[1]);
+            if (donde.k == Val::K::Areas && donde.areas.size() == 1) {
+                f = donde.areas[0].Filas(), c = donde.areas[0].Columnas();
+                if (f != 1 && c != 1) return Val::De(Err(codigo::NoDisp));
+                m = ev.Densa(donde.areas[0]);
+            } else if (!ev.Matriz(donde, f, c, m) || (f != 1 && c != 1)) {
+                return Val::De(Err(codigo::NoDisp));
+            }
             double tipo = 1;
             if (a.size() == 3) ERR_SI(Num1(ev, a[2], tipo));
             long pos;
@@ -1322,6 +1383,11 @@ bool CumpleCriterio(const Variant& valor0, const Variant& criterio) {
     if (!valor.EsTexto()) return false;
     std::string x = UCase(valor.Texto());
     return op == "<" ? x < u : op == ">" ? x > u : op == "<=" ? x <= u : x >= u;
+}
+
+void FuenteDatos::Existentes(const Referencia& area, const std::function<void(int, int)>& f) const {
+    for (int r = area.fila1; r <= area.fila2; ++r)
+        for (int c = area.col1; c <= area.col2; ++c) f(r, c);
 }
 
 Variant Evalua(const Formula& f, const FuenteDatos& fuente, const std::string& hoja, int fila, int col) {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "office/sheet/formula/cadena.hpp"
 #include "runtime/variant.hpp"
 
 namespace tervoxa::formula {
@@ -100,6 +101,12 @@ public:
     // Last row and column holding anything on the sheet (0, 0 for an empty
     // sheet); whole-row/column references are cut to this area.
     virtual std::pair<int, int> UltimaCelda(const std::string& hoja) const = 0;
+
+    // Calls `f(fila, col)` for the cells of `area` (its sheet filled in) that
+    // may hold anything, row by row; every other cell of the area is empty.
+    // Range functions walk these, so a range costs what the sheet holds,
+    // not what it spans. The default gives every address of the area.
+    virtual void Existentes(const Referencia& area, const std::function<void(int fila, int col)>& f) const;
 
     // Defined name: the text it refers to ("=Hoja1!$B$2:$B$10", "=0.16"), a
     // name scoped to `hoja` first, then a workbook name; nullopt if unknown.
@@ -200,18 +207,20 @@ std::vector<std::vector<Variant>> EvaluaMatriz(const Formula& f, const FuenteDat
 // cached result) and a function giving a cell's parsed formula (nullptr for a
 // constant). Each formula cell is computed once (until `Olvida`); a cell met
 // again while it is being computed (a circular reference) gives 0, as the
-// application shows it; a formula with an unknown function, and a chain of
-// formulas deeper than `MaxProfundidad`, keep the cached value.
+// application shows it; a formula with an unknown function keeps the cached
+// value. A chain of formulas of any length is computed on a bounded stack.
 class Recalculo : public FuenteDatos {
 public:
     using FormulaDe = std::function<const Formula*(const std::string& hoja, int fila, int col)>;
-    static constexpr int MaxProfundidad = 400;
 
     Recalculo(const FuenteDatos& base, FormulaDe formulaDe);
 
     Variant Valor(const std::string& hoja, int fila, int col) const override;
     bool ExisteHoja(const std::string& hoja) const override { return base_.ExisteHoja(hoja); }
     std::pair<int, int> UltimaCelda(const std::string& hoja) const override { return base_.UltimaCelda(hoja); }
+    void Existentes(const Referencia& area, const std::function<void(int, int)>& f) const override {
+        base_.Existentes(area, f);
+    }
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
         return base_.Nombre(nombre, hoja);
     }
@@ -224,16 +233,24 @@ public:
 
 private:
     struct Clave {
-        std::string hoja;
+        std::string hoja;  // upper case
         int fila, col;
         bool operator<(const Clave& o) const {
             return std::tie(hoja, fila, col) < std::tie(o.hoja, o.fila, o.col);
         }
+        bool operator==(const Clave& o) const { return fila == o.fila && col == o.col && hoja == o.hoja; }
     };
+    struct Celda {
+        Clave clave;
+        std::string hoja;  // as asked for
+        bool operator==(const Celda& o) const { return clave == o.clave; }
+    };
+    Variant Calcula(const Celda& c) const;
     const FuenteDatos& base_;
     FormulaDe formulaDe_;
     mutable std::map<Clave, Variant> calculados_;
     mutable std::set<Clave> enCurso_;
+    mutable Cadena<Celda> cadena_;
 };
 
 // Text conversions (parse + print). Throw like `Formula::Analiza`.

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "office/sheet/formula/fuente_falsa.hpp"
 #include "runtime/cadenas.hpp"
+#include "runtime/plazo.hpp"
 
 namespace tervoxa::formula {
 namespace {
@@ -244,6 +247,7 @@ TEST_F(EvaluaTest, CriteriosDeLasFuncionesSi) {
         {"=COUNTIF(C1:C9,\"PROMEDIO*\")", 2.0},
         {"=COUNTIF(C1:C9,\"?otal\")", 1.0},
         {"=COUNTIF(C1:C9,\"\")", 6.0},    // empty cells and ""
+        {"=COUNTBLANK(C1:C9)", 6.0},     // the same cells
         {"=COUNTIF(C1:C9,\"=\")", 5.0},   // only truly empty cells
         {"=COUNTIF(C1:C9,\"<>\")", 4.0},  // everything but empty cells ("" counts)
         {"=COUNTIF(A1:A6,\">=10\")", 2.0},
@@ -406,6 +410,48 @@ TEST_F(EvaluaTest, LasColumnasEnterasNoRecorrenLaHojaEntera) {
     EXPECT_LT(f.lecturas, 1000);
 }
 
+// Ranges as wide as the grid, holding a few cells: they cost what they hold,
+// and the empty cells between keep their meaning where they are counted or
+// found.
+TEST_F(EvaluaTest, LosRangosDeTodaLaCuadriculaCuestanLoQueTienen) {
+    f.Pon("Lejos", "A1", 1);
+    f.Pon("Lejos", "B2", "");
+    f.Pon("Lejos", "AMJ1048576", 5);
+    f.Pon("Lejos", "XFD1048576", 7);
+    const double celdas = 16384.0 * 1048576.0;
+    const std::pair<const char*, Variant> casos[] = {
+        {"=SUM(A1:AMJ1048576)", 6.0},
+        {"=SUM(A1:XFD1048576)", 13.0},
+        {"=COUNT(A1:XFD1048576)+MAX(A1:XFD1048576)+MIN(B1:XFD1048576)", 3.0 + 7.0 + 5.0},
+        {"=AVERAGE(A1:XFD1048576)", 13.0 / 3},
+        {"=COUNTA(A1:XFD1048576)", 4.0},
+        {"=COUNTBLANK(A1:XFD1048576)", celdas - 3},   // "" counts as blank
+        {"=COUNTIF(A1:XFD1048576,\"\")", celdas - 3},  // so it does here
+        {"=COUNTIF(A1:XFD1048576,\"=\")", celdas - 4},  // only truly empty cells
+        {"=COUNTIFS(A1:XFD1048576,\"<>\",A1:XFD1048576,\"<6\")", 2.0},
+        {"=SUMIF(A1:XFD1048576,\">4\")+SUMIFS(A1:XFD1048576,A1:XFD1048576,\"<2\")", 13.0},
+        {"=AVERAGEIF(A1:XFD1048576,\">=5\")", 6.0},
+        {"=MATCH(7,XFD1:XFD1048576,0)", 1048576.0},
+        {"=MATCH(8,XFD1:XFD1048576)", 1048576.0},  // the empty cells above are passed over
+        {"=MATCH(6,XFD1:XFD1048576)", E(codigo::NoDisp)},
+        {"=VLOOKUP(5,AMJ1:AMK1048576,2,FALSE)", 0.0},  // the cell found is empty
+        {"=HLOOKUP(1,A1:XFD1048576,2,FALSE)", 0.0},
+        {"=INDEX(A1:XFD1048576,1048576,16384)", 7.0},
+    };
+    f.lecturas = 0;
+    for (const auto& [formula, esperado] : casos)
+        EXPECT_TRUE(Igual(Evalua(Formula::Analiza(formula), f, "Lejos", 1, 20), esperado)) << formula;
+    EXPECT_LT(f.lecturas, 10000);  // not one read per address
+}
+
+// Past the limit set around the work, a range walk stops.
+TEST_F(EvaluaTest, UnRecorridoLargoSeDetieneAlAgotarseElPlazo) {
+    for (int i = 1; i <= 5000; ++i) f.Pon("Larga", "A" + std::to_string(i), i);
+    Plazo plazo(std::chrono::steady_clock::duration::zero());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_THROW(Evalua(Formula::Analiza("=SUM(A1:A5000)"), f, "Larga", 1, 2), PlazoAgotado);
+}
+
 }  // namespace
 }  // namespace tervoxa::formula
 
@@ -444,11 +490,11 @@ TEST(Recalculo, CalculaEnCadenaUnaVezConGuardiaDeCiclos) {
     base.Pon("Hoja1", "A1", 1);
     r.Olvida();
     EXPECT_TRUE(Igual(r.Valor("Hoja1", 3, 1), 3.0));
-    // A long chain stays within the depth bound and falls back to the cache.
-    for (int i = 2; i <= 1000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
+    // A long chain is computed whole, on a bounded stack.
+    for (int i = 2; i <= 20000; ++i) pon("D" + std::to_string(i), "=D" + std::to_string(i - 1) + "+1", 7);
     base.Pon("Hoja1", "D1", 0);
-    Variant d = r.Valor("Hoja1", 1000, 4);
-    EXPECT_EQ(d.Tipo(), TipoVariant::Double);
+    Variant d = r.Valor("Hoja1", 20000, 4);
+    EXPECT_TRUE(Igual(d, 19999.0));
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ public:
             if (std::get<0>(k) == UCase(hoja)) f = std::max(f, std::get<1>(k)), c = std::max(c, std::get<2>(k));
         return {f, c};
     }
+    // The cells held, row by row, as the workbook gives them.
+    void Existentes(const Referencia& a, const std::function<void(int, int)>& f) const override {
+        const std::string h = UCase(a.hoja);
+        for (auto it = celdas_.lower_bound({h, a.fila1, 0});
+             it != celdas_.end() && std::get<0>(it->first) == h && std::get<1>(it->first) <= a.fila2; ++it) {
+            const int c = std::get<2>(it->first);
+            if (c >= a.col1 && c <= a.col2) f(std::get<1>(it->first), c);
+        }
+    }
     std::optional<std::string> Nombre(const std::string& nombre, const std::string& hoja) const override {
         auto it = nombres_.find({UCase(nombre), UCase(hoja)});
         if (it == nombres_.end()) it = nombres_.find({UCase(nombre), ""});
