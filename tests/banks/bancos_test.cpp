@@ -145,6 +145,9 @@ TEST_P(Banco, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo) {
             continue;
         }
         EXPECT_NE(motivo, "") << nombre;
+        // The program carries every item's scenario: no item is kept out
+        // for want of one.
+        EXPECT_FALSE(motivo.starts_with("the program carries no scenario resource")) << nombre;
         if (readme.count(id)) {
             EXPECT_EQ(readme.at(id), motivo) << nombre;
         }

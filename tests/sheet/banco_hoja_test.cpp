@@ -52,10 +52,6 @@ TEST_F(BancoExcel, CadaReactivoSorteableTieneCalificador) {
     }
     // And every item built has its bank row.
     for (const auto& r : hojacal::Reactivos()) EXPECT_TRUE(enBanco.count(r.id)) << r.id;
-    // The program carries every item's scenario: no item is kept out for want
-    // of one (such a reason would leave its scenario out of the program).
-    for (const auto& f : fs::directory_iterator(fs::path(TERVOXA_SOURCE_DIR) / "resources/banks/excel"))
-        EXPECT_FALSE(MotivoDelArchivo(f.path()).starts_with("the program carries no scenario resource")) << f.path();
 }
 
 }  // namespace
