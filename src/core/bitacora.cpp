@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/sistema.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/numeros.hpp"
 
@@ -63,7 +64,7 @@ void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::stri
         try {
             std::string caja = Numero(numero);
             caja += ' ';
-            caja += texto;
+            caja += TextoEnPantalla(texto);
             caja += "\r\n\r\n";
             caja += objeto;
             caja += ": ";

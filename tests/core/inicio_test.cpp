@@ -253,7 +253,7 @@ TEST_F(InicioTest, RunningOfficeProgramsAreListedAndTheStartEnds) {
     Arranca();
     ASSERT_EQ(h->Cajas().size(), 1u);
     EXPECT_EQ(h->Cajas()[0].texto,
-              "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar esté programa"
+              "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar este programa"
               "\r\n\r\n\r\nMicrosoft Office Excel\r\nMicrosoft Office Outlook\r\nMicrosoft Office Excel\r\n"
               "\r\n\r\nmFuncionesGlobales: ValidaMSOffice");
     EXPECT_EQ(h->Cajas()[0].estilo, forms::vbOKOnly | forms::vbInformation);
