@@ -101,7 +101,7 @@ protected:
 // Training on the smallest screen taken without a warning: the bar, the
 // side windows, the editor, the review window, "Minimizar" and back, the
 // results.
-TEST_F(Ventanas1024x768, TodoCabeEnPantallaYElEditorQuedaEnSuArea) {
+TEST_F(Ventanas1024x768, EntrenamientoEn1024x768CabeYElEditorQuedaEnSuArea) {
     HastaLaPrueba("Entrenamiento");
     ASSERT_FALSE(HasFatalFailure());
     CompruebaLaPrueba();
@@ -125,7 +125,7 @@ TEST_F(Ventanas1024x768, TodoCabeEnPantallaYElEditorQuedaEnSuArea) {
     CancelaYCierra();
 }
 
-TEST_F(Ventanas1280x1024, TodoCabeEnPantallaYElEditorQuedaEnSuArea) {
+TEST_F(Ventanas1280x1024, SimulacionEn1280x1024CabeYElEditorQuedaEnSuArea) {
     HastaLaPrueba("Simulador");
     ASSERT_FALSE(HasFatalFailure());
     CompruebaLaPrueba();
