@@ -37,14 +37,7 @@ void CompruebaQueCabe(const forms::Form& f, forms::Tamano pantalla) {
     EXPECT_GE(f.Top, 0);
     EXPECT_LE(f.Left + f.Width, pantalla.ancho);
     EXPECT_LE(f.Top + f.Height, pantalla.alto);
-    for (const forms::Control& c : f.Controls()) {
-        if (!c.Visible) continue;
-        SCOPED_TRACE(c.Name);
-        EXPECT_GE(c.Left, 0);
-        EXPECT_GE(c.Top, 0);
-        EXPECT_LE(c.Left + c.Width, f.Width);
-        EXPECT_LE(c.Top + c.Height, f.Height);
-    }
+    soporte::CompruebaControlesDentro(f);
 }
 
 // A label's text, as the program sized it, fits its box: every word on a

@@ -243,14 +243,7 @@ TEST_F(Barra, LayoutTable) {
         EXPECT_EQ(m.Ctl("INST").Height, 120 - forms::Px(c.margen) - 4);
         // Nothing of the bar is cut: every control inside it, none over another
         // on the top row (the version line shrinks to fit beside the buttons).
-        for (const forms::Control& k : m.Controls()) {
-            if (!k.Visible) continue;
-            SCOPED_TRACE(k.Name);
-            EXPECT_GE(k.Left, 0);
-            EXPECT_GE(k.Top, 0);
-            EXPECT_LE(k.Left + k.Width, m.Width);
-            EXPECT_LE(k.Top + k.Height, m.Height);
-        }
+        soporte::CompruebaControlesDentro(m);
         const forms::Control& ver = m.Ctl("LblVersion");
         EXPECT_GE(ver.Left, m.Ctl("LblAjustaResolucion").Left + m.Ctl("LblAjustaResolucion").Width);
         EXPECT_LE(ver.Left + ver.Width, m.Ctl("LblTam").Left);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "runtime/fechas.hpp"
 
@@ -150,21 +152,13 @@ constexpr short kAnchos[95] = {
 // A letter outside ASCII: the accented letters of Spanish measure as their
 // base letter; anything else as a wide letter.
 int AnchoNoAscii(char32_t c) {
-    switch (c) {
-        case U'á': case U'à': case U'ä': case U'â': return kAnchos['a' - 32];
-        case U'é': case U'è': case U'ë': case U'ê': return kAnchos['e' - 32];
-        case U'í': case U'ì': case U'ï': case U'î': return kAnchos['i' - 32];
-        case U'ó': case U'ò': case U'ö': case U'ô': return kAnchos['o' - 32];
-        case U'ú': case U'ù': case U'ü': case U'û': return kAnchos['u' - 32];
-        case U'ñ': return kAnchos['n' - 32];
-        case U'Á': case U'À': case U'Ä': case U'Â': return kAnchos['A' - 32];
-        case U'É': case U'È': case U'Ë': case U'Ê': return kAnchos['E' - 32];
-        case U'Í': case U'Ì': case U'Ï': case U'Î': return kAnchos['I' - 32];
-        case U'Ó': case U'Ò': case U'Ö': case U'Ô': return kAnchos['O' - 32];
-        case U'Ú': case U'Ù': case U'Ü': case U'Û': return kAnchos['U' - 32];
-        case U'Ñ': return kAnchos['N' - 32];
-        default: return 833;
-    }
+    static constexpr std::pair<std::u32string_view, char> kBases[] = {
+        {U"áàäâ", 'a'}, {U"éèëê", 'e'}, {U"íìïî", 'i'}, {U"óòöô", 'o'}, {U"úùüû", 'u'}, {U"ñ", 'n'},
+        {U"ÁÀÄÂ", 'A'}, {U"ÉÈËÊ", 'E'}, {U"ÍÌÏÎ", 'I'}, {U"ÓÒÖÔ", 'O'}, {U"ÚÙÜÛ", 'U'}, {U"Ñ", 'N'},
+    };
+    for (const auto& [letras, base] : kBases)
+        if (letras.find(c) != std::u32string_view::npos) return kAnchos[base - 32];
+    return 833;
 }
 
 // The next code point of UTF-8 text at i (a stray byte counts as one letter).
