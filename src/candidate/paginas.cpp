@@ -144,8 +144,9 @@ FrmBienvenidaBase::FrmBienvenidaBase(Contexto& ctx, bool entrenamiento)
                                    Imagen(entrenamiento ? "bienvenida_entrenamiento_fondo" : "bienvenida_simulacion_fondo"),
                                    entrenamiento ? std::string() : Imagen("icono_tervoxa")}),
       entrenamiento_(entrenamiento) {
-    // Room for a long name on up to three lines, above the counts.
-    AgregaEtiqueta(*this, "LblNombre", 184, 127, 390, 68, "Nombre del sustentante", kPuntosNombre, Alineacion::Centro)
+    // The page's text column between the greeting and the test's heading: a
+    // long name shrinks, over two or three lines when it must.
+    AgregaEtiqueta(*this, "LblNombre", 88, 124, 567, 36, "Nombre del sustentante", kPuntosNombre, Alineacion::Centro)
         .FontBold = true;
     auto& preguntas = AgregaEtiqueta(*this, "LblPreguntas", 272, 200, 41, 25, "20", 15.75, Alineacion::Centro);
     preguntas.FontBold = true;

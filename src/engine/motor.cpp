@@ -198,7 +198,9 @@ FrmMotordeReactivos::FrmMotordeReactivos(Contexto& ctx, std::shared_ptr<Servicio
         l.FontSize = 9.75;
     }
     auto& ver = AddControl(Etiqueta("LblVersion", 16, 104, 600, 15));
-    ver.FontName = "Berlin Sans FB";
+    // A face with the widths the layout measures by (the line is fitted
+    // beside the buttons).
+    ver.FontName = "Liberation Sans";
     ver.FontSize = kPuntosVersion;
 
     AddTimer("Tmr1", 1000, false, [this] { Tmr1_Timer(); });
