@@ -233,7 +233,9 @@ bool PalabrasCaben(std::string_view texto, double puntos, bool negrita, double a
 
 bool AjustaTextoAlControl(Control& c, double puntos, double minimo) {
     const std::string& texto = c.Kind == TipoControl::Label ? c.Caption : c.Text;
-    const double ancho = c.Width * 72.0 / 96.0;  // the box in points
+    // The box in points, less a little: the toolkit's own rounding and the
+    // label's inner margin.
+    const double ancho = c.Width * 72.0 / 96.0 * 0.95;
     for (double p = puntos; p >= minimo - 1e-9; p -= 0.5) {
         // Blanks count as written on one line; a text wider than the box
         // wraps (at a blank: the toolkit breaks lines only there, so every
