@@ -13,6 +13,7 @@ namespace {
 constexpr int kAnchoPagina = 743;
 constexpr int kAltoPagina = 479;
 constexpr std::string_view kObjetoInicio = "FrmIniciodeSesion";
+constexpr double kPuntosNombre = 14;  // the name on the welcome page, shrunk as it needs
 
 // Pages 1 to 4 in their order.
 struct DatosPagina {
@@ -33,7 +34,7 @@ const DatosPagina& Pagina(int numero) { return kPaginas[numero - 1]; }
 }  // namespace
 
 std::string TextoConfirmacion(bool entrenamiento) {
-    return std::string("A patir de éste momento iniciará la prueba de ") +
+    return std::string("A partir de este momento iniciará la prueba de ") +
            (entrenamiento ? "entrenamiento" : "simulación") +
            ", si estás seguro da clic en el botón Sí, en caso contrario da clic en el botón No." + "\r\n\r\n" +
            "Si continúas e interrumpes tu prueba, se calificarán sólo los ejercicios que hayas resuelto.";
@@ -67,6 +68,8 @@ FrmUsuario::FrmUsuario(Contexto& ctx)
         c.FontName = std::string(kFuente);
         c.FontSize = 10;
         c.TabIndex = tab;
+        c.MaxLength = kLargoMaximoNombre;
+        c.ToolTipText = std::string(kAvisoLargoNombre);
     };
     caja("TxtNombre", 263, 0);
     caja("TxtApellido", 304, 1);
@@ -141,7 +144,10 @@ FrmBienvenidaBase::FrmBienvenidaBase(Contexto& ctx, bool entrenamiento)
                                    Imagen(entrenamiento ? "bienvenida_entrenamiento_fondo" : "bienvenida_simulacion_fondo"),
                                    entrenamiento ? std::string() : Imagen("icono_tervoxa")}),
       entrenamiento_(entrenamiento) {
-    AgregaEtiqueta(*this, "LblNombre", 184, 127, 390, 26, "Nombre del sustentante", 14, Alineacion::Centro).FontBold = true;
+    // The page's text column between the greeting and the test's heading: a
+    // long name shrinks, over two or three lines when it must.
+    AgregaEtiqueta(*this, "LblNombre", 88, 124, 567, 36, "Nombre del sustentante", kPuntosNombre, Alineacion::Centro)
+        .FontBold = true;
     auto& preguntas = AgregaEtiqueta(*this, "LblPreguntas", 272, 200, 41, 25, "20", 15.75, Alineacion::Centro);
     preguntas.FontBold = true;
     if (!entrenamiento) {
@@ -159,6 +165,7 @@ void FrmBienvenidaBase::Form_Load() {
     Centra();
     Rutina("Form_Load", [&] {
         Ctl("LblNombre").Caption = ctx_.gsNombreCompleto;
+        forms::AjustaTextoAlControl(Ctl("LblNombre"), kPuntosNombre, 7);
         Ctl("LblApp").Caption = LineaAplicacion(ctx_);
         Ctl("LblVersion").Caption = LineaVersionLarga(ctx_);
         ctx_.gbEntrenamiento = entrenamiento_ ? -1 : 0;

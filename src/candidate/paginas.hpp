@@ -30,6 +30,12 @@ inline constexpr std::string_view kTipoEntrenamiento = "Entrenamiento";
 inline constexpr std::string_view kTipoSimulador = "Simulador";
 inline constexpr std::string_view kAvisoProducto = "Tervoxa Nalvora · práctica para la certificación en ofimática";
 
+// Letters the registration takes for the given names and for the surnames:
+// the whole name (both and a blank, 101 letters) still fits the
+// certificate's name line at a readable size.
+inline constexpr int kLargoMaximoNombre = 50;
+inline constexpr std::string_view kAvisoLargoNombre = "Hasta 50 caracteres";
+
 // The confirmation the last page asks before the test starts.
 std::string TextoConfirmacion(bool entrenamiento);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/sistema.hpp"
+
 namespace tervoxa::candidato {
 
 namespace {
@@ -23,8 +25,8 @@ std::string Rellena(int n, int ancho) {
 }
 
 // ---------------------------------------------------------- both windows ---
-VentanaDigitos::VentanaDigitos(Contexto& ctx, const Diseno& d, bool estiloReloj, int left, int top)
-    : VentanaCandidato(ctx, d), left_(left), top_(top) {
+VentanaDigitos::VentanaDigitos(Contexto& ctx, const Diseno& d, bool estiloReloj, int top)
+    : VentanaCandidato(ctx, d), top_(top) {
     const int ancho = estiloReloj ? 33 : 20;
     const int alto = estiloReloj ? 45 : 30;
     for (int i = 0; i <= 9; ++i) {
@@ -36,7 +38,7 @@ VentanaDigitos::VentanaDigitos(Contexto& ctx, const Diseno& d, bool estiloReloj,
 }
 
 void VentanaDigitos::Form_Load() {
-    Rutina("Form_Load", [&] { FijaArriba(left_, top_); });
+    Rutina("Form_Load", [&] { FijaArriba(IzquierdaEnColumna(App().Pantalla().ancho, Width), top_); });
 }
 
 void VentanaDigitos::PonDigito(std::string_view slot, int digito) {
@@ -55,7 +57,7 @@ int VentanaDigitos::DigitoEn(std::string_view slot) const {
 // ------------------------------------------------------------- FrmReloj ---
 FrmReloj::FrmReloj(Contexto& ctx)
     : VentanaDigitos(ctx, Diseno{"FrmReloj", forms::ColorCian, 240, 87, false, false, Imagen("reloj_fondo"), {}}, true,
-                     800, 15) {
+                     15) {
     Caption = "Tiempo de examen";
     const int lefts[] = {40, 72, 105, 155, 188};
     for (int i = 0; i < 5; ++i) {
@@ -69,7 +71,7 @@ FrmReloj::FrmReloj(Contexto& ctx)
 FrmEjercicios::FrmEjercicios(Contexto& ctx)
     : VentanaDigitos(ctx,
                      Diseno{"FrmReloj", forms::ColorCian, 193, 137, false, false, Imagen("ejercicios_fondo"), {}},
-                     false, 800, 150) {
+                     false, 150) {
     Caption = "Ejercicios";
     const struct {
         const char* nombre;

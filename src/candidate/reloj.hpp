@@ -23,22 +23,22 @@ public:
     int DigitoEn(std::string_view slot) const;
 
 protected:
-    VentanaDigitos(Contexto& ctx, const Diseno& d, bool estiloReloj, int left, int top);
+    // Placed at `top` in the column beside the editor (see AreaDelEditor).
+    VentanaDigitos(Contexto& ctx, const Diseno& d, bool estiloReloj, int top);
     void Form_Load() override;
 
 private:
-    int left_;
     int top_;
 };
 
-// 240 x 87 at (800, 15): minutes in three digits, a colon, seconds in two.
+// 240 x 87, 15 pixels from the top of the screen's right-hand column: minutes in three digits, a colon, seconds in two.
 // Dragged by its background and by its digits.
 class FrmReloj : public VentanaDigitos {
 public:
     explicit FrmReloj(Contexto& ctx);
 };
 
-// 193 x 137 at (800, 150): resolved, remaining and sent-to-the-end items in
+// 193 x 137, 150 pixels from the top of the column: resolved, remaining and sent-to-the-end items in
 // two digits each. Dragged by its background only.
 class FrmEjercicios : public VentanaDigitos {
 public:

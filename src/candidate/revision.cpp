@@ -1,5 +1,6 @@
 #include "candidate/revision.hpp"
 
+#include "core/sistema.hpp"
 #include "runtime/conversion.hpp"
 
 namespace tervoxa::candidato {
@@ -29,9 +30,9 @@ FrmRevision::FrmRevision(Contexto& ctx)
     AgregaEtiqueta(*this, "LblRes", 32, 87, 321, 98, std::string(kPrefijoResultado), 9.75).WordWrap = true;
     AgregaBoton(*this, "CmdRef", 128, 200, 32, 32, "revision_actualizar", "Actualizar");
     AgregaBoton(*this, "CmdBottom", 176, 200, 32, 32, "revision_primero", "Primero");
-    AgregaBoton(*this, "CmdBack", 224, 200, 32, 32, "revision_atras", "Atras...");
+    AgregaBoton(*this, "CmdBack", 224, 200, 32, 32, "revision_atras", "Atrás...");
     AgregaBoton(*this, "CmdNext", 272, 200, 32, 32, "revision_adelante", "Adelante...");
-    AgregaBoton(*this, "CmdTop", 320, 200, 32, 32, "revision_ultimo", "ültimo");
+    AgregaBoton(*this, "CmdTop", 320, 200, 32, 32, "revision_ultimo", "Último");
     AgregaBoton(*this, "CmdCancelar", 328, 24, 30, 30, "revision_cerrar", "Cerrar");
     OnClick("CmdRef", [this] { CmdRef_Click(); });
     OnClick("CmdBottom", [this] { CmdBottom_Click(); });
@@ -46,7 +47,7 @@ FrmRevision::~FrmRevision() = default;
 void FrmRevision::Form_Load() {
     Rutina("Form_Load", [&] {
         TraeDatos();
-        FijaArriba(800, 15);
+        FijaArriba(IzquierdaEnColumna(App().Pantalla().ancho, Width), 15);
     });
 }
 

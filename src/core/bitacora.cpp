@@ -4,6 +4,8 @@
 
 #include "core/historial.hpp"
 #include "platform/files/files.hpp"
+#include "core/sistema.hpp"
+#include "runtime/ansi.hpp"
 #include "runtime/numeros.hpp"
 
 namespace tervoxa {
@@ -98,7 +100,7 @@ void ManejaError(Contexto& ctx, double numero, std::string_view texto, std::stri
         try {
             std::string caja = Numero(numero);
             caja += ' ';
-            caja += texto;
+            caja += TextoEnPantalla(texto);
             caja += "\r\n\r\n";
             caja += objeto;
             caja += ": ";

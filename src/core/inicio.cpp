@@ -293,7 +293,7 @@ void Main(Contexto& ctx) {
         if (!ctx.gsMensaje.empty()) {
             ManejaError(ctx, 10103, ctx.gsMensaje, kModulo, ctx.gsProcedimiento, kEstiloInformacion, kTipoCondicion,
                         false);
-            const int r = ctx.forms.MsgBox(ctx.gsMensaje + "\r\n\r\n¿Desea continuar con el examen?",
+            const int r = ctx.forms.MsgBox(TextoEnPantalla(ctx.gsMensaje) + "\r\n\r\n¿Desea continuar con el examen?",
                                            forms::vbYesNo | forms::vbInformation, kTituloProducto);
             if (r == forms::vbNo) ctx.forms.End();
         }

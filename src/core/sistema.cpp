@@ -4,8 +4,10 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/bitacora.hpp"
@@ -22,11 +24,34 @@ bool CambiaTamanoLetra(forms::Control& caja) {
         else if (t >= 14 && t <= 15) caja.FontSize = 16;
         else if (t >= 15.1 && t <= 17) caja.FontSize = 18;
         else if (t >= 18 && t <= 19) caja.FontSize = 20;
-        else if (t > 20) caja.FontSize = 12;
+        else if (t >= 20) caja.FontSize = 12;
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+AreaPantalla AreaDelEditor(int anchoPantalla, int arribaBarra) {
+    return {0, 0, std::max(1, anchoPantalla - kAnchoColumnaLateral), std::max(1, arribaBarra)};
+}
+
+int IzquierdaEnColumna(int anchoPantalla, int ancho) {
+    const int columna = anchoPantalla - kAnchoColumnaLateral;
+    return std::max(0, ancho <= kAnchoColumnaLateral ? columna + (kAnchoColumnaLateral - ancho) / 2
+                                                     : anchoPantalla - ancho);
+}
+
+std::string TextoEnPantalla(std::string_view texto) {
+    // Old spelling -> the right one; only whole phrases, so nothing else moves.
+    static constexpr std::pair<std::string_view, std::string_view> kCorrecciones[] = {
+        {"usar esté programa", "usar este programa"},
+        {" pixeles", " píxeles"},
+    };
+    std::string r(texto);
+    for (const auto& [viejo, nuevo] : kCorrecciones)
+        for (std::size_t i = r.find(viejo); i != std::string::npos; i = r.find(viejo, i + nuevo.size()))
+            r.replace(i, viejo.size(), nuevo);
+    return r;
 }
 
 std::string sUsername(Contexto& ctx) {

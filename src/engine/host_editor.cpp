@@ -194,6 +194,12 @@ void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
     }
 }
 
+void HostConEditor::ColocaEnSuArea() {
+    std::optional<AreaPantalla> a = motor_ != nullptr ? motor_->AreaEditor() : std::nullopt;
+    if (!a) a = AreaDelEditor(ctx_.giAnchoPantalla, ctx_.giAltoPantalla - kAltoBarraPx);
+    ColocaVentana(a->x, a->y, a->ancho, a->alto);
+}
+
 // ------------------------------------------------------------- editor ---
 void HostConEditor::IniciaSesion() {
     if (!s_.AbreEditor || sesion_) return;

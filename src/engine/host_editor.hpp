@@ -185,6 +185,9 @@ protected:
     // The editor's document with this file (or, never stored, this title).
     std::optional<editor::DocumentoEditor> DocumentoEditorDe(const std::filesystem::path& ruta,
                                                             std::string_view nombre);
+    // Places the editor's windows in the area the exercise window leaves
+    // them (without one: beside the side column, above the docked bar).
+    void ColocaEnSuArea();
     // A close's "save changes" argument as the editor takes it.
     static bool GuardaAlCerrar(const Variant& guardar);
 

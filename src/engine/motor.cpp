@@ -38,6 +38,8 @@ constexpr int kImgRevisar = 70;
 constexpr int kLblTamAncho = 1200;
 constexpr int kLblAlto = 255;
 constexpr int kLblAjustaAncho = 3000;
+constexpr int kMargenInferiorPx = 4;
+constexpr double kPuntosVersion = 9.75;
 
 void Llama(const std::function<void()>& f) {
     if (f) f();
@@ -78,8 +80,8 @@ CuotaCategoria* CuotaSorteada(std::vector<CuotaCategoria>& cuotas, const std::st
 
 // ---------------------------------------------------------------- texts ---
 std::string MensajeCancelar() {
-    return "Esta a punto de cancelar este examen.\r\n"
-           "Si continua con esta operación, su resultado se calculará en base a los aciertos obtenidos del total "
+    return "Está a punto de cancelar este examen.\r\n"
+           "Si continúa con esta operación, su resultado se calculará en base a los aciertos obtenidos del total "
            "de preguntas.\r\n\r\n¿Desea cancelar esta prueba?";
 }
 
@@ -200,8 +202,10 @@ FrmMotordeReactivos::FrmMotordeReactivos(Contexto& ctx, std::shared_ptr<Servicio
         l.FontSize = 9.75;
     }
     auto& ver = AddControl(Etiqueta("LblVersion", 16, 104, 600, 15));
-    ver.FontName = "Berlin Sans FB";
-    ver.FontSize = 9.75;
+    // A face with the widths the layout measures by (the line is fitted
+    // beside the buttons).
+    ver.FontName = "Liberation Sans";
+    ver.FontSize = kPuntosVersion;
 
     AddTimer("Tmr1", 1000, false, [this] { Tmr1_Timer(); });
     AddTimer("TmrAct", 1000, true, [this] { TmrAct_Timer(); });
@@ -322,8 +326,9 @@ void FrmMotordeReactivos::Form_Load() {
 
 // The bar's layout and its version line.
 void FrmMotordeReactivos::Presenta() {
-    Interfaz();
+    // The version line first: the layout fits it between its neighbours.
     Ctl("LblVersion").Caption = LineaVersionMotor(ctx_.gsVoucher, servicios_->flujo.blancosAntesDelVoucher);
+    Interfaz();
 }
 
 // ------------------------------------------------------------ host ---
@@ -979,6 +984,18 @@ void FrmMotordeReactivos::AplicaDisposicion() {
     omitir.Top = forms::Px(d.CmdSkip.top);
     aplica("ImgEjercicios", d.ImgEjercicios);
     aplica("INST", d.INST);
+    // The task text takes the bar's height down to its lower edge, so that a
+    // long task reads whole on a narrow screen; the version line moves to the
+    // top row, between the resolution label and the buttons, shrunk to fit.
+    forms::Control& inst = Ctl("INST");
+    inst.Height = kAltoBarraPx - inst.Top - kMargenInferiorPx;
+    const forms::Control& ajusta = Ctl("LblAjustaResolucion");
+    forms::Control& ver = Ctl("LblVersion");
+    ver.Left = ajusta.Left + ajusta.Width + kMargenInferiorPx * 4;
+    ver.Top = ajusta.Top;
+    ver.Width = std::max(1, forms::Px(d.CmdNext.left) - ver.Left - kMargenInferiorPx * 2);
+    ver.Height = ajusta.Height;
+    forms::AjustaTextoAlControl(ver, kPuntosVersion, 6);
 }
 
 void FrmMotordeReactivos::Interfaz() {
@@ -1003,6 +1020,8 @@ void FrmMotordeReactivos::LblTam_Click() {
             l.Caption = std::string(kCaptionMaximizar);
             ColocaBarra(CIntDe(ctx_.giAltoPantalla * 0.89));
         }
+        // The editor takes the room the bar gives up, and gives it back.
+        ColocaEditor();
     });
 }
 
@@ -1011,8 +1030,18 @@ void FrmMotordeReactivos::LblAjustaResolucion_Click() {
     Protege(ctx_, kObjeto, false, [&] {
         ValidaResolucion(ctx_);
         Interfaz();
-        Host().ColocaVentana(0, 0, ctx_.giAnchoPantalla, ctx_.giAltoPantalla - kAltoBarraPx);
+        ColocaEditor();
     });
+}
+
+std::optional<AreaPantalla> FrmMotordeReactivos::AreaEditor() {
+    // Before the bar has its place, where it will be docked.
+    return AreaDelEditor(ctx_.giAnchoPantalla, Top > 0 ? Top : ctx_.giAltoPantalla - kAltoBarraPx);
+}
+
+void FrmMotordeReactivos::ColocaEditor() {
+    const AreaPantalla a = *AreaEditor();
+    Host().ColocaVentana(a.x, a.y, a.ancho, a.alto);
 }
 
 void FrmMotordeReactivos::INST_Click() {

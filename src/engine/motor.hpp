@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/contexto.hpp"
+#include "core/sistema.hpp"
 #include "platform/db/db.hpp"
 #include "platform/forms/forms.hpp"
 
@@ -35,9 +36,9 @@ inline constexpr std::string_view kFrmEjercicios = "FrmEjercicios";
 
 // ------------------------------------------------------------ texts ---
 inline constexpr std::string_view kMensajeOmitir =
-    "Al seleccionar Enviar pregunta al final, perderá los cambios realizados en esta pregunta y deberá "
-    "resolverla al final de la prueba. ¿Desea Continuar?";
-inline constexpr std::string_view kMensajeReiniciar = "Perderá los cambios realizados en esta pregunta, ¿Desea Continuar?";
+    "Al seleccionar Dejar para después, perderá los cambios realizados en esta pregunta y deberá "
+    "resolverla al final de la prueba. ¿Desea continuar?";
+inline constexpr std::string_view kMensajeReiniciar = "Perderá los cambios realizados en esta pregunta. ¿Desea continuar?";
 inline constexpr std::string_view kTituloRestablecer = "Restablecer";
 // The cancel box's text (three lines, a blank line before the question).
 std::string MensajeCancelar();
@@ -144,6 +145,9 @@ public:
     // The scenario selector of the item on screen (Preg.Recurso; 0 when the
     // program's items carry none). A preparation may change it.
     virtual std::int16_t& Recurso() = 0;
+    // The screen area the editor's window gets now (beside the clock's
+    // column, above the bar where the bar stands); none without a bar.
+    virtual std::optional<AreaPantalla> AreaEditor() { return std::nullopt; }
 };
 
 // A grader: grades the item on screen while the candidate's document is open
@@ -314,6 +318,7 @@ public:
     void Finaliza(int iTipo);
     void ObtenerDetalles(std::int16_t IdQ, std::int16_t nIn);
     void GuardarResultados(std::int16_t iIdPregunta, std::int16_t iInciso, std::string& sResultado) override;
+    std::optional<AreaPantalla> AreaEditor() override;
     forms::Control& INST() override { return Ctl("INST"); }
     HostAplicacion& Host() override { return *servicios_->host; }
     AjustesHost& Ajustes() override { return ajustesHost; }
@@ -402,6 +407,8 @@ private:
     void DevuelveEquipo();
     void AplicaDisposicion();
     void ColocaBarra(int y);
+    // Places the host's window in AreaEditor().
+    void ColocaEditor();
     // Runs a command: a time-out that falls inside it waits until it is done.
     template <class F>
     void Comando(F&& cuerpo);

@@ -39,7 +39,7 @@ TEST(RelojYContadores, LoadPlacesThemTopMostWithTheirStartDigits) {
         forms::Form* f;
         int left, top, width, height;
     };
-    for (const Lugar& l : {Lugar{&reloj, 800, 15, 240, 87}, Lugar{&ejercicios, 800, 150, 193, 137}}) {
+    for (const Lugar& l : {Lugar{&reloj, 784, 15, 240, 87}, Lugar{&ejercicios, 807, 150, 193, 137}}) {
         EXPECT_EQ(l.f->Left, l.left);
         EXPECT_EQ(l.f->Top, l.top);
         EXPECT_EQ(l.f->Width, l.width);
@@ -134,10 +134,10 @@ TEST_F(RevisionVacia, NoRowsShowsTheCountAndBarePrefixes) {
 TEST_F(Revision, WalksTheRowsAndStaysPastTheEnd) {
     MuestraRevision(*e.ctx);
     auto& f = *e.formas->Find(kFrmRevision);
-    EXPECT_EQ(f.Left, 800);
+    EXPECT_EQ(f.Left, 639);
     EXPECT_EQ(f.Top, 15);
     EXPECT_TRUE(f.TopMost);
-    EXPECT_EQ(f.Ctl("CmdTop").ToolTipText, "ültimo");
+    EXPECT_EQ(f.Ctl("CmdTop").ToolTipText, "Último");
     EXPECT_EQ(Lee("LblTotal"), "Total de Preguntas Resueltas: 3");
     const std::vector<std::string> fila1{"Pregunta No: 1", "Estatus: Correcto", "Resultado: "};
     const std::vector<std::string> fila2{"Pregunta No: 1", "Estatus: Incorrecto",
@@ -199,7 +199,7 @@ TEST_F(Revision, AFailingCountIsLoggedWithoutABox) {
     EXPECT_EQ(log[0].estilo, "64");
     EXPECT_EQ(log[0].tipo, "0");
     // The load goes on: the window is placed and shows its bare prefixes.
-    EXPECT_EQ(e.formas->Find(kFrmRevision)->Left, 800);
+    EXPECT_EQ(e.formas->Find(kFrmRevision)->Left, 639);
     EXPECT_EQ(Lee("LblTotal"), "Total de Preguntas Resueltas: ");
 }
 

@@ -268,7 +268,7 @@ TEST_F(Paginas, ConfirmationNoStaysYesHandsOverAfterTheCurtainsSecond) {
         h.Clic(kFrmImportante, "CmdIniciar");
         ASSERT_EQ(h.Cajas().size(), 1u);
         EXPECT_EQ(h.Cajas()[0].texto,
-                  std::string("A patir de éste momento iniciará la prueba de ") +
+                  std::string("A partir de este momento iniciará la prueba de ") +
                       (tipo == 0 ? "entrenamiento" : "simulación") +
                       ", si estás seguro da clic en el botón Sí, en caso contrario da clic en el botón No.\r\n\r\n"
                       "Si continúas e interrumpes tu prueba, se calificarán sólo los ejercicios que hayas resuelto.");

@@ -75,7 +75,7 @@ TEST(Confirmacion, TextByTestType) {
     EXPECT_NE(e.find("prueba de entrenamiento, si estás"), std::string::npos);
     EXPECT_NE(s.find("prueba de simulación, si estás"), std::string::npos);
     for (const std::string& t : {e, s}) {
-        EXPECT_EQ(t.rfind("A patir de éste momento iniciará la prueba de ", 0), 0u);
+        EXPECT_EQ(t.rfind("A partir de este momento iniciará la prueba de ", 0), 0u);
         EXPECT_NE(t.find("botón No.\r\n\r\nSi continúas e interrumpes tu prueba, se calificarán sólo los ejercicios "
                          "que hayas resuelto."),
                   std::string::npos);

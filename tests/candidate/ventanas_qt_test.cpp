@@ -131,6 +131,26 @@ TEST_F(VentanasQt, PagesRender) {
     }
 }
 
+// A long name fits the welcome pages as the toolkit draws it.
+TEST_F(VentanasQt, LongNamesRenderWithinTheWelcomePages) {
+    std::string n200;
+    while (n200.size() < 200) n200 += "Gutiérrez Hernández de la Fuente ";
+    n200.resize(200);
+    n200.back() = 'a';
+    const std::pair<std::string, const char*> nombres[] = {
+        {"María de los Ángeles Gutiérrez Hernández de la Fuente", "53"},
+        {std::string(50, 'W') + " " + std::string(50, 'W'), "101"},
+        {n200, "200"}};
+    for (const auto& [nombre, largo] : nombres) {
+        e->ctx->gsNombreCompleto = nombre;
+        for (const std::string_view p : {kFrmBienvenidaST, kFrmBienvenida}) {
+            MuestraPagina(*e->ctx, p);
+            Revisa(p, "03_" + std::string(p) + "_nombre_" + largo);
+            e->formas->Unload(p);
+        }
+    }
+}
+
 TEST_F(VentanasQt, SideWindowsReviewAndResultsRender) {
     auto& reloj = e->formas->Get<FrmReloj>(kFrmReloj, *e->ctx);
     reloj.Show();

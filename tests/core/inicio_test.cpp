@@ -273,7 +273,11 @@ TEST_F(InicioTest, SmallScreenAnsweredNoEndsWithoutCleanUp) {
     Arranca();
     EXPECT_TRUE(h->Terminado());
     ASSERT_EQ(h->Cajas().size(), 1u);
-    EXPECT_EQ(h->Cajas()[0].texto, ValidaResolucion(*ctx) + "\r\n\r\n¿Desea continuar con el examen?");
+    // The box spells "píxeles"; the event log keeps the stored text.
+    EXPECT_EQ(h->Cajas()[0].texto,
+              "La resolución de su pantalla es de 1023 por 768 píxeles\r\nEsto puede ocasionar que la aplicación no se "
+              "visualice de forma correcta \r\nSi requiere ayuda, acuda con el Administrador del Centro de "
+              "Certificación.\r\n\r\n¿Desea continuar con el examen?");
     EXPECT_EQ(h->Cajas()[0].estilo, forms::vbYesNo | forms::vbInformation);
     EXPECT_EQ(h->Cajas()[0].titulo, "Tervoxa Nalvora");
     EXPECT_FALSE(BancoEnDisco());
@@ -298,7 +302,7 @@ TEST_F(InicioTest, RunningOfficeProgramsAreListedAndTheStartEnds) {
     Arranca();
     ASSERT_EQ(h->Cajas().size(), 1u);
     EXPECT_EQ(h->Cajas()[0].texto,
-              "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar esté programa"
+              "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar este programa"
               "\r\n\r\n\r\nMicrosoft Office Excel\r\nMicrosoft Office Outlook\r\nMicrosoft Office Excel\r\n"
               "\r\n\r\nmFuncionesGlobales: ValidaMSOffice");
     EXPECT_EQ(h->Cajas()[0].estilo, forms::vbOKOnly | forms::vbInformation);

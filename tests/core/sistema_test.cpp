@@ -15,7 +15,7 @@ TEST(CambiaTamanoLetra, StepTable) {
     const Caso casos[] = {
         {11.99, 11.99}, {12, 14},    {13, 14},     {13.5, 13.5}, {14, 16},     {15, 16},       {15.05, 15.05},
         {15.1, 18},     {15.75, 18}, {17, 18},     {17.5, 17.5}, {18, 20},     {19, 20},       {19.5, 19.5},
-        {20, 20},       {20.25, 12}, {72, 12},     {13.00004, 14}, {12.99996, 14},
+        {20, 12},       {20.25, 12}, {72, 12},     {13.00004, 14}, {12.99996, 14},
     };
     for (const auto& c : casos) {
         forms::Control caja;
@@ -23,6 +23,36 @@ TEST(CambiaTamanoLetra, StepTable) {
         EXPECT_TRUE(CambiaTamanoLetra(caja));
         EXPECT_DOUBLE_EQ(caja.FontSize, c.despues) << c.antes;
     }
+}
+
+TEST(AreaDelEditor, TheSideColumnAndTheBarAreLeftFree) {
+    struct Caso {
+        int ancho, arribaBarra;
+        AreaPantalla editor;
+    };
+    for (const Caso& c : {Caso{1024, 648, {0, 0, 784, 648}}, Caso{1280, 904, {0, 0, 1040, 904}},
+                          Caso{1024, 684, {0, 0, 784, 684}}}) {
+        EXPECT_EQ(AreaDelEditor(c.ancho, c.arribaBarra), c.editor) << c.ancho;
+        // The clock (240), the counters (193) and the review window (385)
+        // stay on the screen; the first two beside the editor.
+        for (int ancho : {240, 193, 385}) {
+            const int x = IzquierdaEnColumna(c.ancho, ancho);
+            EXPECT_LE(x + ancho, c.ancho) << ancho;
+            if (ancho <= kAnchoColumnaLateral) {
+                EXPECT_GE(x, c.editor.ancho) << ancho;
+            }
+        }
+    }
+}
+
+TEST(TextoEnPantalla, MendsTheSpellingOfStoredTextsOnlyWhereShown) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"Debe cerrarlas antes de usar esté programa\r\n", "Debe cerrarlas antes de usar este programa\r\n"},
+        {"es de 800 por 600 pixeles\r\nEsto", "es de 800 por 600 píxeles\r\nEsto"},
+        {"Reactivo NO resuelto. Tiempo de prueba agotado", "Reactivo NO resuelto. Tiempo de prueba agotado"},
+        {"esté", "esté"},
+    };
+    for (const auto& [antes, despues] : casos) EXPECT_EQ(TextoEnPantalla(antes), despues);
 }
 
 TEST(TransparentaFormulario, KeyColourBecomesTheBackground) {

@@ -88,7 +88,9 @@ TEST_F(HojalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
         const Geometria b = Geo(Barra());
         EXPECT_EQ(b.y + b.alto, 1024);
         EXPECT_EQ(b.ancho, 1280);
-        const Geometria e = Geo(ventanaEditor_);
+        // The editor's whole frame: xdotool reports a framed window's
+        // place shifted by the frame's height.
+        const Geometria e = escritorio_->Marco(ventanaEditor_);
         EXPECT_LE(e.y + e.alto, b.y + 2);
     }
 

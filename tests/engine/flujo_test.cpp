@@ -303,7 +303,7 @@ TEST_F(Flujo, CancelEndsAboutTwoSecondsLaterWithType2Rows) {
     EXPECT_EQ(caja.texto, motor::MensajeCancelar());
     EXPECT_EQ(caja.titulo, "Tervoxa Nalvora");
     EXPECT_EQ(caja.texto,
-              "Esta a punto de cancelar este examen.\r\nSi continua con esta operación, su resultado se calculará en "
+              "Está a punto de cancelar este examen.\r\nSi continúa con esta operación, su resultado se calculará en "
               "base a los aciertos obtenidos del total de preguntas.\r\n\r\n¿Desea cancelar esta prueba?");
     EXPECT_TRUE(MotorCargado());
     EXPECT_FALSE(h->Visible(motor::kFrmReloj));

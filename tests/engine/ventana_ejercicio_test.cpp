@@ -240,18 +240,29 @@ TEST_F(Barra, LayoutTable) {
         EXPECT_EQ(m.Ctl("CmdNext").Top, forms::Px(c.margen));
         EXPECT_EQ(m.Ctl("CmdSkip").Top, forms::Px(c.segunda));
         EXPECT_EQ(m.Ctl("INST").Width, forms::Px(c.instAncho));
-        EXPECT_EQ(m.Ctl("INST").Height, 72);
+        EXPECT_EQ(m.Ctl("INST").Height, 120 - forms::Px(c.margen) - 4);
+        // Nothing of the bar is cut: every control inside it, none over another
+        // on the top row (the version line shrinks to fit beside the buttons).
+        soporte::CompruebaControlesDentro(m);
+        const forms::Control& ver = m.Ctl("LblVersion");
+        EXPECT_GE(ver.Left, m.Ctl("LblAjustaResolucion").Left + m.Ctl("LblAjustaResolucion").Width);
+        EXPECT_LE(ver.Left + ver.Width, m.Ctl("LblTam").Left);
+        EXPECT_LE(forms::AnchoDeTexto(ver.Caption, ver.FontSize), ver.Width * 0.75);
     }
 }
 
 TEST_F(Barra, MinimizeLowersTheBarAndDocksItAgain) {
     auto& m = Abre(CincoCategorias(), CincoItems());
     EXPECT_EQ(h->Lee(motor::kFrmMotor, "LblTam"), "Minimizar");
+    diario.clear();
     Clic("LblTam");
     EXPECT_EQ(m.Top, 684);
     EXPECT_EQ(h->Lee(motor::kFrmMotor, "LblTam"), "Maximizar");
     Clic("LblTam");
     EXPECT_EQ(m.Top, 648);
+    // The editor takes the room the bar gives up (beside the clock's column),
+    // and gives it back.
+    EXPECT_EQ(diario, (std::vector<std::string>{"ColocaVentana 0,0,784,684", "ColocaVentana 0,0,784,648"}));
     EXPECT_EQ(h->Lee(motor::kFrmMotor, "LblTam"), "Minimizar");
     // A later layout docks it again and leaves the caption.
     Clic("LblTam");
@@ -268,7 +279,7 @@ TEST_F(Barra, AdjustResolutionRemeasuresRelaysAndPlacesTheHost) {
     EXPECT_EQ(ctx->giAnchoPantalla, 1280);
     EXPECT_EQ(m.miMargenSuperior, 480);
     EXPECT_EQ(m.Top, 680);
-    EXPECT_EQ(diario, (std::vector<std::string>{"OcultaBarra", "ColocaVentana 0,0,1280,680"}));
+    EXPECT_EQ(diario, (std::vector<std::string>{"OcultaBarra", "ColocaVentana 0,0,1040,680"}));
 }
 
 // ------------------------------------------------------------ result rows ---

@@ -15,8 +15,8 @@ namespace tervoxa::soporte {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-EscritorioVirtual::EscritorioVirtual(fs::path fotos, fs::path geometria)
-    : fotos_(std::move(fotos)), geometria_(std::move(geometria)) {
+EscritorioVirtual::EscritorioVirtual(fs::path fotos, fs::path geometria, int ancho, int alto)
+    : pantalla_(ancho, alto), fotos_(std::move(fotos)), geometria_(std::move(geometria)) {
     std::error_code ec;
     fs::remove_all(fotos_, ec);
     fs::create_directories(fotos_, ec);
@@ -82,6 +82,11 @@ Geometria EscritorioVirtual::Geo(const std::string& id) {
         else if (k == "HEIGHT") g.alto = v;
     }
     return g;
+}
+
+Geometria EscritorioVirtual::Marco(const std::string& id) {
+    const auto m = pantalla_.Marco(static_cast<xcb_window_t>(std::strtoul(id.c_str(), nullptr, 0)));
+    return {m[0], m[1], m[2], m[3]};
 }
 
 std::string EscritorioVirtual::Titulo(const std::string& id) {

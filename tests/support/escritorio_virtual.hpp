@@ -36,7 +36,9 @@ public:
     // `fotos`: the folder for screenshots (emptied first; none taken without
     // ImageMagick's import). `geometria`: the folder the program publishes
     // its forms in.
-    EscritorioVirtual(std::filesystem::path fotos, std::filesystem::path geometria);
+    // `ancho` x `alto`: the screen's size in pixels.
+    EscritorioVirtual(std::filesystem::path fotos, std::filesystem::path geometria, int ancho = 1280,
+                      int alto = 1024);
     ~EscritorioVirtual();
     EscritorioVirtual(const EscritorioVirtual&) = delete;
     EscritorioVirtual& operator=(const EscritorioVirtual&) = delete;
@@ -60,6 +62,9 @@ public:
     // Visible windows matching xdotool search arguments.
     std::vector<std::string> Busca(const std::string& args);
     Geometria Geo(const std::string& id);
+    // The window's outer frame (title bar and borders of the window manager
+    // included) on the screen.
+    Geometria Marco(const std::string& id);
     std::string Titulo(const std::string& id);
     // Mapped and viewable (what search --onlyvisible finds).
     bool Mapeada(const std::string& id);

@@ -49,11 +49,12 @@ void Detiene(pid_t& pid) {
     pid = -1;
 }
 
-PantallaVirtual::PantallaVirtual() {
+PantallaVirtual::PantallaVirtual(int ancho, int alto) {
     if (!EnElPath("Xvfb") || !EnElPath("openbox")) return;
     int tubo[2];
     if (::pipe(tubo) != 0) return;
-    xvfb_ = Lanza({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+    xvfb_ = Lanza({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0",
+                   std::to_string(ancho) + "x" + std::to_string(alto) + "x24", "-nolisten",
                    "tcp"});
     ::close(tubo[1]);
     std::string numero;
@@ -164,6 +165,22 @@ std::uint32_t PantallaVirtual::FuncionesMotif(xcb_window_t w) {
     }
     std::free(r);
     return f;
+}
+
+std::array<int, 4> PantallaVirtual::Marco(xcb_window_t w) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conexion_, xcb_get_geometry(conexion_, w), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(conexion_, xcb_translate_coordinates(conexion_, w, raiz_, 0, 0), nullptr);
+    std::array<int, 4> r{};
+    if (g != nullptr && t != nullptr) {
+        xcb_ewmh_get_extents_reply_t m{};
+        if (!xcb_ewmh_get_frame_extents_reply(&ewmh_, xcb_ewmh_get_frame_extents(&ewmh_, w), &m, nullptr)) m = {};
+        r = {t->dst_x - static_cast<int>(m.left), t->dst_y - static_cast<int>(m.top),
+             g->width + static_cast<int>(m.left + m.right), g->height + static_cast<int>(m.top + m.bottom)};
+    }
+    std::free(g);
+    std::free(t);
+    return r;
 }
 
 }  // namespace tervoxa::soporte

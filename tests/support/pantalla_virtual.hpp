@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ void Detiene(pid_t& pid);
 
 class PantallaVirtual {
 public:
-    PantallaVirtual();
+    // A screen of ancho x alto pixels.
+    explicit PantallaVirtual(int ancho = 1280, int alto = 1024);
     ~PantallaVirtual();
     PantallaVirtual(const PantallaVirtual&) = delete;
     PantallaVirtual& operator=(const PantallaVirtual&) = delete;
@@ -48,6 +50,10 @@ public:
 
     // The functions field of _MOTIF_WM_HINTS; ~0u when the window has none.
     std::uint32_t FuncionesMotif(xcb_window_t w);
+
+    // The window's outer frame on the screen (its own rectangle widened by
+    // _NET_FRAME_EXTENTS): x, y, width, height; all 0 when it is gone.
+    std::array<int, 4> Marco(xcb_window_t w);
 
 private:
     pid_t xvfb_ = -1, openbox_ = -1;

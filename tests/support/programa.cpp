@@ -1,5 +1,7 @@
 #include "support/programa.hpp"
 
+#include <gtest/gtest.h>
+
 
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
@@ -82,5 +84,14 @@ fs::path ProgramaSinPantalla::CreaMisDocumentos() {
 std::string ProgramaSinPantalla::Bitacora() const { return DesdeAnsi(Lee(RutaBitacora(*ctx))); }
 
 std::vector<std::string> ProgramaSinPantalla::LineasDeBitacora() const { return Lineas(Bitacora()); }
+
+void CompruebaControlesDentro(const forms::Form& f) {
+    for (const forms::Control& c : f.Controls()) {
+        if (!c.Visible) continue;
+        EXPECT_TRUE(c.Left >= 0 && c.Top >= 0 && c.Left + c.Width <= f.Width && c.Top + c.Height <= f.Height)
+            << f.Name() << "." << c.Name << " at " << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height
+            << " in " << f.Width << "x" << f.Height;
+    }
+}
 
 }  // namespace tervoxa::soporte

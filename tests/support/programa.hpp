@@ -100,4 +100,8 @@ private:
     std::optional<UnidadesMapeadas> unidades_;
 };
 
+// Every visible control of the window lies inside it: one failure, naming
+// the window and the control, for each that does not.
+void CompruebaControlesDentro(const forms::Form& f);
+
 }  // namespace tervoxa::soporte

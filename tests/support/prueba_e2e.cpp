@@ -85,7 +85,7 @@ void PruebaE2E::SetUp() {
     raiz_ = carpeta_->Ruta();
     const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     escritorio_ = std::make_unique<EscritorioVirtual>(fs::path(TERVOXA_BUILD_DIR) / "e2e-shots" / nombre,
-                                                      raiz_ / "geometria");
+                                                      raiz_ / "geometria", anchoPantalla_, altoPantalla_);
     if (!escritorio_->Disponible()) GTEST_SKIP() << "Xvfb u openbox no arrancan";
     const std::string acentos = escritorio_->MapeaAcentos();
     ASSERT_TRUE(acentos.empty()) << acentos;

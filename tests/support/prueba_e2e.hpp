@@ -110,6 +110,8 @@ protected:
     std::vector<int> Reactivos(const std::string& sql);
 
     ProgramaE2E programa_;
+    // The virtual screen's size; a test may set another in its constructor.
+    int anchoPantalla_ = 1280, altoPantalla_ = 1024;
     // Everything of the run (kept when the test fails, for a look).
     std::unique_ptr<CarpetaTemporal> carpeta_;
     std::unique_ptr<EscritorioVirtual> escritorio_;

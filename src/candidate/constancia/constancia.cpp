@@ -5,6 +5,7 @@
 #include "core/fecha_servidor.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
+#include "platform/forms/forms.hpp"
 #include "platform/pdf/registro_clases.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/conversion.hpp"
@@ -105,6 +106,7 @@ private:
     void Caja(double top, double left, double width, const std::string& texto, int tamano, int hAlign,
               long color, bool centrado);
     void PaginaNueva();
+    void Nombre(double w, const std::string& fecha);
     double Fecha();
 
     Contexto& ctx_;
@@ -177,6 +179,36 @@ void Clic::Caja(double top, double left, double width, const std::string& texto,
     Paso([&] { pdf_->WTextBox(c); });
 }
 
+// The name, left of the date on its line: at 14 points when it fits there,
+// else at the largest size (down to 6 points) at which it fits on the lines
+// the header leaves it, left of the date.
+void Clic::Nombre(double w, const std::string& fecha) {
+    // The free band runs from below the program's name (195) to above the
+    // next row (250); the lines are centred in it.
+    constexpr double kIzquierda = 40, kHueco = 14, kCentro = 223, kAltoLibre = 44, kInterlineado = 1.15;
+    const std::string texto = "Nombre: " + ctx_.gsNombreCompleto;
+    const double ancho = (w - 40 - forms::AnchoDeTexto(fecha, 14)) - kHueco - kIzquierda;
+    if (forms::AnchoDeTexto(texto, 14) <= ancho) {
+        Caja(230, kIzquierda, w, texto, 14, pdf::hLeft, kNegro, true);
+        return;
+    }
+    std::vector<std::string> lineas;
+    int tamano = 14;
+    for (; tamano > 6; --tamano) {
+        // A word is cut between letters only when nothing larger keeps it whole.
+        lineas = forms::PartirEnLineas(texto, tamano, false, ancho);
+        if (forms::PalabrasCaben(texto, tamano, false, ancho) &&
+            static_cast<double>(lineas.size()) * tamano * kInterlineado <= kAltoLibre)
+            break;
+    }
+    if (tamano == 6) lineas = forms::PartirEnLineas(texto, tamano, false, ancho);
+    const double paso = tamano * kInterlineado;
+    const double arriba = kCentro - paso * static_cast<double>(lineas.size()) / 2;
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        Caja(arriba + paso * (static_cast<double>(i) + 0.5) - 5, kIzquierda, ancho, lineas[i], tamano, pdf::hLeft,
+             kNegro, true);
+}
+
 // Page start: a new page with the whole header.
 void Clic::PaginaNueva() {
     iFila_ = 1;
@@ -194,13 +226,13 @@ void Clic::PaginaNueva() {
             Caja(255, 40, w - 95, "Resultado: APROBADO", 13, pdf::hLeft, kAzul, true);
     }
     Caja(180, 0, w, "Microsoft " + ctx_.csNombreAplicacion, 20, pdf::hCenter, kNegro, true);
-    Caja(230, 40, w, "Nombre: " + ctx_.gsNombreCompleto, 14, pdf::hLeft, kNegro, true);
     const std::string fecha = Paso([&] { return Format(Variant::Fecha(Fecha()), "Short Date"); });
+    Nombre(w, "Fecha: " + fecha);
     Caja(230, 0, w - 40, "Fecha: " + fecha, 14, pdf::hRight, kNegro, true);
     Caja(255, 0, w - 40, "Puntaje: " + TextoDeNumero(datos_.giPuntaje) + " de 1000  ", 14, pdf::hRight, kNegro,
          true);
-    Caja(290, 0, w, "RESULTADOS POR CATEGORIA", 14, pdf::hCenter, kNegro, true);
-    Caja(317, 120, w, "CATEGORIAS", 14, pdf::hLeft, kNegro, true);
+    Caja(290, 0, w, "RESULTADOS POR CATEGORÍA", 14, pdf::hCenter, kNegro, true);
+    Caja(317, 120, w, "CATEGORÍAS", 14, pdf::hLeft, kNegro, true);
     Caja(317, 0, w - 120, "Porcentaje", 14, pdf::hRight, kNegro, true);
     const long pagina = Paso([&] { return pdf_->PageCount(); });
     Caja(820, 80, w - 160, "Página " + TextoDeNumero(static_cast<double>(pagina)), 10, pdf::hCenter, kNegro,
@@ -307,7 +339,7 @@ std::optional<std::filesystem::path> Clic::Ejecuta() {
     Paso([&] { pdf_->PDFClose(); });
     const std::string mensaje = "Se generó el archivo " + ruta.string() + "\r\n" +
                                 "En caso de no poder visualizarlo, verifique que la aplicación para leer archivos "
-                                "PDF este instalada de forma adecuada" +
+                                "PDF esté instalada de forma adecuada" +
                                 "\r\n" + "Solicite la ayuda del Administrador del Centro de Certificación. ";
     Paso([&] { ctx_.forms.MsgBox(mensaje, forms::vbInformation | forms::vbOKOnly, kTituloProducto); });
     Paso([&] { pdf_->Show(); });

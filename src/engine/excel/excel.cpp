@@ -137,7 +137,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
 
         a.ActiveWorkbook().Activate();
         DeshabilitaVentana();
-        ColocaVentana(0, 0, ctx_.giAnchoPantalla, ctx_.giAltoPantalla - kAltoBarraPx);
+        ColocaEnSuArea();
     });
 }
 

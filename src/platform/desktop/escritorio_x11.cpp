@@ -218,8 +218,16 @@ public:
         int ancho = std::max(1, r.ancho - static_cast<int>(m.left + m.right));
         int alto = std::max(1, r.alto - static_cast<int>(m.top + m.bottom));
         // With the default north-west gravity the window manager puts the
-        // frame's outer corner at the requested position.
-        std::uint32_t valores[] = {static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y),
+        // frame's outer corner at the requested position. A window that asks
+        // for static gravity (the editor's does) is placed by its own corner:
+        // that corner goes inside the frame, or the title bar would sit above
+        // the screen and a band the frame's height would be left below.
+        int x = r.x, y = r.y;
+        if (GravedadEstatica(v)) {
+            x += static_cast<int>(m.left);
+            y += static_cast<int>(m.top);
+        }
+        std::uint32_t valores[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
                                    static_cast<std::uint32_t>(ancho), static_cast<std::uint32_t>(alto)};
         xcb_configure_window(c_, v,
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
@@ -364,6 +372,12 @@ private:
         h[0] |= MwmHintsFunciones;
         h[1] = f;
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, v, aMotif_, aMotif_, 32, 5, h.data());
+    }
+
+    bool GravedadEstatica(xcb_window_t v) {
+        xcb_size_hints_t h{};
+        if (!xcb_icccm_get_wm_normal_hints_reply(c_, xcb_icccm_get_wm_normal_hints(c_, v), &h, nullptr)) return false;
+        return (h.flags & XCB_ICCCM_SIZE_HINT_P_WIN_GRAVITY) != 0 && h.win_gravity == XCB_GRAVITY_STATIC;
     }
 
     xcb_ewmh_get_extents_reply_t Marco(xcb_window_t v) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "runtime/fechas.hpp"
 
@@ -132,6 +134,125 @@ Control Lista(std::string nombre, int left, int top, int width, int height, std:
     c.Items = std::move(items);
     c.BackStyleOpaque = true;
     return c;
+}
+
+// ------------------------------------------------------- text metrics ---
+namespace {
+
+// Advance widths of the printable ASCII letters (32..126) in thousandths of
+// the font size.
+constexpr short kAnchos[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // ' '../
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0..?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @..O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P.._
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `..o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p..~
+
+// A letter outside ASCII: the accented letters of Spanish measure as their
+// base letter; anything else as a wide letter.
+int AnchoNoAscii(char32_t c) {
+    static constexpr std::pair<std::u32string_view, char> kBases[] = {
+        {U"áàäâ", 'a'}, {U"éèëê", 'e'}, {U"íìïî", 'i'}, {U"óòöô", 'o'}, {U"úùüû", 'u'}, {U"ñ", 'n'},
+        {U"ÁÀÄÂ", 'A'}, {U"ÉÈËÊ", 'E'}, {U"ÍÌÏÎ", 'I'}, {U"ÓÒÖÔ", 'O'}, {U"ÚÙÜÛ", 'U'}, {U"Ñ", 'N'},
+    };
+    for (const auto& [letras, base] : kBases)
+        if (letras.find(c) != std::u32string_view::npos) return kAnchos[base - 32];
+    return 833;
+}
+
+// The next code point of UTF-8 text at i (a stray byte counts as one letter).
+char32_t Siguiente(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    const int mas = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = b & (0x3F >> mas);
+    for (int k = 0; k < mas && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return c;
+}
+
+}  // namespace
+
+double AnchoDeTexto(std::string_view texto, double puntos, bool negrita) {
+    long milesimas = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        const char32_t c = Siguiente(texto, i);
+        milesimas += c >= 32 && c <= 126 ? kAnchos[c - 32] : c < 32 ? 0 : AnchoNoAscii(c);
+    }
+    return static_cast<double>(milesimas) * puntos / 1000.0 * (negrita ? 1.1 : 1.0);
+}
+
+std::vector<std::string> PartirEnLineas(std::string_view texto, double puntos, bool negrita, double ancho) {
+    std::vector<std::string> lineas;
+    std::string linea;
+    const auto cabe = [&](std::string_view t) { return AnchoDeTexto(t, puntos, negrita) <= ancho; };
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        while (i < texto.size() && texto[i] == ' ') ++i;
+        if (i >= texto.size()) break;
+        std::size_t fin = texto.find(' ', i);
+        if (fin == std::string_view::npos) fin = texto.size();
+        std::string_view palabra = texto.substr(i, fin - i);
+        i = fin;
+        const std::string junto = linea.empty() ? std::string(palabra) : linea + " " + std::string(palabra);
+        if (cabe(junto)) {
+            linea = junto;
+            continue;
+        }
+        if (!linea.empty()) lineas.push_back(std::move(linea));
+        linea.clear();
+        // A word longer than a line is cut between letters.
+        while (!cabe(palabra)) {
+            std::size_t corte = 0, j = 0;
+            while (j < palabra.size()) {
+                std::size_t k = j;
+                Siguiente(palabra, k);
+                if (!cabe(palabra.substr(0, k))) break;
+                corte = j = k;
+            }
+            if (corte == 0) Siguiente(palabra, corte);  // not even one letter fits: one per line
+            lineas.emplace_back(palabra.substr(0, corte));
+            palabra.remove_prefix(corte);
+        }
+        linea = std::string(palabra);
+    }
+    if (!linea.empty()) lineas.push_back(std::move(linea));
+    return lineas;
+}
+
+bool PalabrasCaben(std::string_view texto, double puntos, bool negrita, double ancho) {
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t fin = texto.find(' ', i);
+        if (fin == std::string_view::npos) fin = texto.size();
+        if (AnchoDeTexto(texto.substr(i, fin - i), puntos, negrita) > ancho) return false;
+        i = fin + 1;
+    }
+    return true;
+}
+
+bool AjustaTextoAlControl(Control& c, double puntos, double minimo) {
+    const std::string& texto = c.Kind == TipoControl::Label ? c.Caption : c.Text;
+    // The box in points, less a little: the toolkit's own rounding and the
+    // label's inner margin.
+    const double ancho = c.Width * 72.0 / 96.0 * 0.95;
+    for (double p = puntos; p >= minimo - 1e-9; p -= 0.5) {
+        // Blanks count as written on one line; a text wider than the box
+        // wraps (at a blank: the toolkit breaks lines only there, so every
+        // word must fit a line).
+        const std::size_t nLineas = AnchoDeTexto(texto, p, c.FontBold) <= ancho
+                                        ? 1
+                                        : std::max<std::size_t>(2, PartirEnLineas(texto, p, c.FontBold, ancho).size());
+        const double alto = static_cast<double>(nLineas) * PuntosAPixeles(p) * kInterlineado;
+        if (PalabrasCaben(texto, p, c.FontBold, ancho) && alto <= c.Height) {
+            c.FontSize = p;
+            c.WordWrap = nLineas > 1;
+            return true;
+        }
+    }
+    c.FontSize = minimo;
+    c.WordWrap = true;
+    return false;
 }
 
 // ---------------------------------------------------------------- Timer ---
@@ -476,6 +597,12 @@ bool Forms::Escribe(Form& f, std::string_view control, std::string texto, int in
     if (terminado_ || f.descargado_ || !f.visible_) return false;
     const Control* c = ControlActivo(f, control, indice);
     if (c == nullptr || c->Locked) return false;  // a locked box is read, not typed into
+    if (c->MaxLength > 0) {
+        // The box takes no more letters than its limit.
+        std::size_t i = 0;
+        for (int n = 0; n < c->MaxLength && i < texto.size(); ++n) Siguiente(texto, i);
+        texto.resize(i);
+    }
     f.SetText(control, std::move(texto), indice);
     return true;
 }

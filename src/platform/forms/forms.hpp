@@ -131,6 +131,7 @@ struct Control {
     Alineacion Alignment = Alineacion::Izquierda;
     bool WordWrap = false;
     bool Locked = false;      // a text box the user reads but cannot change
+    int MaxLength = 0;        // letters a text box takes from the user; 0 = no limit
     std::uint32_t ForeColor = 0;              // RGB(); black by default
     bool BackStyleOpaque = false;             // labels are transparent by default
     std::uint32_t BackColor = ColorBlanco;
@@ -152,6 +153,27 @@ Control CajaTexto(std::string nombre, int left, int top, int width, int height, 
 Control Combo(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items,
               std::string texto = {});
 Control Lista(std::string nombre, int left, int top, int width, int height, std::vector<std::string> items);
+
+// ------------------------------------------------------- text metrics ---
+// The windows' faces (Liberation Sans, Arial, Helvetica) share one set of
+// widths; these measures let the program fit a text to its box before any
+// toolkit draws it, with the same answer headless and on screen.
+// Width of `texto` (UTF-8) in points at `puntos`; bold a little wider.
+double AnchoDeTexto(std::string_view texto, double puntos, bool negrita = false);
+// `texto` broken at blanks into lines no wider than `ancho` points; a word
+// wider than the line on its own is cut between letters.
+std::vector<std::string> PartirEnLineas(std::string_view texto, double puntos, bool negrita, double ancho);
+// Every word of `texto` (between blanks) fits a line `ancho` points wide.
+bool PalabrasCaben(std::string_view texto, double puntos, bool negrita, double ancho);
+// Points to pixels on the screen (96 pixels to the inch), and the height of
+// one line of text.
+constexpr double PuntosAPixeles(double puntos) { return puntos * 96.0 / 72.0; }
+inline constexpr double kInterlineado = 1.2;
+// Makes a label's caption fit its box: the largest size from `puntos` down
+// to `minimo`, in half points, at which its lines fit the box's width and
+// height, wrapping when it needs more than one line. False when not even
+// `minimo` fits (the label is left at `minimo`, wrapped).
+bool AjustaTextoAlControl(Control& c, double puntos, double minimo);
 
 class Form;
 class Forms;

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +110,33 @@ void AlRecibirSenal(int sig) {
 
 class VentanaQt;
 
+namespace {
+
+// Every box of ours is a dialog with a title and a close box only (no
+// minimize or maximize box), on top, with the program's icon when a window
+// of the program has one.
+void VisteCaja(QMessageBox& caja, const Forms* forms) {
+    caja.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::WindowStaysOnTopHint);
+    if (forms == nullptr) return;
+    for (const Form* f : forms->Loaded())
+        if (!f->Icon.empty()) {
+            const QPixmap icono = Imagen(f->Icon, 32, 32);
+            if (!icono.isNull()) caja.setWindowIcon(QIcon(icono));
+            return;
+        }
+}
+
+// A box telling of a failure that ends the program.
+void CajaDeFalla(const QString& texto, const Forms* forms) {
+    QMessageBox caja(QMessageBox::Critical, QStringLiteral("Tervoxa Nalvora"), texto);
+    caja.setTextFormat(Qt::PlainText);
+    VisteCaja(caja, forms);
+    caja.exec();
+}
+
+}  // namespace
+
 // A read-only text of several lines (a task text): it wraps, scrolls, and
 // reports a click like the other controls.
 class TextoLecturaQt : public QPlainTextEdit {
@@ -117,6 +145,9 @@ public:
         setReadOnly(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Lines wrap: no bar across, and a thin margin leaves the text its room.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        document()->setDocumentMargin(2);
     }
 
 protected:
@@ -188,6 +219,11 @@ public:
             if (vis) show();
         }
         if (windowTitle() != Q(f.Caption)) setWindowTitle(Q(f.Caption));
+        if (f.Icon != iconoNombre_) {
+            iconoNombre_ = f.Icon;
+            const QPixmap icono = f.Icon.empty() ? QPixmap() : Imagen(f.Icon, 32, 32);
+            setWindowIcon(icono.isNull() ? QIcon() : QIcon(icono));
+        }
 
         if (f.Picture != fondoNombre_) {
             fondoNombre_ = f.Picture;
@@ -318,6 +354,7 @@ private:
     Form& form_;
     Qt::WindowFlags banderas_ = Qt::Window;
     std::string fondoNombre_;
+    std::string iconoNombre_;
     QPixmap fondo_;
     std::uint32_t fondoColor_ = 0xFFFFFFFF;
     bool usaClave_ = false;
@@ -479,6 +516,7 @@ void VentanaQt::SincronizaControl(Control& c, ControlQt& q) {
                 break;
             }
             auto* e = static_cast<QLineEdit*>(w);
+            if (todo || a.MaxLength != c.MaxLength) e->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
             if (e->text() != Q(c.Text)) e->setText(Q(c.Text));
             break;
         }
@@ -516,11 +554,10 @@ void BackendQt::Impl::Entrega(const std::function<void()>& evento) {
         evento();
     } catch (const ErrorDeEjecucion& e) {
         // A failure no handler caught ends the program, as the old runtime did.
-        QMessageBox::critical(nullptr, QStringLiteral("Tervoxa Nalvora"),
-                              QStringLiteral("Error %1: %2").arg(e.Numero()).arg(Q(e.Descripcion())));
+        CajaDeFalla(QStringLiteral("Error %1: %2").arg(e.Numero()).arg(Q(e.Descripcion())), F());
         F()->End();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tervoxa Nalvora"), Q(e.what()));
+        CajaDeFalla(Q(e.what()), F());
         F()->End();
     }
     RevisaFin();
@@ -733,7 +770,7 @@ int BackendQt::MsgBox(const std::string& texto, int estilo, const std::string& t
     caja.setWindowTitle(titulo.empty() ? QStringLiteral(" ") : Q(titulo));
     caja.setTextFormat(Qt::PlainText);
     caja.setText(t);
-    caja.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    VisteCaja(caja, forms_);
     switch (estilo & 0x70) {
         case vbCritical: caja.setIcon(QMessageBox::Critical); break;
         case vbQuestion: caja.setIcon(QMessageBox::Question); break;

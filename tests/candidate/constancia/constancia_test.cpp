@@ -29,8 +29,8 @@ void RevisaEncabezado(const Pagina& p, int numero, const std::string& version = 
     EXPECT_THAT(TextoDeFila(p, 230), HasSubstr("Nombre: María Fernanda Núñez López"));
     EXPECT_THAT(TextoDeFila(p, 230), HasSubstr("Fecha: 06/11/2013"));
     EXPECT_THAT(TextoDeFila(p, 255), HasSubstr("Puntaje:"));
-    EXPECT_EQ(TextoDeFila(p, 290), "RESULTADOS POR CATEGORIA");
-    EXPECT_EQ(TextoDeFila(p, 317), "CATEGORIAS Porcentaje");
+    EXPECT_EQ(TextoDeFila(p, 290), "RESULTADOS POR CATEGORÍA");
+    EXPECT_EQ(TextoDeFila(p, 317), "CATEGORÍAS Porcentaje");
     EXPECT_EQ(TextoDeFila(p, 820), "Página " + std::to_string(numero));
     EXPECT_EQ(TextoDeFila(p, 3), "Versión " + version + " (06-11-2013)");
     // Right-aligned boxes end 40 points from the page's right edge.
@@ -40,7 +40,7 @@ void RevisaEncabezado(const Pagina& p, int numero, const std::string& version = 
     const auto porcentaje = Todas(p, "Porcentaje");
     ASSERT_EQ(porcentaje.size(), 1u);
     EXPECT_NEAR(porcentaje[0].xMax, p.ancho - 120, 2);
-    EXPECT_NEAR(Todas(p, "CATEGORIAS").at(0).xMin, 120, 2);
+    EXPECT_NEAR(Todas(p, "CATEGORÍAS").at(0).xMin, 120, 2);
 }
 
 TEST(CertificadoEntrenamiento, EncabezadoTablaPorcentajesMensajeYShow) {
@@ -84,7 +84,7 @@ TEST(CertificadoEntrenamiento, EncabezadoTablaPorcentajesMensajeYShow) {
     EXPECT_EQ(caja.titulo, "Tervoxa Nalvora");
     EXPECT_EQ(caja.texto, "Se generó el archivo " + ruta->string() +
                               "\r\nEn caso de no poder visualizarlo, verifique que la aplicación para leer archivos "
-                              "PDF este instalada de forma adecuada\r\nSolicite la ayuda del Administrador del "
+                              "PDF esté instalada de forma adecuada\r\nSolicite la ayuda del Administrador del "
                               "Centro de Certificación. ");
     EXPECT_THAT(m.abiertos, ElementsAre(ruta->string()));
 }
@@ -368,6 +368,47 @@ TEST(CertificadoArchivo, NombreConRutaNoSaleDeConstancias) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->filename().string(), "Constancia Word ______fuera (Copia 2).pdf");
     EXPECT_THAT(TextoDeFila(Palabras(*r).at(0), 230), HasSubstr("Nombre: ../../fuera"));
+}
+
+// A long name stays on the page and clear of the date and of the rows
+// around it: whole, shrunk or over more lines as it needs, at a size one can
+// read. The short name of the other tests stays on the date's line at 14.
+TEST(CertificadoNombre, UnNombreLargoNoTocaLaFechaNiSaleDeLaPagina) {
+    std::string nombre200;
+    while (nombre200.size() < 200) nombre200 += "Gutiérrez Hernández de la Fuente ";
+    nombre200.resize(200);
+    nombre200.back() = 'a';  // a registered name is trimmed
+    const std::string nombres[] = {kNombre, "María de los Ángeles Gutiérrez Hernández de la Fuente",
+                                   std::string(50, 'W') + " " + std::string(50, 'M'), nombre200};
+    for (const std::string& nombre : nombres) {
+        SCOPED_TRACE(nombre);
+        MundoConstancia m(NombreDePrueba());
+        m.ctx->gsNombreCompleto = nombre;
+        m.AgregaRes("Formato", "Fuentes", 1, 1);
+        const auto ruta = m.Clic(2, 500);
+        ASSERT_TRUE(ruta);
+        const auto p = Palabras(*ruta).at(0);
+        const auto fecha = Todas(p, "Fecha:");
+        ASSERT_EQ(fecha.size(), 1u);
+        // The name's words: between the program's name and the next row, not the date's.
+        std::vector<Palabra> delNombre, otras;
+        for (const Palabra& w : p.palabras) {
+            const bool enFranja = w.yMin >= 198 && w.yMax <= 254 && w.texto != "Fecha:" && w.texto != "06/11/2013";
+            (enFranja ? delNombre : otras).push_back(w);
+        }
+        std::string leido;
+        for (const Palabra& w : delNombre) leido += (leido.empty() ? "" : " ") + w.texto;
+        EXPECT_EQ(leido, "Nombre: " + nombre);
+        for (const Palabra& w : delNombre) {
+            EXPECT_GE(w.xMin, 0);
+            EXPECT_LE(w.xMax, p.ancho);
+            EXPECT_GE(w.yMax - w.yMin, 5) << w.texto;  // 6 points or more
+            for (const Palabra& o : otras)
+                EXPECT_FALSE(w.xMin < o.xMax && o.xMin < w.xMax && w.yMin < o.yMax && o.yMin < w.yMax)
+                    << w.texto << " toca " << o.texto;
+            EXPECT_LT(w.xMax, fecha[0].xMin) << w.texto;
+        }
+    }
 }
 
 }  // namespace

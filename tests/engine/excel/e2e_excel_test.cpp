@@ -44,7 +44,7 @@ TEST_F(BancoExcel, LaVentanaDelEditorQuedaSobreLaBarraYBloqueada) {
     EXPECT_EQ(x11->Estilo(v) & motor::kBotonesVentana, 0u);
     EXPECT_TRUE(soporte::EsperaQue([&] {
         auto r = x11->Posicion(v);
-        return r && *r == escritorio::Rectangulo{0, 0, 1280, 1024 - 120};
+        return r && *r == escritorio::Rectangulo{0, 0, 1280 - tervoxa::kAnchoColumnaLateral, 1024 - 120};
     }, std::chrono::seconds(10)))
         << x11->Posicion(v)->x << "," << x11->Posicion(v)->y << " " << x11->Posicion(v)->ancho << "x"
         << x11->Posicion(v)->alto;

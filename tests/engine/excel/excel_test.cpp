@@ -181,12 +181,13 @@ TEST_F(BancoExcel, AbrirEscenarioConfiguraAnotaYColocaLaVentana) {
     EXPECT_TRUE(fs::exists(MisDocumentos() / "TERVOXA.XLS"));
     EXPECT_TRUE(fs::exists(MisDocumentos() / "TERVOXA.XLSX"));
 
-    // The window: no minimize/maximize boxes, one menu item, above the bar.
+    // The window: no minimize/maximize boxes, one menu item, above the bar and
+    // beside the clock's column.
     const auto& w = escritorio->Datos(v);
     EXPECT_EQ(w.estilo & motor::kBotonesVentana, 0u);
     EXPECT_EQ(w.estilo & escritorio::estilo::Titulo, escritorio::estilo::Titulo);
     EXPECT_EQ(w.menu, std::vector<escritorio::ElementoMenu>{escritorio::ElementoMenu::Restaurar});
-    EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
+    EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 784, 648}));
     EXPECT_GE(w.refrescos, 1);
 }
 
@@ -370,7 +371,7 @@ TEST_F(EditorTest, MostrarAbreElEscenarioEnElEditorSobreLaBarra) {
     // Each document's window is locked and placed above the bar.
     for (escritorio::Ventana v : {ventana, ventana2}) {
         const auto& w = escritorio->Datos(v);
-        EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 1024, 648}));
+        EXPECT_EQ(w.posicion, (escritorio::Rectangulo{0, 0, 784, 648}));
         EXPECT_EQ(w.estilo & motor::kBotonesVentana, 0u);
         EXPECT_EQ(w.menu.size(), 1u);
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb_icccm.h>
+
 #include <algorithm>
 
 #include "support/pantalla_virtual.hpp"
@@ -103,6 +105,35 @@ TEST_F(EscritorioX11Test, EncuentraColocaYCambiaElEstiloDeUnaVentana) {
     CambiaEstiloVentana(*escritorio, w, 0x30000, false);
     escritorio->Coloca(w, r);
     EXPECT_EQ(escritorio->BuscaPorClase("libreoffice-calc"), 0u);
+}
+
+// Placing a window puts its whole frame (title bar and close box included)
+// where asked, whatever gravity the window asks for: the editor's asks for
+// static gravity, under which a plain request would put its own corner
+// there and leave the title bar above the screen.
+TEST_F(EscritorioX11Test, ElMarcoQuedaDondeSePideConCualquierGravedad) {
+    auto& p = *pantalla;
+    for (const bool estatica : {false, true}) {
+        SCOPED_TRACE(estatica ? "static" : "north-west");
+        const xcb_window_t w = p.CreaVentana("libreoffice-calc", "Libro1", 4243);
+        if (estatica) {
+            xcb_size_hints_t h{};
+            xcb_icccm_size_hints_set_win_gravity(&h, XCB_GRAVITY_STATIC);
+            xcb_icccm_set_wm_normal_hints(p.Conexion(), w, &h);
+            xcb_flush(p.Conexion());
+        }
+        ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(w); }));
+        const Rectangulo r{0, 0, 784, 648};
+        escritorio->Coloca(w, r);
+        EXPECT_TRUE(EsperaQue([&] { return escritorio->Posicion(w) == r; }))
+            << escritorio->Posicion(w)->x << "," << escritorio->Posicion(w)->y << " "
+            << escritorio->Posicion(w)->ancho << "x" << escritorio->Posicion(w)->alto;
+        const auto m = p.Marco(w);
+        EXPECT_EQ(m[0], 0);
+        EXPECT_EQ(m[1], 0);
+        xcb_destroy_window(p.Conexion(), w);
+        xcb_flush(p.Conexion());
+    }
 }
 
 TEST_F(EscritorioX11Test, LaBarraSeOcultaYSeMuestra) {

@@ -348,4 +348,42 @@ TEST(FormsEventos, ResizeOnFirstShowAndAfterCodeChangesTheSize) {
     EXPECT_EQ(f.eventos, (std::vector<std::string>{"Load", "Resize 100", "Activate", "Resize 500", "Activate"}));
 }
 
+// Text measured as the windows' faces draw it: accented letters as their
+// base letters, lines broken at blanks, a word longer than a line cut.
+TEST(MedidaDeTexto, WidthsAndLines) {
+    EXPECT_DOUBLE_EQ(AnchoDeTexto("Ana", 10), (667 + 556 + 556) / 100.0);
+    EXPECT_DOUBLE_EQ(AnchoDeTexto("Ángeles Núñez", 12), AnchoDeTexto("Angeles Nunez", 12));
+    EXPECT_GT(AnchoDeTexto("Ana", 10, true), AnchoDeTexto("Ana", 10));
+    struct Caso {
+        std::string texto;
+        double ancho;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"de la Fuente", 100, {"de la Fuente"}},
+        {"de  la   Fuente", AnchoDeTexto("Fuente", 10), {"de la", "Fuente"}},
+        {"WWWWWW", AnchoDeTexto("WWWW", 10), {"WWWW", "WW"}},
+        {"", 50, {}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(PartirEnLineas(c.texto, 10, false, c.ancho), c.lineas) << c.texto;
+        EXPECT_EQ(PalabrasCaben(c.texto, 10, false, c.ancho), c.texto != "WWWWWW") << c.texto;
+    }
+}
+
+// A label's caption keeps its size when it fits, else shrinks and wraps to
+// fit its box.
+TEST(MedidaDeTexto, LabelsShrinkAndWrapToFit) {
+    Control corto = Etiqueta("L", 0, 0, 200, 60, "Ana López");
+    EXPECT_TRUE(AjustaTextoAlControl(corto, 14, 7));
+    EXPECT_EQ(corto.FontSize, 14);
+    EXPECT_FALSE(corto.WordWrap);
+    Control largo = Etiqueta("L", 0, 0, 200, 60, "María de los Ángeles Gutiérrez Hernández de la Fuente");
+    EXPECT_TRUE(AjustaTextoAlControl(largo, 14, 7));
+    EXPECT_LT(largo.FontSize, 14);
+    EXPECT_TRUE(largo.WordWrap);
+    Control imposible = Etiqueta("L", 0, 0, 20, 10, "Gutiérrez");
+    EXPECT_FALSE(AjustaTextoAlControl(imposible, 14, 7));
+    EXPECT_EQ(imposible.FontSize, 7);
+}
+
 }  // namespace

@@ -117,6 +117,13 @@ TEST_F(QtTest, TimersTickWhileAMessageBoxIsOpenAndTypingRaisesChange) {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(caja, nullptr);
         EXPECT_EQ(caja->text(), QString::fromUtf8("¿Continuar?"));
+        // Our own dialog's frame: a title and a close box, never the window
+        // manager's default with minimize and maximize boxes.
+        const Qt::WindowFlags fl = caja->windowFlags();
+        EXPECT_TRUE(fl.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(fl.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(fl.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(fl.testFlag(Qt::WindowStaysOnTopHint));
         t2 = f.ticks;
         for (QAbstractButton* b : caja->buttons())
             if (b->text() == QStringLiteral("No")) b->click();
