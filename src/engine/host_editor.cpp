@@ -66,6 +66,80 @@ std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::Opcione
     return [opciones]() -> std::unique_ptr<SesionDocumentos> { return std::make_unique<SesionLibreOffice>(opciones); };
 }
 
+// ------------------------------------------------------- the spare editor ---
+ReservaEditor::ReservaEditor(Arranque arranca) : arranca_(std::move(arranca)) {}
+
+ReservaEditor::~ReservaEditor() {
+    try {
+        Termina();
+    } catch (...) {
+    }
+}
+
+void ReservaEditor::Espera(std::unique_lock<std::mutex>& cerrojo) {
+    cambio_.wait(cerrojo, [&] { return !arrancando_; });
+    if (hilo_.joinable()) hilo_.join();  // it has nothing left to do
+}
+
+std::unique_ptr<SesionDocumentos> ReservaEditor::Toma() {
+    std::unique_ptr<SesionDocumentos> s;
+    {
+        std::unique_lock cerrojo(m_);
+        Espera(cerrojo);
+        s = std::move(reserva_);
+    }
+    if (s && !s->Activo()) {
+        try {
+            s->Termina();
+        } catch (...) {
+        }
+        s.reset();
+    }
+    if (!s) s = arranca_();
+    std::lock_guard cerrojo(m_);
+    if (!terminada_) {
+        arrancando_ = true;
+        hilo_ = std::thread([this] {
+            std::unique_ptr<SesionDocumentos> nueva;
+            try {
+                nueva = arranca_();
+            } catch (...) {
+                // No spare this time: the next host instance starts its own.
+            }
+            std::lock_guard c(m_);
+            reserva_ = std::move(nueva);
+            arrancando_ = false;
+            cambio_.notify_all();
+        });
+    }
+    return s;
+}
+
+SesionDocumentos* ReservaEditor::Reserva() {
+    std::unique_lock cerrojo(m_);
+    Espera(cerrojo);
+    return reserva_.get();
+}
+
+void ReservaEditor::Termina() {
+    std::unique_ptr<SesionDocumentos> s;
+    {
+        std::unique_lock cerrojo(m_);
+        terminada_ = true;
+        Espera(cerrojo);
+        s = std::move(reserva_);
+    }
+    if (s) s->Termina();
+}
+
+std::function<std::unique_ptr<SesionDocumentos>()> EditorDelPrograma(Contexto& ctx, editor::OpcionesSesion opciones) {
+    editor::BorraPerfilesViejos();
+    auto reserva = std::make_shared<ReservaEditor>(FabricaEditor(std::move(opciones)));
+    // End (the program's way out) skips destructors: the spare is ended here.
+    ctx.forms.AlTerminar([reserva] { reserva->Termina(); });
+    return [reserva] { return reserva->Toma(); };
+}
+
 // ------------------------------------------------------------- the host ---
 HostConEditor::HostConEditor(Contexto& ctx, ServiciosHost servicios) : ctx_(ctx), s_(std::move(servicios)) {}
 

@@ -20,13 +20,16 @@
 //   struct ModeloHojas { using Aplicacion = hoja::Application; ... };  // see ModeloEditor
 //   class HostExcel final : public HostEditor<ModeloHojas> { ... };
 #include <concepts>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -111,6 +114,48 @@ private:
 
 // What ServiciosHost::AbreEditor wants: a new session per host instance.
 std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
+
+// A new editor per host instance without the wait for its start: while the
+// candidate works in one editor, the next one (its own fresh profile,
+// nothing open, no window) starts in the background, and the next host
+// instance takes it. A spare that died or could not start is replaced by a
+// start there and then. Thread-safe for one taker.
+class ReservaEditor {
+public:
+    using Arranque = std::function<std::unique_ptr<SesionDocumentos>()>;
+    explicit ReservaEditor(Arranque arranca);
+    ~ReservaEditor();  // Termina()
+    ReservaEditor(const ReservaEditor&) = delete;
+    ReservaEditor& operator=(const ReservaEditor&) = delete;
+
+    // A session for a new host instance: the spare when it is alive (waited
+    // for while it is still starting), else one started now. Then the next
+    // spare starts. Failures of the start now are the caller's.
+    std::unique_ptr<SesionDocumentos> Toma();
+    // The spare once its start is over; null when it could not start or
+    // none was started.
+    SesionDocumentos* Reserva();
+    // Ends the spare (after its start, when one is under way); nothing is
+    // started after it.
+    void Termina();
+
+private:
+    void Espera(std::unique_lock<std::mutex>& cerrojo);
+
+    Arranque arranca_;
+    std::mutex m_;
+    std::condition_variable cambio_;
+    std::thread hilo_;
+    bool arrancando_ = false;
+    bool terminada_ = false;
+    std::unique_ptr<SesionDocumentos> reserva_;
+};
+
+// The editor of a program: FabricaEditor's sessions with a spare kept ready
+// (ReservaEditor), the spare ended when the program ends (End included).
+// Profile folders older than a day that a dead run left behind are removed
+// first.
+std::function<std::unique_ptr<SesionDocumentos>()> EditorDelPrograma(Contexto& ctx, editor::OpcionesSesion opciones);
 
 struct ServiciosHost {
     // The office policy lockdown, rewritten before every item.

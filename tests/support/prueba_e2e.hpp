@@ -53,6 +53,9 @@ protected:
     // ------------------------------------------------------------ the program
     // Starts it (isolated when it can be) with its folders and the desktop.
     void Lanza();
+    // The program's file: TERVOXA_E2E_PROGRAMA when set (scripts/bench-e2e
+    // times another build of it that way), else the end-to-end build.
+    std::string Ejecutable() const;
     // It ended within `max` (reaped).
     bool Termino(std::chrono::seconds max);
     // The items of the test in their order, read from the program's bank.
@@ -103,6 +106,10 @@ protected:
     // Times for the benchmark script (scripts/bench-e2e): appended to the file
     // TERVOXA_E2E_TIEMPOS names, when it is set. Nothing here judges them.
     static void Anota(const std::string& clave, std::chrono::steady_clock::duration d);
+    static void AnotaValor(const std::string& clave, long long valor);
+    // Resident memory (kB) of the run's editor processes other than the
+    // item's own editor: the spare kept ready for the next item.
+    long long MemoriaDeOtrosEditores();
 
     ProgramaE2E programa_;
     // Everything of the run (kept when the test fails, for a look).

@@ -288,6 +288,32 @@ Variant JsonAValor(const Json& j) {
 
 // ---------------------------------------------------------------- start
 
+std::vector<fs::path> BorraPerfilesViejos(std::chrono::hours edad, const fs::path& carpeta) {
+    std::vector<fs::path> borradas;
+    std::error_code ec;
+    const fs::path dir = carpeta.empty() ? fs::temp_directory_path(ec) : carpeta;
+    if (ec) return borradas;
+    const auto limite = fs::file_time_type::clock::now() - edad;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        std::error_code ee;
+        if (!e.path().filename().string().starts_with(kPrefijoPerfil) || !e.is_directory(ee) || e.is_symlink(ee))
+            continue;
+        // The last change to the folder or to what it holds at its top (the
+        // editor rewrites its settings under user/ while it runs).
+        auto ultimo = fs::last_write_time(e.path(), ee);
+        if (ee) continue;
+        for (const auto& h : fs::directory_iterator(e.path(), ee)) {
+            std::error_code eh;
+            const auto t = fs::last_write_time(h.path(), eh);
+            if (!eh && t > ultimo) ultimo = t;
+        }
+        if (ultimo >= limite) continue;
+        fs::remove_all(e.path(), ee);
+        if (!ee) borradas.push_back(e.path());
+    }
+    return borradas;
+}
+
 SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     if (op_.editor.empty()) op_.editor = Entorno("TERVOXA_EDITOR");
     if (op_.editor.empty()) op_.editor = "soffice";
@@ -319,7 +345,7 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
 
     tuberia_ = NombreUnico();
     if (op_.perfil.empty()) {
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-editor-XXXXXX").string();
+        std::string plantilla = (fs::temp_directory_path() / (std::string(kPrefijoPerfil) + "XXXXXX")).string();
         if (!::mkdtemp(plantilla.data()))
             Falla(err::NoPuedeCrearObjeto, std::string("No se pudo crear la carpeta del perfil del editor: ") +
                                                std::strerror(errno));
@@ -426,6 +452,40 @@ void SesionEditor::ArrancaEditor() {
     if (op_.sinPantalla) args.push_back("--headless");
     editor_ = Lanza(args, true, false, perfil_ / "editor.log").pid;
     editorRecogido_ = false;
+    ArrancaGuardian();
+}
+
+// The watchdog: a shell that reads one line from a pipe only this program
+// writes to. "fin" is our word that the session ended as it should; the end
+// of the pipe without it means the program is gone, however it went, and
+// the watchdog kills the editor's process group (the start script and the
+// real program under it) and removes our fresh profile. It leads a group of
+// its own and ignores the terminal's and the session's signals, so it
+// outlives us.
+void SesionEditor::ArrancaGuardian() {
+    static const std::string kGuardian =
+        "trap '' HUP INT TERM; read -r palabra; [ \"$palabra\" = fin ] && exit 0; "
+        "kill -9 -\"$1\" 2>/dev/null; [ -n \"$2\" ] && rm -rf -- \"$2\"; exit 0";
+    Hijo h = Lanza({"/bin/sh", "-c", kGuardian, "tervoxa-guardian", std::to_string(editor_),
+                    perfilPropio_ ? perfil_.string() : std::string()},
+                   true, true, {});
+    ::close(h.salida);
+    guardian_ = h.pid;
+    haciaGuardian_ = h.entrada;
+}
+
+// Tells the watchdog to stand down (the editor has ended) and waits for it.
+void SesionEditor::DespideGuardian() {
+    if (haciaGuardian_ >= 0) {
+        EscribeTodo(haciaGuardian_, "fin\n");
+        ::close(haciaGuardian_);
+        haciaGuardian_ = -1;
+    }
+    if (guardian_ > 0 && !EsperaHijo(guardian_, 2s)) {
+        ::kill(guardian_, SIGKILL);
+        EsperaHijo(guardian_, 2s);
+    }
+    guardian_ = -1;
 }
 
 void SesionEditor::ArrancaPuente() {
@@ -713,6 +773,7 @@ void SesionEditor::Detiene(bool pedirCierre) {
         std::error_code ec;
         fs::remove_all(perfil_, ec);
     }
+    DespideGuardian();
 }
 
 }  // namespace tervoxa::editor
