@@ -96,23 +96,26 @@ std::unique_ptr<SesionDocumentos> ReservaEditor::Toma() {
         s.reset();
     }
     if (!s) s = arranca_();
-    std::lock_guard cerrojo(m_);
-    if (!terminada_) {
-        arrancando_ = true;
-        hilo_ = std::thread([this] {
-            std::unique_ptr<SesionDocumentos> nueva;
-            try {
-                nueva = arranca_();
-            } catch (...) {
-                // No spare this time: the next host instance starts its own.
-            }
-            std::lock_guard c(m_);
-            reserva_ = std::move(nueva);
-            arrancando_ = false;
-            cambio_.notify_all();
-        });
-    }
     return s;
+}
+
+void ReservaEditor::Prepara() {
+    std::unique_lock cerrojo(m_);
+    if (terminada_ || arrancando_ || reserva_) return;
+    if (hilo_.joinable()) hilo_.join();  // the start before, over
+    arrancando_ = true;
+    hilo_ = std::thread([this] {
+        std::unique_ptr<SesionDocumentos> nueva;
+        try {
+            nueva = arranca_();
+        } catch (...) {
+            // No spare this time: the next host instance starts its own.
+        }
+        std::lock_guard c(m_);
+        reserva_ = std::move(nueva);
+        arrancando_ = false;
+        cambio_.notify_all();
+    });
 }
 
 SesionDocumentos* ReservaEditor::Reserva() {
@@ -132,12 +135,13 @@ void ReservaEditor::Termina() {
     if (s) s->Termina();
 }
 
-std::function<std::unique_ptr<SesionDocumentos>()> EditorDelPrograma(Contexto& ctx, editor::OpcionesSesion opciones) {
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones) {
     editor::BorraPerfilesViejos();
     auto reserva = std::make_shared<ReservaEditor>(FabricaEditor(std::move(opciones)));
     // End (the program's way out) skips destructors: the spare is ended here.
     ctx.forms.AlTerminar([reserva] { reserva->Termina(); });
-    return [reserva] { return reserva->Toma(); };
+    s.AbreEditor = [reserva] { return reserva->Toma(); };
+    s.PreparaEditor = [reserva] { reserva->Prepara(); };
 }
 
 // ------------------------------------------------------------- the host ---
@@ -230,6 +234,8 @@ void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
         s_.escritorio->Coloca(*it, {x, y, ancho, alto});
         s_.escritorio->RefrescaMarco(*it);
     }
+    // The item's editor is in place: the next one may start.
+    if (sesion_ && s_.PreparaEditor) s_.PreparaEditor();
 }
 
 // ------------------------------------------------------------- editor ---

@@ -115,11 +115,11 @@ private:
 // What ServiciosHost::AbreEditor wants: a new session per host instance.
 std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
 
-// A new editor per host instance without the wait for its start: while the
-// candidate works in one editor, the next one (its own fresh profile,
+// A new editor per host instance without the wait for its start: once the
+// candidate's editor is in place, the next one (its own fresh profile,
 // nothing open, no window) starts in the background, and the next host
 // instance takes it. A spare that died or could not start is replaced by a
-// start there and then. Thread-safe for one taker.
+// start there and then. Its callers use it from one thread.
 class ReservaEditor {
 public:
     using Arranque = std::function<std::unique_ptr<SesionDocumentos>()>;
@@ -129,9 +129,13 @@ public:
     ReservaEditor& operator=(const ReservaEditor&) = delete;
 
     // A session for a new host instance: the spare when it is alive (waited
-    // for while it is still starting), else one started now. Then the next
-    // spare starts. Failures of the start now are the caller's.
+    // for while its start is under way), else one started now (its failure
+    // is the caller's).
     std::unique_ptr<SesionDocumentos> Toma();
+    // Starts the next spare in the background, unless one is there or on
+    // its way. Not while the item's editor starts and opens its document:
+    // both would go slower.
+    void Prepara();
     // The spare once its start is over; null when it could not start or
     // none was started.
     SesionDocumentos* Reserva();
@@ -151,11 +155,14 @@ private:
     std::unique_ptr<SesionDocumentos> reserva_;
 };
 
-// The editor of a program: FabricaEditor's sessions with a spare kept ready
+struct ServiciosHost;
+
+// The editor of a program into its host's services (AbreEditor,
+// PreparaEditor): FabricaEditor's sessions with a spare kept ready
 // (ReservaEditor), the spare ended when the program ends (End included).
 // Profile folders older than a day that a dead run left behind are removed
 // first.
-std::function<std::unique_ptr<SesionDocumentos>()> EditorDelPrograma(Contexto& ctx, editor::OpcionesSesion opciones);
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones);
 
 struct ServiciosHost {
     // The office policy lockdown, rewritten before every item.
@@ -166,6 +173,9 @@ struct ServiciosHost {
     std::shared_ptr<escritorio::Escritorio> escritorio;
     // Starts an editor session; empty: the model works on the files alone.
     std::function<std::unique_ptr<SesionDocumentos>()> AbreEditor;
+    // Starts the next host instance's editor ahead of need; called once the
+    // item's editor is in place (its window placed). Empty: nothing ahead.
+    std::function<void()> PreparaEditor;
     // How long to look for the editor's main window after opening (ms).
     int esperaVentanaMs = 10000;
 };

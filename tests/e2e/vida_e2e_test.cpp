@@ -25,8 +25,8 @@ protected:
     VidaE2E() : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {}
 
     // The processes of the run started by the program: the editors and
-    // their watchdogs name the run's folder on their command line. Id and
-    // short name.
+    // their watchdogs name the run's folder on their command line. Id (as
+    // the program's namespace numbers it) and short name.
     std::vector<std::pair<std::string, std::string>> ProcesosDeLaCorrida() {
         std::vector<std::pair<std::string, std::string>> r;
         for (const auto& e : fs::directory_iterator("/proc")) {
@@ -38,7 +38,7 @@ protected:
             const std::string stat = Lee(e.path() / "stat");
             const auto c = stat.rfind(')');
             if (c != std::string::npos && c + 2 < stat.size() && (stat[c + 2] == 'Z' || stat[c + 2] == 'X')) continue;
-            r.emplace_back(pid, comm);
+            r.emplace_back(PidPropio(e.path()), comm);
         }
         return r;
     }

@@ -69,6 +69,10 @@ TEST(ReservaEditor, ElSiguienteTomaLaReservaOArrancaUnoSiLaReservaNoSirve) {
         ReservaEditor r(a.Fabrica());
         auto primera = r.Toma();
         EXPECT_EQ(Numero(primera.get()), 1);  // nothing ahead yet: started there and then
+        // Nothing starts ahead while the item's own editor gets ready.
+        EXPECT_EQ(r.Reserva(), nullptr);
+        r.Prepara();
+        r.Prepara();  // one spare at a time
         EXPECT_EQ(Numero(r.Reserva()), c.fallaLaReserva ? 0 : 2);
         if (c.mueraLaReserva) a.viva[2] = false;
 
@@ -79,7 +83,8 @@ TEST(ReservaEditor, ElSiguienteTomaLaReservaOArrancaUnoSiLaReservaNoSirve) {
         if (c.mueraLaReserva) {
             EXPECT_TRUE(a.terminada[2]);
         }
-        // The next spare is on its way, never one handed out.
+        // The next spare is never one handed out.
+        r.Prepara();
         const int siguiente = Numero(r.Reserva());
         EXPECT_EQ(siguiente, c.segundo + 1);
         EXPECT_EQ(Numero(r.Toma().get()), siguiente);
@@ -91,6 +96,7 @@ TEST(ReservaEditor, TerminarAcabaLaReservaYNoArrancaOtra) {
     Arranques a;
     ReservaEditor r(a.Fabrica());
     auto primera = r.Toma();
+    r.Prepara();
     ASSERT_EQ(Numero(r.Reserva()), 2);
     r.Termina();
     EXPECT_TRUE(a.terminada[2]);
@@ -98,6 +104,7 @@ TEST(ReservaEditor, TerminarAcabaLaReservaYNoArrancaOtra) {
     // A host instance after the end still gets its editor, and none is started ahead.
     auto tardia = r.Toma();
     EXPECT_EQ(Numero(tardia.get()), 3);
+    r.Prepara();
     EXPECT_EQ(r.Reserva(), nullptr);
     EXPECT_EQ(a.hechos, 3);
 }
@@ -108,6 +115,7 @@ TEST(ReservaEditor, AlDestruirseAcabaLaReservaQueArrancaba) {
     {
         ReservaEditor r(a.Fabrica());
         auto primera = r.Toma();
+        r.Prepara();
     }
     EXPECT_EQ(a.hechos, 2);
     EXPECT_TRUE(a.terminada[2]);

@@ -251,18 +251,28 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
     escritorio_->Foto(foto);
 }
 
+std::string PruebaE2E::PidPropio(const fs::path& proceso) {
+    std::string pid;
+    for (const std::string& l : Lineas(Lee(proceso / "status")))
+        if (l.rfind("NSpid:", 0) == 0) {
+            std::istringstream campos(l.substr(6));
+            while (campos >> pid) {
+            }
+        }
+    return pid;
+}
+
 long long PruebaE2E::MemoriaDeOtrosEditores() {
     const std::string propio = editor_.substr(editor_.find('/') + 1);
     std::string perfilPropio;
     std::vector<std::pair<std::string, long long>> otros;  // profile, kB
     for (const auto& e : fs::directory_iterator("/proc")) {
-        const std::string pid = e.path().filename().string();
         std::string cmd = Lee(e.path() / "cmdline");
         if (cmd.find(raiz_.string()) == std::string::npos) continue;
         const std::size_t i = cmd.find("-env:UserInstallation=");
         if (i == std::string::npos) continue;
         const std::string perfil = cmd.substr(i, cmd.find('\0', i) - i);
-        if (pid == propio) perfilPropio = perfil;
+        if (PidPropio(e.path()) == propio) perfilPropio = perfil;
         long long kb = 0;
         for (const std::string& l : Lineas(Lee(e.path() / "status")))
             if (l.rfind("VmRSS:", 0) == 0) kb = std::atoll(l.c_str() + 6);

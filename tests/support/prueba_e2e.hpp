@@ -110,6 +110,9 @@ protected:
     // Resident memory (kB) of the run's editor processes other than the
     // item's own editor: the spare kept ready for the next item.
     long long MemoriaDeOtrosEditores();
+    // A process's id (/proc/<id>) as the program's own namespace numbers it,
+    // which is the id its windows carry.
+    static std::string PidPropio(const std::filesystem::path& proceso);
 
     ProgramaE2E programa_;
     // Everything of the run (kept when the test fails, for a look).

@@ -23,7 +23,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     if (entorno.conEditor) {
         editor::OpcionesSesion oe;
         oe.editor = ctx.config.editor;
-        se.AbreEditor = EditorDelPrograma(ctx, oe);
+        PonEditorDelPrograma(se, ctx, oe);
     }
     auto host = std::make_shared<HostExcel>(ctx, std::move(se));
     auto proveedor = [h = host.get()] { return h->goAplicacion(); };

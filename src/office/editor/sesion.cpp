@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +63,7 @@ std::string UrlDeArchivo(const fs::path& ruta) {
 }
 
 std::string NombreUnico() {
-    static unsigned contador = 0;
+    static std::atomic<unsigned> contador = 0;  // sessions may start on two threads (the spare)
     std::random_device rd;
     std::ostringstream s;
     s << "tervoxa_" << ::getpid() << '_' << ++contador << '_' << std::hex << rd() << rd();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
 
 #include "engine/excel/banco_excel.hpp"
 #include "engine/host_editor.hpp"
@@ -42,16 +41,20 @@ protected:
         if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
         prueba::Banco::SetUp();
     }
-    // `abre`: how each host instance gets its editor (none: a new one started
-    // for it).
-    void Monta(std::function<std::unique_ptr<motor::SesionDocumentos>()> abre = {}) {
+    // `reserva`: each host instance takes its editor from it (none: a new
+    // one is started for it).
+    void Monta(std::shared_ptr<motor::ReservaEditor> reserva = nullptr) {
         prueba_excel::RegistraEscenarios();
         Prepara({{"A", 1}, {"B", 1}}, {{5, "A", 1, "EC07Q05"}, {6, "B", 1, "EC07Q06"}});
         CreaMisDocumentos();
         motor::ServiciosHost s;
         editor::OpcionesSesion o;
         o.sinPantalla = true;
-        s.AbreEditor = abre ? std::move(abre) : motor::FabricaEditor(o);
+        s.AbreEditor = motor::FabricaEditor(o);
+        if (reserva) {
+            s.AbreEditor = [reserva] { return reserva->Toma(); };
+            s.PreparaEditor = [reserva] { reserva->Prepara(); };
+        }
         excel = std::make_shared<ex::HostExcel>(*ctx, s);
         servicios->host = excel;
         servicios->IsAppLoad = [this] { return excel->HostPresente(); };
@@ -122,7 +125,7 @@ TEST_F(InteropExcel, ElSiguienteReactivoAbreEnElEditorQueYaEsperaba) {
     editor::OpcionesSesion o;
     o.sinPantalla = true;
     auto reserva = std::make_shared<motor::ReservaEditor>(motor::FabricaEditor(o));
-    Monta([reserva] { return reserva->Toma(); });
+    Monta(reserva);
     const int pid1 = *Sesion().Pid();
     const fs::path perfil1 = Sesion().Editor().Perfil();
     ASSERT_NE(reserva->Reserva(), nullptr) << "no arrancó el editor de reserva";
