@@ -81,7 +81,23 @@ void ReservaEditor::Espera(std::unique_lock<std::mutex>& cerrojo) {
     if (hilo_.joinable()) hilo_.join();  // it has nothing left to do
 }
 
+void ReservaEditor::EsperaDespedidas() {
+    for (auto& h : despedidas_) h.join();
+    despedidas_.clear();
+}
+
+void ReservaEditor::Despide(std::unique_ptr<SesionDocumentos> s) {
+    if (!s) return;
+    despedidas_.emplace_back([s = std::move(s)] {
+        try {
+            s->Termina();
+        } catch (...) {
+        }
+    });
+}
+
 std::unique_ptr<SesionDocumentos> ReservaEditor::Toma() {
+    EsperaDespedidas();
     std::unique_ptr<SesionDocumentos> s;
     {
         std::unique_lock cerrojo(m_);
@@ -133,6 +149,7 @@ void ReservaEditor::Termina() {
         s = std::move(reserva_);
     }
     if (s) s->Termina();
+    EsperaDespedidas();
 }
 
 void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones) {
@@ -142,6 +159,7 @@ void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesio
     ctx.forms.AlTerminar([reserva] { reserva->Termina(); });
     s.AbreEditor = [reserva] { return reserva->Toma(); };
     s.PreparaEditor = [reserva] { reserva->Prepara(); };
+    s.DespideEditor = [reserva](std::unique_ptr<SesionDocumentos> e) { reserva->Despide(std::move(e)); };
 }
 
 // ------------------------------------------------------------- the host ---
@@ -175,7 +193,10 @@ bool HostConEditor::HostPresente() {
 void HostConEditor::TerminaHost() {
     if (!sesion_) return;
     std::unique_ptr<SesionDocumentos> s = std::move(sesion_);
-    s->Termina();
+    if (s_.DespideEditor)
+        s_.DespideEditor(std::move(s));
+    else
+        s->Termina();
 }
 
 // ------------------------------------------------------------- window ---

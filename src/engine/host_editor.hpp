@@ -136,6 +136,9 @@ public:
     // its way. Not while the item's editor starts and opens its document:
     // both would go slower.
     void Prepara();
+    // Ends a host instance's editor in the background. The next Toma (and
+    // Termina) waits for it first: two editors never hold the same scenario.
+    void Despide(std::unique_ptr<SesionDocumentos> s);
     // The spare once its start is over; null when it could not start or
     // none was started.
     SesionDocumentos* Reserva();
@@ -145,8 +148,10 @@ public:
 
 private:
     void Espera(std::unique_lock<std::mutex>& cerrojo);
+    void EsperaDespedidas();
 
     Arranque arranca_;
+    std::vector<std::thread> despedidas_;
     std::mutex m_;
     std::condition_variable cambio_;
     std::thread hilo_;
@@ -158,7 +163,7 @@ private:
 struct ServiciosHost;
 
 // The editor of a program into its host's services (AbreEditor,
-// PreparaEditor): FabricaEditor's sessions with a spare kept ready
+// PreparaEditor, DespideEditor): FabricaEditor's sessions with a spare kept ready
 // (ReservaEditor), the spare ended when the program ends (End included).
 // Profile folders older than a day that a dead run left behind are removed
 // first.
@@ -176,6 +181,9 @@ struct ServiciosHost {
     // Starts the next host instance's editor ahead of need; called once the
     // item's editor is in place (its window placed). Empty: nothing ahead.
     std::function<void()> PreparaEditor;
+    // Ends a host instance's editor in the background (the next AbreEditor
+    // waits for it). Empty: TerminaHost ends it there and then.
+    std::function<void(std::unique_ptr<SesionDocumentos>)> DespideEditor;
     // How long to look for the editor's main window after opening (ms).
     int esperaVentanaMs = 10000;
 };

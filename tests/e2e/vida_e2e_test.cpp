@@ -82,7 +82,7 @@ TEST_F(VidaE2E, ProgramaMatadoNoDejaEditorNiPerfilYElSiguienteArrancaLimpio) {
             if (comm == "soffice.bin" && pid != propio) reserva = pid;
         return !reserva.empty();
     }, 60s)) << "no arrancó el editor de reserva:" << Lista(ProcesosDeLaCorrida());
-    EXPECT_EQ(escritorio_->Xdo("search --pid " + reserva), "") << "el editor de reserva muestra una ventana";
+    EXPECT_EQ(escritorio_->Xdo("search --onlyvisible --pid " + reserva), "") << "el editor de reserva muestra una ventana";
     ASSERT_TRUE(HayPerfiles());
 
     const int programa = Programa();

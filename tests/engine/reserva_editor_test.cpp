@@ -6,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/host_editor.hpp"
 
@@ -25,6 +27,7 @@ struct Arranques {
     std::array<std::atomic<bool>, 8> terminada{};
     std::atomic<int> hechos{0};
     int falla = 0;
+    std::chrono::milliseconds demoraAlTerminar{0};  // an editor slow to quit
 
     struct Sesion final : SesionDocumentos {
         Sesion(Arranques& a, int n) : a(a), n(n) { a.viva[n] = true; }
@@ -34,6 +37,7 @@ struct Arranques {
         void Guarda(const editor::DocumentoEditor&) override {}
         void Cierra(const editor::DocumentoEditor&, bool) override {}
         void Termina() override {
+            std::this_thread::sleep_for(a.demoraAlTerminar);
             a.viva[n] = false;
             a.terminada[n] = true;
         }
@@ -107,6 +111,21 @@ TEST(ReservaEditor, TerminarAcabaLaReservaYNoArrancaOtra) {
     r.Prepara();
     EXPECT_EQ(r.Reserva(), nullptr);
     EXPECT_EQ(a.hechos, 3);
+}
+
+// The item's editor is ended in the background, and over before the next
+// host instance gets its own: never two editors on the same scenario.
+TEST(ReservaEditor, ElEditorDespedidoTerminaAntesDeQueElSiguienteAbra) {
+    Arranques a;
+    a.demoraAlTerminar = std::chrono::milliseconds(500);
+    ReservaEditor r(a.Fabrica());
+    r.Despide(r.Toma());
+    EXPECT_TRUE(a.viva[1]);  // still quitting: Despide did not wait
+    auto segunda = r.Toma();
+    EXPECT_TRUE(a.terminada[1]);
+    r.Despide(std::move(segunda));
+    r.Termina();
+    EXPECT_TRUE(a.terminada[2]);
 }
 
 // The destructor ends a spare whose start is still under way, once it is over.

@@ -54,6 +54,7 @@ protected:
         if (reserva) {
             s.AbreEditor = [reserva] { return reserva->Toma(); };
             s.PreparaEditor = [reserva] { reserva->Prepara(); };
+            s.DespideEditor = [reserva](auto e) { reserva->Despide(std::move(e)); };
         }
         excel = std::make_shared<ex::HostExcel>(*ctx, s);
         servicios->host = excel;
@@ -119,8 +120,9 @@ TEST_F(InteropExcel, EvaluarCalificaLoEscritoEnElEditorYElEditorTermina) {
 // With a spare kept ready, the next item opens in the editor that started
 // while the candidate worked on the item before: nothing open in it until
 // then, its own process and fresh profile, started by this program (so the
-// start-up check of running office programs passes it over), and ended with
-// the program like every editor of ours.
+// start-up check of running office programs passes it over). The editor of
+// the item before is gone by then (ended in the background), and the end of
+// the program ends the last ones.
 TEST_F(InteropExcel, ElSiguienteReactivoAbreEnElEditorQueYaEsperaba) {
     editor::OpcionesSesion o;
     o.sinPantalla = true;
@@ -158,8 +160,8 @@ TEST_F(InteropExcel, ElSiguienteReactivoAbreEnElEditorQueYaEsperaba) {
     const fs::path perfil3 = LibreOffice(reserva->Reserva()).Editor().Perfil();
     EXPECT_NE(perfil3, perfil2);
     ASSERT_TRUE(Clic("CmdNext"));
-    EXPECT_FALSE(ProcesoVivo(pid2));
     reserva->Termina();
+    EXPECT_FALSE(ProcesoVivo(pid2));
     EXPECT_FALSE(ProcesoVivo(pid3));
     EXPECT_FALSE(fs::exists(perfil3));
 }
