@@ -242,7 +242,11 @@ std::string ValidaMSOffice(Contexto& ctx) {
     std::string r;
     try {
         std::vector<std::string> nombres;
-        for (const auto& p : ctx.Procesos().Lista()) nombres.push_back(UCase(p.caption));
+        const std::vector<procesos::Proceso> lista = ctx.Procesos().Lista();
+        // An editor this program started itself (the spare kept ready for
+        // the next item) is not one the candidate left open.
+        for (const auto& p : lista)
+            if (!procesos::EsDeEsteProceso(lista, p)) nombres.push_back(UCase(p.caption));
         r = ProgramasOficinaEnCurso(nombres);
     } catch (const ErrorDeEjecucion& e) {
         const std::string texto = Trim(ctx.gsMensaje).empty() ? e.Descripcion() : ctx.gsMensaje;

@@ -94,6 +94,102 @@ std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::Opcione
     return [opciones]() -> std::unique_ptr<SesionDocumentos> { return std::make_unique<SesionLibreOffice>(opciones); };
 }
 
+// ------------------------------------------------------- the spare editor ---
+ReservaEditor::ReservaEditor(Arranque arranca) : arranca_(std::move(arranca)) {}
+
+ReservaEditor::~ReservaEditor() {
+    try {
+        Termina();
+    } catch (...) {
+    }
+}
+
+void ReservaEditor::Espera(std::unique_lock<std::mutex>& cerrojo) {
+    cambio_.wait(cerrojo, [&] { return !arrancando_; });
+    if (hilo_.joinable()) hilo_.join();  // it has nothing left to do
+}
+
+void ReservaEditor::EsperaDespedidas() {
+    for (auto& h : despedidas_) h.join();
+    despedidas_.clear();
+}
+
+void ReservaEditor::Despide(std::unique_ptr<SesionDocumentos> s) {
+    if (!s) return;
+    despedidas_.emplace_back([s = std::move(s)] {
+        try {
+            s->Termina();
+        } catch (...) {
+        }
+    });
+}
+
+std::unique_ptr<SesionDocumentos> ReservaEditor::Toma() {
+    EsperaDespedidas();
+    std::unique_ptr<SesionDocumentos> s;
+    {
+        std::unique_lock cerrojo(m_);
+        Espera(cerrojo);
+        s = std::move(reserva_);
+    }
+    if (s && !s->Activo()) {
+        try {
+            s->Termina();
+        } catch (...) {
+        }
+        s.reset();
+    }
+    if (!s) s = arranca_();
+    return s;
+}
+
+void ReservaEditor::Prepara() {
+    std::unique_lock cerrojo(m_);
+    if (terminada_ || arrancando_ || reserva_) return;
+    if (hilo_.joinable()) hilo_.join();  // the start before, over
+    arrancando_ = true;
+    hilo_ = std::thread([this] {
+        std::unique_ptr<SesionDocumentos> nueva;
+        try {
+            nueva = arranca_();
+        } catch (...) {
+            // No spare this time: the next host instance starts its own.
+        }
+        std::lock_guard c(m_);
+        reserva_ = std::move(nueva);
+        arrancando_ = false;
+        cambio_.notify_all();
+    });
+}
+
+SesionDocumentos* ReservaEditor::Reserva() {
+    std::unique_lock cerrojo(m_);
+    Espera(cerrojo);
+    return reserva_.get();
+}
+
+void ReservaEditor::Termina() {
+    std::unique_ptr<SesionDocumentos> s;
+    {
+        std::unique_lock cerrojo(m_);
+        terminada_ = true;
+        Espera(cerrojo);
+        s = std::move(reserva_);
+    }
+    if (s) s->Termina();
+    EsperaDespedidas();
+}
+
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones) {
+    editor::BorraPerfilesViejos();
+    auto reserva = std::make_shared<ReservaEditor>(FabricaEditor(std::move(opciones)));
+    // End (the program's way out) skips destructors: the spare is ended here.
+    ctx.forms.AlTerminar([reserva] { reserva->Termina(); });
+    s.AbreEditor = [reserva] { return reserva->Toma(); };
+    s.PreparaEditor = [reserva] { reserva->Prepara(); };
+    s.DespideEditor = [reserva](std::unique_ptr<SesionDocumentos> e) { reserva->Despide(std::move(e)); };
+}
+
 // ------------------------------------------------------------- the host ---
 HostConEditor::HostConEditor(Contexto& ctx, ServiciosHost servicios) : ctx_(ctx), s_(std::move(servicios)) {}
 
@@ -133,7 +229,10 @@ bool HostConEditor::HostPresente() {
 void HostConEditor::TerminaHost() {
     if (!sesion_) return;
     std::unique_ptr<SesionDocumentos> s = std::move(sesion_);
-    s->Termina();
+    if (s_.DespideEditor)
+        s_.DespideEditor(std::move(s));
+    else
+        s->Termina();
 }
 
 // ------------------------------------------------------------- window ---
@@ -192,6 +291,8 @@ void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
         s_.escritorio->Coloca(*it, {x, y, ancho, alto});
         s_.escritorio->RefrescaMarco(*it);
     }
+    // The item's editor is in place: the next one may start.
+    if (sesion_ && s_.PreparaEditor) s_.PreparaEditor();
 }
 
 void HostConEditor::ColocaEnSuArea() {

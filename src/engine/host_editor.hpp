@@ -20,13 +20,16 @@
 //   struct ModeloHojas { using Aplicacion = hoja::Application; ... };  // see ModeloEditor
 //   class HostExcel final : public HostEditor<ModeloHojas> { ... };
 #include <concepts>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -128,6 +131,60 @@ editor::OpcionesSesion OpcionesEditor(Contexto& ctx);
 // What ServiciosHost::AbreEditor wants: a new session per host instance.
 std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
 
+// A new editor per host instance without the wait for its start: once the
+// candidate's editor is in place, the next one (its own fresh profile,
+// nothing open, no window) starts in the background, and the next host
+// instance takes it. A spare that died or could not start is replaced by a
+// start there and then. Its callers use it from one thread.
+class ReservaEditor {
+public:
+    using Arranque = std::function<std::unique_ptr<SesionDocumentos>()>;
+    explicit ReservaEditor(Arranque arranca);
+    ~ReservaEditor();  // Termina()
+    ReservaEditor(const ReservaEditor&) = delete;
+    ReservaEditor& operator=(const ReservaEditor&) = delete;
+
+    // A session for a new host instance: the spare when it is alive (waited
+    // for while its start is under way), else one started now (its failure
+    // is the caller's).
+    std::unique_ptr<SesionDocumentos> Toma();
+    // Starts the next spare in the background, unless one is there or on
+    // its way. Not while the item's editor starts and opens its document:
+    // both would go slower.
+    void Prepara();
+    // Ends a host instance's editor in the background. The next Toma (and
+    // Termina) waits for it first: two editors never hold the same scenario.
+    void Despide(std::unique_ptr<SesionDocumentos> s);
+    // The spare once its start is over; null when it could not start or
+    // none was started.
+    SesionDocumentos* Reserva();
+    // Ends the spare (after its start, when one is under way); nothing is
+    // started after it.
+    void Termina();
+
+private:
+    void Espera(std::unique_lock<std::mutex>& cerrojo);
+    void EsperaDespedidas();
+
+    Arranque arranca_;
+    std::vector<std::thread> despedidas_;
+    std::mutex m_;
+    std::condition_variable cambio_;
+    std::thread hilo_;
+    bool arrancando_ = false;
+    bool terminada_ = false;
+    std::unique_ptr<SesionDocumentos> reserva_;
+};
+
+struct ServiciosHost;
+
+// The editor of a program into its host's services (AbreEditor,
+// PreparaEditor, DespideEditor): FabricaEditor's sessions with a spare kept ready
+// (ReservaEditor), the spare ended when the program ends (End included).
+// Profile folders older than a day that a dead run left behind are removed
+// first.
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones);
+
 struct ServiciosHost {
     // The office policy lockdown, rewritten before every item.
     std::function<void()> MSOPolicies;
@@ -137,6 +194,12 @@ struct ServiciosHost {
     std::shared_ptr<escritorio::Escritorio> escritorio;
     // Starts an editor session; empty: the model works on the files alone.
     std::function<std::unique_ptr<SesionDocumentos>()> AbreEditor;
+    // Starts the next host instance's editor ahead of need; called once the
+    // item's editor is in place (its window placed). Empty: nothing ahead.
+    std::function<void()> PreparaEditor;
+    // Ends a host instance's editor in the background (the next AbreEditor
+    // waits for it). Empty: TerminaHost ends it there and then.
+    std::function<void(std::unique_ptr<SesionDocumentos>)> DespideEditor;
     // How long to look for the editor's main window after opening (ms).
     int esperaVentanaMs = 10000;
 };

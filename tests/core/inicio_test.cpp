@@ -2,6 +2,7 @@
 // and every road out of it (second instance, no editor, small screen, office
 // programs running, bank unopenable, the registration window).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/archivos_programa.hpp"
 #include "core/banco.hpp"
@@ -350,6 +351,39 @@ TEST_F(InicioTest, ManyProcessesAreAllExamined) {
     muchos.push_back("WINWORD.EXE");
     Procesos().Pon(muchos);
     EXPECT_EQ(ValidaMSOffice(*ctx), "Microsoft Office Word\r\n");
+    EXPECT_TRUE(h->Cajas().empty());
+}
+
+// An editor this program started itself (the spare kept ready for the next
+// item, under its start script) is not one the candidate left open; an
+// editor anybody else started is, even in a list whose parents run in a loop.
+TEST_F(InicioTest, EditorsThisProgramStartedAreNotCounted) {
+    const int nosotros = static_cast<int>(::getpid());
+    const std::string todos =
+        "Microsoft Office Excel\r\nMicrosoft Office Power Point\r\nMicrosoft Office Access\r\n"
+        "Microsoft Office Word\r\n";
+    struct Caso {
+        const char* nombre;
+        std::vector<procesos::Proceso> lista;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"ours, under its start script",
+         {{200, "oosplash", "/usr/lib/oosplash", nosotros}, {201, "soffice.bin", "/usr/lib/soffice.bin", 200}},
+         ""},
+        {"ours, started directly", {{300, "soffice.bin", "/usr/lib/soffice.bin", nosotros}}, ""},
+        {"somebody else's",
+         {{400, "oosplash", "/usr/lib/oosplash", 1}, {401, "soffice.bin", "/usr/lib/soffice.bin", 400}},
+         todos},
+        {"parents in a loop",
+         {{500, "sh", "/bin/sh", 501}, {501, "soffice.bin", "/usr/lib/soffice.bin", 500}},
+         todos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Procesos().lista = c.lista;
+        EXPECT_EQ(ValidaMSOffice(*ctx), c.esperado);
+    }
     EXPECT_TRUE(h->Cajas().empty());
 }
 

@@ -120,13 +120,15 @@ void PruebaE2E::Lanza() {
     std::vector<std::string> args;
     if (aislado_) {
         args = {"unshare", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c",
-                // After the program, what else still runs in its namespace.
-                "\"$@\"; echo $? > \"$E2E_RC\"; for d in /proc/[0-9]*; do p=${d#/proc/}; "
+                // After the program, what else still runs in its namespace,
+                // once what ends on its own (a watchdog's work) had 5 s.
+                "\"$@\"; echo $? > \"$E2E_RC\"; n=0; while [ $n -lt 50 ]; do set -- /proc/[0-9]*; "
+                "[ $# -le 1 ] && break; sleep 0.1; n=$((n+1)); done; for d in /proc/[0-9]*; do p=${d#/proc/}; "
                 "[ \"$p\" = 1 ] && continue; [ -r \"$d/comm\" ] && echo \"$p $(cat \"$d/comm\" 2>/dev/null)\"; "
                 "done > \"$E2E_RESTOS\"",
-                "e2e", programa_.ejecutable.string()};
+                "e2e", Ejecutable()};
     } else {
-        args = {programa_.ejecutable.string()};
+        args = {Ejecutable()};
     }
     const char* path = std::getenv("PATH");
     std::vector<std::string> entorno = escritorio_->Entorno();
@@ -140,6 +142,11 @@ void PruebaE2E::Lanza() {
     pid_ = soporte::Lanza(args, entorno);
     ASSERT_GT(pid_, 0);
     t0_ = std::chrono::steady_clock::now();
+}
+
+std::string PruebaE2E::Ejecutable() const {
+    const char* otro = std::getenv("TERVOXA_E2E_PROGRAMA");
+    return otro != nullptr && *otro != 0 ? std::string(otro) : programa_.ejecutable.string();
 }
 
 bool PruebaE2E::Termino(std::chrono::seconds max) {
@@ -210,7 +217,8 @@ void PruebaE2E::HastaLaPrueba(const std::string& tipo) {
     }
     e.ContestaCaja(" ", "confirmacion");
     ASSERT_FALSE(HasFatalFailure());
-    EsperaItem("primer-reactivo");
+    const auto si = std::chrono::steady_clock::now();
+    EsperaItem("primer-reactivo", [&] { Anota("si_hasta_primero_ms", std::chrono::steady_clock::now() - si); });
     orden_ = OrdenDelSorteo();
 }
 
@@ -249,7 +257,41 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
     escritorio_->Foto(foto);
 }
 
+std::string PruebaE2E::PidPropio(const fs::path& proceso) {
+    std::string pid;
+    for (const std::string& l : Lineas(Lee(proceso / "status")))
+        if (l.rfind("NSpid:", 0) == 0) {
+            std::istringstream campos(l.substr(6));
+            while (campos >> pid) {
+            }
+        }
+    return pid;
+}
+
+long long PruebaE2E::MemoriaDeOtrosEditores() {
+    const std::string propio = editor_.substr(editor_.find('/') + 1);
+    std::string perfilPropio;
+    std::vector<std::pair<std::string, long long>> otros;  // profile, kB
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::string cmd = Lee(e.path() / "cmdline");
+        if (cmd.find(raiz_.string()) == std::string::npos) continue;
+        const std::size_t i = cmd.find("-env:UserInstallation=");
+        if (i == std::string::npos) continue;
+        const std::string perfil = cmd.substr(i, cmd.find('\0', i) - i);
+        if (PidPropio(e.path()) == propio) perfilPropio = perfil;
+        long long kb = 0;
+        for (const std::string& l : Lineas(Lee(e.path() / "status")))
+            if (l.rfind("VmRSS:", 0) == 0) kb = std::atoll(l.c_str() + 6);
+        otros.emplace_back(perfil, kb);
+    }
+    long long total = 0;
+    for (const auto& [perfil, kb] : otros)
+        if (perfil != perfilPropio) total += kb;
+    return total;
+}
+
 void PruebaE2E::Evalua(const std::string& foto) {
+    AnotaValor("reserva_rss_kb", MemoriaDeOtrosEditores());
     ClicBarra("CmdNext");
     const auto t = std::chrono::steady_clock::now();
     // The wait curtain covers the screen while the item is graded and the
@@ -328,10 +370,14 @@ void PruebaE2E::CompruebaQueNoQuedaNada() {
 }
 
 void PruebaE2E::Anota(const std::string& clave, std::chrono::steady_clock::duration d) {
+    AnotaValor(clave, std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
+
+void PruebaE2E::AnotaValor(const std::string& clave, long long valor) {
     const char* archivo = std::getenv("TERVOXA_E2E_TIEMPOS");
     if (archivo == nullptr || *archivo == 0) return;
     std::ofstream f(archivo, std::ios::app);
-    f << clave << " " << std::chrono::duration_cast<std::chrono::milliseconds>(d).count() << "\n";
+    f << clave << " " << valor << "\n";
 }
 
 }  // namespace tervoxa::soporte

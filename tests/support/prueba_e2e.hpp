@@ -53,6 +53,9 @@ protected:
     // ------------------------------------------------------------ the program
     // Starts it (isolated when it can be) with its folders and the desktop.
     void Lanza();
+    // The program's file: TERVOXA_E2E_PROGRAMA when set (scripts/bench-e2e
+    // times another build of it that way), else the end-to-end build.
+    std::string Ejecutable() const;
     // It ended within `max` (reaped).
     bool Termino(std::chrono::seconds max);
     // The items of the test in their order, read from the program's bank.
@@ -105,6 +108,13 @@ protected:
     // Times for the benchmark script (scripts/bench-e2e): appended to the file
     // TERVOXA_E2E_TIEMPOS names, when it is set. Nothing here judges them.
     static void Anota(const std::string& clave, std::chrono::steady_clock::duration d);
+    static void AnotaValor(const std::string& clave, long long valor);
+    // Resident memory (kB) of the run's editor processes other than the
+    // item's own editor: the spare kept ready for the next item.
+    long long MemoriaDeOtrosEditores();
+    // A process's id (/proc/<id>) as the program's own namespace numbers it,
+    // which is the id its windows carry.
+    static std::string PidPropio(const std::filesystem::path& proceso);
 
     // The ID field of the rows a query on the program's bank gives.
     std::vector<int> Reactivos(const std::string& sql);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -435,6 +436,32 @@ fs::path RutaDeTuberia(std::string_view nombre) {
     return carpeta / ("OSL_PIPE_" + std::to_string(::geteuid()) + "_" + std::string(nombre));
 }
 
+std::vector<fs::path> BorraPerfilesViejos(std::chrono::hours edad, const fs::path& carpeta) {
+    std::vector<fs::path> borradas;
+    std::error_code ec;
+    const fs::path dir = carpeta.empty() ? fs::temp_directory_path(ec) : carpeta;
+    if (ec) return borradas;
+    const auto limite = fs::file_time_type::clock::now() - edad;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        std::error_code ee;
+        if (!e.path().filename().string().starts_with(kPrefijoPerfil) || !e.is_directory(ee) || e.is_symlink(ee))
+            continue;
+        // The last change to the folder or to what it holds at its top (the
+        // editor rewrites its settings under user/ while it runs).
+        auto ultimo = fs::last_write_time(e.path(), ee);
+        if (ee) continue;
+        for (const auto& h : fs::directory_iterator(e.path(), ee)) {
+            std::error_code eh;
+            const auto t = fs::last_write_time(h.path(), eh);
+            if (!eh && t > ultimo) ultimo = t;
+        }
+        if (ultimo >= limite) continue;
+        fs::remove_all(e.path(), ee);
+        if (!ee) borradas.push_back(e.path());
+    }
+    return borradas;
+}
+
 SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
     op_.editor = EditorDe(op_);
     if (op_.python.empty()) op_.python = Entorno("TERVOXA_EDITOR_PYTHON");
@@ -464,7 +491,7 @@ SesionEditor::SesionEditor(OpcionesSesion opciones) : op_(std::move(opciones)) {
 
     tuberia_ = op_.tuberia.empty() ? NombreUnico() : op_.tuberia;
     if (op_.perfil.empty()) {
-        std::string plantilla = (fs::temp_directory_path() / "tervoxa-editor-XXXXXX").string();
+        std::string plantilla = (fs::temp_directory_path() / (std::string(kPrefijoPerfil) + "XXXXXX")).string();
         if (!::mkdtemp(plantilla.data()))
             Falla(err::NoPuedeCrearObjeto, std::string("No se pudo crear la carpeta del perfil del editor: ") +
                                                std::strerror(errno));
@@ -537,6 +564,40 @@ void SesionEditor::ArrancaEditor() {
     if (op_.sinPantalla) args.push_back("--headless");
     editor_ = Lanza(args, true, false, perfil_ / "editor.log").pid;
     editorRecogido_ = false;
+    ArrancaGuardian();
+}
+
+// The watchdog: a shell that reads one line from a pipe only this program
+// writes to. "fin" is our word that the session ended as it should; the end
+// of the pipe without it means the program is gone, however it went, and
+// the watchdog kills the editor's process group (the start script and the
+// real program under it) and removes our fresh profile. It leads a group of
+// its own and ignores the terminal's and the session's signals, so it
+// outlives us.
+void SesionEditor::ArrancaGuardian() {
+    static const std::string kGuardian =
+        "trap '' HUP INT TERM; read -r palabra; [ \"$palabra\" = fin ] && exit 0; "
+        "kill -9 -\"$1\" 2>/dev/null; [ -n \"$2\" ] && rm -rf -- \"$2\"; exit 0";
+    Hijo h = Lanza({"/bin/sh", "-c", kGuardian, "tervoxa-guardian", std::to_string(editor_),
+                    perfilPropio_ ? perfil_.string() : std::string()},
+                   true, true, {});
+    ::close(h.salida);
+    guardian_ = h.pid;
+    haciaGuardian_ = h.entrada;
+}
+
+// Tells the watchdog to stand down (the editor has ended) and waits for it.
+void SesionEditor::DespideGuardian() {
+    if (haciaGuardian_ >= 0) {
+        EscribeTodo(haciaGuardian_, "fin\n");
+        ::close(haciaGuardian_);
+        haciaGuardian_ = -1;
+    }
+    if (guardian_ > 0 && !EsperaHijo(guardian_, 2s)) {
+        ::kill(guardian_, SIGKILL);
+        EsperaHijo(guardian_, 2s);
+    }
+    guardian_ = -1;
 }
 
 // Waits for the editor's connection point and makes sure it is our
@@ -575,6 +636,8 @@ void SesionEditor::MataEditor() {
     while (EditorVivo() && Reloj::now() < fin) std::this_thread::sleep_for(20ms);
     if (!editorRecogido_) EsperaHijo(editor_, 2s);
     editorRecogido_ = true;
+    // The editor is gone: its watchdog stands down (the next start brings its own).
+    DespideGuardian();
 }
 
 void SesionEditor::ArrancaPuente() {
@@ -871,6 +934,7 @@ void SesionEditor::Detiene(bool pedirCierre) {
         std::error_code ec;
         fs::remove_all(perfil_, ec);
     }
+    DespideGuardian();
 }
 
 }  // namespace tervoxa::editor

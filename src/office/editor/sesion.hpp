@@ -11,6 +11,11 @@
 // there first) is refused: said in one line (OpcionesSesion::avisa), that
 // editor ended and a new one started under a new name.
 //
+// The editor never outlives the program: a small watchdog process of ours
+// holds the other end of a pipe only this program writes to; when the
+// program ends without saying goodbye (killed, crashed), the watchdog kills
+// the editor's process group and removes the fresh profile.
+//
 // Every failure is an ErrorDeEjecucion: 429 when the editor or its bridge
 // cannot be started, 462 when the editor has gone away (crashed, killed or
 // quit behind our back), 9 when a document is not open, 1004 for anything
@@ -33,6 +38,16 @@ class Json;
 
 // Error numbers of this layer (those not already in tervoxa::err).
 inline constexpr long kEditorDesaparecido = 462;  // the remote server is unavailable
+
+// Prefix of the fresh profile folders the sessions make in the system's
+// temporary folder.
+inline constexpr std::string_view kPrefijoPerfil = "tervoxa-editor-";
+
+// Removes the profile folders of ours in `carpeta` (empty: the system's
+// temporary folder) that nothing changed for `edad`: left behind by a run
+// that could not clean up. Returns what it removed.
+std::vector<std::filesystem::path> BorraPerfilesViejos(std::chrono::hours edad = std::chrono::hours(24),
+                                                       const std::filesystem::path& carpeta = {});
 
 struct OpcionesSesion {
     std::string editor;          // empty: TERVOXA_EDITOR, else "soffice"
@@ -143,6 +158,8 @@ private:
     Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
     void Detiene(bool pedirCierre);
     void ArrancaEditor();
+    void ArrancaGuardian();
+    void DespideGuardian();
     void ArrancaPuente();
     void VerificaExtremo();
     void MataEditor();
@@ -164,6 +181,8 @@ private:
     std::filesystem::path plantilla_;
     pid_t editor_ = -1;          // the process we started, leader of its own group
     bool editorRecogido_ = false;
+    pid_t guardian_ = -1;        // the watchdog that ends the editor when we die
+    int haciaGuardian_ = -1;     // our end of its pipe; "fin" on it: stand down
     pid_t puente_ = -1;
     int haciaPuente_ = -1;
     int desdePuente_ = -1;

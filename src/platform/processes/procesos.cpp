@@ -43,10 +43,12 @@ std::string LeeLinea(const std::string& ruta) {
 }
 
 // The state letter of /proc/<id>/stat; 0 when the process is not there.
-char Estado(const std::string& raiz, int id) {
+// The parent's id into *padre when asked for.
+char Estado(const std::string& raiz, int id, int* padre = nullptr) {
     std::string stat = LeeLinea(raiz + "/" + std::to_string(id) + "/stat");
     auto cierre = stat.rfind(')');
     if (cierre == std::string::npos || cierre + 2 >= stat.size()) return 0;
+    if (padre != nullptr) *padre = std::atoi(stat.c_str() + cierre + 3);
     return stat[cierre + 2];
 }
 
@@ -63,6 +65,19 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Mayusculas(a) == Mayusculas(b);
 }
 
+bool EsDeEsteProceso(const std::vector<Proceso>& lista, const Proceso& p) {
+    const int nosotros = static_cast<int>(::getpid());
+    int padre = p.padre;
+    // Bounded: a list read while processes come and go may hold a loop.
+    for (std::size_t paso = 0; padre > 1 && paso <= lista.size(); ++paso) {
+        if (padre == nosotros) return true;
+        auto it = std::find_if(lista.begin(), lista.end(), [&](const Proceso& q) { return q.id == padre; });
+        if (it == lista.end()) return false;
+        padre = it->padre;
+    }
+    return false;
+}
+
 ProcesosLinux::ProcesosLinux(std::string raiz, std::chrono::milliseconds esperaTerm,
                              std::chrono::milliseconds esperaKill)
     : raiz_(std::move(raiz)), esperaTerm_(esperaTerm), esperaKill_(esperaKill) {}
@@ -70,10 +85,12 @@ ProcesosLinux::ProcesosLinux(std::string raiz, std::chrono::milliseconds esperaT
 std::optional<Proceso> ProcesosLinux::Busca(int id) {
     if (id <= 0) return std::nullopt;
     const std::string dir = raiz_ + "/" + std::to_string(id);
-    char estado = Estado(raiz_, id);
+    int padre = 0;
+    char estado = Estado(raiz_, id, &padre);
     if (estado == 0 || estado == 'Z' || estado == 'X') return std::nullopt;
     Proceso p;
     p.id = id;
+    p.padre = padre;
     p.ruta = LeeEnlace(dir + "/exe");
     if (!p.ruta.empty()) {
         auto barra = p.ruta.rfind('/');

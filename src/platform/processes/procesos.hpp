@@ -14,6 +14,7 @@ struct Proceso {
     int id = 0;
     std::string caption;  // executable file name, e.g. "soffice.bin"
     std::string ruta;     // full executable path; empty when it cannot be read
+    int padre = 0;        // parent's id; 0 when not known
 };
 
 class TablaProcesos {
@@ -57,6 +58,10 @@ private:
     std::chrono::milliseconds esperaTerm_;
     std::chrono::milliseconds esperaKill_;
 };
+
+// Whether this program started `p`, directly or through others of `lista`
+// (the editors its sessions start are the start script's children).
+bool EsDeEsteProceso(const std::vector<Proceso>& lista, const Proceso& p);
 
 // Upper-cases ASCII letters; process and executable names are compared this way.
 std::string Mayusculas(std::string_view s);

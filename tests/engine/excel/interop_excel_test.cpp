@@ -4,12 +4,14 @@
 // python3-uno.
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
 #include "engine/excel/banco_excel.hpp"
 #include "engine/host_editor.hpp"
 #include "engine/motor_prueba.hpp"
+#include "platform/processes/procesos.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -39,7 +41,9 @@ protected:
         if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
         prueba::Banco::SetUp();
     }
-    void Monta() {
+    // `reserva`: each host instance takes its editor from it (none: a new
+    // one is started for it).
+    void Monta(std::shared_ptr<motor::ReservaEditor> reserva = nullptr) {
         prueba_excel::RegistraEscenarios();
         Prepara({{"A", 1}, {"B", 1}}, {{5, "A", 1, "EC07Q05"}, {6, "B", 1, "EC07Q06"}});
         CreaMisDocumentos();
@@ -47,6 +51,11 @@ protected:
         editor::OpcionesSesion o;
         o.sinPantalla = true;
         s.AbreEditor = motor::FabricaEditor(o);
+        if (reserva) {
+            s.AbreEditor = [reserva] { return reserva->Toma(); };
+            s.PreparaEditor = [reserva] { reserva->Prepara(); };
+            s.DespideEditor = [reserva](auto e) { reserva->Despide(std::move(e)); };
+        }
         excel = std::make_shared<ex::HostExcel>(*ctx, s);
         servicios->host = excel;
         servicios->IsAppLoad = [this] { return excel->HostPresente(); };
@@ -66,6 +75,12 @@ protected:
     std::shared_ptr<ex::HostExcel> excel;
     std::shared_ptr<CalificadorCelda> calificador;
 };
+
+motor::SesionLibreOffice& LibreOffice(motor::SesionDocumentos* s) {
+    auto* l = dynamic_cast<motor::SesionLibreOffice*>(s);
+    if (l == nullptr) throw std::runtime_error("no editor session");
+    return *l;
+}
 
 TEST_F(InteropExcel, EvaluarCalificaLoEscritoEnElEditorYElEditorTermina) {
     Monta();
@@ -130,6 +145,55 @@ TEST_F(InteropExcel, UnEditorSinElEscenarioReabreElReactivoSinCalificar) {
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].ruta.filename(), "TERVOXA.XLSX");
     EXPECT_TRUE(excel->HostPresente());
+}
+
+// With a spare kept ready, the next item opens in the editor that started
+// while the candidate worked on the item before: nothing open in it until
+// then, its own process and fresh profile, started by this program (so the
+// start-up check of running office programs passes it over). The editor of
+// the item before is gone by then (ended in the background), and the end of
+// the program ends the last ones.
+TEST_F(InteropExcel, ElSiguienteReactivoAbreEnElEditorQueYaEsperaba) {
+    editor::OpcionesSesion o;
+    o.sinPantalla = true;
+    auto reserva = std::make_shared<motor::ReservaEditor>(motor::FabricaEditor(o));
+    Monta(reserva);
+    const int pid1 = *Sesion().Pid();
+    const fs::path perfil1 = Sesion().Editor().Perfil();
+    ASSERT_NE(reserva->Reserva(), nullptr) << "no arrancó el editor de reserva";
+    motor::SesionLibreOffice& espera = LibreOffice(reserva->Reserva());
+    const int pid2 = *espera.Pid();
+    const fs::path perfil2 = espera.Editor().Perfil();
+    EXPECT_NE(pid2, pid1);
+    EXPECT_NE(perfil2, perfil1);
+    EXPECT_TRUE(espera.Documentos().empty());
+    {
+        const std::vector<procesos::Proceso> lista = procesos::ProcesosLinux().Lista();
+        const auto p = std::find_if(lista.begin(), lista.end(), [&](const auto& q) { return q.id == pid2; });
+        ASSERT_NE(p, lista.end());
+        EXPECT_EQ(p->caption, "soffice.bin");
+        EXPECT_TRUE(procesos::EsDeEsteProceso(lista, *p));
+    }
+
+    ASSERT_TRUE(Clic("CmdNext"));
+    EXPECT_FALSE(ProcesoVivo(pid1));
+    EXPECT_FALSE(fs::exists(perfil1));
+    EXPECT_EQ(*Sesion().Pid(), pid2);
+    EXPECT_EQ(Sesion().Editor().Perfil(), perfil2);
+    const auto docs = Sesion().Editor().Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].ruta.filename(), "TERVOXA.XLSX");
+
+    // Already the next spare waits; the end of the program ends it.
+    ASSERT_NE(reserva->Reserva(), nullptr);
+    const int pid3 = *reserva->Reserva()->Pid();
+    const fs::path perfil3 = LibreOffice(reserva->Reserva()).Editor().Perfil();
+    EXPECT_NE(perfil3, perfil2);
+    ASSERT_TRUE(Clic("CmdNext"));
+    reserva->Termina();
+    EXPECT_FALSE(ProcesoVivo(pid2));
+    EXPECT_FALSE(ProcesoVivo(pid3));
+    EXPECT_FALSE(fs::exists(perfil3));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,8 +49,9 @@ long Ms(Reloj::time_point desde) {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - desde).count());
 }
 
-// Processes whose process group is `grupo` (zombies too: they still hold the group).
-bool QuedaAlgunoDelGrupo(pid_t grupo) {
+// Processes whose process group is `grupo` (zombies too, unless `vivos`:
+// they still hold the group).
+bool QuedaAlgunoDelGrupo(pid_t grupo, bool vivos = false) {
     for (const auto& d : fs::directory_iterator("/proc")) {
         std::ifstream f(d.path() / "stat");
         std::string linea;
@@ -60,7 +62,7 @@ bool QuedaAlgunoDelGrupo(pid_t grupo) {
         char estado;
         long padre, g;
         resto >> estado >> padre >> g;
-        if (g == grupo) return true;
+        if (g == grupo && !(vivos && (estado == 'Z' || estado == 'X'))) return true;
     }
     return false;
 }
@@ -306,6 +308,48 @@ TEST_F(ConEditor, DosSesionesALaVezNoSeMezclan) {
     EXPECT_TRUE(s2.Activo());
     EXPECT_EQ(s2.Documentos().size(), 1u);
     s2.Termina();
+}
+
+// The program that started the editor is killed (kill -9, no chance to clean
+// up): its editor, the start script and the real program under it, ends
+// with it, and the fresh profile is removed.
+TEST_F(ConEditor, ElEditorMuereConElProgramaQueLoArranco) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t programa = ::fork();
+    ASSERT_GE(programa, 0);
+    if (programa == 0) {
+        ::close(tubo[0]);
+        std::string dicho = "-1 -";
+        try {
+            auto* s = new SesionEditor(SinPantalla());  // never ended: the program dies
+            dicho = std::to_string(s->Pid()) + " " + std::to_string(::getpgid(s->Pid())) + " " + s->Perfil().string();
+        } catch (...) {
+        }
+        dicho += "\n";
+        [[maybe_unused]] auto n = ::write(tubo[1], dicho.data(), dicho.size());
+        for (;;) ::pause();
+    }
+    ::close(tubo[1]);
+    std::string dicho;
+    char c;
+    while (::read(tubo[0], &c, 1) == 1 && c != '\n') dicho += c;
+    ::close(tubo[0]);
+    std::istringstream campos(dicho);
+    pid_t editor = -1, grupo = -1;
+    fs::path perfil;
+    campos >> editor >> grupo >> perfil;
+    ASSERT_GT(editor, 0) << "el editor no arrancó en el programa";
+    ASSERT_TRUE(QuedaAlgunoDelGrupo(grupo, true));
+    ASSERT_TRUE(fs::exists(perfil));
+
+    ASSERT_EQ(::kill(programa, SIGKILL), 0);
+    ::waitpid(programa, nullptr, 0);
+    EXPECT_TRUE(soporte::EsperaQue([&] { return !QuedaAlgunoDelGrupo(grupo, true); },
+                                   std::chrono::seconds(20)))
+        << "el editor sigue en marcha";
+    EXPECT_TRUE(soporte::EsperaQue([&] { return !fs::exists(perfil); }, std::chrono::seconds(20)))
+        << "queda el perfil " << perfil;
 }
 
 // An editor that crashed or was killed is told apart from a refused call.
