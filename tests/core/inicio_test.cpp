@@ -326,7 +326,7 @@ TEST_F(InicioTest, TheRefusalNamesTheEditorAsItsUsersKnowIt) {
         hb->AvanzaTiempo(kIntervaloInicio);
         ASSERT_EQ(hb->Cajas().size(), 1u);
         EXPECT_EQ(hb->Cajas()[0].texto,
-                  "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar esté "
+                  "10104 Las siguientes Aplicaciones se están ejecutando\r\nDebe cerrarlas antes de usar este "
                   "programa\r\n\r\n\r\n" + nombres + "\r\n\r\nmFuncionesGlobales: ValidaMSOffice");
     }
 }
@@ -359,9 +359,8 @@ TEST_F(InicioTest, ManyProcessesAreAllExamined) {
 // editor anybody else started is, even in a list whose parents run in a loop.
 TEST_F(InicioTest, EditorsThisProgramStartedAreNotCounted) {
     const int nosotros = static_cast<int>(::getpid());
-    const std::string todos =
-        "Microsoft Office Excel\r\nMicrosoft Office Power Point\r\nMicrosoft Office Access\r\n"
-        "Microsoft Office Word\r\n";
+    // Someone else's editor, named once as its users know it.
+    const std::string todos = "LibreOffice\r\n";
     struct Caso {
         const char* nombre;
         std::vector<procesos::Proceso> lista;

@@ -201,7 +201,13 @@ void Clic::Nombre(double w, const std::string& fecha) {
             static_cast<double>(lineas.size()) * tamano * kInterlineado <= kAltoLibre)
             break;
     }
-    if (tamano == 6) lineas = forms::PartirEnLineas(texto, tamano, false, ancho);
+    if (tamano == 6) {
+        lineas = forms::PartirEnLineas(texto, tamano, false, ancho);
+        // Not even the smallest size holds it: no certificate with a name cut
+        // or spilt over the page, and the candidate is told.
+        if (static_cast<double>(lineas.size()) * tamano * kInterlineado > kAltoLibre)
+            throw Abandono{err::LlamadaNoValida, "El nombre no cabe en la constancia."};
+    }
     const double paso = tamano * kInterlineado;
     const double arriba = kCentro - paso * static_cast<double>(lineas.size()) / 2;
     for (std::size_t i = 0; i < lineas.size(); ++i)
