@@ -98,10 +98,13 @@ TEST_F(TrasUnaCaida, LaSiguienteSalidaDeshaceElBloqueoYBorraLaCopiaDelBanco) {
                                                     "anterior que no terminó.; FrmInicio; "
                                                     "RecuperaEjecucionInterrumpida; 64; 1"});
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
-    cQueryReg reg(ctx->Reg());
-    EXPECT_FALSE(reg.ExistKey(bloqueo::ClavePoliticasOficina));
-    EXPECT_EQ(reg.GetRegString(kCarpetas, "Personal"), "%USERPROFILE%\\Documents");
-    EXPECT_EQ(reg.GetRegString(kCarpetas, "My Pictures"), "%USERPROFILE%\\Pictures");
+    {
+        // Gone before the context it reads is replaced below.
+        cQueryReg reg(ctx->Reg());
+        EXPECT_FALSE(reg.ExistKey(bloqueo::ClavePoliticasOficina));
+        EXPECT_EQ(reg.GetRegString(kCarpetas, "Personal"), "%USERPROFILE%\\Documents");
+        EXPECT_EQ(reg.GetRegString(kCarpetas, "My Pictures"), "%USERPROFILE%\\Pictures");
+    }
 
     forms::Headless* h2 = nullptr;
     ctx = Nuevo(HostHojalen(), &h2);
