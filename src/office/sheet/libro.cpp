@@ -6,6 +6,7 @@
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
+#include "office/xml/archivos.hpp"
 #include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
@@ -18,23 +19,6 @@ constexpr std::string_view kCtEstilos = "application/vnd.openxmlformats-officedo
 constexpr std::string_view kNsMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
 std::string Cola(std::string_view tipo) { return std::string(tipo.substr(tipo.rfind('/') + 1)); }
-
-std::string LeerArchivo(const std::filesystem::path& ruta) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruta, ec)) {
-        Falla(err::DefinidoPorAplicacion, "No se encuentra el archivo '" + ruta.string() + "'.");
-    }
-    std::ifstream in(ruta, std::ios::binary | std::ios::ate);
-    if (!in) Falla(err::DefinidoPorAplicacion, "No se puede abrir el archivo '" + ruta.string() + "'.");
-    // Read in one go (the file's size as opened, then whatever follows if it grew).
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) bytes.append(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) Falla(err::DefinidoPorAplicacion, "No se puede leer el archivo '" + ruta.string() + "'.");
-    return bytes;
-}
 
 // The Office 2007 theme's colours, for workbooks that carry no theme part.
 const std::vector<long>& TemaPorOmision() {
@@ -79,7 +63,7 @@ long IdentificarFormato(std::string_view b, const opc::Paquete* paquete) {
 Workbook::Workbook(Application& app, std::filesystem::path ruta) : app_(&app) {
     ruta_ = std::filesystem::absolute(ruta);
     nombre_ = ruta_.filename().string();
-    Iniciar(LeerArchivo(ruta_));
+    Iniciar(xml::LeerArchivo(ruta_, "Hoja de cálculo"));
 }
 
 Workbook::Workbook(Application& app, std::filesystem::path ruta, std::string_view bytes) : app_(&app) {

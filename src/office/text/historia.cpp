@@ -1,0 +1,200 @@
+#include "office/text/historia.hpp"
+
+#include <cstdlib>
+
+#include "office/xml/elementos.hpp"
+#include "runtime/cadenas.hpp"
+
+namespace tervoxa::texto {
+
+using xml::AtributoL;
+using xml::HijoL;
+using xml::Local;
+
+namespace {
+constexpr char32_t kMarcaDeParrafo = 13, kFinDeCelda = 7, kSalto = 12, kTab = 9, kLinea = 11, kColumna = 14;
+constexpr char32_t kCampoInicio = 19, kCampoSeparador = 20, kCampoFin = 21;
+constexpr char32_t kMarcaComentario = 5, kMarcaNota = 2, kObjeto = 1;
+
+// The last direct <w:p> of a table cell: its mark is the cell's end.
+pugi::xml_node UltimoParrafo(pugi::xml_node tc) {
+    pugi::xml_node ultimo;
+    for (auto c : tc.children()) {
+        if (Local(c) == "p") ultimo = c;
+    }
+    return ultimo;
+}
+
+bool TieneEnLinea(pugi::xml_node n) {
+    for (auto c : n.children()) {
+        if (Local(c) == "inline") return true;
+    }
+    return false;
+}
+}  // namespace
+
+Historia::Historia(pugi::xml_node contenedor, const TablaDeEstilos& estilos, bool mostrarTodo,
+                   std::function<std::string(std::string_view)> direccion)
+    : estilos_(&estilos), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
+    Bloques(contenedor);
+}
+
+pugi::xml_node Historia::NodoEn(long pos) const {
+    if (pos < 0 || pos >= Largo()) return {};
+    return origen_[static_cast<std::size_t>(pos)];
+}
+
+void Historia::Poner(char32_t c, pugi::xml_node origen) {
+    texto_.push_back(c);
+    origen_.push_back(origen);
+}
+
+void Historia::Poner(std::string_view utf8, pugi::xml_node origen) {
+    for (char32_t c : AUtf32(utf8)) Poner(c, origen);
+}
+
+void Historia::Bloques(pugi::xml_node n) {
+    for (auto c : n.children()) {
+        auto l = Local(c);
+        if (l == "p") Parrafo(c, false);
+        else if (l == "tbl") Tabla(c);
+        else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+        else if (l == "customXml" || l == "ins" || l == "moveTo") Bloques(c);
+    }
+}
+
+void Historia::Tabla(pugi::xml_node tbl) {
+    for (auto tr : xml::HijosL(tbl, "tr")) {
+        for (auto tc : xml::HijosL(tr, "tc")) {
+            auto ultimo = UltimoParrafo(tc);
+            for (auto c : tc.children()) {
+                auto l = Local(c);
+                if (l == "p") Parrafo(c, c == ultimo);
+                else if (l == "tbl") Tabla(c);
+                else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+                else if (l == "customXml") Bloques(c);
+            }
+        }
+        Poner(kMarcaDeParrafo, tr);
+        Poner(kFinDeCelda, tr);
+    }
+}
+
+void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
+    ParrafoDeHistoria par;
+    par.inicio = Largo();
+    par.nodo = p;
+    EnLinea(p, p);
+    if (finDeCelda) {
+        Poner(kMarcaDeParrafo, p);
+        Poner(kFinDeCelda, p);
+    } else if (mostrarTodo_ || !MarcaOculta(p)) {
+        bool seccion = static_cast<bool>(HijoL(HijoL(p, "pPr"), "sectPr"));
+        Poner(seccion ? kSalto : kMarcaDeParrafo, p);
+    }
+    par.fin = Largo();
+    parrafos_.push_back(par);
+}
+
+void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
+    for (auto c : n.children()) {
+        auto l = Local(c);
+        if (l == "r") {
+            Run(c, p);
+        } else if (l == "hyperlink") {
+            // Read as the field the word processor makes of it.
+            std::string codigo = " HYPERLINK ";
+            std::string id;
+            for (auto a : c.attributes()) {
+                if (Local(a.name()) == "id") id = a.value();
+            }
+            if (!id.empty() && direccion_) codigo += "\"" + direccion_(id) + "\" ";
+            if (auto anc = AtributoL(c, "anchor"); !anc.empty()) codigo += "\\l \"" + anc + "\" ";
+            Poner(kCampoInicio, c);
+            Poner(codigo, c);
+            Poner(kCampoSeparador, c);
+            EnLinea(c, p);
+            Poner(kCampoFin, c);
+        } else if (l == "fldSimple") {
+            Poner(kCampoInicio, c);
+            Poner(AtributoL(c, "instr"), c);
+            Poner(kCampoSeparador, c);
+            EnLinea(c, p);
+            Poner(kCampoFin, c);
+        } else if (l == "ins" || l == "moveTo" || l == "smartTag" || l == "customXml" || l == "dir" || l == "bdo") {
+            EnLinea(c, p);
+        } else if (l == "sdt") {
+            EnLinea(HijoL(c, "sdtContent"), p);
+        }
+        // w:del and w:moveFrom hold deleted text: never part of the story.
+    }
+}
+
+void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
+    if (!mostrarTodo_ && RunOculto(r, p)) return;
+    for (auto c : r.children()) {
+        auto l = Local(c);
+        if (l == "t" || l == "instrText") {
+            Poner(c.text().get(), r);
+        } else if (l == "tab" || l == "ptab") {
+            Poner(kTab, r);
+        } else if (l == "br") {
+            auto tipo = AtributoL(c, "type");
+            Poner(tipo == "page" ? kSalto : tipo == "column" ? kColumna : kLinea, r);
+        } else if (l == "cr") {
+            Poner(kLinea, r);
+        } else if (l == "noBreakHyphen") {
+            Poner(char32_t{30}, r);
+        } else if (l == "softHyphen") {
+            Poner(char32_t{31}, r);
+        } else if (l == "sym") {
+            auto v = std::strtoul(AtributoL(c, "char").c_str(), nullptr, 16);
+            if (v != 0) Poner(static_cast<char32_t>(v), r);
+        } else if (l == "fldChar") {
+            auto tipo = AtributoL(c, "fldCharType");
+            if (tipo == "begin") Poner(kCampoInicio, r);
+            else if (tipo == "separate") Poner(kCampoSeparador, r);
+            else if (tipo == "end") Poner(kCampoFin, r);
+        } else if (l == "commentReference" || l == "annotationRef") {
+            Poner(kMarcaComentario, r);
+        } else if (l == "footnoteReference" || l == "endnoteReference" || l == "footnoteRef" || l == "endnoteRef") {
+            Poner(kMarcaNota, r);
+        } else if (l == "drawing") {
+            if (TieneEnLinea(c)) Poner(kObjeto, r);
+        } else if (l == "object") {
+            Poner(kObjeto, r);
+        } else if (l == "pict") {
+            // VML: inline unless the shape is positioned on its own.
+            auto forma = c.first_child();
+            std::string estilo = forma ? AtributoL(forma, "style") : "";
+            if (estilo.find("position:absolute") == std::string::npos) Poner(kObjeto, r);
+        } else if (l == "AlternateContent") {
+            auto eleccion = HijoL(c, "Choice");
+            for (auto d : eleccion.children()) {
+                if (Local(d) == "drawing" && TieneEnLinea(d)) Poner(kObjeto, r);
+            }
+        }
+        // w:delText and w:delInstrText: deleted, never part of the story.
+    }
+}
+
+bool Historia::OcultoPorEstilos(pugi::xml_node rPr, pugi::xml_node p) const {
+    if (auto v = Activado(rPr, "vanish")) return *v;
+    if (auto rs = HijoL(rPr, "rStyle")) {
+        for (auto s : estilos_->Cadena(estilos_->PorId(AtributoL(rs, "val")))) {
+            if (auto v = Activado(HijoL(s, "rPr"), "vanish")) return *v;
+        }
+    }
+    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
+    auto estiloP = ps ? estilos_->PorId(AtributoL(ps, "val")) : estilos_->Predeterminado("paragraph");
+    for (auto s : estilos_->Cadena(estiloP)) {
+        if (auto v = Activado(HijoL(s, "rPr"), "vanish")) return *v;
+    }
+    return Activado(estilos_->RPrPredeterminado(), "vanish").value_or(false);
+}
+
+bool Historia::RunOculto(pugi::xml_node r, pugi::xml_node p) const { return OcultoPorEstilos(HijoL(r, "rPr"), p); }
+
+bool Historia::MarcaOculta(pugi::xml_node p) const { return OcultoPorEstilos(HijoL(HijoL(p, "pPr"), "rPr"), p); }
+
+}  // namespace tervoxa::texto

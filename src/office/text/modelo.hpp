@@ -1,0 +1,256 @@
+#pragma once
+// The word-processing object model: Application, Documents, Document and
+// Range with its collections, as light views over the document package's
+// XML. Members keep the automation names; positions count the characters
+// of a story as historia.hpp builds them; failures are ErrorDeEjecucion
+// with the numbers callers branch on (falla.hpp).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "office/opc/paquete.hpp"
+#include "office/text/estilos.hpp"
+#include "office/text/historia.hpp"
+#include "runtime/variant.hpp"
+
+namespace tervoxa::texto {
+
+class Application;
+class Document;
+class Range;
+
+// File formats (WdSaveFormat).
+inline constexpr long wdFormatDocument = 0;  // old binary document
+inline constexpr long wdFormatTemplate = 1;  // old binary template
+inline constexpr long wdFormatRTF = 6;
+inline constexpr long wdFormatHTML = 8;
+inline constexpr long wdFormatWebArchive = 9;
+inline constexpr long wdFormatFilteredHTML = 10;
+inline constexpr long wdFormatXMLDocument = 12;
+inline constexpr long wdFormatXMLDocumentMacroEnabled = 13;
+inline constexpr long wdFormatXMLTemplate = 14;
+inline constexpr long wdFormatXMLTemplateMacroEnabled = 15;
+inline constexpr long wdFormatDocumentDefault = 16;
+// Document.Type (WdDocumentType).
+inline constexpr long wdTypeDocument = 0;
+inline constexpr long wdTypeTemplate = 1;
+// Close (WdSaveOptions).
+inline constexpr long wdDoNotSaveChanges = 0;
+inline constexpr long wdSaveChanges = -1;
+inline constexpr long wdPromptToSaveChanges = -2;
+// A value that differs over a range.
+inline constexpr long wdUndefined = 9999999;
+
+// ---------------------------------------------------------------- Range
+// Characters [Start, End) of the main story of a document.
+class Range {
+public:
+    Range(Document& doc, long inicio, long fin);
+    Document& Parent() const { return *doc_; }
+    long Start() const { return inicio_; }
+    long End() const { return fin_; }
+    void SetRange(long inicio, long fin);
+    std::string Text() const;
+    class Characters Characters() const;
+    class Words Words() const;
+    class Paragraphs Paragraphs() const;
+    bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
+
+private:
+    Document* doc_;
+    long inicio_;
+    long fin_;
+};
+
+// Ranges in order: the base of Characters and Words.
+class ColeccionDeRangos {
+public:
+    long Count() const { return static_cast<long>(tramos_.size()); }
+    Range Item(long indice) const;  // 1-based; 5941 outside 1..Count
+    Range First() const { return Item(1); }
+    Range Last() const { return Item(Count()); }
+    Range operator()(long indice) const { return Item(indice); }
+
+protected:
+    ColeccionDeRangos(Document& doc, std::vector<std::pair<long, long>> tramos)
+        : doc_(&doc), tramos_(std::move(tramos)) {}
+
+private:
+    Document* doc_;
+    std::vector<std::pair<long, long>> tramos_;
+};
+
+class Characters : public ColeccionDeRangos {
+public:
+    explicit Characters(const Range& r);
+};
+
+class Words : public ColeccionDeRangos {
+public:
+    explicit Words(const Range& r);  // the units that meet the range, cut to it
+};
+
+class Paragraph {
+public:
+    Paragraph(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
+    texto::Range Range() const;
+    pugi::xml_node Xml() const;
+
+private:
+    Document* doc_;
+    std::size_t indice_;  // in the main story's paragraphs
+};
+
+// The paragraphs that meet a range, in document order (those in table
+// cells included).
+class Paragraphs {
+public:
+    explicit Paragraphs(const Range& r);
+    long Count() const { return static_cast<long>(indices_.size()); }
+    Paragraph Item(long indice) const;  // 1-based; 5941 outside 1..Count
+    Paragraph First() const { return Item(1); }
+    Paragraph Last() const { return Item(Count()); }
+    Paragraph operator()(long indice) const { return Item(indice); }
+
+private:
+    Document* doc_;
+    std::vector<std::size_t> indices_;
+};
+
+// ---------------------------------------------------------------- Document
+class Document {
+public:
+    // A document read from the file at `ruta`, or from bytes that stand for it.
+    Document(Application& app, std::filesystem::path ruta);
+    Document(Application& app, std::filesystem::path ruta, std::string_view bytes);
+    Document(Application& app, std::string nombre);  // a new, empty document
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    Application& Parent() const { return *app_; }
+    std::string Name() const { return nombre_; }
+    std::string FullName() const;
+    std::string Path() const;  // "" for a document never saved
+    long Type() const;         // wdTypeTemplate for a template's content
+    // The format the file was read in (a WdSaveFormat value).
+    long Formato() const { return formato_; }
+    // An encrypted package (a password to open): recognised, not read.
+    bool HasPassword() const { return conContrasena_; }
+    bool Saved() const { return guardado_; }
+    void Saved(bool v) { guardado_ = v; }
+    void Save();
+    // Writes an OOXML document or template, chosen by `formato` or else by
+    // the file name's extension (a name without one gets ".docx"). Other
+    // formats are the editor's to write: 445.
+    void SaveAs(const std::filesystem::path& ruta, std::optional<long> formato = std::nullopt);
+    // SaveChanges: True/wdSaveChanges saves first; anything else discards.
+    void Close(const Variant& guardarCambios = Variant());
+    void Activate();
+
+    texto::Range Content();
+    texto::Range Range(long inicio, long fin);
+    texto::Range Range();  // the whole main story
+    texto::Characters Characters() { return Content().Characters(); }
+    texto::Words Words() { return Content().Words(); }
+    texto::Paragraphs Paragraphs() { return Content().Paragraphs(); }
+
+    // Whether the model can read the content (an OOXML document).
+    bool TieneContenido() const { return paquete_ != nullptr; }
+    opc::Paquete& Paquete();
+    const std::string& ParteDocumento() const { return parteDoc_; }
+    pugi::xml_node XmlDocumento();
+    pugi::xml_node Cuerpo();
+    const TablaDeEstilos& Estilos();
+    // The main story as the view currently counts it (rebuilt after a
+    // change or when the view's ShowAll flag turns).
+    const Historia& Principal();
+    void MarcarCambiado();
+
+private:
+    void Iniciar(std::string_view bytes);
+    void CrearVacio();
+    std::filesystem::path RutaAbsoluta(const std::filesystem::path& ruta) const;
+
+    Application* app_;
+    std::string nombre_;
+    std::filesystem::path ruta_;
+    long formato_ = wdFormatXMLDocument;
+    bool conContrasena_ = false;
+    bool guardado_ = true;
+    std::unique_ptr<opc::Paquete> paquete_;
+    std::string parteDoc_;
+    std::unique_ptr<TablaDeEstilos> estilos_;
+    std::unique_ptr<Historia> principal_;
+    bool principalConTodo_ = false;
+};
+
+// The format of a file's bytes: a WdSaveFormat value, or nullopt for what
+// is no document. An OOXML package needs `paquete` to tell a template from
+// a document; an OLE compound file holding EncryptionInfo is an encrypted
+// OOXML package (*cifrado set).
+std::optional<long> IdentificarFormato(std::string_view bytes, const opc::Paquete* paquete, bool* cifrado = nullptr);
+
+// ---------------------------------------------------------------- Application
+class Documents {
+public:
+    explicit Documents(Application& app) : app_(&app) {}
+    long Count() const;
+    Document& Item(long indice) const;  // 1 = the most recently opened or added
+    Document& Item(std::string_view nombre) const;  // without regard to case
+    Document& Item(const char* nombre) const { return Item(std::string_view(nombre)); }
+    Document& Item(const Variant& v) const;
+    template <class T>
+    Document& operator()(T&& k) const { return Item(std::forward<T>(k)); }
+    // A document already open under that name is activated, not read again.
+    Document& Open(const std::filesystem::path& ruta);
+    Document& Open(const std::filesystem::path& ruta, std::string_view bytes);
+    Document& Add();
+
+private:
+    Application* app_;
+};
+
+struct View {
+    bool ShowAll = false;  // hidden text and marks shown
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    texto::Documents Documents() { return texto::Documents(*this); }
+    Document& ActiveDocument();  // 4248 when no document is open
+    bool HayDocumentoActivo() const { return activo_ != nullptr; }
+    void ChangeFileOpenDirectory(const std::filesystem::path& carpeta);
+    const std::filesystem::path& CarpetaActual() const { return carpeta_; }
+    static double PointsToCentimeters(double puntos) { return puntos * 2.54 / 72.0; }
+    void Quit();
+
+    std::string UserName = "Usuario";
+    std::string UserInitials = "U";
+    bool Visible = false;
+    texto::View View;
+
+private:
+    friend class texto::Documents;
+    friend class Document;
+    void Activar(Document* d) { activo_ = d; }
+    void Cerrar(Document* d);
+
+    std::vector<std::unique_ptr<Document>> documentos_;  // newest first
+    Document* activo_ = nullptr;
+    long contador_ = 0;
+    std::filesystem::path carpeta_;
+};
+
+}  // namespace tervoxa::texto
