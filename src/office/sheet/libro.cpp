@@ -174,17 +174,11 @@ void Workbook::Cargar() {
     estilos_->Cargar(p.Xml(rEstilos).document_element());
     if (!rTema.empty()) {
         auto esquema = p.Xml(rTema).document_element().child("a:themeElements").child("a:clrScheme");
-        auto color = [&](const char* n) -> long {
-            auto e = esquema.child(n);
-            if (auto s = e.child("a:srgbClr")) return ColorDeArgb(s.attribute("val").as_string()).value_or(0);
-            if (auto s = e.child("a:sysClr")) return ColorDeArgb(s.attribute("lastClr").as_string()).value_or(0);
-            return 0;
-        };
         if (esquema) {
             // Index order of the files' theme attribute: light 1 and dark 1 swap places.
-            for (auto n : {"a:lt1", "a:dk1", "a:lt2", "a:dk2", "a:accent1", "a:accent2", "a:accent3", "a:accent4",
-                           "a:accent5", "a:accent6", "a:hlink", "a:folHlink"}) {
-                tema_.push_back(color(n));
+            for (auto n : {"lt1", "dk1", "lt2", "dk2", "accent1", "accent2", "accent3", "accent4", "accent5",
+                           "accent6", "hlink", "folHlink"}) {
+                tema_.push_back(xml::ColorDeEsquema(esquema, n));
             }
         }
     }

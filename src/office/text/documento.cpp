@@ -187,12 +187,29 @@ const TablaDeEstilos& Document::Estilos() {
     return *estilos_;
 }
 
+const Resolucion& Document::Resolver() {
+    if (!resolucion_) {
+        auto parte = xml::ParteRelacionada(Paquete(), parteDoc_, "numbering");
+        numeracion_ = std::make_unique<Numeracion>(parte ? Paquete().Xml(*parte).document_element() : pugi::xml_node());
+        resolucion_ = std::make_unique<Resolucion>(Estilos(), *numeracion_);
+    }
+    return *resolucion_;
+}
+
+const texto::Tema& Document::Tema() {
+    if (!tema_) {
+        auto parte = xml::ParteRelacionada(Paquete(), parteDoc_, "theme");
+        tema_ = std::make_unique<texto::Tema>(parte ? Paquete().Xml(*parte).document_element() : pugi::xml_node());
+    }
+    return *tema_;
+}
+
 const Historia& Document::Principal() {
     bool todo = app_->View.ShowAll;
     if (!principal_ || principalConTodo_ != todo) {
         auto& p = Paquete();
         const auto& parte = parteDoc_;
-        principal_ = std::make_unique<Historia>(Cuerpo(), Estilos(), todo, [&p, parte](std::string_view id) {
+        principal_ = std::make_unique<Historia>(Cuerpo(), Resolver(), todo, [&p, parte](std::string_view id) {
             auto r = p.RelacionPorId(parte, id);
             return r ? r->destino : std::string();
         });
@@ -204,7 +221,10 @@ const Historia& Document::Principal() {
 void Document::MarcarCambiado() {
     guardado_ = false;
     principal_.reset();
+    resolucion_.reset();
+    numeracion_.reset();
     estilos_.reset();
+    tema_.reset();
 }
 
 void Document::Save() {

@@ -33,9 +33,9 @@ bool TieneEnLinea(pugi::xml_node n) {
 }
 }  // namespace
 
-Historia::Historia(pugi::xml_node contenedor, const TablaDeEstilos& estilos, bool mostrarTodo,
+Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
                    std::function<std::string(std::string_view)> direccion)
-    : estilos_(&estilos), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
+    : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
     Bloques(contenedor);
 }
 
@@ -88,7 +88,7 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     if (finDeCelda) {
         Poner(kMarcaDeParrafo, p);
         Poner(kFinDeCelda, p);
-    } else if (mostrarTodo_ || !MarcaOculta(p)) {
+    } else if (mostrarTodo_ || !Oculto({}, p)) {
         bool seccion = static_cast<bool>(HijoL(HijoL(p, "pPr"), "sectPr"));
         Poner(seccion ? kSalto : kMarcaDeParrafo, p);
     }
@@ -131,7 +131,7 @@ void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
 }
 
 void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
-    if (!mostrarTodo_ && RunOculto(r, p)) return;
+    if (!mostrarTodo_ && Oculto(r, p)) return;
     for (auto c : r.children()) {
         auto l = Local(c);
         if (l == "t" || l == "instrText") {
@@ -178,23 +178,8 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
     }
 }
 
-bool Historia::OcultoPorEstilos(pugi::xml_node rPr, pugi::xml_node p) const {
-    if (auto v = Activado(rPr, "vanish")) return *v;
-    if (auto rs = HijoL(rPr, "rStyle")) {
-        for (auto s : estilos_->Cadena(estilos_->PorId(AtributoL(rs, "val")))) {
-            if (auto v = Activado(HijoL(s, "rPr"), "vanish")) return *v;
-        }
-    }
-    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
-    auto estiloP = ps ? estilos_->PorId(AtributoL(ps, "val")) : estilos_->Predeterminado("paragraph");
-    for (auto s : estilos_->Cadena(estiloP)) {
-        if (auto v = Activado(HijoL(s, "rPr"), "vanish")) return *v;
-    }
-    return Activado(estilos_->RPrPredeterminado(), "vanish").value_or(false);
+bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) const {
+    return ActivadoEfectivo(resolucion_->Run(r, p), "vanish");
 }
-
-bool Historia::RunOculto(pugi::xml_node r, pugi::xml_node p) const { return OcultoPorEstilos(HijoL(r, "rPr"), p); }
-
-bool Historia::MarcaOculta(pugi::xml_node p) const { return OcultoPorEstilos(HijoL(HijoL(p, "pPr"), "rPr"), p); }
 
 }  // namespace tervoxa::texto

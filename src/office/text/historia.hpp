@@ -15,7 +15,7 @@
 
 #include <pugixml.hpp>
 
-#include "office/text/estilos.hpp"
+#include "office/text/resolucion.hpp"
 
 namespace tervoxa::texto {
 
@@ -30,7 +30,7 @@ public:
     Historia() = default;
     // `contenedor` holds the story's blocks (<w:body>, <w:hdr>, <w:comment> ...);
     // `direccion` gives the address behind a hyperlink's relationship id.
-    Historia(pugi::xml_node contenedor, const TablaDeEstilos& estilos, bool mostrarTodo,
+    Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
              std::function<std::string(std::string_view)> direccion = {});
 
     const std::u32string& Texto() const { return texto_; }
@@ -48,11 +48,9 @@ private:
     void Run(pugi::xml_node r, pugi::xml_node p);
     void Poner(char32_t c, pugi::xml_node origen);
     void Poner(std::string_view utf8, pugi::xml_node origen);
-    bool RunOculto(pugi::xml_node r, pugi::xml_node p) const;
-    bool MarcaOculta(pugi::xml_node p) const;
-    bool OcultoPorEstilos(pugi::xml_node rPr, pugi::xml_node p) const;
+    bool Oculto(pugi::xml_node r, pugi::xml_node p) const;
 
-    const TablaDeEstilos* estilos_ = nullptr;
+    const Resolucion* resolucion_ = nullptr;
     bool mostrarTodo_ = false;
     std::function<std::string(std::string_view)> direccion_;
     std::u32string texto_;

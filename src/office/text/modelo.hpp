@@ -17,6 +17,7 @@
 #include "office/opc/paquete.hpp"
 #include "office/text/estilos.hpp"
 #include "office/text/historia.hpp"
+#include "office/text/resolucion.hpp"
 #include "runtime/variant.hpp"
 
 namespace tervoxa::texto {
@@ -60,6 +61,10 @@ public:
     class Characters Characters() const;
     class Words Words() const;
     class Paragraphs Paragraphs() const;
+    // Formatting of the range (formato.hpp).
+    class Font Font() const;
+    class ParagraphFormat ParagraphFormat() const;
+    class ListFormat ListFormat() const;
     bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
 
 private:
@@ -100,6 +105,7 @@ class Paragraph {
 public:
     Paragraph(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
     texto::Range Range() const;
+    class ParagraphFormat Format() const;
     pugi::xml_node Xml() const;
 
 private:
@@ -168,6 +174,8 @@ public:
     pugi::xml_node XmlDocumento();
     pugi::xml_node Cuerpo();
     const TablaDeEstilos& Estilos();
+    const Resolucion& Resolver();  // the formatting layers (resolucion.hpp)
+    const texto::Tema& Tema();
     // The main story as the view currently counts it (rebuilt after a
     // change or when the view's ShowAll flag turns).
     const Historia& Principal();
@@ -187,6 +195,9 @@ private:
     std::unique_ptr<opc::Paquete> paquete_;
     std::string parteDoc_;
     std::unique_ptr<TablaDeEstilos> estilos_;
+    std::unique_ptr<Numeracion> numeracion_;
+    std::unique_ptr<texto::Tema> tema_;
+    std::unique_ptr<Resolucion> resolucion_;
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
 };
@@ -254,3 +265,5 @@ private:
 };
 
 }  // namespace tervoxa::texto
+
+#include "office/text/formato.hpp"
