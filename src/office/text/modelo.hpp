@@ -106,6 +106,7 @@ public:
     Paragraph(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
     texto::Range Range() const;
     class ParagraphFormat Format() const;
+    std::string Style() const;  // the name its paragraph style shows
     pugi::xml_node Xml() const;
 
 private:
@@ -166,6 +167,7 @@ public:
     texto::Characters Characters() { return Content().Characters(); }
     texto::Words Words() { return Content().Words(); }
     texto::Paragraphs Paragraphs() { return Content().Paragraphs(); }
+    class Styles Styles();  // coleccion_de_estilos.hpp
 
     // Whether the model can read the content (an OOXML document).
     bool TieneContenido() const { return paquete_ != nullptr; }
@@ -267,3 +269,4 @@ private:
 }  // namespace tervoxa::texto
 
 #include "office/text/formato.hpp"
+#include "office/text/coleccion_de_estilos.hpp"
