@@ -7,6 +7,7 @@
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
 #include "office/xml/archivos.hpp"
+#include "office/xml/propiedades.hpp"
 #include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
@@ -351,15 +352,8 @@ Variant Workbook::BuiltinDocumentProperty(std::string_view nombre) const {
     for (auto& pr : Props()) {
         if (!IgualSinCaso(pr.nombre, nombre)) continue;
         if (!paquete_) return Variant("");
-        auto parte = paquete_->DestinoPorTipo(
-            "/", pr.extendida ? opc::tipos::RelPropiedadesExtendidas : opc::tipos::RelPropiedadesBasicas);
-        if (!parte) return Variant("");
-        auto raiz = const_cast<opc::Paquete&>(*paquete_).Xml(*parte).document_element();
-        for (auto e : raiz.children()) {
-            std::string_view buscado = pr.elemento.substr(pr.elemento.find(':') + 1);
-            if (xml::Local(e) == buscado) return Variant(std::string(e.text().get()));
-        }
-        return Variant("");
+        std::string_view buscado = pr.elemento.substr(pr.elemento.find(':') + 1);
+        return Variant(xml::PropiedadDelPaquete(*paquete_, pr.extendida, buscado));
     }
     Falla(err::LlamadaNoValida, "No existe la propiedad de documento '" + std::string(nombre) + "'.");
 }
@@ -367,23 +361,7 @@ Variant Workbook::BuiltinDocumentProperty(std::string_view nombre) const {
 void Workbook::BuiltinDocumentProperty(std::string_view nombre, std::string_view valor) {
     for (auto& pr : Props()) {
         if (!IgualSinCaso(pr.nombre, nombre) || pr.extendida) continue;
-        auto& p = Paquete();
-        auto parte = p.DestinoPorTipo("/", opc::tipos::RelPropiedadesBasicas);
-        if (!parte) {
-            auto& doc = p.NuevaXml("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
-            auto r = doc.append_child("cp:coreProperties");
-            r.append_attribute("xmlns:cp") = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
-            r.append_attribute("xmlns:dc") = "http://purl.org/dc/elements/1.1/";
-            r.append_attribute("xmlns:dcterms") = "http://purl.org/dc/terms/";
-            r.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-            p.AgregarRelacion("/", opc::tipos::RelPropiedadesBasicas, "docProps/core.xml");
-            parte = "/docProps/core.xml";
-        }
-        auto raiz = p.Xml(*parte).document_element();
-        std::string el(pr.elemento);
-        auto e = raiz.child(el.c_str());
-        if (!e) e = raiz.append_child(el.c_str());
-        e.text().set(std::string(valor).c_str());
+        xml::PonerPropiedadBasica(Paquete(), pr.elemento, valor);
         MarcarCambiado();
         return;
     }
@@ -391,21 +369,8 @@ void Workbook::BuiltinDocumentProperty(std::string_view nombre, std::string_view
 }
 
 std::vector<std::pair<std::string, Variant>> Workbook::CustomDocumentProperties() const {
-    std::vector<std::pair<std::string, Variant>> r;
-    if (!paquete_) return r;
-    auto parte = paquete_->DestinoPorTipo("/", opc::tipos::RelPropiedadesPersonalizadas);
-    if (!parte) return r;
-    auto raiz = const_cast<opc::Paquete&>(*paquete_).Xml(*parte).document_element();
-    for (auto pr : raiz.children("property")) {
-        auto v = pr.first_child();
-        std::string_view tipo = v.name();
-        Variant val(std::string(v.text().get()));
-        if (tipo == "vt:bool") val = Variant(v.text().as_bool());
-        else if (tipo == "vt:i4" || tipo == "vt:int") val = Variant(static_cast<long>(v.text().as_llong()));
-        else if (tipo == "vt:r8") val = Variant(v.text().as_double());
-        r.emplace_back(pr.attribute("name").as_string(), std::move(val));
-    }
-    return r;
+    if (!paquete_) return {};
+    return xml::PropiedadesPersonalizadas(*paquete_);
 }
 
 // ---------------------------------------------------------------- Names

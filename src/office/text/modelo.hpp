@@ -45,6 +45,9 @@ inline constexpr long wdTypeTemplate = 1;
 inline constexpr long wdDoNotSaveChanges = 0;
 inline constexpr long wdSaveChanges = -1;
 inline constexpr long wdPromptToSaveChanges = -2;
+// ProtectionType (WdProtectionType).
+inline constexpr long wdNoProtection = -1, wdAllowOnlyRevisions = 0, wdAllowOnlyComments = 1,
+                      wdAllowOnlyFormFields = 2, wdAllowOnlyReading = 3;
 // A value that differs over a range.
 inline constexpr long wdUndefined = 9999999;
 
@@ -168,6 +171,20 @@ public:
     texto::Words Words() { return Content().Words(); }
     texto::Paragraphs Paragraphs() { return Content().Paragraphs(); }
     class Styles Styles();  // coleccion_de_estilos.hpp
+
+    // Document properties (propiedades.cpp): the built-in ones by number
+    // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
+    // date, 18 category, 20 manager, 21 company), the custom ones in file
+    // order, and the mark of a final document.
+    Variant BuiltInDocumentProperties(long numero);
+    void BuiltInDocumentProperties(long numero, std::string_view valor);
+    std::vector<std::pair<std::string, Variant>> CustomDocumentProperties();
+    bool Final();
+    // Protection (proteccion.cpp): wdNoProtection, or what the enforced
+    // protection allows; Unprotect checks the password against the stored
+    // hash (5485 when wrong) and lifts the protection.
+    long ProtectionType();
+    void Unprotect(std::string_view contrasena = {});
 
     // Whether the model can read the content (an OOXML document).
     bool TieneContenido() const { return paquete_ != nullptr; }
