@@ -31,8 +31,9 @@ std::string ConProteccion(const std::string& atributos) {
     std::string ajustes = "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                           "<w:zoom w:percent=\"100\"/><w:documentProtection ";
     ajustes.append(atributos).append("/></w:settings>");
-    return ConParte(prueba::DocumentoAMano(prueba::P("x")), "/word/settings.xml", ajustes,
-                    std::string(xml::kRel) + "settings", true);
+    std::string tipo(xml::kRel);
+    tipo.append("settings");
+    return ConParte(prueba::DocumentoAMano(prueba::P("x")), "/word/settings.xml", ajustes, tipo, true);
 }
 
 TEST(Proteccion, KindsCountOnlyWhenEnforced) {
