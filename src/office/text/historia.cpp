@@ -53,13 +53,34 @@ void Historia::Poner(std::string_view utf8, pugi::xml_node origen) {
     for (char32_t c : AUtf32(utf8)) Poner(c, origen);
 }
 
+bool Historia::Marca(pugi::xml_node n) {
+    auto l = Local(n);
+    if (l != "bookmarkStart" && l != "bookmarkEnd" && l != "commentRangeStart" && l != "commentRangeEnd") return false;
+    marcas_.push_back({n, Largo(), Largo()});
+    return true;
+}
+
 void Historia::Bloques(pugi::xml_node n) {
     for (auto c : n.children()) {
         auto l = Local(c);
+        if (Marca(c)) continue;
         if (l == "p") Parrafo(c, false);
         else if (l == "tbl") Tabla(c);
         else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
-        else if (l == "customXml" || l == "ins" || l == "moveTo") Bloques(c);
+        else if (l == "customXml") {
+            auto i = marcas_.size();
+            marcas_.push_back({c, Largo(), Largo()});
+            Bloques(c);
+            marcas_[i].fin = Largo();
+        } else if (l == "ins" || l == "moveTo") Bloques(c);
+    }
+}
+
+void Historia::CerrarCampos(long fin) {
+    while (!abiertos_.empty()) {
+        campos_[abiertos_.back()].fin = fin;
+        campos_[abiertos_.back()].sinFin = true;
+        abiertos_.pop_back();
     }
 }
 
@@ -73,6 +94,7 @@ void Historia::Tabla(pugi::xml_node tbl) {
                 else if (l == "tbl") Tabla(c);
                 else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
                 else if (l == "customXml") Bloques(c);
+                else Marca(c);
             }
         }
         Poner(kMarcaDeParrafo, tr);
@@ -85,6 +107,7 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     par.inicio = Largo();
     par.nodo = p;
     EnLinea(p, p);
+    CerrarCampos(Largo());  // a complex field without its end mark ends at its paragraph
     if (finDeCelda) {
         Poner(kMarcaDeParrafo, p);
         Poner(kFinDeCelda, p);
@@ -110,21 +133,39 @@ void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
             }
             if (!id.empty() && direccion_) codigo += "\"" + direccion_(id) + "\" ";
             if (auto anc = AtributoL(c, "anchor"); !anc.empty()) codigo += "\\l \"" + anc + "\" ";
+            if (auto tip = AtributoL(c, "tooltip"); !tip.empty()) codigo += "\\o \"" + tip + "\" ";
+            CampoDeHistoria campo{Largo(), -1, 0, codigo, c, {}};
             Poner(kCampoInicio, c);
             Poner(codigo, c);
+            campo.separador = Largo();
             Poner(kCampoSeparador, c);
+            auto i = campos_.size();
+            campos_.push_back(campo);
             EnLinea(c, p);
             Poner(kCampoFin, c);
+            campos_[i].fin = Largo();
         } else if (l == "fldSimple") {
+            CampoDeHistoria campo{Largo(), -1, 0, AtributoL(c, "instr"), c, {}};
             Poner(kCampoInicio, c);
-            Poner(AtributoL(c, "instr"), c);
+            Poner(campo.codigo, c);
+            campo.separador = Largo();
             Poner(kCampoSeparador, c);
+            auto i = campos_.size();
+            campos_.push_back(campo);
             EnLinea(c, p);
             Poner(kCampoFin, c);
-        } else if (l == "ins" || l == "moveTo" || l == "smartTag" || l == "customXml" || l == "dir" || l == "bdo") {
+            campos_[i].fin = Largo();
+        } else if (l == "customXml") {
+            auto i = marcas_.size();
+            marcas_.push_back({c, Largo(), Largo()});
+            EnLinea(c, p);
+            marcas_[i].fin = Largo();
+        } else if (l == "ins" || l == "moveTo" || l == "smartTag" || l == "dir" || l == "bdo") {
             EnLinea(c, p);
         } else if (l == "sdt") {
             EnLinea(HijoL(c, "sdtContent"), p);
+        } else {
+            Marca(c);
         }
         // w:del and w:moveFrom hold deleted text: never part of the story.
     }
@@ -134,7 +175,10 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
     if (!mostrarTodo_ && Oculto(r, p)) return;
     for (auto c : r.children()) {
         auto l = Local(c);
-        if (l == "t" || l == "instrText") {
+        if (l == "t") {
+            Poner(c.text().get(), r);
+        } else if (l == "instrText") {
+            if (!abiertos_.empty()) campos_[abiertos_.back()].codigo += c.text().get();
             Poner(c.text().get(), r);
         } else if (l == "tab" || l == "ptab") {
             Poner(kTab, r);
@@ -152,10 +196,23 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
             if (v != 0) Poner(static_cast<char32_t>(v), r);
         } else if (l == "fldChar") {
             auto tipo = AtributoL(c, "fldCharType");
-            if (tipo == "begin") Poner(kCampoInicio, r);
-            else if (tipo == "separate") Poner(kCampoSeparador, r);
-            else if (tipo == "end") Poner(kCampoFin, r);
-        } else if (l == "commentReference" || l == "annotationRef") {
+            if (tipo == "begin") {
+                abiertos_.push_back(campos_.size());
+                campos_.push_back({Largo(), -1, 0, "", r, {}});
+                Poner(kCampoInicio, r);
+            } else if (tipo == "separate") {
+                if (!abiertos_.empty()) campos_[abiertos_.back()].separador = Largo();
+                Poner(kCampoSeparador, r);
+            } else if (tipo == "end") {
+                Poner(kCampoFin, r);
+                if (!abiertos_.empty()) {
+                    campos_[abiertos_.back()].fin = Largo();
+                    campos_[abiertos_.back()].nodoFin = r;
+                    abiertos_.pop_back();
+                }
+            }
+        } else if (l == "commentReference") {
+            marcas_.push_back({c, Largo(), Largo() + 1});
             Poner(kMarcaComentario, r);
         } else if (l == "footnoteReference" || l == "endnoteReference" || l == "footnoteRef" || l == "endnoteRef") {
             Poner(kMarcaNota, r);

@@ -25,6 +25,27 @@ struct ParrafoDeHistoria {
     pugi::xml_node nodo;  // <w:p>
 };
 
+// A field as it lies in the story: its begin mark (19), separator (20,
+// -1 when it has none) and end mark (21); `codigo` is its code text.
+struct CampoDeHistoria {
+    long inicio = 0;
+    long separador = -1;
+    long fin = 0;  // past the end mark
+    std::string codigo;
+    pugi::xml_node nodo;     // <w:fldSimple>, <w:hyperlink>, or the run of the begin mark
+    pugi::xml_node nodoFin;  // the run of the end mark of a complex field
+    bool sinFin = false;     // a complex field whose end mark never came: it ends at its paragraph
+};
+
+// Where an element that marks or wraps text (a bookmark's or comment's
+// start and end, a custom XML element) lies: the position it stands at,
+// and for a wrapping element, the position past its content.
+struct MarcaDeHistoria {
+    pugi::xml_node nodo;
+    long inicio = 0;
+    long fin = 0;
+};
+
 class Historia {
 public:
     Historia() = default;
@@ -36,6 +57,11 @@ public:
     const std::u32string& Texto() const { return texto_; }
     long Largo() const { return static_cast<long>(texto_.size()); }
     const std::vector<ParrafoDeHistoria>& Parrafos() const { return parrafos_; }
+    // Fields in the order their begin marks come (outer before inner).
+    const std::vector<CampoDeHistoria>& Campos() const { return campos_; }
+    // Bookmark and comment-range starts and ends, custom XML elements, and
+    // comment references, in document order.
+    const std::vector<MarcaDeHistoria>& Marcas() const { return marcas_; }
     // The run (or paragraph, for its mark; row, for the row's end) that
     // position `pos` comes from.
     pugi::xml_node NodoEn(long pos) const;
@@ -56,6 +82,11 @@ private:
     std::u32string texto_;
     std::vector<pugi::xml_node> origen_;
     std::vector<ParrafoDeHistoria> parrafos_;
+    std::vector<CampoDeHistoria> campos_;
+    std::vector<std::size_t> abiertos_;  // complex fields not yet ended, as indices in campos_
+    std::vector<MarcaDeHistoria> marcas_;
+    bool Marca(pugi::xml_node n);
+    void CerrarCampos(long fin);
 };
 
 }  // namespace tervoxa::texto

@@ -68,6 +68,9 @@ public:
     class Font Font() const;
     class ParagraphFormat ParagraphFormat() const;
     class ListFormat ListFormat() const;
+    class Fields Fields() const;
+    class FormFields FormFields() const;
+    class Hyperlinks Hyperlinks() const;
     bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
 
 private:
@@ -171,6 +174,14 @@ public:
     texto::Words Words() { return Content().Words(); }
     texto::Paragraphs Paragraphs() { return Content().Paragraphs(); }
     class Styles Styles();  // coleccion_de_estilos.hpp
+    // Objects of the main story (campos.hpp, marcadores.hpp, comentarios.hpp).
+    class Fields Fields();
+    class FormFields FormFields();
+    class Hyperlinks Hyperlinks();
+    class Bookmarks Bookmarks();
+    class Comments Comments();
+    class XMLNodes XMLNodes();
+    long RevisionsCount();  // Revisions.Count
 
     // Document properties (propiedades.cpp): the built-in ones by number
     // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
@@ -287,3 +298,6 @@ private:
 
 #include "office/text/formato.hpp"
 #include "office/text/coleccion_de_estilos.hpp"
+#include "office/text/campos.hpp"
+#include "office/text/marcadores.hpp"
+#include "office/text/comentarios.hpp"

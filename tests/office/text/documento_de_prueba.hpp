@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "office/opc/paquete.hpp"
 #include "office/opc/zip_de_prueba.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::prueba {
 
@@ -66,6 +68,17 @@ inline std::string DocumentoAMano(std::string_view cuerpo, std::string_view esti
     if (!numeracion.empty()) partes.emplace_back("word/numbering.xml", std::string(numeracion));
     if (!tema.empty()) partes.emplace_back("word/theme/theme1.xml", std::string(tema));
     return ZipCrudo(partes);
+}
+
+// A package with one more XML part, related from the main part
+// (`desdeDocumento`) or from the package.
+inline std::string ConParte(const std::string& bytes, const std::string& parte, const std::string& xmlTexto,
+                            const std::string& tipoRel, bool desdeDocumento) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    opc::ParsearXmlSeguro(p.NuevaXml(parte, "application/xml"), xmlTexto, parte);
+    if (desdeDocumento) xml::Relacionar(p, "/word/document.xml", tipoRel, parte);
+    else p.AgregarRelacion("/", tipoRel, parte.substr(1));
+    return p.AMemoria();
 }
 
 // A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.

@@ -16,24 +16,13 @@ using soporte::NumeroDeError;
 
 namespace {
 
-// The hand-made document with one more XML part, related from the main
-// part (`desdeDocumento`) or from the package.
-std::string ConParte(const std::string& bytes, const std::string& parte, const std::string& xmlTexto,
-                     const std::string& tipoRel, bool desdeDocumento) {
-    auto p = opc::Paquete::DesdeMemoria(bytes);
-    opc::ParsearXmlSeguro(p.NuevaXml(parte, "application/xml"), xmlTexto, parte);
-    if (desdeDocumento) xml::Relacionar(p, "/word/document.xml", tipoRel, parte);
-    else p.AgregarRelacion("/", tipoRel, parte.substr(1));
-    return p.AMemoria();
-}
-
 std::string ConProteccion(const std::string& atributos) {
     std::string ajustes = "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                           "<w:zoom w:percent=\"100\"/><w:documentProtection ";
     ajustes.append(atributos).append("/></w:settings>");
     std::string tipo(xml::kRel);
     tipo.append("settings");
-    return ConParte(prueba::DocumentoAMano(prueba::P("x")), "/word/settings.xml", ajustes, tipo, true);
+    return prueba::ConParte(prueba::DocumentoAMano(prueba::P("x")), "/word/settings.xml", ajustes, tipo, true);
 }
 
 TEST(Proteccion, KindsCountOnlyWhenEnforced) {
@@ -91,18 +80,18 @@ TEST(Proteccion, UnprotectChecksThePasswordHash) {
 }
 
 TEST(Propiedades, BuiltInByNumberCustomAndFinal) {
-    auto bytes = ConParte(prueba::DocumentoAMano(prueba::P("x")), "/docProps/core.xml",
+    auto bytes = prueba::ConParte(prueba::DocumentoAMano(prueba::P("x")), "/docProps/core.xml",
                           "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
                           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\">"
                           "<dc:title>Informe</dc:title><dc:subject>Ventas</dc:subject><dc:creator>Ana</dc:creator>"
                           "<cp:keywords>a b</cp:keywords><dc:description>Notas</dc:description><cp:category>Cat</cp:category>"
                           "<dcterms:created>2024-05-06T07:08:09Z</dcterms:created></cp:coreProperties>",
                           std::string(opc::tipos::RelPropiedadesBasicas), false);
-    bytes = ConParte(bytes, "/docProps/app.xml",
+    bytes = prueba::ConParte(bytes, "/docProps/app.xml",
                      "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
                      "<Pages>3</Pages><Company>Tervoxa</Company><Manager>Luis</Manager></Properties>",
                      std::string(opc::tipos::RelPropiedadesExtendidas), false);
-    bytes = ConParte(bytes, "/docProps/custom.xml",
+    bytes = prueba::ConParte(bytes, "/docProps/custom.xml",
                      "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
                      "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
                      "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"2\" name=\"_MarkAsFinal\"><vt:bool>true</vt:bool></property>"
