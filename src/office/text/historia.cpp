@@ -60,7 +60,18 @@ bool Historia::Marca(pugi::xml_node n) {
     return true;
 }
 
+namespace {
+// Counts one level of nesting for as long as it lives.
+struct Nivel {
+    explicit Nivel(int& p) : p_(p) { ++p_; }
+    ~Nivel() { --p_; }
+    int& p_;
+};
+}  // namespace
+
 void Historia::Bloques(pugi::xml_node n) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
     for (auto c : n.children()) {
         auto l = Local(c);
         if (Marca(c)) continue;
@@ -85,6 +96,8 @@ void Historia::CerrarCampos(long fin) {
 }
 
 void Historia::Tabla(pugi::xml_node tbl) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
     for (auto tr : xml::HijosL(tbl, "tr")) {
         for (auto tc : xml::HijosL(tr, "tc")) {
             auto ultimo = UltimoParrafo(tc);
@@ -120,6 +133,8 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
 }
 
 void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
     for (auto c : n.children()) {
         auto l = Local(c);
         if (l == "r") {

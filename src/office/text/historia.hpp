@@ -86,6 +86,9 @@ private:
     std::vector<std::size_t> abiertos_;  // complex fields not yet ended, as indices in campos_
     std::vector<MarcaDeHistoria> marcas_;
     bool Marca(pugi::xml_node n);
+    // Nesting followed so far; deeper content (only a hostile file has it) is left out.
+    int profundidad_ = 0;
+    static constexpr int kProfundidadMaxima = 64;
     void CerrarCampos(long fin);
 };
 

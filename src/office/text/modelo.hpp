@@ -60,6 +60,7 @@ public:
     long Start() const { return inicio_; }
     long End() const { return fin_; }
     void SetRange(long inicio, long fin);
+    void Select() const;  // becomes the document's selection
     std::string Text() const;
     class Characters Characters() const;
     class Words Words() const;
@@ -182,6 +183,8 @@ public:
     class Comments Comments();
     class XMLNodes XMLNodes();
     long RevisionsCount();  // Revisions.Count
+    // Where the document's selection stands (seleccion.hpp reads and moves it).
+    std::pair<long, long>& Seleccion() { return seleccion_; }
 
     // Document properties (propiedades.cpp): the built-in ones by number
     // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
@@ -230,6 +233,7 @@ private:
     std::unique_ptr<Resolucion> resolucion_;
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
+    std::pair<long, long> seleccion_{0, 0};
 };
 
 // The format of a file's bytes: a WdSaveFormat value, or nullopt for what
@@ -271,6 +275,7 @@ public:
 
     texto::Documents Documents() { return texto::Documents(*this); }
     Document& ActiveDocument();  // 4248 when no document is open
+    class Selection Selection();  // of the active document (seleccion.hpp)
     bool HayDocumentoActivo() const { return activo_ != nullptr; }
     void ChangeFileOpenDirectory(const std::filesystem::path& carpeta);
     const std::filesystem::path& CarpetaActual() const { return carpeta_; }
@@ -301,3 +306,4 @@ private:
 #include "office/text/campos.hpp"
 #include "office/text/marcadores.hpp"
 #include "office/text/comentarios.hpp"
+#include "office/text/seleccion.hpp"

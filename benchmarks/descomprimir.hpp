@@ -1,0 +1,41 @@
+#pragma once
+// The baseline the document models are measured against: only unzipping a
+// package with libzip and parsing its XML parts with pugixml.
+#include <zip.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+
+namespace tervoxa::bench {
+
+// Unzips every entry and parses each XML part; answers the number of
+// children of the parts' root elements (so nothing is optimised away).
+inline std::size_t SoloDescomprimirYParsear(const std::filesystem::path& paquete) {
+    int e = 0;
+    zip_t* za = zip_open(paquete.c_str(), ZIP_RDONLY, &e);
+    std::size_t nodos = 0;
+    zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string datos(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, datos.data(), datos.size());
+        zip_fclose(f);
+        std::string nombre = st.name;
+        if (nombre.size() > 4 && (nombre.ends_with(".xml") || nombre.ends_with(".rels"))) {
+            pugi::xml_document doc;
+            doc.load_buffer(datos.data(), datos.size());
+            for (auto c : doc.document_element().children()) {
+                (void)c;
+                ++nodos;
+            }
+        }
+    }
+    zip_discard(za);
+    return nodos;
+}
+
+}  // namespace tervoxa::bench
