@@ -82,12 +82,13 @@ Tramos TramosDeRun(const Range& r) {
     const auto& h = doc.Principal();
     const auto& res = doc.Resolver();
     Tramos runs, marcas;
-    std::vector<pugi::xml_node> vistos;
+    // A run's characters lie together: a new node starts a new part.
+    pugi::xml_node anterior;
     long fin = r.End() > r.Start() ? r.End() : std::min(r.Start() + 1, h.Largo());
     for (long i = r.Start(); i < fin; ++i) {
         auto n = h.NodoEn(i);
-        if (std::find(vistos.begin(), vistos.end(), n) != vistos.end()) continue;
-        vistos.push_back(n);
+        if (n == anterior) continue;
+        anterior = n;
         auto l = Local(n);
         if (l == "r") runs.push_back(res.Run(n, ParrafoDe(n)));
         else if (l == "p") marcas.push_back(res.Run({}, n));

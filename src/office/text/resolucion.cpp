@@ -78,10 +78,18 @@ pugi::xml_node Resolucion::EstiloDeParrafo(pugi::xml_node p) const {
 }
 
 void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const {
-    auto cadena = estilos_->Cadena(estilo);
-    for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) {
-        if (auto pr = HijoL(*it, propiedades)) capas.push_back(pr);
+    if (!estilo) return;
+    auto& cache = propiedades == "rPr" ? cadenasR_ : cadenasP_;
+    auto it = cache.find(estilo.internal_object());
+    if (it == cache.end()) {
+        Capas propias;
+        auto cadena = estilos_->Cadena(estilo);
+        for (auto e = cadena.rbegin(); e != cadena.rend(); ++e) {
+            if (auto pr = HijoL(*e, propiedades)) propias.push_back(pr);
+        }
+        it = cache.emplace(estilo.internal_object(), std::move(propias)).first;
     }
+    capas.insert(capas.end(), it->second.begin(), it->second.end());
 }
 
 void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -73,6 +74,8 @@ private:
 
     const TablaDeEstilos* estilos_;
     const Numeracion* numeracion_;
+    // The layers of each style chain, built once per style and kind.
+    mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
 };
 
 // --- reading the layers --------------------------------------------------------------------------
