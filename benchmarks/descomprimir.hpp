@@ -1,8 +1,12 @@
 #pragma once
-// The baseline the document models are measured against: only unzipping a
-// package with libzip and parsing its XML parts with pugixml.
+// What the document-model benchmarks share: the baseline they are measured
+// against (only unzipping a package with libzip and parsing its XML parts
+// with pugixml) and a timer.
 #include <zip.h>
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -36,6 +40,20 @@ inline std::size_t SoloDescomprimirYParsear(const std::filesystem::path& paquete
     }
     zip_discard(za);
     return nodos;
+}
+
+// Mean time of one call over `veces` calls, the best of five such batches
+// (a busy machine slows single batches, never speeds them).
+template <class F>
+double Milisegundos(F&& f, int veces) {
+    double mejor = 0;
+    for (int lote = 0; lote < 5; ++lote) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < veces; ++i) benchmark::DoNotOptimize(f());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / veces;
+        if (lote == 0 || ms < mejor) mejor = ms;
+    }
+    return mejor;
 }
 
 }  // namespace tervoxa::bench

@@ -123,18 +123,7 @@ void BM_ModeloFuenteYParrafo(benchmark::State& st) {
 }
 BENCHMARK(BM_ModeloFuenteYParrafo)->Unit(benchmark::kMillisecond);
 
-// Mean time of one call over `veces` calls, the best of five batches.
-template <class F>
-double Milisegundos(F&& f, int veces) {
-    double mejor = 0;
-    for (int lote = 0; lote < 5; ++lote) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < veces; ++i) benchmark::DoNotOptimize(f());
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / veces;
-        if (lote == 0 || ms < mejor) mejor = ms;
-    }
-    return mejor;
-}
+using tervoxa::bench::Milisegundos;
 
 }  // namespace
 

@@ -299,27 +299,15 @@ Document& Documents::Open(const std::filesystem::path& ruta) {
             return *d;
         }
     }
-    auto d = std::make_unique<Document>(*app_, ruta);
-    app_->documentos_.insert(app_->documentos_.begin(), std::move(d));
-    auto& nuevo = *app_->documentos_.front();
-    nuevo.Activate();
-    return nuevo;
+    return app_->Agregar(std::make_unique<Document>(*app_, ruta));
 }
 
 Document& Documents::Open(const std::filesystem::path& ruta, std::string_view bytes) {
-    auto d = std::make_unique<Document>(*app_, ruta, bytes);
-    app_->documentos_.insert(app_->documentos_.begin(), std::move(d));
-    auto& nuevo = *app_->documentos_.front();
-    nuevo.Activate();
-    return nuevo;
+    return app_->Agregar(std::make_unique<Document>(*app_, ruta, bytes));
 }
 
 Document& Documents::Add() {
-    auto d = std::make_unique<Document>(*app_, "Documento" + std::to_string(++app_->contador_));
-    app_->documentos_.insert(app_->documentos_.begin(), std::move(d));
-    auto& nuevo = *app_->documentos_.front();
-    nuevo.Activate();
-    return nuevo;
+    return app_->Agregar(std::make_unique<Document>(*app_, "Documento" + std::to_string(++app_->contador_)));
 }
 
 // ---------------------------------------------------------------- Application
@@ -339,6 +327,13 @@ void Application::ChangeFileOpenDirectory(const std::filesystem::path& carpeta) 
         Falla(err::DefinidoPorAplicacion, "No se encuentra la carpeta '" + carpeta.string() + "'.");
     }
     carpeta_ = std::filesystem::absolute(carpeta);
+}
+
+// The newest document goes first, and becomes the active one.
+Document& Application::Agregar(std::unique_ptr<Document> d) {
+    documentos_.insert(documentos_.begin(), std::move(d));
+    activo_ = documentos_.front().get();
+    return *activo_;
 }
 
 void Application::Cerrar(Document* d) {

@@ -149,27 +149,9 @@ void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
             if (!id.empty() && direccion_) codigo += "\"" + direccion_(id) + "\" ";
             if (auto anc = AtributoL(c, "anchor"); !anc.empty()) codigo += "\\l \"" + anc + "\" ";
             if (auto tip = AtributoL(c, "tooltip"); !tip.empty()) codigo += "\\o \"" + tip + "\" ";
-            CampoDeHistoria campo{Largo(), -1, 0, codigo, c, {}};
-            Poner(kCampoInicio, c);
-            Poner(codigo, c);
-            campo.separador = Largo();
-            Poner(kCampoSeparador, c);
-            auto i = campos_.size();
-            campos_.push_back(campo);
-            EnLinea(c, p);
-            Poner(kCampoFin, c);
-            campos_[i].fin = Largo();
+            CampoEnElemento(c, p, codigo);
         } else if (l == "fldSimple") {
-            CampoDeHistoria campo{Largo(), -1, 0, AtributoL(c, "instr"), c, {}};
-            Poner(kCampoInicio, c);
-            Poner(campo.codigo, c);
-            campo.separador = Largo();
-            Poner(kCampoSeparador, c);
-            auto i = campos_.size();
-            campos_.push_back(campo);
-            EnLinea(c, p);
-            Poner(kCampoFin, c);
-            campos_[i].fin = Largo();
+            CampoEnElemento(c, p, AtributoL(c, "instr"));
         } else if (l == "customXml") {
             auto i = marcas_.size();
             marcas_.push_back({c, Largo(), Largo()});
@@ -184,6 +166,21 @@ void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
         }
         // w:del and w:moveFrom hold deleted text: never part of the story.
     }
+}
+
+// A field an element wraps (w:fldSimple, w:hyperlink): its marks around the
+// code it gives and the content it holds.
+void Historia::CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::string& codigo) {
+    CampoDeHistoria campo{Largo(), -1, 0, codigo, e, {}};
+    Poner(kCampoInicio, e);
+    Poner(codigo, e);
+    campo.separador = Largo();
+    Poner(kCampoSeparador, e);
+    auto i = campos_.size();
+    campos_.push_back(campo);
+    EnLinea(e, p);
+    Poner(kCampoFin, e);
+    campos_[i].fin = Largo();
 }
 
 void Historia::Run(pugi::xml_node r, pugi::xml_node p) {

@@ -72,6 +72,7 @@ private:
     void Parrafo(pugi::xml_node p, bool finDeCelda);
     void EnLinea(pugi::xml_node n, pugi::xml_node p);
     void Run(pugi::xml_node r, pugi::xml_node p);
+    void CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::string& codigo);
     void Poner(char32_t c, pugi::xml_node origen);
     void Poner(std::string_view utf8, pugi::xml_node origen);
     bool Oculto(pugi::xml_node r, pugi::xml_node p) const;

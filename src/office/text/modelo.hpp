@@ -292,6 +292,7 @@ private:
     friend class Document;
     void Activar(Document* d) { activo_ = d; }
     void Cerrar(Document* d);
+    Document& Agregar(std::unique_ptr<Document> d);
 
     std::vector<std::unique_ptr<Document>> documentos_;  // newest first
     Document* activo_ = nullptr;
