@@ -18,7 +18,7 @@ namespace {
 }  // namespace
 
 std::string Comment::Text() const {
-    Historia h(comentario_, doc_->Resolver(), doc_->Parent().View.ShowAll);
+    Historia h(comentario_, doc_->Resolver(), doc_->MostrarTodo());
     auto t = h.Texto();
     if (!t.empty() && t.back() == 13) t.pop_back();
     return DesdeUtf32(t);

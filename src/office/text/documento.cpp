@@ -204,8 +204,10 @@ const texto::Tema& Document::Tema() {
     return *tema_;
 }
 
+bool Document::MostrarTodo() const { return app_->ventana_.View.ShowAll; }
+
 const Historia& Document::Principal() {
-    bool todo = app_->View.ShowAll;
+    bool todo = MostrarTodo();
     if (!principal_ || principalConTodo_ != todo) {
         auto& p = Paquete();
         const auto& parte = parteDoc_;
@@ -319,6 +321,11 @@ Document& Application::ActiveDocument() {
         Falla(errt::NoHayDocumento, "Este comando no está disponible porque no hay ningún documento abierto.");
     }
     return *activo_;
+}
+
+Window& Application::ActiveWindow() {
+    ActiveDocument();
+    return ventana_;
 }
 
 void Application::ChangeFileOpenDirectory(const std::filesystem::path& carpeta) {

@@ -212,6 +212,7 @@ public:
     // The main story as the view currently counts it (rebuilt after a
     // change or when the view's ShowAll flag turns).
     const Historia& Principal();
+    bool MostrarTodo() const;  // whether the view shows hidden text
     void MarcarCambiado();
 
 private:
@@ -262,8 +263,26 @@ private:
     Application* app_;
 };
 
-struct View {
-    bool ShowAll = false;  // hidden text and marks shown
+// View.Type (WdViewType) and SeekView (WdSeekView).
+inline constexpr long wdNormalView = 1, wdPrintView = 3, wdSeekMainDocument = 0;
+
+// The active window's state: no file holds it; the host fills it from the
+// editor and the model reads it (ShowAll decides whether hidden text is text).
+struct Window {
+    struct {
+        long Type = wdPrintView;
+        bool ShowAll = false;  // hidden text and marks shown
+        long SeekView = wdSeekMainDocument;
+        struct {
+            long Percentage = 100;
+        } Zoom;
+        bool ReadingLayout = false;
+        bool ShowXMLMarkup = false;
+        bool ShowRevisionsAndComments = true;
+    } View;
+    bool DocumentMap = false;
+    long PanesCount = 1;  // Panes.Count
+    double VerticalPercentScrolled = 0;
 };
 
 class Application {
@@ -282,10 +301,15 @@ public:
     static double PointsToCentimeters(double puntos) { return puntos * 2.54 / 72.0; }
     void Quit();
 
+    // The active document's window; 4248 when no document is open.
+    texto::Window& ActiveWindow();
+
+    // Application settings the host fills from the editor.
     std::string UserName = "Usuario";
     std::string UserInitials = "U";
     bool Visible = false;
-    texto::View View;
+    std::string DefaultSaveFormat;
+    bool DisplayRecentFiles = true;
 
 private:
     friend class texto::Documents;
@@ -298,6 +322,7 @@ private:
     Document* activo_ = nullptr;
     long contador_ = 0;
     std::filesystem::path carpeta_;
+    texto::Window ventana_;
 };
 
 }  // namespace tervoxa::texto

@@ -26,6 +26,7 @@ TEST(Documents, ItemOneIsTheNewestAndNamesIgnoreCase) {
     auto b = carpeta.Escribe("Carta.docx", prueba::DocumentoAMano(kCuerpo));
     Application app;
     EXPECT_EQ(NumeroDeError([&] { app.ActiveDocument(); }), errt::NoHayDocumento);
+    EXPECT_EQ(NumeroDeError([&] { app.ActiveWindow(); }), errt::NoHayDocumento);
     app.Documents().Open(a);
     app.Documents().Open(b);
     auto& nuevo = app.Documents().Add();

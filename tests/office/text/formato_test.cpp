@@ -138,9 +138,9 @@ class Fuente : public ::testing::TestWithParam<Caso> {};
 TEST_P(Fuente, ResolvesThroughTheLayers) {
     const auto& c = GetParam();
     Application app;
-    app.View.ShowAll = true;
-    auto& d = app.Documents().Open("F.docx", prueba::DocumentoAMano(c.cuerpo, kEstilos, 
+    auto& d = app.Documents().Open("F.docx", prueba::DocumentoAMano(c.cuerpo, kEstilos,
         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", kNumeracion, kTema));
+    app.ActiveWindow().View.ShowAll = true;
     // The last paragraph that holds text: marks alone never decide.
     auto f = d.Content().Font();
     for (const auto& [prop, valor] : c.esperado) {

@@ -76,7 +76,7 @@ TEST_P(TextoDeHistoria, CountsEveryCharacterAsTheEditorDoes) {
     EXPECT_EQ(d.Content().Text(), c.texto);
     EXPECT_EQ(d.Content().End(), Len(c.texto));
     EXPECT_EQ(d.Characters().Count(), Len(c.texto));
-    app.View.ShowAll = true;
+    app.ActiveWindow().View.ShowAll = true;
     EXPECT_EQ(d.Content().Text(), std::string(c.textoConTodo).empty() ? c.texto : c.textoConTodo);
     EXPECT_EQ(d.Paragraphs().Count(), c.parrafos);
 }
