@@ -248,7 +248,7 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
 }
 
 bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) const {
-    return ActivadoEfectivo(resolucion_->Run(r, p), "vanish");
+    return resolucion_->ActivadoEnRun(r, p, "vanish");
 }
 
 }  // namespace tervoxa::texto

@@ -69,16 +69,11 @@ std::optional<long> Tema::Color(std::string_view tema) const {
 }
 
 // ---------------------------------------------------------------- layers
-pugi::xml_node Resolucion::EstiloDeParrafo(pugi::xml_node p) const {
-    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
-    if (ps) {
-        if (auto s = estilos_->PorId(AtributoL(ps, "val"))) return s;
-    }
-    return estilos_->Predeterminado("paragraph");
-}
+pugi::xml_node Resolucion::EstiloDeParrafo(pugi::xml_node p) const { return ContextoDe(p).estilo; }
 
-void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const {
-    if (!estilo) return;
+const Capas& Resolucion::CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const {
+    static const Capas kNinguna;
+    if (!estilo) return kNinguna;
     auto& cache = propiedades == "rPr" ? cadenasR_ : cadenasP_;
     auto it = cache.find(estilo.internal_object());
     if (it == cache.end()) {
@@ -89,21 +84,51 @@ void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view pr
         }
         it = cache.emplace(estilo.internal_object(), std::move(propias)).first;
     }
-    capas.insert(capas.end(), it->second.begin(), it->second.end());
+    return it->second;
 }
 
-void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {
-    pugi::xml_node tbl;
+void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const {
+    const auto& c = CadenaCacheada(estilo, propiedades);
+    capas.insert(capas.end(), c.begin(), c.end());
+}
+
+const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
+    auto it = contextos_.find(p.internal_object());
+    if (it != contextos_.end()) return it->second;
+    Contexto c;
+    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
+    if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
+    if (!c.estilo) c.estilo = estilos_->Predeterminado("paragraph");
     for (auto a = p.parent(); a; a = a.parent()) {
         if (Local(a) == "tbl") {
-            tbl = a;
+            auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
+            c.estiloDeTabla = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
             break;
         }
     }
-    if (!tbl) return;
-    auto ts = HijoL(HijoL(tbl, "tblPr"), "tblStyle");
-    auto estilo = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
-    if (estilo) Cadena(capas, estilo, propiedades);
+    return contextos_.emplace(p.internal_object(), c).first->second;
+}
+
+bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
+    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
+    if (auto v = Activado(directo, local)) return *v;
+    auto buscar = [&](const Capas& capas) -> std::optional<bool> {
+        for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+            if (auto v = Activado(*it, local)) return v;
+        }
+        return std::nullopt;
+    };
+    if (auto rs = HijoL(directo, "rStyle")) {
+        if (auto v = buscar(CadenaCacheada(estilos_->PorId(AtributoL(rs, "val")), "rPr"))) return *v;
+    }
+    const auto& c = ContextoDe(p);
+    if (auto v = buscar(CadenaCacheada(c.estilo, "rPr"))) return *v;
+    if (auto v = buscar(CadenaCacheada(c.estiloDeTabla, "rPr"))) return *v;
+    return Activado(estilos_->RPrPredeterminado(), local).value_or(false);
+}
+
+void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {
+    Cadena(capas, ContextoDe(p).estiloDeTabla, propiedades);
 }
 
 pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {

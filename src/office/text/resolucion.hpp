@@ -66,8 +66,18 @@ public:
     Capas RunDeEstilo(pugi::xml_node estilo) const;
     // The numbering level the paragraph uses (direct or from its style), null for none.
     pugi::xml_node NivelDeLista(pugi::xml_node p) const;
+    // An on/off run property, read through the same layers as Run() without
+    // gathering them (the story asks this of every run, for w:vanish).
+    bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
 
 private:
+    // A paragraph's style and the style of the table it stands in, found once.
+    struct Contexto {
+        pugi::xml_node estilo;
+        pugi::xml_node estiloDeTabla;
+    };
+    const Contexto& ContextoDe(pugi::xml_node p) const;
+    const Capas& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
     pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
     void Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const;
     void DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const;
@@ -76,6 +86,7 @@ private:
     const Numeracion* numeracion_;
     // The layers of each style chain, built once per style and kind.
     mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
+    mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
 };
 
 // --- reading the layers --------------------------------------------------------------------------
