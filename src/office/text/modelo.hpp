@@ -61,6 +61,7 @@ public:
     long End() const { return fin_; }
     void SetRange(long inicio, long fin);
     void Select() const;  // becomes the document's selection
+    Range FormattedText() const { return *this; }  // the same characters, with their formatting
     std::string Text() const;
     class Characters Characters() const;
     class Words Words() const;
