@@ -312,6 +312,35 @@ Document& Documents::Add() {
     return app_->Agregar(std::make_unique<Document>(*app_, "Documento" + std::to_string(++app_->contador_)));
 }
 
+// ---------------------------------------------------------------- AutoCorrect
+const AutoCorrectEntries::Entry& AutoCorrectEntries::Item(long i) const {
+    if (i < 1 || i > Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    return entradas_[static_cast<std::size_t>(i - 1)];
+}
+
+const AutoCorrectEntries::Entry& AutoCorrectEntries::Item(std::string_view nombre) const {
+    for (const auto& e : entradas_) {
+        if (Igual(e.Name, nombre)) return e;
+    }
+    Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+}
+
+void AutoCorrectEntries::Add(std::string nombre, std::string valor) {
+    for (auto& e : entradas_) {
+        if (Igual(e.Name, nombre)) {
+            e.Value = std::move(valor);
+            return;
+        }
+    }
+    entradas_.push_back({std::move(nombre), std::move(valor)});
+}
+
+void AutoCorrectEntries::Delete(std::string_view nombre) {
+    auto it = std::find_if(entradas_.begin(), entradas_.end(), [&](const Entry& e) { return Igual(e.Name, nombre); });
+    if (it == entradas_.end()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    entradas_.erase(it);
+}
+
 // ---------------------------------------------------------------- Application
 Application::Application() = default;
 Application::~Application() = default;

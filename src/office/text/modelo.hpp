@@ -286,6 +286,24 @@ struct Window {
     double VerticalPercentScrolled = 0;
 };
 
+// AutoCorrect entries the editor holds (name → replacement), in the order
+// the host reports them.
+class AutoCorrectEntries {
+public:
+    struct Entry {
+        std::string Name;
+        std::string Value;
+    };
+    long Count() const { return static_cast<long>(entradas_.size()); }
+    const Entry& Item(long indice) const;            // 1-based; 5941 outside
+    const Entry& Item(std::string_view nombre) const;  // without regard to case; 5941 when missing
+    void Add(std::string nombre, std::string valor);  // replaces an entry of that name
+    void Delete(std::string_view nombre);
+
+private:
+    std::vector<Entry> entradas_;
+};
+
 class Application {
 public:
     Application();
@@ -311,6 +329,13 @@ public:
     bool Visible = false;
     std::string DefaultSaveFormat;
     bool DisplayRecentFiles = true;
+    struct {
+        AutoCorrectEntries Entries;
+    } AutoCorrect;
+    struct {
+        bool ShowReadabilityStatistics = false;
+        std::string DefaultFilePath;
+    } Options;
 
 private:
     friend class texto::Documents;

@@ -145,4 +145,19 @@ TEST(Documents, KindsOfFileAreRecognisedBeforeReading) {
     EXPECT_EQ(NumeroDeError([&] { app.Documents().Open("Libro.docx", libro); }), err::DefinidoPorAplicacion);
 }
 
+TEST(Aplicacion, AutoCorrectEntriesByNameWithoutRegardToCase) {
+    Application app;
+    auto& e = app.AutoCorrect.Entries;
+    e.Add("xav", "Xavelya");
+    e.Add("tvx", "Tervoxa");
+    e.Add("XAV", "Xavelia");  // the same name: its value changes
+    ASSERT_EQ(e.Count(), 2);
+    EXPECT_EQ(e.Item("Xav").Value, "Xavelia");
+    EXPECT_EQ(e.Item(2L).Name, "tvx");
+    e.Delete("TVX");
+    EXPECT_EQ(e.Count(), 1);
+    EXPECT_EQ(NumeroDeError([&] { e.Item("tvx"); }), errt::MiembroInexistente);
+    EXPECT_EQ(NumeroDeError([&] { e.Delete("tvx"); }), errt::MiembroInexistente);
+}
+
 }  // namespace
