@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../descomprimir.hpp"
 #include "office/sheet/comentarios.hpp"
 #include "office/sheet/formas.hpp"
 #include "office/sheet/graficos.hpp"
@@ -115,31 +116,7 @@ const std::filesystem::path& LibroDeLibreOffice() {
 }
 
 // Unzip every entry and parse the XML ones; returns the number of elements seen.
-std::size_t SoloDescomprimirYParsear(const std::filesystem::path& libro) {
-    int e = 0;
-    zip_t* za = zip_open(libro.c_str(), ZIP_RDONLY, &e);
-    std::size_t nodos = 0;
-    zip_int64_t n = zip_get_num_entries(za, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
-        std::string datos(st.size, '\0');
-        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
-        zip_fread(f, datos.data(), datos.size());
-        zip_fclose(f);
-        std::string nombre = st.name;
-        if (nombre.size() > 4 && (nombre.ends_with(".xml") || nombre.ends_with(".rels"))) {
-            pugi::xml_document doc;
-            doc.load_buffer(datos.data(), datos.size());
-            for (auto c : doc.document_element().children()) {
-                (void)c;
-                ++nodos;
-            }
-        }
-    }
-    zip_discard(za);
-    return nodos;
-}
+using tervoxa::bench::SoloDescomprimirYParsear;
 std::size_t SoloDescomprimirYParsear() { return SoloDescomprimirYParsear(Libro()); }
 
 // Stands in for the formula engine so the model's own cost shows apart from
@@ -245,19 +222,7 @@ void BM_ModeloSinCalcular(benchmark::State& st) {
 }
 BENCHMARK(BM_ModeloSinCalcular)->Unit(benchmark::kMillisecond);
 
-// Mean time of one call over `veces` calls, the best of five such batches
-// (a busy machine slows single batches, never speeds them).
-template <class F>
-double Milisegundos(F&& f, int veces) {
-    double mejor = 0;
-    for (int lote = 0; lote < 5; ++lote) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < veces; ++i) benchmark::DoNotOptimize(f());
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / veces;
-        if (lote == 0 || ms < mejor) mejor = ms;
-    }
-    return mejor;
-}
+using tervoxa::bench::Milisegundos;
 
 struct Rondas {
     double minimo, mediana;

@@ -6,6 +6,7 @@
 #include "office/opc/paquete.hpp"
 #include "office/sheet/lectura.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/text/modelo.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::fuzz {
@@ -24,6 +25,52 @@ void ProbarLectorDeHoja(std::string_view texto) {
     }
     if (std::string_view(doc.document_element().name()) != "worksheet" || !doc.document_element().child("sheetData")) {
         std::abort();
+    }
+}
+// The bytes as a word-processing document: its text, the formatting of its
+// first paragraphs, its styles and the objects a grader walks.
+void ProbarDocumento(std::string_view bytes) {
+    try {
+        texto::Application app;
+        auto& d = app.Documents().Open("/tmp/fuzz.docx", bytes);
+        if (!d.TieneContenido()) return;
+        (void)d.Content().Text();
+        (void)d.Words().Count();
+        auto ps = d.Paragraphs();
+        for (long i = 1; i <= ps.Count() && i <= 50; ++i) {
+            auto r = ps.Item(i).Range();
+            auto f = r.Font();
+            (void)f.Name();
+            (void)f.Color();
+            auto pf = ps.Item(i).Format();
+            (void)pf.LineSpacing();
+            (void)pf.LeftIndent();
+            (void)pf.TabStops().Count();
+            (void)pf.Borders().OutsideLineWidth();
+            (void)r.ListFormat().ListType();
+            (void)ps.Item(i).Style();
+        }
+        auto estilos = d.Styles();
+        for (long i = 1; i <= estilos.Count() && i <= 50; ++i) (void)estilos.Item(i).Description();
+        auto campos = d.Fields();
+        for (long i = 1; i <= campos.Count() && i <= 50; ++i) {
+            (void)campos.Item(i).Type();
+            (void)campos.Item(i).Result().Text();
+        }
+        auto vinculos = d.Hyperlinks();
+        for (long i = 1; i <= vinculos.Count() && i <= 50; ++i) (void)vinculos.Item(i).Address();
+        auto comentarios = d.Comments();
+        for (long i = 1; i <= comentarios.Count() && i <= 50; ++i) (void)comentarios.Item(i).Scope().Text();
+        (void)d.Bookmarks().Count();
+        (void)d.RevisionsCount();
+        (void)d.XMLNodes().Count();
+        (void)d.ProtectionType();
+        (void)d.Final();
+        auto s = app.Selection();
+        s.WholeStory();
+        s.MoveRight(texto::wdWord, 3, texto::wdMove);
+        (void)s.Text();
+    } catch (const ErrorDeEjecucion&) {
     }
 }
 }  // namespace
@@ -84,6 +131,7 @@ int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
         (void)libro.Names().Count();
     } catch (const ErrorDeEjecucion&) {
     }
+    ProbarDocumento(bytes);
     return 0;
 }
 

@@ -7,15 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "office/xml/colores.hpp"
+
 namespace tervoxa::hoja {
 
 inline constexpr long kColorIndexNinguno = -4142;     // no colour (xlNone)
 inline constexpr long kColorIndexAutomatico = -4105;  // automatic
 
-long Rgb(int rojo, int verde, int azul);
-int Rojo(long color);
-int Verde(long color);
-int Azul(long color);
+// Whole-number colours, hex texts and tints are the shared ones.
+using xml::Rgb;
+using xml::Rojo;
+using xml::Verde;
+using xml::Azul;
+using xml::ColorDeArgb;
+using xml::ArgbDeColor;
+using xml::AplicarTinte;
 
 // The default palette, ColorIndex 1..56 (index 0 unused).
 const std::array<long, 57>& Paleta();
@@ -23,14 +29,6 @@ const std::array<long, 57>& Paleta();
 long ColorDePaleta(long indice);
 // The palette index whose colour is nearest (first of equals).
 long IndiceMasCercano(long color);
-
-// "FFRRGGBB" or "RRGGBB" to a colour; nullopt for text that is not hex.
-std::optional<long> ColorDeArgb(std::string_view argb);
-std::string ArgbDeColor(long color);  // "FFRRGGBB"
-
-// Lighten (tint > 0) or darken (tint < 0) in HLS space, as the files' tint
-// attribute means it.
-long AplicarTinte(long color, double tinte);
 
 // Colour of an `indexed` attribute of a file: 0..7 and 8..63 map onto the
 // palette, 64 is the system foreground (black), 65 the background (white).

@@ -6,6 +6,8 @@
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
+#include "office/xml/archivos.hpp"
+#include "office/xml/propiedades.hpp"
 #include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
@@ -18,23 +20,6 @@ constexpr std::string_view kCtEstilos = "application/vnd.openxmlformats-officedo
 constexpr std::string_view kNsMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
 std::string Cola(std::string_view tipo) { return std::string(tipo.substr(tipo.rfind('/') + 1)); }
-
-std::string LeerArchivo(const std::filesystem::path& ruta) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruta, ec)) {
-        Falla(err::DefinidoPorAplicacion, "No se encuentra el archivo '" + ruta.string() + "'.");
-    }
-    std::ifstream in(ruta, std::ios::binary | std::ios::ate);
-    if (!in) Falla(err::DefinidoPorAplicacion, "No se puede abrir el archivo '" + ruta.string() + "'.");
-    // Read in one go (the file's size as opened, then whatever follows if it grew).
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) bytes.append(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) Falla(err::DefinidoPorAplicacion, "No se puede leer el archivo '" + ruta.string() + "'.");
-    return bytes;
-}
 
 // The Office 2007 theme's colours, for workbooks that carry no theme part.
 const std::vector<long>& TemaPorOmision() {
@@ -79,7 +64,7 @@ long IdentificarFormato(std::string_view b, const opc::Paquete* paquete) {
 Workbook::Workbook(Application& app, std::filesystem::path ruta) : app_(&app) {
     ruta_ = std::filesystem::absolute(ruta);
     nombre_ = ruta_.filename().string();
-    Iniciar(LeerArchivo(ruta_));
+    Iniciar(xml::LeerArchivo(ruta_, "Hoja de cálculo"));
 }
 
 Workbook::Workbook(Application& app, std::filesystem::path ruta, std::string_view bytes) : app_(&app) {
@@ -190,17 +175,11 @@ void Workbook::Cargar() {
     estilos_->Cargar(p.Xml(rEstilos).document_element());
     if (!rTema.empty()) {
         auto esquema = p.Xml(rTema).document_element().child("a:themeElements").child("a:clrScheme");
-        auto color = [&](const char* n) -> long {
-            auto e = esquema.child(n);
-            if (auto s = e.child("a:srgbClr")) return ColorDeArgb(s.attribute("val").as_string()).value_or(0);
-            if (auto s = e.child("a:sysClr")) return ColorDeArgb(s.attribute("lastClr").as_string()).value_or(0);
-            return 0;
-        };
         if (esquema) {
             // Index order of the files' theme attribute: light 1 and dark 1 swap places.
-            for (auto n : {"a:lt1", "a:dk1", "a:lt2", "a:dk2", "a:accent1", "a:accent2", "a:accent3", "a:accent4",
-                           "a:accent5", "a:accent6", "a:hlink", "a:folHlink"}) {
-                tema_.push_back(color(n));
+            for (auto n : {"lt1", "dk1", "lt2", "dk2", "accent1", "accent2", "accent3", "accent4", "accent5",
+                           "accent6", "hlink", "folHlink"}) {
+                tema_.push_back(xml::ColorDeEsquema(esquema, n));
             }
         }
     }
@@ -373,15 +352,8 @@ Variant Workbook::BuiltinDocumentProperty(std::string_view nombre) const {
     for (auto& pr : Props()) {
         if (!IgualSinCaso(pr.nombre, nombre)) continue;
         if (!paquete_) return Variant("");
-        auto parte = paquete_->DestinoPorTipo(
-            "/", pr.extendida ? opc::tipos::RelPropiedadesExtendidas : opc::tipos::RelPropiedadesBasicas);
-        if (!parte) return Variant("");
-        auto raiz = const_cast<opc::Paquete&>(*paquete_).Xml(*parte).document_element();
-        for (auto e : raiz.children()) {
-            std::string_view buscado = pr.elemento.substr(pr.elemento.find(':') + 1);
-            if (xml::Local(e) == buscado) return Variant(std::string(e.text().get()));
-        }
-        return Variant("");
+        std::string_view buscado = pr.elemento.substr(pr.elemento.find(':') + 1);
+        return Variant(xml::PropiedadDelPaquete(*paquete_, pr.extendida, buscado));
     }
     Falla(err::LlamadaNoValida, "No existe la propiedad de documento '" + std::string(nombre) + "'.");
 }
@@ -389,23 +361,7 @@ Variant Workbook::BuiltinDocumentProperty(std::string_view nombre) const {
 void Workbook::BuiltinDocumentProperty(std::string_view nombre, std::string_view valor) {
     for (auto& pr : Props()) {
         if (!IgualSinCaso(pr.nombre, nombre) || pr.extendida) continue;
-        auto& p = Paquete();
-        auto parte = p.DestinoPorTipo("/", opc::tipos::RelPropiedadesBasicas);
-        if (!parte) {
-            auto& doc = p.NuevaXml("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
-            auto r = doc.append_child("cp:coreProperties");
-            r.append_attribute("xmlns:cp") = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
-            r.append_attribute("xmlns:dc") = "http://purl.org/dc/elements/1.1/";
-            r.append_attribute("xmlns:dcterms") = "http://purl.org/dc/terms/";
-            r.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-            p.AgregarRelacion("/", opc::tipos::RelPropiedadesBasicas, "docProps/core.xml");
-            parte = "/docProps/core.xml";
-        }
-        auto raiz = p.Xml(*parte).document_element();
-        std::string el(pr.elemento);
-        auto e = raiz.child(el.c_str());
-        if (!e) e = raiz.append_child(el.c_str());
-        e.text().set(std::string(valor).c_str());
+        xml::PonerPropiedadBasica(Paquete(), pr.elemento, valor);
         MarcarCambiado();
         return;
     }
@@ -413,21 +369,8 @@ void Workbook::BuiltinDocumentProperty(std::string_view nombre, std::string_view
 }
 
 std::vector<std::pair<std::string, Variant>> Workbook::CustomDocumentProperties() const {
-    std::vector<std::pair<std::string, Variant>> r;
-    if (!paquete_) return r;
-    auto parte = paquete_->DestinoPorTipo("/", opc::tipos::RelPropiedadesPersonalizadas);
-    if (!parte) return r;
-    auto raiz = const_cast<opc::Paquete&>(*paquete_).Xml(*parte).document_element();
-    for (auto pr : raiz.children("property")) {
-        auto v = pr.first_child();
-        std::string_view tipo = v.name();
-        Variant val(std::string(v.text().get()));
-        if (tipo == "vt:bool") val = Variant(v.text().as_bool());
-        else if (tipo == "vt:i4" || tipo == "vt:int") val = Variant(static_cast<long>(v.text().as_llong()));
-        else if (tipo == "vt:r8") val = Variant(v.text().as_double());
-        r.emplace_back(pr.attribute("name").as_string(), std::move(val));
-    }
-    return r;
+    if (!paquete_) return {};
+    return xml::PropiedadesPersonalizadas(*paquete_);
 }
 
 // ---------------------------------------------------------------- Names

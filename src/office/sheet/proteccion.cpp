@@ -5,14 +5,13 @@
 #include <random>
 #include <string>
 
-#include <openssl/evp.h>
-
 #include "office/sheet/esquema_xml.hpp"
 #include "office/sheet/estado_de_hoja.hpp"
 #include "office/sheet/estilos.hpp"
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
+#include "office/xml/contrasenas.hpp"
 #include "runtime/ansi.hpp"
 #include "runtime/utf8.hpp"
 
@@ -34,64 +33,9 @@ std::string HashDeContrasenaHeredado(std::string_view contrasena) {
 }
 
 namespace {
-std::string Base64(const std::string& bytes) {
-    std::string r(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                            static_cast<int>(bytes.size()));
-    r.resize(static_cast<std::size_t>(n));
-    return r;
-}
-
-std::string DeBase64(std::string_view t) {
-    std::string limpio;
-    for (char c : t) {
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') limpio += c;
-    }
-    if (limpio.empty() || limpio.size() % 4 != 0) return {};
-    std::string r(limpio.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(r.data()), reinterpret_cast<const unsigned char*>(limpio.data()),
-                            static_cast<int>(limpio.size()));
-    if (n < 0) return {};
-    r.resize(static_cast<std::size_t>(n));
-    std::size_t relleno = 0;
-    while (relleno < 2 && !limpio.empty() && limpio[limpio.size() - 1 - relleno] == '=') ++relleno;
-    r.resize(r.size() - relleno);
-    return r;
-}
-
-std::string Resumen(const std::string& datos, const EVP_MD* md) {
-    unsigned char r[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(datos.data(), datos.size(), r, &n, md, nullptr);
-    return std::string(reinterpret_cast<char*>(r), n);
-}
-
-// Hash function named as the files name it ("SHA-512", "SHA-1" ...); null for others.
-const EVP_MD* Algoritmo(std::string_view nombre) {
-    if (nombre == "SHA-512") return EVP_sha512();
-    if (nombre == "SHA-384") return EVP_sha384();
-    if (nombre == "SHA-256") return EVP_sha256();
-    if (nombre == "SHA-1") return EVP_sha1();
-    return nullptr;
-}
-
-std::string HashIterado(std::string_view contrasena, std::string_view sal, long vueltas, const EVP_MD* md) {
-    std::string h = Resumen(std::string(sal) + utf8::AUtf16LE(contrasena), md);
-    for (long i = 0; i < vueltas; ++i) {
-        std::string bloque = h;
-        auto u = static_cast<std::uint32_t>(i);
-        for (int k = 0; k < 4; ++k) bloque += static_cast<char>((u >> (8 * k)) & 0xFF);
-        h = Resumen(bloque, md);
-    }
-    return Base64(h);
-}
-
-std::string SalAleatoria() {
-    std::random_device rd;
-    std::string s;
-    for (int i = 0; i < 16; ++i) s += static_cast<char>(rd() & 0xFF);
-    return s;
-}
+using xml::Base64;
+using xml::DeBase64;
+using xml::SalAleatoria;
 
 constexpr long kVueltas = 100000;
 
@@ -104,9 +48,10 @@ bool ContrasenaValida(pugi::xml_node n, const std::string& pre, std::string_view
     };
     std::string heredado = pre.empty() ? "password" : "workbookPassword";
     if (auto h = attr("hashValue")) {
-        const EVP_MD* md = Algoritmo(attr("algorithmName").as_string());
-        if (!md) return false;  // a hash this model cannot compute never matches
-        return HashIterado(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int(), md) == h.as_string();
+        // A hash this model cannot compute never matches.
+        auto hecho = xml::HashIterado(contrasena, DeBase64(attr("saltValue").as_string()), attr("spinCount").as_int(),
+                                      attr("algorithmName").as_string());
+        return hecho && *hecho == h.as_string();
     }
     if (auto h = n.attribute(heredado.c_str())) return MayusculasSinCaso(h.as_string()) == HashDeContrasenaHeredado(contrasena);
     return true;  // protected without a password
@@ -128,7 +73,7 @@ void PonerHash(pugi::xml_node n, const std::string& pre, std::string_view contra
 }  // namespace
 
 std::string HashDeContrasenaSha512(std::string_view contrasena, std::string_view sal, long vueltas) {
-    return HashIterado(contrasena, sal, vueltas, EVP_sha512());
+    return *xml::HashIterado(contrasena, sal, vueltas, "SHA-512");
 }
 
 void Worksheet::Protect(std::string_view contrasena) {

@@ -173,15 +173,11 @@ void Workbook::RecargarTema() {
     tema_.clear();
     auto parte = ParteRelacionada(Paquete(), parteLibro_, "theme");
     if (!parte) return;
-    auto esquema = HijoL(HijoL(Paquete().Xml(*parte).document_element(), "themeElements"), "clrScheme");
+    auto esquema = xml::EsquemaDeColores(Paquete().Xml(*parte).document_element());
     if (!esquema) return;
     for (auto n : {"lt1", "dk1", "lt2", "dk2", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6",
                    "hlink", "folHlink"}) {
-        auto e = HijoL(esquema, n);
-        long c = 0;
-        if (auto s = HijoL(e, "srgbClr")) c = ColorDeArgb(s.attribute("val").as_string()).value_or(0);
-        else if (auto s2 = HijoL(e, "sysClr")) c = ColorDeArgb(s2.attribute("lastClr").as_string()).value_or(0);
-        tema_.push_back(c);
+        tema_.push_back(xml::ColorDeEsquema(esquema, n));
     }
 }
 

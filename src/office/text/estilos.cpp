@@ -1,0 +1,58 @@
+#include "office/text/estilos.hpp"
+
+#include <algorithm>
+
+#include "office/xml/elementos.hpp"
+
+namespace tervoxa::texto {
+
+using xml::AtributoL;
+using xml::HijoL;
+
+std::optional<bool> Activado(pugi::xml_node e) {
+    if (!e) return std::nullopt;
+    auto val = AtributoL(e, "val");
+    if (val.empty()) return true;
+    return !(val == "0" || val == "false" || val == "off" || val == "none");
+}
+
+std::optional<bool> Activado(pugi::xml_node propiedades, std::string_view local) {
+    return Activado(HijoL(propiedades, local));
+}
+
+TablaDeEstilos::TablaDeEstilos(pugi::xml_node raiz) {
+    if (!raiz) return;
+    if (auto dd = HijoL(raiz, "docDefaults")) {
+        rPrDef_ = HijoL(HijoL(dd, "rPrDefault"), "rPr");
+        pPrDef_ = HijoL(HijoL(dd, "pPrDefault"), "pPr");
+    }
+    for (auto s : xml::HijosL(raiz, "style")) {
+        auto id = AtributoL(s, "styleId");
+        porId_.emplace(id, s);  // the first of a repeated identifier wins
+        auto def = AtributoL(s, "default");
+        if (def == "1" || def == "true" || def == "on") predeterminados_.emplace(AtributoL(s, "type"), s);
+    }
+}
+
+pugi::xml_node TablaDeEstilos::PorId(std::string_view id) const {
+    auto it = porId_.find(std::string(id));
+    return it == porId_.end() ? pugi::xml_node() : it->second;
+}
+
+pugi::xml_node TablaDeEstilos::Predeterminado(std::string_view tipo) const {
+    auto it = predeterminados_.find(std::string(tipo));
+    return it == predeterminados_.end() ? pugi::xml_node() : it->second;
+}
+
+std::vector<pugi::xml_node> TablaDeEstilos::Cadena(pugi::xml_node estilo) const {
+    std::vector<pugi::xml_node> cadena;
+    for (auto s = estilo; s;) {
+        if (std::find(cadena.begin(), cadena.end(), s) != cadena.end()) break;
+        cadena.push_back(s);
+        auto base = HijoL(s, "basedOn");
+        s = base ? PorId(AtributoL(base, "val")) : pugi::xml_node();
+    }
+    return cadena;
+}
+
+}  // namespace tervoxa::texto

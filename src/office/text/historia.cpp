@@ -1,0 +1,254 @@
+#include "office/text/historia.hpp"
+
+#include <cstdlib>
+
+#include "office/xml/elementos.hpp"
+#include "runtime/cadenas.hpp"
+
+namespace tervoxa::texto {
+
+using xml::AtributoL;
+using xml::HijoL;
+using xml::Local;
+
+namespace {
+constexpr char32_t kMarcaDeParrafo = 13, kFinDeCelda = 7, kSalto = 12, kTab = 9, kLinea = 11, kColumna = 14;
+constexpr char32_t kCampoInicio = 19, kCampoSeparador = 20, kCampoFin = 21;
+constexpr char32_t kMarcaComentario = 5, kMarcaNota = 2, kObjeto = 1;
+
+// The last direct <w:p> of a table cell: its mark is the cell's end.
+pugi::xml_node UltimoParrafo(pugi::xml_node tc) {
+    pugi::xml_node ultimo;
+    for (auto c : tc.children()) {
+        if (Local(c) == "p") ultimo = c;
+    }
+    return ultimo;
+}
+
+bool TieneEnLinea(pugi::xml_node n) {
+    for (auto c : n.children()) {
+        if (Local(c) == "inline") return true;
+    }
+    return false;
+}
+}  // namespace
+
+Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
+                   std::function<std::string(std::string_view)> direccion)
+    : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
+    Bloques(contenedor);
+}
+
+pugi::xml_node Historia::NodoEn(long pos) const {
+    if (pos < 0 || pos >= Largo()) return {};
+    return origen_[static_cast<std::size_t>(pos)];
+}
+
+void Historia::Poner(char32_t c, pugi::xml_node origen) {
+    texto_.push_back(c);
+    origen_.push_back(origen);
+}
+
+void Historia::Poner(std::string_view utf8, pugi::xml_node origen) {
+    for (char32_t c : AUtf32(utf8)) Poner(c, origen);
+}
+
+bool Historia::Marca(pugi::xml_node n) {
+    auto l = Local(n);
+    if (l != "bookmarkStart" && l != "bookmarkEnd" && l != "commentRangeStart" && l != "commentRangeEnd") return false;
+    marcas_.push_back({n, Largo(), Largo()});
+    return true;
+}
+
+namespace {
+// Counts one level of nesting for as long as it lives.
+struct Nivel {
+    explicit Nivel(int& p) : p_(p) { ++p_; }
+    ~Nivel() { --p_; }
+    int& p_;
+};
+}  // namespace
+
+void Historia::Bloques(pugi::xml_node n) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
+    for (auto c : n.children()) {
+        auto l = Local(c);
+        if (Marca(c)) continue;
+        if (l == "p") Parrafo(c, false);
+        else if (l == "tbl") Tabla(c);
+        else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+        else if (l == "customXml") {
+            auto i = marcas_.size();
+            marcas_.push_back({c, Largo(), Largo()});
+            Bloques(c);
+            marcas_[i].fin = Largo();
+        } else if (l == "ins" || l == "moveTo") Bloques(c);
+    }
+}
+
+void Historia::CerrarCampos(long fin) {
+    while (!abiertos_.empty()) {
+        campos_[abiertos_.back()].fin = fin;
+        campos_[abiertos_.back()].sinFin = true;
+        abiertos_.pop_back();
+    }
+}
+
+void Historia::Tabla(pugi::xml_node tbl) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
+    for (auto tr : xml::HijosL(tbl, "tr")) {
+        for (auto tc : xml::HijosL(tr, "tc")) {
+            auto ultimo = UltimoParrafo(tc);
+            for (auto c : tc.children()) {
+                auto l = Local(c);
+                if (l == "p") Parrafo(c, c == ultimo);
+                else if (l == "tbl") Tabla(c);
+                else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+                else if (l == "customXml") Bloques(c);
+                else Marca(c);
+            }
+        }
+        Poner(kMarcaDeParrafo, tr);
+        Poner(kFinDeCelda, tr);
+    }
+}
+
+void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
+    ParrafoDeHistoria par;
+    par.inicio = Largo();
+    par.nodo = p;
+    EnLinea(p, p);
+    CerrarCampos(Largo());  // a complex field without its end mark ends at its paragraph
+    if (finDeCelda) {
+        Poner(kMarcaDeParrafo, p);
+        Poner(kFinDeCelda, p);
+    } else if (mostrarTodo_ || !Oculto({}, p)) {
+        bool seccion = static_cast<bool>(HijoL(HijoL(p, "pPr"), "sectPr"));
+        Poner(seccion ? kSalto : kMarcaDeParrafo, p);
+    }
+    par.fin = Largo();
+    parrafos_.push_back(par);
+}
+
+void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
+    Nivel nivel(profundidad_);
+    if (profundidad_ > kProfundidadMaxima) return;
+    for (auto c : n.children()) {
+        auto l = Local(c);
+        if (l == "r") {
+            Run(c, p);
+        } else if (l == "hyperlink") {
+            // Read as the field the word processor makes of it.
+            std::string codigo = " HYPERLINK ";
+            std::string id;
+            for (auto a : c.attributes()) {
+                if (Local(a.name()) == "id") id = a.value();
+            }
+            if (!id.empty() && direccion_) codigo += "\"" + direccion_(id) + "\" ";
+            if (auto anc = AtributoL(c, "anchor"); !anc.empty()) codigo += "\\l \"" + anc + "\" ";
+            if (auto tip = AtributoL(c, "tooltip"); !tip.empty()) codigo += "\\o \"" + tip + "\" ";
+            CampoEnElemento(c, p, codigo);
+        } else if (l == "fldSimple") {
+            CampoEnElemento(c, p, AtributoL(c, "instr"));
+        } else if (l == "customXml") {
+            auto i = marcas_.size();
+            marcas_.push_back({c, Largo(), Largo()});
+            EnLinea(c, p);
+            marcas_[i].fin = Largo();
+        } else if (l == "ins" || l == "moveTo" || l == "smartTag" || l == "dir" || l == "bdo") {
+            EnLinea(c, p);
+        } else if (l == "sdt") {
+            EnLinea(HijoL(c, "sdtContent"), p);
+        } else {
+            Marca(c);
+        }
+        // w:del and w:moveFrom hold deleted text: never part of the story.
+    }
+}
+
+// A field an element wraps (w:fldSimple, w:hyperlink): its marks around the
+// code it gives and the content it holds.
+void Historia::CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::string& codigo) {
+    CampoDeHistoria campo{Largo(), -1, 0, codigo, e, {}};
+    Poner(kCampoInicio, e);
+    Poner(codigo, e);
+    campo.separador = Largo();
+    Poner(kCampoSeparador, e);
+    auto i = campos_.size();
+    campos_.push_back(campo);
+    EnLinea(e, p);
+    Poner(kCampoFin, e);
+    campos_[i].fin = Largo();
+}
+
+void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
+    if (!mostrarTodo_ && Oculto(r, p)) return;
+    for (auto c : r.children()) {
+        auto l = Local(c);
+        if (l == "t") {
+            Poner(c.text().get(), r);
+        } else if (l == "instrText") {
+            if (!abiertos_.empty()) campos_[abiertos_.back()].codigo += c.text().get();
+            Poner(c.text().get(), r);
+        } else if (l == "tab" || l == "ptab") {
+            Poner(kTab, r);
+        } else if (l == "br") {
+            auto tipo = AtributoL(c, "type");
+            Poner(tipo == "page" ? kSalto : tipo == "column" ? kColumna : kLinea, r);
+        } else if (l == "cr") {
+            Poner(kLinea, r);
+        } else if (l == "noBreakHyphen") {
+            Poner(char32_t{30}, r);
+        } else if (l == "softHyphen") {
+            Poner(char32_t{31}, r);
+        } else if (l == "sym") {
+            auto v = std::strtoul(AtributoL(c, "char").c_str(), nullptr, 16);
+            if (v != 0) Poner(static_cast<char32_t>(v), r);
+        } else if (l == "fldChar") {
+            auto tipo = AtributoL(c, "fldCharType");
+            if (tipo == "begin") {
+                abiertos_.push_back(campos_.size());
+                campos_.push_back({Largo(), -1, 0, "", r, {}});
+                Poner(kCampoInicio, r);
+            } else if (tipo == "separate") {
+                if (!abiertos_.empty()) campos_[abiertos_.back()].separador = Largo();
+                Poner(kCampoSeparador, r);
+            } else if (tipo == "end") {
+                Poner(kCampoFin, r);
+                if (!abiertos_.empty()) {
+                    campos_[abiertos_.back()].fin = Largo();
+                    campos_[abiertos_.back()].nodoFin = r;
+                    abiertos_.pop_back();
+                }
+            }
+        } else if (l == "commentReference") {
+            marcas_.push_back({c, Largo(), Largo() + 1});
+            Poner(kMarcaComentario, r);
+        } else if (l == "footnoteReference" || l == "endnoteReference" || l == "footnoteRef" || l == "endnoteRef") {
+            Poner(kMarcaNota, r);
+        } else if (l == "drawing") {
+            if (TieneEnLinea(c)) Poner(kObjeto, r);
+        } else if (l == "object") {
+            Poner(kObjeto, r);
+        } else if (l == "pict") {
+            // VML: inline unless the shape is positioned on its own.
+            auto forma = c.first_child();
+            std::string estilo = forma ? AtributoL(forma, "style") : "";
+            if (estilo.find("position:absolute") == std::string::npos) Poner(kObjeto, r);
+        } else if (l == "AlternateContent") {
+            auto eleccion = HijoL(c, "Choice");
+            for (auto d : eleccion.children()) {
+                if (Local(d) == "drawing" && TieneEnLinea(d)) Poner(kObjeto, r);
+            }
+        }
+        // w:delText and w:delInstrText: deleted, never part of the story.
+    }
+}
+
+bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) const {
+    return resolucion_->ActivadoEnRun(r, p, "vanish");
+}
+
+}  // namespace tervoxa::texto

@@ -1,0 +1,96 @@
+#pragma once
+// A story (the main text, a header, a note, a comment ...) as the sequence
+// of characters that positions count, built from the story's XML:
+//   13 paragraph mark; 12 in place of the mark of a paragraph that carries
+//   a section's properties; 13 + 7 at the end of a table cell and of a row;
+//   9 tab; 11 line break; 12 page break; 14 column break; 19, 20 and 21
+//   around a field's code and result (hyperlinks are fields too); 5 comment
+//   mark; 2 note mark; 1 an inline picture or object.
+// Hidden text belongs to the sequence only while the view shows all marks;
+// deleted text of a tracked change never does.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "office/text/resolucion.hpp"
+
+namespace tervoxa::texto {
+
+struct ParrafoDeHistoria {
+    long inicio = 0;  // first position
+    long fin = 0;     // past its mark
+    pugi::xml_node nodo;  // <w:p>
+};
+
+// A field as it lies in the story: its begin mark (19), separator (20,
+// -1 when it has none) and end mark (21); `codigo` is its code text.
+struct CampoDeHistoria {
+    long inicio = 0;
+    long separador = -1;
+    long fin = 0;  // past the end mark
+    std::string codigo;
+    pugi::xml_node nodo;     // <w:fldSimple>, <w:hyperlink>, or the run of the begin mark
+    pugi::xml_node nodoFin;  // the run of the end mark of a complex field
+    bool sinFin = false;     // a complex field whose end mark never came: it ends at its paragraph
+};
+
+// Where an element that marks or wraps text (a bookmark's or comment's
+// start and end, a custom XML element) lies: the position it stands at,
+// and for a wrapping element, the position past its content.
+struct MarcaDeHistoria {
+    pugi::xml_node nodo;
+    long inicio = 0;
+    long fin = 0;
+};
+
+class Historia {
+public:
+    Historia() = default;
+    // `contenedor` holds the story's blocks (<w:body>, <w:hdr>, <w:comment> ...);
+    // `direccion` gives the address behind a hyperlink's relationship id.
+    Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
+             std::function<std::string(std::string_view)> direccion = {});
+
+    const std::u32string& Texto() const { return texto_; }
+    long Largo() const { return static_cast<long>(texto_.size()); }
+    const std::vector<ParrafoDeHistoria>& Parrafos() const { return parrafos_; }
+    // Fields in the order their begin marks come (outer before inner).
+    const std::vector<CampoDeHistoria>& Campos() const { return campos_; }
+    // Bookmark and comment-range starts and ends, custom XML elements, and
+    // comment references, in document order.
+    const std::vector<MarcaDeHistoria>& Marcas() const { return marcas_; }
+    // The run (or paragraph, for its mark; row, for the row's end) that
+    // position `pos` comes from.
+    pugi::xml_node NodoEn(long pos) const;
+
+private:
+    void Bloques(pugi::xml_node n);
+    void Tabla(pugi::xml_node tbl);
+    void Parrafo(pugi::xml_node p, bool finDeCelda);
+    void EnLinea(pugi::xml_node n, pugi::xml_node p);
+    void Run(pugi::xml_node r, pugi::xml_node p);
+    void CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::string& codigo);
+    void Poner(char32_t c, pugi::xml_node origen);
+    void Poner(std::string_view utf8, pugi::xml_node origen);
+    bool Oculto(pugi::xml_node r, pugi::xml_node p) const;
+
+    const Resolucion* resolucion_ = nullptr;
+    bool mostrarTodo_ = false;
+    std::function<std::string(std::string_view)> direccion_;
+    std::u32string texto_;
+    std::vector<pugi::xml_node> origen_;
+    std::vector<ParrafoDeHistoria> parrafos_;
+    std::vector<CampoDeHistoria> campos_;
+    std::vector<std::size_t> abiertos_;  // complex fields not yet ended, as indices in campos_
+    std::vector<MarcaDeHistoria> marcas_;
+    bool Marca(pugi::xml_node n);
+    // Nesting followed so far; deeper content (only a hostile file has it) is left out.
+    int profundidad_ = 0;
+    static constexpr int kProfundidadMaxima = 64;
+    void CerrarCampos(long fin);
+};
+
+}  // namespace tervoxa::texto

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "office/text/falla.hpp"
+#include "office/text/modelo.hpp"
+#include "office/text/palabras.hpp"
+#include "runtime/cadenas.hpp"
+
+namespace tervoxa::texto {
+
+namespace {
+[[noreturn]] void NoExiste() { Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe."); }
+}  // namespace
+
+// ---------------------------------------------------------------- Range
+Range::Range(Document& doc, long inicio, long fin) : doc_(&doc), inicio_(0), fin_(0) { SetRange(inicio, fin); }
+
+void Range::SetRange(long inicio, long fin) {
+    long largo = doc_->Principal().Largo();
+    inicio_ = std::clamp(inicio, 0L, largo);
+    fin_ = std::clamp(fin, inicio_, largo);
+}
+
+std::string Range::Text() const {
+    const auto& t = doc_->Principal().Texto();
+    long largo = static_cast<long>(t.size());
+    long a = std::min(inicio_, largo), b = std::min(fin_, largo);
+    return DesdeUtf32(std::u32string_view(t).substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)));
+}
+
+Characters Range::Characters() const { return texto::Characters(*this); }
+Words Range::Words() const { return texto::Words(*this); }
+Paragraphs Range::Paragraphs() const { return texto::Paragraphs(*this); }
+
+// ---------------------------------------------------------------- collections
+Range ColeccionDeRangos::Item(long i) const {
+    if (i < 1 || i > Count()) NoExiste();
+    auto [a, b] = tramos_[static_cast<std::size_t>(i - 1)];
+    return Range(*doc_, a, b);
+}
+
+namespace {
+std::vector<std::pair<long, long>> UnoPorCaracter(const Range& r) {
+    std::vector<std::pair<long, long>> t;
+    for (long i = r.Start(); i < r.End(); ++i) t.emplace_back(i, i + 1);
+    return t;
+}
+
+std::vector<std::pair<long, long>> PalabrasDe(const Range& r) {
+    const auto& texto = r.Parent().Principal().Texto();
+    std::vector<std::pair<long, long>> t;
+    for (auto [a, b] : DividirEnPalabras(texto)) {
+        if (b <= r.Start() || a >= r.End()) continue;
+        t.emplace_back(std::max(a, r.Start()), std::min(b, r.End()));
+    }
+    return t;
+}
+}  // namespace
+
+Characters::Characters(const Range& r) : ColeccionDeRangos(r.Parent(), UnoPorCaracter(r)) {}
+
+Words::Words(const Range& r) : ColeccionDeRangos(r.Parent(), PalabrasDe(r)) {}
+
+Range Paragraph::Range() const {
+    const auto& p = doc_->Principal().Parrafos()[indice_];
+    return texto::Range(*doc_, p.inicio, p.fin);
+}
+
+pugi::xml_node Paragraph::Xml() const { return doc_->Principal().Parrafos()[indice_].nodo; }
+
+Paragraphs::Paragraphs(const Range& r) : doc_(&r.Parent()) {
+    const auto& ps = doc_->Principal().Parrafos();
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const auto& p = ps[i];
+        bool toca = r.Start() == r.End() ? (p.inicio <= r.Start() && r.Start() < std::max(p.fin, p.inicio + 1))
+                                         : (p.inicio < r.End() && p.fin > r.Start());
+        if (toca) indices_.push_back(i);
+    }
+}
+
+Paragraph Paragraphs::Item(long i) const {
+    if (i < 1 || i > Count()) NoExiste();
+    return Paragraph(*doc_, indices_[static_cast<std::size_t>(i - 1)]);
+}
+
+// ---------------------------------------------------------------- Document
+Range Document::Content() { return texto::Range(*this, 0, Principal().Largo()); }
+Range Document::Range() { return Content(); }
+Range Document::Range(long inicio, long fin) {
+    if (inicio < 0 || fin < 0) Falla(err::LlamadaNoValida, "El valor está fuera del intervalo.");
+    return texto::Range(*this, inicio, fin);
+}
+
+}  // namespace tervoxa::texto

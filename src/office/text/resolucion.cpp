@@ -1,0 +1,208 @@
+#include "office/text/resolucion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "office/xml/colores.hpp"
+#include "office/xml/elementos.hpp"
+
+namespace tervoxa::texto {
+
+using xml::AtributoL;
+using xml::HijoL;
+using xml::HijosL;
+using xml::Local;
+
+// ---------------------------------------------------------------- numbering
+Numeracion::Numeracion(pugi::xml_node raiz) : raiz_(raiz) {}
+
+pugi::xml_node Numeracion::Nivel(long numId, long ilvl) const {
+    if (numId == 0 || !raiz_) return {};
+    auto nivel = std::to_string(ilvl);
+    for (auto num : HijosL(raiz_, "num")) {
+        if (AtributoL(num, "numId") != std::to_string(numId)) continue;
+        for (auto ov : HijosL(num, "lvlOverride")) {
+            if (AtributoL(ov, "ilvl") == nivel) {
+                if (auto l = HijoL(ov, "lvl")) return l;
+            }
+        }
+        auto abs = AtributoL(HijoL(num, "abstractNumId"), "val");
+        for (auto a : HijosL(raiz_, "abstractNum")) {
+            if (AtributoL(a, "abstractNumId") != abs) continue;
+            for (auto l : HijosL(a, "lvl")) {
+                if (AtributoL(l, "ilvl") == nivel) return l;
+            }
+        }
+        return {};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- theme
+Tema::Tema(pugi::xml_node raiz) : raiz_(raiz) {}
+
+std::string Tema::Fuente(std::string_view tema) const {
+    bool mayor = tema.substr(0, 5) == "major";
+    auto fuentes = HijoL(HijoL(HijoL(raiz_, "themeElements"), "fontScheme"), mayor ? "majorFont" : "minorFont");
+    if (auto latin = HijoL(fuentes, "latin")) return AtributoL(latin, "typeface");
+    // The default theme's fonts.
+    return mayor ? "Calibri Light" : "Calibri";
+}
+
+std::optional<long> Tema::Color(std::string_view tema) const {
+    static const std::pair<std::string_view, std::string_view> kNombres[] = {
+        {"dark1", "dk1"},   {"light1", "lt1"},      {"dark2", "dk2"},          {"light2", "lt2"},
+        {"text1", "dk1"},   {"background1", "lt1"}, {"text2", "dk2"},          {"background2", "lt2"},
+        {"accent1", "accent1"}, {"accent2", "accent2"}, {"accent3", "accent3"}, {"accent4", "accent4"},
+        {"accent5", "accent5"}, {"accent6", "accent6"}, {"hyperlink", "hlink"}, {"followedHyperlink", "folHlink"}};
+    // The default theme's colours, in the order above.
+    static const unsigned kPorOmision[] = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6,
+                                           0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x0563C1, 0x954F72};
+    for (std::size_t i = 0; i < std::size(kNombres); ++i) {
+        if (kNombres[i].first != tema) continue;
+        auto esquema = xml::EsquemaDeColores(raiz_);
+        if (!esquema) return xml::ColorDeHex(kPorOmision[i]);
+        return xml::ColorDeEsquema(esquema, kNombres[i].second);
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- layers
+pugi::xml_node Resolucion::EstiloDeParrafo(pugi::xml_node p) const { return ContextoDe(p).estilo; }
+
+const Capas& Resolucion::CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const {
+    static const Capas kNinguna;
+    if (!estilo) return kNinguna;
+    auto& cache = propiedades == "rPr" ? cadenasR_ : cadenasP_;
+    auto it = cache.find(estilo.internal_object());
+    if (it == cache.end()) {
+        Capas propias;
+        auto cadena = estilos_->Cadena(estilo);
+        for (auto e = cadena.rbegin(); e != cadena.rend(); ++e) {
+            if (auto pr = HijoL(*e, propiedades)) propias.push_back(pr);
+        }
+        it = cache.emplace(estilo.internal_object(), std::move(propias)).first;
+    }
+    return it->second;
+}
+
+void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const {
+    const auto& c = CadenaCacheada(estilo, propiedades);
+    capas.insert(capas.end(), c.begin(), c.end());
+}
+
+const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
+    auto it = contextos_.find(p.internal_object());
+    if (it != contextos_.end()) return it->second;
+    Contexto c;
+    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
+    if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
+    if (!c.estilo) c.estilo = estilos_->Predeterminado("paragraph");
+    for (auto a = p.parent(); a; a = a.parent()) {
+        if (Local(a) == "tbl") {
+            auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
+            c.estiloDeTabla = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
+            break;
+        }
+    }
+    return contextos_.emplace(p.internal_object(), c).first->second;
+}
+
+bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
+    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
+    if (auto v = Activado(directo, local)) return *v;
+    auto buscar = [&](const Capas& capas) -> std::optional<bool> {
+        for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+            if (auto v = Activado(*it, local)) return v;
+        }
+        return std::nullopt;
+    };
+    if (auto rs = HijoL(directo, "rStyle")) {
+        if (auto v = buscar(CadenaCacheada(estilos_->PorId(AtributoL(rs, "val")), "rPr"))) return *v;
+    }
+    const auto& c = ContextoDe(p);
+    if (auto v = buscar(CadenaCacheada(c.estilo, "rPr"))) return *v;
+    if (auto v = buscar(CadenaCacheada(c.estiloDeTabla, "rPr"))) return *v;
+    return Activado(estilos_->RPrPredeterminado(), local).value_or(false);
+}
+
+void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {
+    Cadena(capas, ContextoDe(p).estiloDeTabla, propiedades);
+}
+
+pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
+    Capas capas;
+    Cadena(capas, EstiloDeParrafo(p), "pPr");
+    if (auto directo = HijoL(p, "pPr")) capas.push_back(directo);
+    // The list and the level each come from the highest layer that gives them.
+    std::optional<long> numId, ilvl;
+    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+        auto numPr = HijoL(*it, "numPr");
+        if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
+        if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
+    }
+    if (!numId) return {};
+    return numeracion_->Nivel(*numId, ilvl.value_or(0));
+}
+
+Capas Resolucion::Parrafo(pugi::xml_node p) const {
+    Capas capas;
+    if (auto d = estilos_->PPrPredeterminado()) capas.push_back(d);
+    DeTabla(capas, p, "pPr");
+    Cadena(capas, EstiloDeParrafo(p), "pPr");
+    if (auto lvl = NivelDeLista(p)) {
+        if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
+    }
+    if (auto directo = HijoL(p, "pPr")) capas.push_back(directo);
+    return capas;
+}
+
+Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
+    Capas capas;
+    if (auto d = estilos_->RPrPredeterminado()) capas.push_back(d);
+    DeTabla(capas, p, "rPr");
+    Cadena(capas, EstiloDeParrafo(p), "rPr");
+    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
+    if (auto rs = HijoL(directo, "rStyle")) Cadena(capas, estilos_->PorId(AtributoL(rs, "val")), "rPr");
+    if (directo) capas.push_back(directo);
+    return capas;
+}
+
+Capas Resolucion::ParrafoDeEstilo(pugi::xml_node estilo) const {
+    Capas capas;
+    if (auto d = estilos_->PPrPredeterminado()) capas.push_back(d);
+    Cadena(capas, estilo, "pPr");
+    return capas;
+}
+
+Capas Resolucion::RunDeEstilo(pugi::xml_node estilo) const {
+    Capas capas;
+    if (auto d = estilos_->RPrPredeterminado()) capas.push_back(d);
+    Cadena(capas, estilo, "rPr");
+    return capas;
+}
+
+pugi::xml_node Efectivo(const Capas& capas, std::string_view local) {
+    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+        if (auto e = HijoL(*it, local)) return e;
+    }
+    return {};
+}
+
+std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo) {
+    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+        auto e = HijoL(*it, local);
+        if (!e) continue;
+        for (auto a : e.attributes()) {
+            if (Local(a.name()) == atributo) return std::string(a.value());
+        }
+    }
+    return std::nullopt;
+}
+
+bool ActivadoEfectivo(const Capas& capas, std::string_view local) {
+    return Activado(Efectivo(capas, local)).value_or(false);
+}
+
+}  // namespace tervoxa::texto

@@ -1,0 +1,101 @@
+#pragma once
+// Where a paragraph's and a run's effective formatting comes from, in one
+// place: the property elements that apply, lowest priority first —
+//   document defaults → table style (with its base chain) → paragraph
+//   style chain → numbering level (paragraph properties only) → character
+//   style chain (run properties only) → direct formatting.
+// A property is read from the last layer that sets it; an attribute of an
+// element (w:spacing/@w:before, w:ind/@w:left ...) from the last layer
+// whose element carries that attribute.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "office/text/estilos.hpp"
+
+namespace tervoxa::opc {
+class Paquete;
+}
+
+namespace tervoxa::texto {
+
+using Capas = std::vector<pugi::xml_node>;
+
+// The numbering definitions (word/numbering.xml).
+class Numeracion {
+public:
+    Numeracion() = default;
+    explicit Numeracion(pugi::xml_node raiz);  // <w:numbering>, or null for none
+    // The level element (<w:lvl>) of list `numId` at level `ilvl`, with a
+    // level override of the list instance first; null when the list does
+    // not exist (numId 0 is no list).
+    pugi::xml_node Nivel(long numId, long ilvl) const;
+
+private:
+    pugi::xml_node raiz_;
+};
+
+// The theme's fonts and colours (word/theme/theme1.xml).
+class Tema {
+public:
+    Tema() = default;
+    explicit Tema(pugi::xml_node raiz);  // <a:theme>, or null for the default theme
+    // Font of an w:asciiTheme / w:hAnsiTheme value ("minorHAnsi", "majorAscii" ...).
+    std::string Fuente(std::string_view tema) const;
+    // Colour of a w:themeColor value ("accent1", "text1", "background2" ...).
+    std::optional<long> Color(std::string_view tema) const;
+
+private:
+    pugi::xml_node raiz_;
+};
+
+class Resolucion {
+public:
+    Resolucion(const TablaDeEstilos& estilos, const Numeracion& numeracion) : estilos_(&estilos), numeracion_(&numeracion) {}
+    // Paragraph properties (<w:pPr> elements) of paragraph `p`.
+    Capas Parrafo(pugi::xml_node p) const;
+    // Run properties (<w:rPr> elements) of run `r` of paragraph `p`; a null
+    // `r` stands for the paragraph's mark.
+    Capas Run(pugi::xml_node r, pugi::xml_node p) const;
+    // Paragraph / run properties of a style alone, through its base chain.
+    Capas ParrafoDeEstilo(pugi::xml_node estilo) const;
+    Capas RunDeEstilo(pugi::xml_node estilo) const;
+    // The numbering level the paragraph uses (direct or from its style), null for none.
+    pugi::xml_node NivelDeLista(pugi::xml_node p) const;
+    // An on/off run property, read through the same layers as Run() without
+    // gathering them (the story asks this of every run, for w:vanish).
+    bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
+
+private:
+    // A paragraph's style and the style of the table it stands in, found once.
+    struct Contexto {
+        pugi::xml_node estilo;
+        pugi::xml_node estiloDeTabla;
+    };
+    const Contexto& ContextoDe(pugi::xml_node p) const;
+    const Capas& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
+    pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
+    void Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const;
+    void DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const;
+
+    const TablaDeEstilos* estilos_;
+    const Numeracion* numeracion_;
+    // The layers of each style chain, built once per style and kind.
+    mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
+    mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
+};
+
+// --- reading the layers --------------------------------------------------------------------------
+// The property element `local` of the last layer that has one.
+pugi::xml_node Efectivo(const Capas& capas, std::string_view local);
+// Attribute `atributo` of element `local` from the last layer whose element
+// carries it; nullopt when none does.
+std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo);
+// An on/off property through the layers (false when no layer sets it).
+bool ActivadoEfectivo(const Capas& capas, std::string_view local);
+
+}  // namespace tervoxa::texto

@@ -1,0 +1,232 @@
+#include "office/text/seleccion.hpp"
+
+#include <algorithm>
+
+#include "office/text/falla.hpp"
+#include "office/text/palabras.hpp"
+#include "office/xml/elementos.hpp"
+#include "runtime/cadenas.hpp"
+
+namespace tervoxa::texto {
+
+using xml::Local;
+
+Selection Application::Selection() { return texto::Selection(ActiveDocument()); }
+
+void Range::Select() const { doc_->Seleccion() = {inicio_, fin_}; }
+
+// ---------------------------------------------------------------- Selection
+long Selection::Largo() const { return doc_->Principal().Largo(); }
+long Selection::Start() const { return std::min(doc_->Seleccion().first, Largo()); }
+long Selection::End() const { return std::min(doc_->Seleccion().second, Largo()); }
+
+void Selection::SetRange(long inicio, long fin) {
+    inicio = std::clamp(inicio, 0L, Largo());
+    doc_->Seleccion() = {inicio, std::clamp(fin, inicio, Largo())};
+}
+
+Range Selection::Range() const { return texto::Range(*doc_, Start(), End()); }
+
+// A collapsed selection reads as the character at its place.
+std::string Selection::Text() const {
+    if (Start() == End()) return texto::Range(*doc_, Start(), Start() + 1).Text();
+    return Range().Text();
+}
+
+Characters Selection::Characters() const {
+    if (Start() == End()) return texto::Range(*doc_, Start(), std::min(Start() + 1, Largo())).Characters();
+    return Range().Characters();
+}
+
+Words Selection::Words() const {
+    if (Start() == End()) return texto::Range(*doc_, Start(), std::min(Start() + 1, Largo())).Words();
+    return Range().Words();
+}
+
+Font Selection::Font() const { return Range().Font(); }
+ParagraphFormat Selection::ParagraphFormat() const { return Range().ParagraphFormat(); }
+
+void Selection::GoTo(long que, long cual, long cuantos, std::string_view nombre) {
+    if (que == wdGoToBookmark) {
+        auto b = doc_->Bookmarks().Item(nombre);
+        SetRange(b.Start(), b.End());
+        return;
+    }
+    if (que == wdGoToField) {
+        const auto& campos = doc_->Principal().Campos();
+        long desde = cual == wdGoToFirst ? -1 : Start();
+        long vistos = 0;
+        for (const auto& c : campos) {
+            if (c.inicio <= desde) continue;
+            if (++vistos < std::max(1L, cuantos)) continue;
+            SetRange(c.inicio, c.inicio);
+            return;
+        }
+        return;  // no field further on: the selection stays
+    }
+    Falla(errt::AccionNoAdmitida, "El modelo no sabe ir a ese elemento (" + std::to_string(que) + ").");
+}
+
+namespace {
+// The start of the word unit after `pos` (the story's end past the last).
+long SiguientePalabra(const std::u32string& t, long pos) {
+    for (auto [a, b] : DividirEnPalabras(t)) {
+        if (a > pos) return a;
+    }
+    return static_cast<long>(t.size());
+}
+// The start of the word unit before `pos`.
+long PalabraAnterior(const std::u32string& t, long pos) {
+    long previa = 0;
+    for (auto [a, b] : DividirEnPalabras(t)) {
+        if (a >= pos) break;
+        previa = a;
+    }
+    return previa;
+}
+}  // namespace
+
+long Selection::MoveRight(long unidad, long cuantos, long extender) {
+    const auto& t = doc_->Principal().Texto();
+    long inicio = Start(), fin = End();
+    long pos = fin;
+    long n = cuantos;
+    if (extender != wdExtend && inicio != fin && n > 0) --n;  // collapsing to the end is the first move
+    for (long i = 0; i < n; ++i) pos = unidad == wdWord ? SiguientePalabra(t, pos) : std::min(pos + 1, Largo());
+    if (extender == wdExtend) SetRange(inicio, pos);
+    else SetRange(pos, pos);
+    return cuantos;
+}
+
+long Selection::MoveLeft(long unidad, long cuantos, long extender) {
+    const auto& t = doc_->Principal().Texto();
+    long inicio = Start(), fin = End();
+    long pos = extender == wdExtend ? fin : inicio;
+    long n = cuantos;
+    if (extender != wdExtend && inicio != fin && n > 0) --n;  // collapsing to the start is the first move
+    for (long i = 0; i < n; ++i) pos = unidad == wdWord ? PalabraAnterior(t, pos) : std::max(pos - 1, 0L);
+    if (extender == wdExtend) SetRange(std::min(inicio, pos), std::max(inicio, pos));
+    else SetRange(pos, pos);
+    return cuantos;
+}
+
+void Selection::HomeKey(long unidad, long extender) {
+    if (unidad != wdStory) Falla(errt::AccionNoAdmitida, "El modelo solo va al principio del documento.");
+    SetRange(0, extender == wdExtend ? End() : 0);
+}
+
+// The end of the story is before its last paragraph mark.
+void Selection::EndKey(long unidad, long extender) {
+    if (unidad != wdStory) Falla(errt::AccionNoAdmitida, "El modelo solo va al final del documento.");
+    long fin = std::max(0L, Largo() - 1);
+    SetRange(extender == wdExtend ? Start() : fin, fin);
+}
+
+void Selection::WholeStory() { SetRange(0, Largo()); }
+
+// ---------------------------------------------------------------- Find
+namespace {
+// One paragraph's text as its w:t elements hold it: each character with the
+// element and the byte offset it comes from.
+struct TextoDeParrafo {
+    std::u32string texto;
+    std::vector<std::pair<pugi::xml_node, std::size_t>> origen;  // element, index of the character in it
+};
+
+void Recoger(pugi::xml_node n, TextoDeParrafo& t) {
+    for (auto c : n.children()) {
+        auto l = Local(c);
+        if (l == "t") {
+            auto s = AUtf32(c.text().get());
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                t.texto.push_back(s[i]);
+                t.origen.emplace_back(c, i);
+            }
+        } else if (l == "tab") {
+            t.texto.push_back(U'\t');
+            t.origen.emplace_back(pugi::xml_node(), 0);
+        } else if (l == "r" || l == "hyperlink" || l == "ins" || l == "smartTag" || l == "customXml" || l == "sdt" ||
+                   l == "sdtContent" || l == "fldSimple") {
+            Recoger(c, t);
+        }
+    }
+}
+
+bool EsLetra(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0; }
+
+// Replaces the characters [a, b) of the paragraph: the replacement goes
+// into the first element, the rest of the match leaves the others.
+void Reemplazar(TextoDeParrafo& t, std::size_t a, std::size_t b, const std::u32string& por) {
+    std::vector<pugi::xml_node> elementos;
+    for (std::size_t i = a; i < b; ++i) {
+        auto e = t.origen[i].first;
+        if (e && std::find(elementos.begin(), elementos.end(), e) == elementos.end()) elementos.push_back(e);
+    }
+    for (std::size_t k = 0; k < elementos.size(); ++k) {
+        auto e = elementos[k];
+        auto s = AUtf32(e.text().get());
+        std::size_t desde = s.size(), hasta = 0;
+        for (std::size_t i = a; i < b; ++i) {
+            if (t.origen[i].first != e) continue;
+            desde = std::min(desde, t.origen[i].second);
+            hasta = std::max(hasta, t.origen[i].second + 1);
+        }
+        s = s.substr(0, desde) + (k == 0 ? por : std::u32string()) + s.substr(hasta);
+        e.text().set(DesdeUtf32(s).c_str());
+        if (!e.attribute("xml:space")) e.append_attribute("xml:space") = "preserve";
+    }
+}
+}  // namespace
+
+bool Find::Execute(long reemplazo) {
+    if (Text.empty()) return false;
+    auto buscado = AUtf32(MatchCase ? Text : UCase(Text));
+    auto por = AUtf32(Replacement.Text);
+    if (reemplazo == wdReplaceNone) {
+        auto t = doc_->Principal().Texto();
+        if (!MatchCase) t = AUtf32(UCase(DesdeUtf32(t)));
+        auto sel = texto::Selection(*doc_);
+        auto p = t.find(buscado, static_cast<std::size_t>(sel.End()));
+        if (p == std::u32string::npos && Wrap == wdFindContinue) p = t.find(buscado);
+        if (p == std::u32string::npos) return false;
+        sel.SetRange(static_cast<long>(p), static_cast<long>(p + buscado.size()));
+        return true;
+    }
+    bool hallado = false;
+    std::vector<pugi::xml_node> parrafos;
+    struct Recolector : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node>* ps;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element && Local(n) == "p") ps->push_back(n);
+            return true;
+        }
+    } recolector;
+    recolector.ps = &parrafos;
+    doc_->Cuerpo().traverse(recolector);
+    for (auto p : parrafos) {
+        TextoDeParrafo t;
+        Recoger(p, t);
+        std::size_t desde = 0;
+        while (true) {
+            auto texto = MatchCase ? t.texto : AUtf32(UCase(DesdeUtf32(t.texto)));
+            auto i = texto.find(buscado, desde);
+            if (i == std::u32string::npos) break;
+            std::size_t j = i + buscado.size();
+            if (MatchWholeWord && ((i > 0 && EsLetra(texto[i - 1])) || (j < texto.size() && EsLetra(texto[j])))) {
+                desde = i + 1;
+                continue;
+            }
+            Reemplazar(t, i, j, por);
+            hallado = true;
+            if (reemplazo == wdReplaceOne) break;
+            t = {};
+            Recoger(p, t);
+            desde = i + por.size();
+        }
+        if (hallado && reemplazo == wdReplaceOne) break;
+    }
+    if (hallado) doc_->MarcarCambiado();
+    return hallado;
+}
+
+}  // namespace tervoxa::texto

@@ -1,0 +1,20 @@
+#pragma once
+// Password hashes of the protection elements of OOXML parts: base64 texts
+// and the salted, iterated hash (hash of salt + UTF-16LE password, then
+// `vueltas` times hash of the previous hash + the 32-bit little-endian
+// iteration number).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tervoxa::xml {
+
+std::string Base64(std::string_view bytes);
+std::string DeBase64(std::string_view texto);  // "" for text that is not base64
+// The iterated hash as base64, with the algorithm as the files name it
+// ("SHA-512", "SHA-384", "SHA-256", "SHA-1"); nullopt for another.
+std::optional<std::string> HashIterado(std::string_view contrasena, std::string_view sal, long vueltas,
+                                       std::string_view algoritmo);
+std::string SalAleatoria();  // 16 random bytes
+
+}  // namespace tervoxa::xml

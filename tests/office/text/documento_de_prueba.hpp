@@ -1,0 +1,89 @@
+#pragma once
+// Documents written by hand as an editor writes them: the body given as
+// XML (inside <w:body>), with a styles part, an external hyperlink
+// relationship (rId9) and a part no view knows about.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "office/opc/paquete.hpp"
+#include "office/opc/zip_de_prueba.hpp"
+#include "office/xml/relaciones.hpp"
+
+namespace tervoxa::prueba {
+
+inline constexpr const char* kNsDocumento =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:x=\"urn:tervoxa:raro\"";
+
+// `estilos` goes inside <w:styles> after a default "Normal" style;
+// `numeracion` and `tema` are whole parts, left out when empty.
+inline std::string DocumentoAMano(std::string_view cuerpo, std::string_view estilos = {},
+                                  std::string_view tipoPrincipal =
+                                      "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+                                  std::string_view numeracion = {}, std::string_view tema = {}) {
+    std::string tipos =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/word/document.xml\" ContentType=\"";
+    tipos.append(tipoPrincipal).append("\"/>"
+        "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+        "</Types>");
+    const char* rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+        "</Relationships>";
+    std::string docRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" Target=\"http://ejemplo.com/\" TargetMode=\"External\"/>";
+    if (!numeracion.empty()) {
+        docRels += "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering\" Target=\"numbering.xml\"/>";
+    }
+    if (!tema.empty()) {
+        docRels += "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" Target=\"theme/theme1.xml\"/>";
+    }
+    docRels += "</Relationships>";
+    // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document ";
+    doc.append(kNsDocumento).append("><w:body>").append(cuerpo);
+    doc.append("<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr></w:body></w:document>");
+    std::string est = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                      "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                      "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>";
+    est.append(estilos).append("</w:styles>");
+    std::vector<std::pair<std::string, std::string>> partes = {{"[Content_Types].xml", tipos},
+                     {"_rels/.rels", rels},
+                     {"word/_rels/document.xml.rels", docRels},
+                     {"word/document.xml", doc},
+                     {"word/styles.xml", est},
+                     {"custom/desconocido.xml", "<raro xmlns=\"urn:tervoxa:raro\">sin tocar</raro>"}};
+    if (!numeracion.empty()) partes.emplace_back("word/numbering.xml", std::string(numeracion));
+    if (!tema.empty()) partes.emplace_back("word/theme/theme1.xml", std::string(tema));
+    return ZipCrudo(partes);
+}
+
+// A package with one more XML part, related from the main part
+// (`desdeDocumento`) or from the package.
+inline std::string ConParte(const std::string& bytes, const std::string& parte, const std::string& xmlTexto,
+                            const std::string& tipoRel, bool desdeDocumento) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    opc::ParsearXmlSeguro(p.NuevaXml(parte, "application/xml"), xmlTexto, parte);
+    if (desdeDocumento) xml::Relacionar(p, "/word/document.xml", tipoRel, parte);
+    else p.AgregarRelacion("/", tipoRel, parte.substr(1));
+    return p.AMemoria();
+}
+
+// A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.
+inline std::string P(std::string_view texto) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";
+}
+
+}  // namespace tervoxa::prueba
