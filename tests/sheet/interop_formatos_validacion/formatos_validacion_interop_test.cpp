@@ -166,7 +166,9 @@ TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {
         auto r = b.Califica(e.item, e.incisos);
         EXPECT_EQ(r.puntaje, et.puntaje);
         EXPECT_EQ(r.Diagnostico(), et.diagnostico);
-        if (e.incisos == 2) EXPECT_EQ(r.Diagnostico(2), et.diagnostico2);
+        if (e.incisos == 2) {
+            EXPECT_EQ(r.Diagnostico(2), et.diagnostico2);
+        }
         EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     }
 }
