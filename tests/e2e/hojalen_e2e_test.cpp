@@ -73,6 +73,29 @@ protected:
         std::this_thread::sleep_for(500ms);
         e.Foto("resuelto-" + std::to_string(item));
     }
+
+    // A number of the item's scenario the candidate reads in full, not as
+    // "###": the editor shows "###" for a number wider than its column, a
+    // thing of the screen only (the cell's text and the saved file are the
+    // same either way). The live editor measures the number's text in the
+    // cell's font on its screen device; the column, less the cell's margins,
+    // must be at least as wide.
+    void NumeroCabeEnSuColumna(int item) {
+        // A number each scenario's formulas divide by.
+        static const std::map<int, std::string> celdas = {{13, "B2"}, {20, "B8"}, {24, "B2"}, {37, "B2"}};
+        const auto it = celdas.find(item);
+        ASSERT_NE(it, celdas.end()) << "sin celda numérica para el reactivo " << item;
+        const std::string r = ScriptEnElEditor(std::filesystem::path(TERVOXA_SOURCE_DIR) / "tests" / "e2e" /
+                                                   "ancho_de_celda.py",
+                                               it->second);
+        const auto numero = [&](const std::string& clave) {
+            const std::size_t i = r.find("\"" + clave + "\": ");
+            return i == std::string::npos ? -1.0 : std::atof(r.c_str() + i + clave.size() + 4);
+        };
+        EXPECT_NE(r.find(R"("tipo": "VALUE")"), std::string::npos) << it->second << ": " << r;
+        EXPECT_GT(numero("ancho_texto"), 0) << r;
+        EXPECT_GE(numero("ancho_columna"), numero("ancho_texto")) << "se vería ### en " << it->second << ": " << r;
+    }
 };
 
 // Training, four items: the first solved; the second and third sent to the
@@ -93,6 +116,14 @@ TEST_F(HojalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
         const Geometria e = escritorio_->Marco(ventanaEditor_);
         EXPECT_LE(e.y + e.alto, b.y + 2);
     }
+    // The editor the candidate works in speaks Spanish: its menu bar on
+    // screen, and a menu's title asked of the live editor itself.
+    ASSERT_TRUE(EnfocaEditor());
+    escritorio_->Foto("menus");
+    EXPECT_EQ(PideAlEditor(R"({"op": "etiqueta", "modulo": "com.sun.star.sheet.SpreadsheetDocument",)"
+                           R"( "comando": ".uno:EditMenu"})"),
+              R"({"ok": true, "r": "~Editar"})");
+    NumeroCabeEnSuColumna(orden_[0]);
 
     Resuelve(orden_[0]);
     Evalua("reactivo-2");

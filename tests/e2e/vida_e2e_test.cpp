@@ -1,7 +1,8 @@
 // hojalen killed (kill -9) in the middle of an item, with the editor of the
 // item and the spare kept ready for the next one running: both end with the
 // program and their profiles go, and the next start is a clean one (no
-// "office programs running" box).
+// "office programs running" box) that takes back the lockdown the killed
+// run left in the registry and logs that once.
 #include <signal.h>
 
 #include <string>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "candidate/paginas.hpp"
+#include "core/registro/cqueryreg.hpp"
+#include "lockdown/tabla_politicas.hpp"
+#include "platform/registry/registry.hpp"
 #include "support/prueba_e2e.hpp"
 #include "support/sistema.hpp"
 
@@ -97,12 +101,36 @@ TEST_F(VidaE2E, ProgramaMatadoNoDejaEditorNiPerfilYElSiguienteArrancaLimpio) {
         EXPECT_EQ(Lee(raiz_ / "restos"), "");
     }
 
+    // The killed run's lockdown is there for the next start to take back.
+    {
+        registro::Registro almacen(registro_);
+        EXPECT_TRUE(cQueryReg(almacen).ExistKey(bloqueo::ClavePoliticasOficina));
+    }
+
     // The next start finds nothing of ours running and goes on to the registration.
     Lanza();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(escritorio_->EsperaVentana(candidato::kFrmUsuario, "el registro", 60s).empty());
     if (const int otra = Programa(); otra > 0) ::kill(otra, SIGKILL);
     EXPECT_TRUE(Termino(30s));
+
+    // The registry as the clean start left it: no office policies, the
+    // shell folders back where they were before the killed run.
+    {
+        registro::Registro almacen(registro_);
+        cQueryReg reg(almacen);
+        EXPECT_FALSE(reg.ExistKey(bloqueo::ClavePoliticasOficina));
+        const std::string carpetas =
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+        for (const auto& [valor, esperado] : {std::pair{"Personal", "%USERPROFILE%\\Documents"},
+                                              std::pair{"My Pictures", "%USERPROFILE%\\Pictures"}})
+            EXPECT_EQ(reg.GetRegString(carpetas, valor), esperado) << valor;
+    }
+    // One line in the program's log says the lockdown was taken back.
+    std::vector<std::string> deshechos;
+    for (const std::string& l : soporte::Lineas(Lee(dirPrograma_ / "Bitacora de hojalen.TXT")))
+        if (l.find("; 10105; ") != std::string::npos) deshechos.push_back(l);
+    EXPECT_EQ(deshechos.size(), 1u) << Lee(dirPrograma_ / "Bitacora de hojalen.TXT");
 }
 
 }  // namespace

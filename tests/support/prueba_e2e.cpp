@@ -311,6 +311,40 @@ void PruebaE2E::Evalua(const std::string& foto) {
 
 bool PruebaE2E::EnfocaEditor() { return escritorio_->Enfoca(ventanaEditor_, 30s); }
 
+std::string PruebaE2E::TuberiaDelEditor() {
+    const std::string propio = editor_.substr(editor_.find('/') + 1);
+    const std::string marca = "pipe,name=";
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string pid = e.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string cmd = Lee(e.path() / "cmdline");
+        const std::size_t i = cmd.find(marca);
+        if (i == std::string::npos || cmd.find(raiz_.string()) == std::string::npos) continue;
+        if (PidPropio(e.path()) != propio) continue;
+        const std::size_t desde = i + marca.size();
+        return cmd.substr(desde, cmd.find_first_of(std::string(";\0", 2), desde) - desde);
+    }
+    return {};
+}
+
+std::string PruebaE2E::ScriptEnElEditor(const fs::path& script, const std::string& argumento) {
+    const std::string tuberia = TuberiaDelEditor();
+    if (tuberia.empty()) return {};
+    return Salida("/usr/bin/python3 " + Comillas(script.string()) + " " + Comillas(tuberia) + " " + Comillas(argumento) +
+                  " 2>/dev/null");
+}
+
+std::string PruebaE2E::PideAlEditor(const std::string& pedido) {
+    const std::string tuberia = TuberiaDelEditor();
+    if (tuberia.empty()) return {};
+    const fs::path puente = fs::path(TERVOXA_SOURCE_DIR) / "src" / "office" / "editor" / "puente_editor.py";
+    // The bridge's first line says it is connected; the second answers.
+    const std::vector<std::string> lineas =
+        Lineas(Salida("printf '%s\\n' " + Comillas(pedido) + " | /usr/bin/python3 " + Comillas(puente.string()) +
+                      " " + Comillas(tuberia) + " 20 2>/dev/null"));
+    return lineas.size() == 2 ? lineas[1] : std::string();
+}
+
 // ------------------------------------------------------------------ afterwards
 void PruebaE2E::ResultadosYCierre(int puntaje) {
     EscritorioVirtual& e = *escritorio_;

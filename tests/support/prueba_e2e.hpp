@@ -89,6 +89,16 @@ protected:
     // Gives the editor's window the focus for typing into it: the bar may
     // take it back a moment after one of our boxes closes.
     bool EnfocaEditor();
+    // The pipe the item's editor takes its bridge on (read from its command
+    // line: the program names it at random); "" when it cannot be found.
+    std::string TuberiaDelEditor();
+    // One request (a JSON line) to the item's live editor through the
+    // program's own bridge script; its answer line ("" when it does not
+    // connect).
+    std::string PideAlEditor(const std::string& pedido);
+    // Runs a python3 script on the item's live editor, its arguments the
+    // editor's pipe and `argumento`; what it wrote ("" no editor found).
+    std::string ScriptEnElEditor(const std::filesystem::path& script, const std::string& argumento);
 
     // The desktop's, for the tests' moves.
     Geometria Geo(const std::string& id) { return escritorio_->Geo(id); }
