@@ -1,5 +1,6 @@
 // Range members about the block a range sits in, searching it and the
-// outline levels of rows: CurrentRegion, Find, Next, OutlineLevel.
+// outline levels of rows: CurrentRegion, Find, Next, OutlineLevel; the
+// labels of averaging subtotal rows.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "office/sheet/esquema_xml.hpp"
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/sheet/subtotales.hpp"
 #include "office/sheet/textos.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/utf8.hpp"
@@ -173,6 +175,43 @@ void Range::OutlineLevel(long nivel) const {
     formato.remove_attribute("outlineLevelRow");
     if (maximo > 0) formato.append_attribute("outlineLevelRow") = maximo;
     h.Parent().MarcarCambiado();
+}
+
+namespace {
+// Whether the row's cells in `r`'s columns hold formulas and every one is a
+// SUBTOTAL that averages (function 1, or 101 that skips hidden rows).
+bool FilaDePromedios(Worksheet& h, const Rect& r, long fila) {
+    bool alguna = false;
+    for (long c = r.col1; c <= r.col2; ++c) {
+        const Range celda = h.Cells(fila, c);
+        if (!CBool(celda.HasFormula())) continue;
+        std::string f = UCase(CStr(celda.Formula()));
+        f.erase(std::remove(f.begin(), f.end(), ' '), f.end());
+        if (f.rfind("=SUBTOTAL(1,", 0) != 0 && f.rfind("=SUBTOTAL(101,", 0) != 0) return false;
+        alguna = true;
+    }
+    return alguna;
+}
+}  // namespace
+
+void EtiquetasDePromedios(const Range& region) {
+    Worksheet& h = region.Worksheet();
+    const Rect& r = region.Area();
+    for (long fila = r.fila1 + 1; fila <= r.fila2; ++fila) {
+        if (!FilaDePromedios(h, r, fila)) continue;
+        for (long c = r.col1; c <= r.col2; ++c) {
+            const Range celda = h.Cells(fila, c);
+            const Variant v = celda.Value();
+            if (CBool(celda.HasFormula()) || !v.EsTexto()) continue;
+            const std::string texto = CStr(v);
+            const std::string grupo = CStr(h.Cells(fila - 1, c).Value());
+            if (texto == "Gran Promedio") {
+                celda.Value(Variant("Promedio general"));
+            } else if (!grupo.empty() && texto == grupo + " Resultado") {
+                celda.Value(Variant("Promedio " + grupo));
+            }
+        }
+    }
 }
 
 }  // namespace tervoxa::hoja

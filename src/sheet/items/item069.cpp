@@ -1,5 +1,6 @@
 // Item 69: subtotals of the list A1:G24 -- averages by department, with a
 // page break between the groups.
+#include "office/sheet/subtotales.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "sheet/calificador.hpp"
@@ -37,6 +38,9 @@ void Reactivo069(Corrida& c) {
                                             ") de datos encontrados en la hoja de cálculo no corresponden al rango A1:G24");
         return;
     }
+    // Subtotal rows made in LibreOffice are read under the labels the
+    // spreadsheet application gives the same averages.
+    hoja::EtiquetasDePromedios(app.Selection());
     // The counting formula goes in through Formula: its "," separator is
     // not the one the Spanish-language formula text uses.
     app.Range("A1000").Formula("=COUNTIF(A1:G24,\"PROMEDIO*\")");

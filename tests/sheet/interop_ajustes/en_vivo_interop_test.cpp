@@ -57,10 +57,13 @@ const std::vector<EnVivo>& Casos() {
         {"item84_sin_activar", 84, R"([{"autorrecuperacion": false, "minutos": 8, "carpeta": "{RESPALDOS}"}])", 0,
          "No activó la Autorrecuperación."},
         // Data > Subtotals in the Spanish editor labels its rows "Compras
-        // Resultado" and "Gran Promedio"; the item knows the averages by the
-        // labels "Promedio ...": it stays out of the draw.
+        // Resultado" and "Gran Promedio" (or "Gran Suma"): the averages are
+        // read under the labels the spreadsheet application gives them.
         {"item69_promedios_con_saltos", 69,
          R"([{"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "AVERAGE", "columnas": [6, 7], "saltos": true}])",
+         1, ""},
+        {"item69_sumas_con_saltos", 69,
+         R"([{"subtotales": "Personal!A1:G24", "grupo": 4, "funcion": "SUM", "columnas": [6, 7], "saltos": true}])",
          0, "No utilizó la función PROMEDIO para calcular los subtotales."},
         {"item84_resuelto", 84, R"([{"autorrecuperacion": true, "minutos": 8, "carpeta": "{RESPALDOS}"}])", 1, ""},
     };
