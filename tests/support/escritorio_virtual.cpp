@@ -138,12 +138,13 @@ void EscritorioVirtual::Foto(const std::string& etapa) {
 }
 
 // ------------------------------------------------------------ playing the person
-void EscritorioVirtual::Clic(int x, int y) {
+void EscritorioVirtual::Clic(int x, int y, std::chrono::milliseconds despues) {
     // (--sync would wait for ever when the pointer is there already.)
     Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y));
     std::this_thread::sleep_for(150ms);
+    ultimoClic_ = std::chrono::steady_clock::now();
     Xdo("click 1");
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(despues);
 }
 
 void EscritorioVirtual::CierraConSuBoton(const std::string& id) {
@@ -245,12 +246,13 @@ std::optional<Geometria> EscritorioVirtual::Control(std::string_view forma, std:
     return Geometria{g.x + c->caja.x, g.y + c->caja.y, c->caja.ancho, c->caja.alto};
 }
 
-void EscritorioVirtual::ClicEn(std::string_view forma, std::string_view control, std::chrono::seconds max) {
+void EscritorioVirtual::ClicEn(std::string_view forma, std::string_view control, std::chrono::seconds max,
+                               std::chrono::milliseconds despues) {
     std::optional<Geometria> g;
     const bool listo = EsperaQue([&] { return (g = Control(forma, control)).has_value(); }, max);
     ASSERT_TRUE(listo) << "no se puede hacer clic en " << control << " de " << forma << "\n"
                        << Inventario(std::string("sin-") + std::string(control));
-    Clic(g->x + g->ancho / 2, g->y + g->alto / 2);
+    Clic(g->x + g->ancho / 2, g->y + g->alto / 2, despues);
 }
 
 }  // namespace tervoxa::soporte

@@ -76,7 +76,11 @@ public:
     void Foto(const std::string& etapa);
 
     // ---- playing the person
-    void Clic(int x, int y);
+    // Clicks at (x, y), then leaves the program `despues` to take it.
+    void Clic(int x, int y, std::chrono::milliseconds despues = std::chrono::milliseconds(300));
+    // When the last click was sent to the X server (just before xdotool
+    // pressed the button): the moment a person's click is made.
+    std::chrono::steady_clock::time_point UltimoClic() const { return ultimoClic_; }
     // Closes the window as its close box does: the window manager is asked
     // to close it (_NET_CLOSE_WINDOW) and asks the program, wherever the
     // frame's title bar lies.
@@ -107,13 +111,15 @@ public:
     std::optional<Geometria> Control(std::string_view forma, std::string_view control, int indice = -1);
     // Clicks the centre of the control once it can take the click (within
     // `max`); a failure when it never can.
-    void ClicEn(std::string_view forma, std::string_view control, std::chrono::seconds max = std::chrono::seconds(10));
+    void ClicEn(std::string_view forma, std::string_view control, std::chrono::seconds max = std::chrono::seconds(10),
+                std::chrono::milliseconds despues = std::chrono::milliseconds(300));
 
 private:
     PantallaVirtual pantalla_;
     std::filesystem::path fotos_, geometria_;
     bool conImport_ = false;
     int fotosN_ = 0;
+    std::chrono::steady_clock::time_point ultimoClic_{};
 };
 
 }  // namespace tervoxa::soporte

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -218,19 +219,28 @@ void PruebaE2E::HastaLaPrueba(const std::string& tipo) {
     e.ContestaCaja(" ", "confirmacion");
     ASSERT_FALSE(HasFatalFailure());
     const auto si = std::chrono::steady_clock::now();
-    EsperaItem("primer-reactivo", [&] { Anota("si_hasta_primero_ms", std::chrono::steady_clock::now() - si); });
+    EsperaItem("primer-reactivo", [&] { Anota("si_hasta_primero_ms", std::max(sinCortina_, documento_) - si); });
     orden_ = OrdenDelSorteo();
 }
 
 // --------------------------------------------------------------------- the bar
 std::string PruebaE2E::Barra() { return escritorio_->Ventana(motor::kFrmMotor); }
 
-void PruebaE2E::ClicBarra(std::string_view control) {
+void PruebaE2E::ClicBarra(std::string_view control, std::chrono::milliseconds despues) {
     ASSERT_FALSE(Barra().empty()) << "la barra no está";
-    escritorio_->ClicEn(motor::kFrmMotor, control);
+    escritorio_->ClicEn(motor::kFrmMotor, control, 10s, despues);
 }
 
-bool PruebaE2E::CortinaVisible() { return !escritorio_->Ventana(kFrmCortina).empty(); }
+bool PruebaE2E::CortinaVisible() {
+    // The form publishes itself only once painted and may call itself hidden
+    // before its window is gone: the X server tells what is on the screen.
+    for (const std::string& id : escritorio_->Busca("--name " + Comillas("^" + std::string(kTitulo) + "$"))) {
+        const Geometria g = escritorio_->Geo(id);
+        if (g.ancho >= anchoPantalla_ && g.alto >= altoPantalla_) return true;
+    }
+    const auto v = escritorio_->Publicada(kFrmCortina);
+    return v && escritorio_->Mapeada(v->id);
+}
 
 std::string PruebaE2E::VentanaEditor() {
     for (const std::string& id : escritorio_->Busca("--name " + Comillas(programa_.editor)))
@@ -245,10 +255,21 @@ std::string PruebaE2E::Editor(const std::string& id) {
 }
 
 void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo) {
+    using Reloj = std::chrono::steady_clock;
     std::string id;
+    bool cortina = true, documento = false;
     ASSERT_TRUE(EsperaQue([&] {
+        const auto ahora = Reloj::now();
+        const bool hayCortina = CortinaVisible();
+        if (!hayCortina && cortina) sinCortina_ = ahora;
+        cortina = hayCortina;
         id = VentanaEditor();
-        return !id.empty() && Editor(id) != editor_ && !CortinaVisible() && !Barra().empty();
+        // A window being destroyed gives no pid: not a new editor.
+        const std::string editor = id.empty() ? std::string() : Editor(id);
+        const bool hayDocumento = !editor.empty() && editor.back() != '/' && editor != editor_;
+        if (hayDocumento && !documento) documento_ = ahora;
+        documento = hayDocumento;
+        return hayDocumento && !hayCortina && !Barra().empty();
     }, 120s)) << "el editor no abrió el reactivo (" << foto << ")\n" << escritorio_->Inventario("sin-" + foto);
     if (listo) listo();
     editor_ = Editor(id);
@@ -291,22 +312,39 @@ long long PruebaE2E::MemoriaDeOtrosEditores() {
 }
 
 void PruebaE2E::Evalua(const std::string& foto) {
+    using Reloj = std::chrono::steady_clock;
     AnotaValor("reserva_rss_kb", MemoriaDeOtrosEditores());
-    ClicBarra("CmdNext");
-    const auto t = std::chrono::steady_clock::now();
+    // Watched from the click on: the program may answer it at once.
+    ClicBarra("CmdNext", 0ms);
+    Reloj::time_point clic = escritorio_->UltimoClic(), cortina{};
+    const auto vigila = [&] {
+        if (!CortinaVisible()) return false;
+        cortina = Reloj::now();
+        return true;
+    };
     // The wait curtain covers the screen while the item is graded and the
     // editor restarts. A click the busy program dropped is made again, but
-    // only while the same editor is still open without the curtain.
-    bool cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
-    for (int i = 0; i < 2 && !cortina; ++i) {
+    // only while the same editor is still open without the curtain; the
+    // times run from the click it took.
+    bool vista = EsperaQue(vigila, 10s);
+    for (int i = 0; i < 2 && !vista; ++i) {
         const std::string id = VentanaEditor();
         if (id.empty() || Editor(id) != editor_) break;
-        ClicBarra("CmdNext");
-        cortina = EsperaQue([&] { return CortinaVisible(); }, 10s);
+        ClicBarra("CmdNext", 0ms);
+        clic = escritorio_->UltimoClic();
+        vista = EsperaQue(vigila, 10s);
     }
-    EXPECT_TRUE(cortina) << "no se ve la cortina de espera";
+    EXPECT_TRUE(vista) << "no se ve la cortina de espera";
     escritorio_->Foto("evaluando");
-    EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::chrono::steady_clock::now() - t); });
+    EsperaItem(foto, [&] {
+        const auto listo = std::max(sinCortina_, documento_);
+        Anota("evaluar_hasta_siguiente_ms", listo - clic);
+        if (!vista) return;
+        Anota("evaluar_clic_a_cortina_ms", cortina - clic);
+        Anota("evaluar_cortina_ms", sinCortina_ - cortina);
+        // 0 when the document was on the screen before the curtain went.
+        Anota("evaluar_sin_cortina_a_documento_ms", listo - sinCortina_);
+    });
 }
 
 bool PruebaE2E::EnfocaEditor() { return escritorio_->Enfoca(ventanaEditor_, 30s); }

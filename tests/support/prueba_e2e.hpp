@@ -74,7 +74,11 @@ protected:
     // The bar's window ("" while it is not shown).
     std::string Barra();
     // Clicks one of the bar's buttons (CmdNext, CmdSkip, CmdReset, CmdEnd).
-    void ClicBarra(std::string_view control);
+    // `despues`: the time left to the program after the click (Clic).
+    void ClicBarra(std::string_view control, std::chrono::milliseconds despues = std::chrono::milliseconds(300));
+    // The wait curtain as the X server shows it: a viewable window with the
+    // program's title over the whole screen, or the curtain form's window
+    // while it is mapped, whatever the form last published about itself.
     bool CortinaVisible();
     // The editor's window with the item's document ("" none).
     std::string VentanaEditor();
@@ -82,9 +86,13 @@ protected:
     // ended one had.
     std::string Editor(const std::string& id);
     // Waits for a new editor window with the scenario, the curtain gone;
-    // `listo` runs as soon as it is there.
+    // `listo` runs as soon as it is there. The moments the curtain was first
+    // seen gone and the document first seen shown (for good, within the wait)
+    // are left in sinCortina_ and documento_.
     void EsperaItem(const std::string& foto, const std::function<void()>& listo = {});
-    // Evaluar, timed until the next item is open in the editor.
+    // Evaluar, timed from the click to the next item open in the editor with
+    // the curtain gone, in phases: click -> curtain shown -> curtain gone ->
+    // document shown, each as seen on the screen.
     void Evalua(const std::string& foto);
     // Gives the editor's window the focus for typing into it: the bar may
     // take it back a moment after one of our boxes closes.
@@ -140,6 +148,7 @@ protected:
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point t0_;
     std::string editor_, ventanaEditor_;
+    std::chrono::steady_clock::time_point sinCortina_{}, documento_{};
     std::vector<int> orden_;
 };
 
