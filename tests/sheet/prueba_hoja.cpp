@@ -1,5 +1,7 @@
 #include "sheet/prueba_hoja.hpp"
 
+#include "platform/resources/resources.hpp"
+
 #include <cstdlib>
 
 namespace prueba_hoja {
@@ -108,6 +110,14 @@ void Escribe(BancoHoja& b, std::string_view hoja, std::string_view celda, const 
 
 std::function<void(BancoHoja&)> Teclea(std::string celda, std::string texto) {
     return [celda, texto](BancoHoja& b) { EscribeEn(b.App().ActiveSheet().Range(celda), texto); };
+}
+
+void RegistraAuxiliar() {
+    static const std::string bytes = escenarios::Construye(*escenarios::Busca("AUXILIARES", 301), "EJRES66.XLS");
+    static const recursos::Recurso r{"AUXILIARES", 301, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     bytes.size()};
+    static const bool hecho = (recursos::Registra(&r, 1), true);
+    (void)hecho;
 }
 
 }  // namespace prueba_hoja

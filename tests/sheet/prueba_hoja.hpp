@@ -120,4 +120,8 @@ void Escribe(BancoHoja& b, std::string_view hoja, std::string_view celda, const 
 // The same on the active sheet.
 std::function<void(BancoHoja&)> Teclea(std::string celda, std::string texto);
 
+// The auxiliary workbook EJRES66 as the program's resource AUXILIARES 301
+// (item 66 copies a sheet from it). Once per process.
+void RegistraAuxiliar();
+
 }  // namespace prueba_hoja

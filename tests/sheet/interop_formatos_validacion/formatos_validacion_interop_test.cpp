@@ -129,14 +129,6 @@ const std::vector<Ejercicio>& Ejercicios() {
     return v;
 }
 
-void RegistraAuxiliar() {
-    static const std::string bytes = escenarios::Construye(*escenarios::Busca("AUXILIARES", 301), "EJRES66.XLS");
-    static const recursos::Recurso r{"AUXILIARES", 301, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     bytes.size()};
-    static const bool hecho = (recursos::Registra(&r, 1), true);
-    (void)hecho;
-}
-
 class ItemsEnLibreOffice : public ::testing::TestWithParam<Ejercicio> {};
 
 TEST_P(ItemsEnLibreOffice, CalificaLoQueLibreOfficeGuarda) {

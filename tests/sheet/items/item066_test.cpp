@@ -7,15 +7,6 @@ namespace {
 
 using namespace prueba_hoja;
 
-// The auxiliary workbook EJRES66 as the program's resource AUXILIARES 301.
-void RegistraAuxiliar() {
-    static const std::string bytes = escenarios::Construye(*escenarios::Busca("AUXILIARES", 301), "EJRES66.XLS");
-    static const recursos::Recurso r{"AUXILIARES", 301, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     bytes.size()};
-    static const bool hecho = (recursos::Registra(&r, 1), true);
-    (void)hecho;
-}
-
 // Sorts the list A1:G11 of Hoja1 by the seller (column B).
 void OrdenaPorVendedor(hoja::Worksheet& h, long orden) {
     hoja::Sort s = h.Sort();
