@@ -15,7 +15,7 @@ namespace tervoxa::hoja {
 
 namespace {
 // A split that is not frozen is stored as the editor writes it: where the
-// split line stands on its screen, counted from the window's top (left) edge
+// split line stands on the editor's screen, counted from the window's top (left) edge
 // with the heading band while the headings are shown, in twentieths of a
 // point through the screen's resolution. Each row takes whole pixels at the
 // sheet's zoom, so the same split reads a little differently from screen to
@@ -59,7 +59,7 @@ double Escala(Worksheet& h) {
     return z > 0 ? static_cast<double>(z) / 100.0 : 1.0;
 }
 
-// A row of `puntos` at the sheet's zoom as a 96 dpi screen draws it: whole pixels.
+// A row `puntos` high (the zoom applied) as a 96 dpi screen draws it: whole pixels.
 double PixelesDeFila(double puntos) { return std::floor(puntos * 4.0 / 3.0 + 1e-9); }
 
 long FilasDivididas(Worksheet& h) {

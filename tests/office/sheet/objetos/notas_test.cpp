@@ -450,7 +450,8 @@ TEST_F(LibroNuevo, DivisionComoLaGuardaElEditor) {
         auto vistas = HijoEnOrden(raiz, "sheetViews", OrdenHoja());
         while (vistas.first_child()) vistas.remove_child(vistas.first_child());
         pugi::xml_document d;
-        d.load_string((std::string("<sheetView ") + c.vista + " workbookViewId=\"0\">" + c.pane + "</sheetView>").c_str());
+        const std::string vista = std::string("<sheetView ") + c.vista + " workbookViewId=\"0\">" + c.pane + "</sheetView>";
+        d.load_string(vista.c_str());
         vistas.append_copy(d.first_child());
         auto w = app.ActiveWindow();
         EXPECT_TRUE(w.Split());
