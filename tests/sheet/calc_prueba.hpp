@@ -64,10 +64,14 @@ inline void PrintTo(const CasoCalc& c, std::ostream* os) { *os << c.nombre; }
 // stores the workbook as .xlsx at `salida`, with its own editor profile,
 // written into `perfil` here as an editor session writes it: the editor
 // plays the candidate in Spanish, with the program's regional setting.
+// `pantalla`: an X display ("" headless) the editor runs on, its workbook
+// in a window as a candidate has it.
 inline std::string ComandoResuelve(const fs::path& entrada, const fs::path& salida, const fs::path& perfil,
-                                   const std::string& pasos, int segundos = 180) {
-    return ComandoPython("resuelve_en_calc.py",
-                         {entrada.string(), salida.string(), PerfilDeEditor(perfil).string(), pasos}, segundos);
+                                   const std::string& pasos, int segundos = 180, const std::string& pantalla = {}) {
+    const std::string cmd = ComandoPython(
+        "resuelve_en_calc.py", {entrada.string(), salida.string(), PerfilDeEditor(perfil).string(), pasos}, segundos);
+    if (pantalla.empty()) return cmd;
+    return "DISPLAY=" + Comillas(pantalla) + " SAL_USE_VCLPLUGIN=gen " + cmd + " --pantalla";
 }
 
 // A grade of one row: its points, its diagnosis (as the engine cleans it)

@@ -3,7 +3,8 @@
     {"divide": "Ventas", "en": "A8", "primera": 51}
         splits the window of sheet Ventas above and left of A8 (Window >
         Split Window with the cursor on A8) and scrolls the lower pane so
-        that row 51 is its first row
+        that row 51 is its first row; with "encabezados": false the column
+        and row headings are hidden first (View > Column & Row Headers)
     {"formato": "Inventario!A4:A24", "codigo": "\\"XR\\"0"}
         a number format code on a range
     {"lista": "Objetivos!G3:G18", "origen": "\\"ALCANZADO\\";\\"NO ALCANZADO\\""}
@@ -21,6 +22,8 @@ def _divide(doc, paso):
     ventana = ctl.getFrame().getContainerWindow()
     ventana.setPosSize(0, 0, 1000, 800, 15)
     ventana.setVisible(True)
+    if not paso.get("encabezados", True):
+        ctl.HasColumnRowHeaders = False
     ctl.select(hoja.getCellRangeByName(paso["en"]))
     ctx = uno.getComponentContext()
     despacho = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", ctx)

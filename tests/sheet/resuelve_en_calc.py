@@ -2,7 +2,10 @@
 """Plays a candidate in LibreOffice Calc: opens a workbook, applies the work
 given as JSON, and saves it as .xlsx the way the editor does.
 
-    resuelve_en_calc.py <in.xlsx> <out.xlsx> <profile dir> '<json list of steps>'
+    resuelve_en_calc.py <in.xlsx> <out.xlsx> <profile dir> '<json list of steps>' [--pantalla]
+
+With --pantalla the editor runs on the X display DISPLAY names, with the
+workbook open in a window as a candidate has it, instead of headless.
 
 The profile folder is the one the test wrote as the program's editor session
 writes it (Spanish menus, the program's regional setting); formulas typed
@@ -36,12 +39,14 @@ def pv(nombre, valor):
 
 
 @contextlib.contextmanager
-def sesion(perfil, prefijo="tervoxa_calc"):
-    """A headless LibreOffice with the profile at `perfil`, reached
-    through a pipe: yields its desktop, or None when it did not answer. On
-    leaving, the editor is asked to quit and waited for (killed after 30 s)."""
+def sesion(perfil, prefijo="tervoxa_calc", pantalla=False):
+    """A LibreOffice with the profile at `perfil`, headless unless `pantalla`,
+    reached through a pipe: yields its desktop, or None when it did not
+    answer. On leaving, the editor is asked to quit and waited for (killed
+    after 30 s)."""
     tubo = "%s_%d" % (prefijo, os.getpid())
-    proc = subprocess.Popen(["soffice", "--headless", "--norestore", "--nologo", "--nodefault",
+    proc = subprocess.Popen(["soffice"] + ([] if pantalla else ["--headless"]) +
+                            ["--norestore", "--nologo", "--nodefault",
                              "-env:UserInstallation=" + uno.systemPathToFileUrl(perfil),
                              "--accept=pipe,name=%s;urp;" % tubo],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -104,10 +109,11 @@ def guarda_xlsx(doc, destino):
 
 def main():
     origen, destino, perfil, pasos = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
-    with sesion(perfil) as escritorio:
+    pantalla = sys.argv[5:] == ["--pantalla"]
+    with sesion(perfil, pantalla=pantalla) as escritorio:
         if escritorio is None:
             return 1
-        doc = abre(escritorio, origen)
+        doc = abre(escritorio, origen, oculto=not pantalla)
         try:
             aplica(doc, pasos, _pasos())
         except ValueError as e:

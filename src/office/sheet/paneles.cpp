@@ -14,8 +14,20 @@
 namespace tervoxa::hoja {
 
 namespace {
-constexpr double kAltoEncabezado = 15.0;   // column-letter band, points
-constexpr double kAnchoEncabezado = 26.25; // row-number band, points
+// A split that is not frozen is stored as the editor writes it: where the
+// split line stands on the editor's screen, counted from the window's top (left) edge
+// with the heading band while the headings are shown, in twentieths of a
+// point through the screen's resolution. Each row takes whole pixels at the
+// sheet's zoom, so the same split reads a little differently from screen to
+// screen: below seven rows of 12.8 pt it is 16 + 7 x 17 px, 2025 at 96 dpi and
+// 1944 at 100 dpi, and 1785 at 96 dpi with the headings hidden.
+constexpr double kAltoEncabezado = 12.0;    // column-letter band: 16 px at 96 dpi
+constexpr double kAnchoEncabezado = 26.25;  // row-number band, points
+constexpr double kPuntosPorPixel = 0.75;    // 96 dpi
+// A screen finer or coarser than 96 dpi fits a few tenths of a point less or
+// more of each row into its whole pixels; reading each row this much shorter
+// than at 96 dpi keeps the first twenty-odd rows right on either.
+constexpr double kHolguraPorFila = 0.25;
 
 pugi::xml_node Vista(Worksheet& h) { return h.Xml().document_element().child("sheetViews").child("sheetView"); }
 
@@ -40,17 +52,28 @@ bool Congelada(pugi::xml_node pane) {
     return s == "frozen" || s == "frozenSplit";
 }
 
+bool ConEncabezados(pugi::xml_node vista) { return vista.attribute("showRowColHeaders").as_bool(true); }
+
+double Escala(Worksheet& h) {
+    const long z = h.Zoom();
+    return z > 0 ? static_cast<double>(z) / 100.0 : 1.0;
+}
+
+// A row `puntos` high (the zoom applied) as a 96 dpi screen draws it: whole pixels.
+double PixelesDeFila(double puntos) { return std::floor(puntos * 4.0 / 3.0 + 1e-9); }
+
 long FilasDivididas(Worksheet& h) {
     auto v = Vista(h);
     auto p = v.child("pane");
     double y = p.attribute("ySplit").as_double();
     if (!p || y <= 0) return 0;
     if (Congelada(p)) return static_cast<long>(y);
-    double pts = y / 20.0 - kAltoEncabezado;
+    const double zoom = Escala(h);
+    double pts = y / 20.0 - (ConEncabezados(v) ? kAltoEncabezado : 0.0);
     long fila = Esquina(v).first, n = 0;
     double acum = 0;
     while (fila + n <= kMaxFilas) {
-        double alto = h.AltoDeFila(fila + n);
+        double alto = std::max(0.0, PixelesDeFila(h.AltoDeFila(fila + n) * zoom) * kPuntosPorPixel - kHolguraPorFila);
         if (acum + alto / 2 > pts) break;
         acum += alto;
         ++n;
@@ -64,11 +87,12 @@ long ColumnasDivididas(Worksheet& h) {
     double x = p.attribute("xSplit").as_double();
     if (!p || x <= 0) return 0;
     if (Congelada(p)) return static_cast<long>(x);
-    double pts = x / 20.0 - kAnchoEncabezado;
+    const double zoom = Escala(h);
+    double pts = x / 20.0 - (ConEncabezados(v) ? kAnchoEncabezado : 0.0);
     long col = Esquina(v).second, n = 0;
     double acum = 0;
     while (col + n <= kMaxColumnas) {
-        double ancho = h.AnchoDeColumna(col + n);
+        double ancho = h.AnchoDeColumna(col + n) * zoom;
         if (acum + ancho / 2 > pts) break;
         acum += ancho;
         ++n;
@@ -95,12 +119,22 @@ void Dividir(Worksheet& h, std::optional<long> filas, std::optional<long> column
         return;
     }
     auto p = v.prepend_child("pane");
+    const bool encabezados = ConEncabezados(v);
+    const double zoom = Escala(h);
     if (c > 0) {
-        double x = cong ? static_cast<double>(c) : (h.LeftDeColumna(c0 + c) - h.LeftDeColumna(c0) + kAnchoEncabezado) * 20;
+        double x = cong ? static_cast<double>(c)
+                        : ((h.LeftDeColumna(c0 + c) - h.LeftDeColumna(c0)) * zoom +
+                           (encabezados ? kAnchoEncabezado : 0.0)) * 20;
         p.append_attribute("xSplit") = Num(std::round(x)).c_str();
     }
     if (f > 0) {
-        double y = cong ? static_cast<double>(f) : (h.TopDeFila(f0 + f) - h.TopDeFila(f0) + kAltoEncabezado) * 20;
+        double y = static_cast<double>(f);
+        if (!cong) {
+            // As the editor writes it on a 96 dpi screen.
+            double pixeles = encabezados ? kAltoEncabezado / kPuntosPorPixel : 0.0;
+            for (long i = f0; i < f0 + f; ++i) pixeles += PixelesDeFila(h.AltoDeFila(i) * zoom);
+            y = pixeles * kPuntosPorPixel * 20;
+        }
         p.append_attribute("ySplit") = Num(std::round(y)).c_str();
     }
     long fa = abajo.first < f0 + f || cong ? f0 + f : abajo.first;

@@ -415,4 +415,61 @@ TEST_F(LibroNuevo, PanelesDelArchivoDivididosYCongelados) {
     EXPECT_FALSE(app.ActiveWindow().FreezePanes());
 }
 
+// Splits made in LibreOffice Calc with the cursor on a cell (Ver > Dividir
+// ventana) on its default 12.8 pt rows and 8.51-character columns, as it
+// saved them on screens of 96 and 100 dpi, with the headings shown or hidden
+// and at 85 % zoom: the pane where Calc wrote it, the rows and columns above
+// and left of the split.
+TEST_F(LibroNuevo, DivisionComoLaGuardaElEditor) {
+    struct Caso {
+        const char* vista;
+        const char* pane;
+        long filas, columnas;
+    };
+    const Caso casos[] = {
+        {"", "<pane ySplit=\"2025\" topLeftCell=\"A8\" state=\"split\"/>", 7, 0},  // 96 dpi
+        {"", "<pane ySplit=\"1944\" topLeftCell=\"A8\" state=\"split\"/>", 7, 0},  // 100 dpi
+        {"showRowColHeaders=\"false\"", "<pane ySplit=\"1785\" topLeftCell=\"A7\" state=\"split\"/>", 7, 0},
+        {"zoomScale=\"85\"", "<pane ySplit=\"1742\" topLeftCell=\"A8\" state=\"split\"/>", 7, 0},
+        {"", "<pane ySplit=\"495\" topLeftCell=\"A2\" state=\"split\"/>", 1, 0},
+        {"", "<pane ySplit=\"475\" topLeftCell=\"A2\" state=\"split\"/>", 1, 0},
+        {"", "<pane ySplit=\"3810\" topLeftCell=\"A15\" state=\"split\"/>", 14, 0},
+        {"", "<pane ySplit=\"3658\" topLeftCell=\"A15\" state=\"split\"/>", 14, 0},
+        {"", "<pane xSplit=\"1421\" ySplit=\"5085\" topLeftCell=\"B20\" state=\"split\"/>", 19, 1},
+        {"", "<pane xSplit=\"3190\" topLeftCell=\"D1\" state=\"split\"/>", 0, 3},
+        {"showRowColHeaders=\"false\"", "<pane xSplit=\"884\" ySplit=\"4845\" topLeftCell=\"A19\" state=\"split\"/>",
+         19, 1},
+        {"showRowColHeaders=\"false\"", "<pane xSplit=\"2653\" topLeftCell=\"C1\" state=\"split\"/>", 0, 3},
+    };
+    auto raiz = hoja->Xml().document_element();
+    auto formato = HijoEnOrden(raiz, "sheetFormatPr", OrdenHoja());
+    formato.append_attribute("defaultColWidth") = "8.5078125";
+    formato.append_attribute("defaultRowHeight") = "12.8";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.vista) + " " + c.pane);
+        auto vistas = HijoEnOrden(raiz, "sheetViews", OrdenHoja());
+        while (vistas.first_child()) vistas.remove_child(vistas.first_child());
+        pugi::xml_document d;
+        const std::string vista = std::string("<sheetView ") + c.vista + " workbookViewId=\"0\">" + c.pane + "</sheetView>";
+        d.load_string(vista.c_str());
+        vistas.append_copy(d.first_child());
+        auto w = app.ActiveWindow();
+        EXPECT_TRUE(w.Split());
+        EXPECT_EQ(w.SplitRow(), c.filas);
+        EXPECT_EQ(w.SplitColumn(), c.columnas);
+        // Written back as the editor writes it on a 96 dpi screen, and read
+        // back the same.
+        w.SplitRow(c.filas);
+        w.SplitColumn(c.columnas);
+        EXPECT_EQ(w.SplitRow(), c.filas);
+        EXPECT_EQ(w.SplitColumn(), c.columnas);
+    }
+    // Seven rows of 12.8 pt are seven rows of 17 px below the 16 px band.
+    raiz.child("sheetViews").child("sheetView").remove_attribute("showRowColHeaders");
+    auto w = app.ActiveWindow();
+    w.Split(false);
+    w.SplitRow(7);
+    EXPECT_STREQ(raiz.child("sheetViews").child("sheetView").child("pane").attribute("ySplit").as_string(), "2025");
+}
+
 }  // namespace
