@@ -466,7 +466,7 @@ Fuera:
 End Function
 
 Sub MideParrafo(oPar As Object)
-	Dim oInicio As Object, oCur As Object, sLin As String, n As Long, nLargo As Long
+	Dim oInicio As Object, oCur As Object, sLin As String, n As Long, nLargo As Long, nAntes As Long
 	If nPar > UBound(aTextos) Then
 		ReDim Preserve aTextos(2 * nPar)
 		ReDim Preserve aLineas(2 * nPar)
@@ -477,11 +477,14 @@ Sub MideParrafo(oPar As Object)
 	oVC.gotoRange(oInicio, False)
 	oCur = oPar.getText().createTextCursorByRange(oInicio)
 	sLin = "0," & oVC.getPage()
+	nAntes = 0
+	' Down from the last line the cursor may stay where it is: that ends the paragraph too.
 	Do While oVC.goDown(1, False)
 		oVC.gotoStartOfLine(False)
 		n = Antes(oCur, oInicio, nLargo)
-		If n < 0 Then Exit Do
+		If n <= nAntes Then Exit Do
 		sLin = sLin & ";" & n & "," & oVC.getPage()
+		nAntes = n
 	Loop
 	aLineas(nPar) = sLin
 	nPar = nPar + 1

@@ -97,8 +97,15 @@ std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vec
     for (std::size_t i = 0; i < ps.size(); ++i) {
         // While the model has more paragraphs left than the editor, the
         // section-only ones among them are those the editor dropped.
-        bool sobran = ps.size() - i > editor.size() - std::min(k, editor.size());
-        if (sobran && SoloSeccion(h, ps[i])) continue;
+        // A paragraph that only carries a section's properties ends the
+        // section in the story; the editor drops it, or keeps it as an empty
+        // paragraph at the start of the next section: either way its
+        // position belongs to the end of the paragraph before it.
+        if (SoloSeccion(h, ps[i])) {
+            bool sobran = ps.size() - i > editor.size() - std::min(k, editor.size());
+            if (!sobran && k < editor.size() && editor[k].texto.empty()) ++k;
+            continue;
+        }
         if (k >= editor.size()) NoCorresponde(i);
         auto al = Alinear(h, ps[i], editor[k].texto);
         if (!al) NoCorresponde(i);

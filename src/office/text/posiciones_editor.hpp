@@ -5,11 +5,12 @@
 // the story does) and counts characters as its text reads: field codes and
 // the story's marks (fields 19/20/21, notes 2, comments 5, objects 1, breaks
 // 12/14) are not there, a note may read as its number, a field as its current
-// result, and a line break reads "\n". When it reads a file it drops the
-// empty paragraph that only carries a section's properties: such a paragraph
-// belongs to the end of the one before it. Everything else must pair up by
-// text; a document that does not is refused (err::MaquetaNoDisponible), never
-// guessed at.
+// result, and a line break reads "\n". An empty paragraph that only carries a
+// section's properties ends its section in the story, but when the editor
+// reads a file it drops it, or keeps it as an empty paragraph at the start of
+// the next section: either way it belongs to the end of the paragraph before
+// it. Everything else must pair up by text; a document that does not is
+// refused (err::MaquetaNoDisponible), never guessed at.
 #include <string>
 #include <vector>
 

@@ -226,6 +226,16 @@ TEST(PosicionesDelEditor, PairParagraphsByTextAcrossWhatTheEditorReadsApart) {
     otro = editor;
     otro.pop_back();
     EXPECT_THROW(LineasEnLaHistoria(h, otro), ErrorDeEjecucion);
+
+    // Kept as an empty paragraph opening the next page's section instead:
+    // still the end of the line before it, not a line on that page.
+    otro = editor;
+    otro.insert(otro.begin() + 2, PE("", {{0, 2}}));
+    otro[2].lineas = {{0, 3}};
+    auto k = LineasEnLaHistoria(h, otro);
+    ASSERT_EQ(k.size(), l.size());
+    EXPECT_EQ(k[3].fin, ps[3].inicio);
+    EXPECT_EQ(k[3].pagina, 2);
 }
 
 }  // namespace
