@@ -108,6 +108,20 @@ TEST(Marco, UnaFaltaDelModeloSeRegistraAparteYNoSeAtribuyeAlCandidato) {
     EXPECT_NE(r.bitacora[0].find("; 438; Miembro no disponible en el modelo"), std::string::npos) << r.bitacora[0];
 }
 
+// A question about pages or lines that no editor answered is a gap of ours too.
+TEST(Marco, UnaPreguntaDeMaquetaSinEditorEsUnaFaltaNuestra) {
+    BancoHoja b;
+    b.Escenario(13);
+    hojacal::CalificadorHoja g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, []() -> hoja::Application* {
+        throw ErrorDeEjecucion(err::MaquetaNoDisponible, "No hay un editor que lo diga");
+    });
+    auto r = b.Califica(g, 13, 1);
+    ASSERT_EQ(r.filas.size(), 1u);
+    EXPECT_EQ(r.filas[0].diagnostico, Trim(hojacal::kNoEvaluableModelo));
+    ASSERT_EQ(r.bitacora.size(), 1u);
+    EXPECT_NE(r.bitacora[0].find("; 32100; Miembro no disponible en el modelo"), std::string::npos) << r.bitacora[0];
+}
+
 TEST(Marco, SinAplicacionEsUnaFallaDeObjeto) {
     BancoHoja b;
     hojacal::CalificadorHoja g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, [] { return nullptr; });

@@ -291,6 +291,8 @@ TEST_F(MaquetaDelEditorReal, ADocumentTheEditorSavedPairsUpAndPageTwoHasItsSecti
         ASSERT_TRUE(pdf.Hay());
         EXPECT_EQ(d.BuiltInDocumentProperties(wdPropertyPages).Entero(), pdf.Paginas());
         const auto& h = d.Principal();
+        EXPECT_NE(h.Texto().find(U'\x02'), std::u32string::npos);  // the note's mark
+        EXPECT_GE(h.Campos().size(), 2u);                           // the page field and the hyperlink
         int vistos = 0;
         for (const auto& p : h.Parrafos()) {
             auto t = d.Range(p.inicio, p.fin).Text();

@@ -140,7 +140,7 @@ TEST(Maqueta, LineMovesAndLineEnds) {
     EXPECT_EQ(s.MoveDown(wdLine, 5), 2);  // only two lines below
 }
 
-TEST(Maqueta, MeasuresAgainOnlyAfterAChangeAndFailsWithoutAnEditor) {
+TEST(Maqueta, MeasuresAgainOnlyAfterAChangeOrAnotherCountAndFailsWithoutAnEditor) {
     Banco b;
     b.doc->Range(0, 13).Information(wdActiveEndPageNumber);
     b.app.Selection().GoTo(wdGoToPage, wdGoToAbsolute, 3);
@@ -148,6 +148,9 @@ TEST(Maqueta, MeasuresAgainOnlyAfterAChangeAndFailsWithoutAnEditor) {
     b.doc->MarcarCambiado();
     b.doc->Range(0, 13).Information(wdActiveEndPageNumber);
     EXPECT_EQ(b.maqueta->medidas, 2);
+    b.app.ActiveWindow().View.ShowAll = true;  // hidden text counts now: positions move
+    b.doc->Range(0, 13).Information(wdActiveEndPageNumber);
+    EXPECT_EQ(b.maqueta->medidas, 3);
 
     Application sinEditor;
     auto& d = sinEditor.Documents().Open("S.docx", prueba::DocumentoAMano(prueba::P("Uno")));
