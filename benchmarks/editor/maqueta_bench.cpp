@@ -11,9 +11,8 @@
 
 #include "office/editor/maqueta_editor.hpp"
 #include "office/editor/sesion.hpp"
-#include "office/opc/paquete.hpp"
 #include "office/text/modelo.hpp"
-#include "office/xml/relaciones.hpp"
+#include "../paquete_de_texto.hpp"
 
 namespace {
 
@@ -50,13 +49,7 @@ std::string Documento() {
 }
 
 std::filesystem::path Archivo() {
-    opc::Paquete p;
-    p.PonerTipoPorExtension("rels", "application/vnd.openxmlformats-package.relationships+xml");
-    p.PonerTipoPorExtension("xml", "application/xml");
-    opc::ParsearXmlSeguro(p.NuevaXml("/word/document.xml",
-                                     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"),
-                          Documento(), "documento");
-    p.AgregarRelacion("/", opc::tipos::RelDocumentoOficina, "word/document.xml");
+    auto p = bench::PaqueteDeTexto(Documento());
     auto destino = std::filesystem::temp_directory_path() / "tervoxa_maqueta_bench.docx";
     p.Guardar(destino);
     return destino;

@@ -209,7 +209,7 @@ bool Document::MostrarTodo() const { return app_->ventana_.View.ShowAll; }
 const Historia& Document::Principal() {
     bool todo = MostrarTodo();
     if (!principal_ || principalConTodo_ != todo) {
-        if (maqueta_) maqueta_->Olvida();  // positions are counted anew
+        if (principal_ && maqueta_) maqueta_->Olvida();  // positions are counted anew
         auto& p = Paquete();
         const auto& parte = parteDoc_;
         principal_ = std::make_unique<Historia>(Cuerpo(), Resolver(), todo, [&p, parte](std::string_view id) {
