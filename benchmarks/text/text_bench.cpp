@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../descomprimir.hpp"
+#include "../paquete_de_texto.hpp"
 #include "office/opc/paquete.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/relaciones.hpp"
@@ -60,13 +61,7 @@ std::string Documento() {
 
 std::filesystem::path Archivo() {
     static const std::filesystem::path ruta = [] {
-        opc::Paquete p;
-        p.PonerTipoPorExtension("rels", "application/vnd.openxmlformats-package.relationships+xml");
-        p.PonerTipoPorExtension("xml", "application/xml");
-        opc::ParsearXmlSeguro(p.NuevaXml("/word/document.xml",
-                                         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"),
-                              Documento(), "documento");
-        p.AgregarRelacion("/", opc::tipos::RelDocumentoOficina, "word/document.xml");
+        auto p = bench::PaqueteDeTexto(Documento());
         std::string estilos = std::string("<w:styles xmlns:w=\"") + kNsW + "\">"
             "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\"/><w:sz w:val=\"22\"/></w:rPr></w:rPrDefault>"
             "<w:pPrDefault><w:pPr><w:spacing w:after=\"200\" w:line=\"276\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"

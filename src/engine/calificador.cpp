@@ -10,7 +10,8 @@
 namespace tervoxa::motor {
 
 bool EsFaltaDelModelo(const ErrorDeEjecucion& e) {
-    return e.Numero() == kErrNoAdmitePropiedad || e.Numero() == kErrNoAdmiteAccion;
+    return e.Numero() == kErrNoAdmitePropiedad || e.Numero() == kErrNoAdmiteAccion ||
+           e.Numero() == kErrSinMaqueta;
 }
 
 // ------------------------------------------------------------ CorridaBase

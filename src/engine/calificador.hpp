@@ -34,9 +34,12 @@ namespace tervoxa::motor {
 
 // Run-time error numbers the models raise for members they do not provide:
 // 438 (the object does not support the property or method) and 445 (the
-// object does not support the action).
+// object does not support the action); and the one of a question about
+// pages or lines that no editor could answer. All three are gaps of ours,
+// not the candidate's doing.
 inline constexpr long kErrNoAdmitePropiedad = 438;
 inline constexpr long kErrNoAdmiteAccion = 445;
+inline constexpr long kErrSinMaqueta = err::MaquetaNoDisponible;
 bool EsFaltaDelModelo(const ErrorDeEjecucion& e);
 
 // The time one item's probes may take.

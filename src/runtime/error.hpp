@@ -38,6 +38,9 @@ inline constexpr long ObjetoNoEstablecido = 91;     // object variable not set
 inline constexpr long UsoNoValidoDeNull = 94;       // invalid use of Null
 inline constexpr long NoPuedeCrearObjeto = 429;     // cannot create object
 inline constexpr long DefinidoPorAplicacion = 1004; // application-defined or object-defined error
+// Ours: a question about pages or lines that no running editor answered
+// (none started, it went away or took too long). Never answered by a guess.
+inline constexpr long MaquetaNoDisponible = 32100;
 }  // namespace err
 
 }  // namespace tervoxa

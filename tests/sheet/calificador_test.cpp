@@ -94,18 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
              1, 5}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// A member the model lacks, and a question about pages or lines that no
+// editor answered: gaps of ours.
 TEST(Marco, UnaFaltaDelModeloSeRegistraAparteYNoSeAtribuyeAlCandidato) {
-    BancoHoja b;
-    b.Escenario(13);
-    hojacal::CalificadorHoja g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, []() -> hoja::Application* {
-        throw ErrorDeEjecucion(hojacal::kErrNoAdmitePropiedad, "El objeto no admite esta propiedad o método");
-    });
-    auto r = b.Califica(g, 13, 2);
-    ASSERT_EQ(r.filas.size(), 2u);
-    EXPECT_EQ(r.filas[0].diagnostico, Trim(hojacal::kNoEvaluableModelo));
-    EXPECT_EQ(r.filas[1].diagnostico, Trim(hojacal::kNoEvaluableModelo));
-    ASSERT_EQ(r.bitacora.size(), 1u);
-    EXPECT_NE(r.bitacora[0].find("; 438; Miembro no disponible en el modelo"), std::string::npos) << r.bitacora[0];
+    for (long numero : {hojacal::kErrNoAdmitePropiedad, err::MaquetaNoDisponible}) {
+        BancoHoja b;
+        b.Escenario(13);
+        hojacal::CalificadorHoja g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, [numero]() -> hoja::Application* {
+            throw ErrorDeEjecucion(numero, "El objeto no admite esta propiedad o método");
+        });
+        auto r = b.Califica(g, 13, 2);
+        ASSERT_EQ(r.filas.size(), 2u);
+        EXPECT_EQ(r.filas[0].diagnostico, Trim(hojacal::kNoEvaluableModelo));
+        EXPECT_EQ(r.filas[1].diagnostico, Trim(hojacal::kNoEvaluableModelo));
+        ASSERT_EQ(r.bitacora.size(), 1u);
+        EXPECT_NE(r.bitacora[0].find("; " + std::to_string(numero) + "; Miembro no disponible en el modelo"),
+                  std::string::npos)
+            << r.bitacora[0];
+    }
 }
 
 TEST(Marco, SinAplicacionEsUnaFallaDeObjeto) {

@@ -392,7 +392,172 @@ class Puente:
             return self.termina()
         if op == "eco":
             return pedido.get("valor")
+        if op in OPERACIONES_DE_TEXTO:
+            return OPERACIONES_DE_TEXTO[op](self, pedido)
         raise Exception("operación desconocida: %r" % (op,))
+
+
+# ================================================================ layout of text documents
+# Pages and lines of a text document as the editor lays it out. One request
+# measures the whole document:
+#   {"op": "mide_texto", "ruta": "/tmp/.../copia.docx"}  the file, opened hidden and closed after
+#   {"op": "mide_texto", "doc": {...}}                    a document already open, as it stands
+#   -> {"paginas": n, "parrafos": [{"texto": "...", "lineas": [[desde, pagina], ...]}, ...]}
+# Paragraphs come in order, table cells row by row; each line is the number
+# of characters of its paragraph before it, and its page. The walk runs inside
+# the editor (a Basic module put in the application's library for the request
+# and taken out after): through the pipe, each of its thousands of calls would
+# cost a round trip.
+
+BIBLIOTECA_MAQUETA = "TervoxaMaqueta"
+MODULO_MAQUETA = """Option Explicit
+
+Private aTextos() As String
+Private aLineas() As String
+Private nPar As Long
+Private oVC As Object
+
+Function Mide(oDoc As Object) As Variant
+	Dim oCtrl As Object
+	oCtrl = oDoc.getCurrentController()
+	oVC = oCtrl.getViewCursor()
+	nPar = 0
+	ReDim aTextos(63)
+	ReDim aLineas(63)
+	Recorre(oDoc.getText())
+	If nPar > 0 Then
+		ReDim Preserve aTextos(nPar - 1)
+		ReDim Preserve aLineas(nPar - 1)
+	Else
+		aTextos = Array()
+		aLineas = Array()
+	End If
+	Mide = Array(oCtrl.PageCount, aTextos, aLineas)
+End Function
+
+Sub Recorre(oTexto As Object)
+	Dim oEnum As Object, oEl As Object, aNombres As Variant, i As Long
+	oEnum = oTexto.createEnumeration()
+	Do While oEnum.hasMoreElements()
+		oEl = oEnum.nextElement()
+		If oEl.supportsService("com.sun.star.text.Paragraph") Then
+			MideParrafo(oEl)
+		ElseIf oEl.supportsService("com.sun.star.text.TextTable") Then
+			aNombres = oEl.getCellNames()
+			For i = 0 To UBound(aNombres)
+				Recorre(oEl.getCellByName(aNombres(i)))
+			Next i
+		End If
+	Loop
+End Sub
+
+' Characters of the paragraph before the view cursor; -1 when the cursor left it.
+Function Antes(oCur As Object, oInicio As Object, nLargo As Long) As Long
+	On Error GoTo Fuera
+	oCur.gotoRange(oInicio, False)
+	oCur.gotoRange(oVC.getStart(), True)
+	Dim n As Long
+	n = Len(oCur.getString())
+	If n > nLargo Then n = -1
+	Antes = n
+	Exit Function
+Fuera:
+	Antes = -1
+End Function
+
+Sub MideParrafo(oPar As Object)
+	Dim oInicio As Object, oCur As Object, sLin As String, n As Long, nLargo As Long, nAntes As Long
+	If nPar > UBound(aTextos) Then
+		ReDim Preserve aTextos(2 * nPar)
+		ReDim Preserve aLineas(2 * nPar)
+	End If
+	aTextos(nPar) = oPar.getString()
+	nLargo = Len(aTextos(nPar))
+	oInicio = oPar.getStart()
+	oVC.gotoRange(oInicio, False)
+	oCur = oPar.getText().createTextCursorByRange(oInicio)
+	sLin = "0," & oVC.getPage()
+	nAntes = 0
+	' Down from the last line the cursor may stay where it is: that ends the paragraph too.
+	Do While oVC.goDown(1, False)
+		oVC.gotoStartOfLine(False)
+		n = Antes(oCur, oInicio, nLargo)
+		If n <= nAntes Then Exit Do
+		sLin = sLin & ";" & n & "," & oVC.getPage()
+		nAntes = n
+	Loop
+	aLineas(nPar) = sLin
+	nPar = nPar + 1
+End Sub
+"""
+
+
+def a_puntos_de_codigo(texto, unidades):
+    """The editor counts UTF-16 units; the programs count characters."""
+    return len(texto.encode("utf-16-le")[:2 * unidades].decode("utf-16-le", "ignore"))
+
+
+class MedidorDeTexto:
+    def __init__(self, puente):
+        self.puente = puente
+
+    def macro(self):
+        smgr = self.puente.ctx.ServiceManager
+        bibliotecas = smgr.createInstanceWithContext(
+            "com.sun.star.script.ApplicationScriptLibraryContainer", self.puente.ctx)
+        if not bibliotecas.hasByName(BIBLIOTECA_MAQUETA):
+            bibliotecas.createLibrary(BIBLIOTECA_MAQUETA)
+        biblioteca = bibliotecas.getByName(BIBLIOTECA_MAQUETA)
+        if biblioteca.hasByName("Medir"):
+            biblioteca.replaceByName("Medir", MODULO_MAQUETA)
+        else:
+            biblioteca.insertByName("Medir", MODULO_MAQUETA)
+        fabrica = smgr.createInstanceWithContext(
+            "com.sun.star.script.provider.MasterScriptProviderFactory", self.puente.ctx)
+        proveedor = fabrica.createScriptProvider("")
+        guion = proveedor.getScript(
+            "vnd.sun.star.script:%s.Medir.Mide?language=Basic&location=application" % BIBLIOTECA_MAQUETA)
+        return bibliotecas, guion
+
+    def mide_modelo(self, modelo):
+        if not modelo.supportsService("com.sun.star.text.TextDocument"):
+            raise Exception("el documento no es un texto")
+        bibliotecas, guion = self.macro()
+        try:
+            r = guion.invoke((modelo,), (), ())[0]
+        finally:
+            try:
+                bibliotecas.removeLibrary(BIBLIOTECA_MAQUETA)
+            except Exception:
+                pass
+        paginas, textos, lineas = r[0], r[1], r[2]
+        parrafos = []
+        for texto, medidas in zip(textos, lineas):
+            pares = []
+            for par in medidas.split(";") if medidas else []:
+                desde, pagina = par.split(",")
+                pares.append([a_puntos_de_codigo(texto, int(desde)), int(pagina)])
+            parrafos.append({"texto": texto, "lineas": pares})
+        return {"paginas": int(paginas), "parrafos": parrafos}
+
+    def mide(self, pedido):
+        if pedido.get("doc"):
+            return self.mide_modelo(self.puente.busca(pedido["doc"]))
+        url = uno.systemPathToFileUrl(pedido["ruta"])
+        modelo = self.puente.escritorio.loadComponentFromURL(
+            url, "_blank", 0, (propiedad("Hidden", True), propiedad("AsTemplate", False)))
+        if modelo is None:
+            raise Exception("el editor no pudo abrir " + pedido["ruta"])
+        try:
+            return self.mide_modelo(modelo)
+        finally:
+            modelo.close(True)
+
+
+OPERACIONES_DE_TEXTO = {
+    "mide_texto": lambda puente, pedido: MedidorDeTexto(puente).mide(pedido),
+}
+# ================================================================ end of the layout of text documents
 
 
 def responde(objeto):

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/variant.hpp"
@@ -92,6 +93,19 @@ struct DocumentoEditor {
     std::string uid{};
 };
 
+// A text document as the editor lays it out (SesionEditor::MideTexto): its
+// paragraphs in order, table cells row by row, each with its text and its
+// lines; a line is the number of characters of the paragraph before it and
+// the page it is on.
+struct ParrafoMedido {
+    std::string texto;  // UTF-8
+    std::vector<std::pair<long, long>> lineas;  // (characters before the line, page)
+};
+struct TextoMedido {
+    long paginas = 0;
+    std::vector<ParrafoMedido> parrafos;
+};
+
 // Where the editor listens for the connection pipe `nombre`
 // ("/tmp/OSL_PIPE_<uid>_<nombre>").
 std::filesystem::path RutaDeTuberia(std::string_view nombre);
@@ -152,6 +166,13 @@ public:
     // HojaPorNumero takes the 1-based position.
     void PonValor(const DocumentoEditor& doc, std::string_view hoja, std::string_view celda, const Variant& valor);
     void PonValor(const DocumentoEditor& doc, long hojaPorNumero, std::string_view celda, const Variant& valor);
+
+    // ---------------------------------------------------------------- layout of text documents
+    // Pages and lines of a text document, measured in one request: the file
+    // at `ruta` opened hidden and closed after, or a document open in the
+    // editor as it stands. 1004 for a document that is no text.
+    TextoMedido MideTexto(const std::filesystem::path& ruta);
+    TextoMedido MideTexto(const DocumentoEditor& doc);
 
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);

@@ -209,6 +209,7 @@ bool Document::MostrarTodo() const { return app_->ventana_.View.ShowAll; }
 const Historia& Document::Principal() {
     bool todo = MostrarTodo();
     if (!principal_ || principalConTodo_ != todo) {
+        if (principal_ && maqueta_) maqueta_->Olvida();  // positions are counted anew
         auto& p = Paquete();
         const auto& parte = parteDoc_;
         principal_ = std::make_unique<Historia>(Cuerpo(), Resolver(), todo, [&p, parte](std::string_view id) {
@@ -222,6 +223,7 @@ const Historia& Document::Principal() {
 
 void Document::MarcarCambiado() {
     guardado_ = false;
+    if (maqueta_) maqueta_->Olvida();
     principal_.reset();
     resolucion_.reset();
     numeracion_.reset();
@@ -353,7 +355,7 @@ Document& Application::ActiveDocument() {
 }
 
 Window& Application::ActiveWindow() {
-    ActiveDocument();
+    ventana_.documento = &ActiveDocument();
     return ventana_;
 }
 
@@ -382,6 +384,31 @@ void Application::Cerrar(Document* d) {
 void Application::Quit() {
     activo_ = nullptr;
     documentos_.clear();
+}
+
+}  // namespace tervoxa::texto
+
+namespace tervoxa::texto {
+
+Maqueta& Document::Maqueta() {
+    if (!maqueta_ && app_->FabricaDeMaqueta) maqueta_ = app_->FabricaDeMaqueta(*this);
+    if (!maqueta_) {
+        Falla(err::MaquetaNoDisponible,
+              "No hay un editor que diga cómo se reparten en páginas y líneas el documento '" + nombre_ + "'.");
+    }
+    return *maqueta_;
+}
+
+long Document::PaginaDelAncla(pugi::xml_node objeto) {
+    // A text box's own paragraphs lie inside the anchor's, outside the story: the first
+    // paragraph up the tree that belongs to the main story is the anchor.
+    for (auto p = objeto; p; p = p.parent()) {
+        if (p.type() != pugi::node_element || xml::Local(p) != "p") continue;
+        for (const auto& x : Principal().Parrafos()) {
+            if (x.nodo == p) return Maqueta().PaginaDe(x.inicio);
+        }
+    }
+    Falla(errt::MiembroInexistente, "El objeto no está anclado en el texto principal del documento.");
 }
 
 }  // namespace tervoxa::texto

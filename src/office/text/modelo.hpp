@@ -5,6 +5,7 @@
 // of a story as historia.hpp builds them; failures are ErrorDeEjecucion
 // with the numbers callers branch on (falla.hpp).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "office/opc/paquete.hpp"
 #include "office/text/estilos.hpp"
 #include "office/text/historia.hpp"
+#include "office/text/maqueta.hpp"
 #include "office/text/resolucion.hpp"
 #include "runtime/variant.hpp"
 
@@ -50,6 +52,9 @@ inline constexpr long wdNoProtection = -1, wdAllowOnlyRevisions = 0, wdAllowOnly
                       wdAllowOnlyFormFields = 2, wdAllowOnlyReading = 3;
 // A value that differs over a range.
 inline constexpr long wdUndefined = 9999999;
+// Information (WdInformation) and BuiltInDocumentProperties the layout answers.
+inline constexpr long wdActiveEndAdjustedPageNumber = 1, wdActiveEndPageNumber = 3, wdNumberOfPagesInDocument = 4;
+inline constexpr long wdPropertyPages = 14;
 
 // ---------------------------------------------------------------- Range
 // Characters [Start, End) of the main story of a document.
@@ -73,6 +78,9 @@ public:
     class Fields Fields() const;
     class FormFields FormFields() const;
     class Hyperlinks Hyperlinks() const;
+    // The page of the range's end (its last character; its start when
+    // collapsed), or the document's pages; asked of the layout (maqueta.hpp).
+    Variant Information(long tipo) const;
     bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
 
 private:
@@ -189,7 +197,8 @@ public:
 
     // Document properties (propiedades.cpp): the built-in ones by number
     // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
-    // date, 18 category, 20 manager, 21 company), the custom ones in file
+    // date, 14 pages (asked of the layout, never read from the file), 18
+    // category, 20 manager, 21 company), the custom ones in file
     // order, and the mark of a final document.
     Variant BuiltInDocumentProperties(long numero);
     void BuiltInDocumentProperties(long numero, std::string_view valor);
@@ -215,6 +224,15 @@ public:
     const Historia& Principal();
     bool MostrarTodo() const;  // whether the view shows hidden text
     void MarcarCambiado();
+    // Pages and lines as the editor lays the document out: the one given,
+    // else made by the application's FabricaDeMaqueta at the first question;
+    // err::MaquetaNoDisponible without either. It forgets what it learnt
+    // whenever the document changes.
+    texto::Maqueta& Maqueta();
+    void PonMaqueta(std::shared_ptr<texto::Maqueta> maqueta) { maqueta_ = std::move(maqueta); }
+    // The page of the paragraph a floating object (a text box's drawing,
+    // any node inside the main story's <w:p>) is anchored in.
+    long PaginaDelAncla(pugi::xml_node objeto);
 
 private:
     void Iniciar(std::string_view bytes);
@@ -236,6 +254,7 @@ private:
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
     std::pair<long, long> seleccion_{0, 0};
+    std::shared_ptr<texto::Maqueta> maqueta_;
 };
 
 // The format of a file's bytes: a WdSaveFormat value, or nullopt for what
@@ -267,9 +286,25 @@ private:
 // View.Type (WdViewType) and SeekView (WdSeekView).
 inline constexpr long wdNormalView = 1, wdPrintView = 3, wdSeekMainDocument = 0;
 
+// ActivePane.Pages of a document's window: the count comes from the layout.
+class Pane {
+public:
+    explicit Pane(Document* doc) : doc_(doc) {}
+    struct PagesDePanel {
+        Document* doc;
+        long Count() const { return doc->Maqueta().Paginas(); }
+    };
+    PagesDePanel Pages() const { return {doc_}; }
+
+private:
+    Document* doc_;
+};
+
 // The active window's state: no file holds it; the host fills it from the
 // editor and the model reads it (ShowAll decides whether hidden text is text).
 struct Window {
+    Pane ActivePane() const { return Pane(documento); }
+    Document* documento = nullptr;  // the active document (set by ActiveWindow)
     struct {
         long Type = wdPrintView;
         bool ShowAll = false;  // hidden text and marks shown
@@ -336,6 +371,9 @@ public:
         bool ShowReadabilityStatistics = false;
         std::string DefaultFilePath;
     } Options;
+    // Makes the layout of a document at its first question about pages or
+    // lines (the host hands in the editor's); empty: nobody can answer.
+    std::function<std::shared_ptr<texto::Maqueta>(Document&)> FabricaDeMaqueta;
 
 private:
     friend class texto::Documents;

@@ -37,6 +37,8 @@ std::optional<double> FechaW3c(const std::string& t) {
 }  // namespace
 
 Variant Document::BuiltInDocumentProperties(long numero) {
+    // The page count the file carries is only what its last editor wrote.
+    if (numero == wdPropertyPages) return Variant(Maqueta().Paginas());
     const auto& p = Buscar(numero);
     std::string_view local = p.elemento;
     local = local.substr(local.find(':') + 1);

@@ -28,6 +28,14 @@ std::string Range::Text() const {
 }
 
 Characters Range::Characters() const { return texto::Characters(*this); }
+
+Variant Range::Information(long tipo) const {
+    auto& m = doc_->Maqueta();
+    if (tipo == wdNumberOfPagesInDocument) return Variant(m.Paginas());
+    if (tipo == wdActiveEndAdjustedPageNumber || tipo == wdActiveEndPageNumber)
+        return Variant(m.PaginaDe(fin_ > inicio_ ? fin_ - 1 : inicio_));
+    Falla(errt::PropiedadNoAdmitida, "El modelo no da la información número " + std::to_string(tipo) + ".");
+}
 Words Range::Words() const { return texto::Words(*this); }
 Paragraphs Range::Paragraphs() const { return texto::Paragraphs(*this); }
 

@@ -64,7 +64,63 @@ void Selection::GoTo(long que, long cual, long cuantos, std::string_view nombre)
         }
         return;  // no field further on: the selection stays
     }
+    if (que == wdGoToLine || que == wdGoToPage) {
+        auto& m = doc_->Maqueta();
+        bool lineas = que == wdGoToLine;
+        long ultimo = lineas ? m.Lineas() : m.Paginas();
+        long n = std::max(1L, cuantos);
+        if (cual == wdGoToLast) n = ultimo;
+        else if (cual == wdGoToNext || cual == wdGoToPrevious) {
+            long actual = 1;
+            if (lineas) {
+                long inicio = m.LineaDe(Start()).first;
+                while (actual < ultimo && m.Linea(actual).first < inicio) ++actual;
+            } else {
+                actual = m.PaginaDe(Start());
+            }
+            n = cual == wdGoToNext ? actual + std::max(0L, cuantos) : actual - std::max(0L, cuantos);
+        }
+        n = std::clamp(n, 1L, ultimo);
+        long pos = lineas ? m.Linea(n).first : m.InicioDePagina(n);
+        SetRange(pos, pos);
+        return;
+    }
     Falla(errt::AccionNoAdmitida, "El modelo no sabe ir a ese elemento (" + std::to_string(que) + ").");
+}
+
+// Extending keeps the anchor (the end that does not move); otherwise the
+// selection collapses where the move ended.
+void Selection::Extiende(long ancla, long pos, long extender) {
+    if (extender == wdExtend) SetRange(std::min(ancla, pos), std::max(ancla, pos));
+    else SetRange(pos, pos);
+}
+
+long Selection::MueveLineas(long cuantos, long extender) {
+    auto& m = doc_->Maqueta();
+    long inicio = Start(), fin = End();
+    // The end that moves: the selection's end when extending, else the end it
+    // collapses towards.
+    long desde = extender == wdExtend || cuantos > 0 ? fin : inicio;
+    auto [a, b] = m.LineaDe(desde);
+    long ancho = desde - a;
+    long n = 1;
+    while (n < m.Lineas() && m.Linea(n).first < a) ++n;
+    long destino = std::clamp(n + cuantos, 1L, m.Lineas());
+    auto [c, d] = m.Linea(destino);
+    // Within the line reached, before its last character (its mark or the space it breaks at).
+    long pos = std::min(c + ancho, std::max(c, d - 1));
+    Extiende(inicio, pos, extender);
+    return std::abs(destino - n);
+}
+
+long Selection::MoveDown(long unidad, long cuantos, long extender) {
+    if (unidad != wdLine) Falla(errt::AccionNoAdmitida, "El modelo solo baja por líneas.");
+    return MueveLineas(cuantos, extender);
+}
+
+long Selection::MoveUp(long unidad, long cuantos, long extender) {
+    if (unidad != wdLine) Falla(errt::AccionNoAdmitida, "El modelo solo sube por líneas.");
+    return MueveLineas(-cuantos, extender);
 }
 
 namespace {
@@ -111,12 +167,30 @@ long Selection::MoveLeft(long unidad, long cuantos, long extender) {
 }
 
 void Selection::HomeKey(long unidad, long extender) {
+    if (unidad == wdLine) {
+        long a = doc_->Maqueta().LineaDe(Start()).first;
+        if (extender == wdExtend) SetRange(a, End());
+        else SetRange(a, a);
+        return;
+    }
     if (unidad != wdStory) Falla(errt::AccionNoAdmitida, "El modelo solo va al principio del documento.");
     SetRange(0, extender == wdExtend ? End() : 0);
 }
 
 // The end of the story is before its last paragraph mark.
 void Selection::EndKey(long unidad, long extender) {
+    if (unidad == wdLine) {
+        long desde = End() > Start() ? End() - 1 : End();
+        long b = doc_->Maqueta().LineaDe(desde).second;
+        // A line that ends its paragraph (or cell) ends before the mark.
+        const auto& t = doc_->Principal().Texto();
+        while (b > 0 && b <= Largo() && (t[static_cast<std::size_t>(b - 1)] == 13 || t[static_cast<std::size_t>(b - 1)] == 7 ||
+                                         t[static_cast<std::size_t>(b - 1)] == 12))
+            --b;
+        b = std::max(b, doc_->Maqueta().LineaDe(desde).first);
+        SetRange(extender == wdExtend ? Start() : b, b);
+        return;
+    }
     if (unidad != wdStory) Falla(errt::AccionNoAdmitida, "El modelo solo va al final del documento.");
     long fin = std::max(0L, Largo() - 1);
     SetRange(extender == wdExtend ? Start() : fin, fin);

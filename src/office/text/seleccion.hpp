@@ -3,6 +3,8 @@
 // selection, like one on a paragraph mark, reports the one character at
 // its place (Text, Characters). Moves by character and by word, with and
 // without extending; the ends of the story; a bookmark or the next field.
+// Lines and pages are the editor's (the document's Maqueta): moves by line,
+// the ends of a line, going to a line or a page.
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,11 @@
 namespace tervoxa::texto {
 
 // Units (WdUnits), GoTo targets (WdGoToItem, WdGoToDirection), Find.
-inline constexpr long wdCharacter = 1, wdWord = 2, wdStory = 6;
+inline constexpr long wdCharacter = 1, wdWord = 2, wdLine = 5, wdStory = 6;
 inline constexpr long wdMove = 0, wdExtend = 1;
-inline constexpr long wdGoToBookmark = -1, wdGoToField = 7;
-inline constexpr long wdGoToFirst = 1, wdGoToNext = 2;
+inline constexpr long wdGoToBookmark = -1, wdGoToPage = 1, wdGoToLine = 3, wdGoToField = 7;
+inline constexpr long wdGoToFirst = 1, wdGoToAbsolute = 1, wdGoToNext = 2, wdGoToRelative = 2, wdGoToPrevious = 3,
+                      wdGoToLast = -1;
 inline constexpr long wdFindStop = 0, wdFindContinue = 1;
 inline constexpr long wdReplaceNone = 0, wdReplaceOne = 1, wdReplaceAll = 2;
 
@@ -58,17 +61,30 @@ public:
     texto::Font Font() const;
     texto::ParagraphFormat ParagraphFormat() const;
     texto::Paragraphs Paragraphs() const { return Range().Paragraphs(); }
-    // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst.
+    // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst;
+    // wdGoToLine and wdGoToPage: the start of line/page `cuantos` (0 counts
+    // as 1; past the last, the last), or `cuantos` on from (wdGoToNext) or
+    // back from (wdGoToPrevious) the one the selection starts in; wdGoToLast
+    // the last one.
     void GoTo(long que, long cual = wdGoToNext, long cuantos = 1, std::string_view nombre = {});
     long MoveRight(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);
     long MoveLeft(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);
+    // By wdLine: `cuantos` lines down/up from the line of the selection's
+    // moving end, keeping its distance in characters from the line's start
+    // (within the line reached); returns the lines moved.
+    long MoveDown(long unidad = wdLine, long cuantos = 1, long extender = wdMove);
+    long MoveUp(long unidad = wdLine, long cuantos = 1, long extender = wdMove);
+    // wdStory or wdLine (the end of a paragraph's last line is before its mark).
     void HomeKey(long unidad = wdStory, long extender = wdMove);
     void EndKey(long unidad = wdStory, long extender = wdMove);
+    Variant Information(long tipo) const { return Range().Information(tipo); }
     void WholeStory();
     texto::Find Find() const { return texto::Find(*doc_); }
 
 private:
     long Largo() const;
+    long MueveLineas(long cuantos, long extender);
+    void Extiende(long ancla, long pos, long extender);
     Document* doc_;
 };
 

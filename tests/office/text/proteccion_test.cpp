@@ -104,7 +104,7 @@ TEST(Propiedades, BuiltInByNumberCustomAndFinal) {
                                                    {5, "Notas"},   {18, "Cat"},   {20, "Luis"}, {21, "Tervoxa"}};
     for (auto [n, t] : textos) EXPECT_EQ(d.BuiltInDocumentProperties(n).Texto(), t) << n;
     EXPECT_DOUBLE_EQ(d.BuiltInDocumentProperties(11).Real(), DateSerial(2024, 5, 6) + TimeSerial(7, 8, 9));
-    EXPECT_EQ(NumeroDeError([&] { d.BuiltInDocumentProperties(14); }), errt::PropiedadNoAdmitida);
+    EXPECT_EQ(NumeroDeError([&] { d.BuiltInDocumentProperties(14); }), err::MaquetaNoDisponible);  // pages: asked of the editor, none here
     EXPECT_TRUE(d.Final());
     ASSERT_EQ(d.CustomDocumentProperties().size(), 2u);
     EXPECT_EQ(d.CustomDocumentProperties()[1].second.Entero(), 7);

@@ -1,0 +1,40 @@
+// The session's requests about text documents' layout (puente_editor.py,
+// "mide_texto").
+#include "office/editor/json.hpp"
+#include "office/editor/sesion.hpp"
+#include "runtime/error.hpp"
+
+namespace tervoxa::editor {
+
+namespace {
+TextoMedido MedidaDeJson(const Json& r) {
+    TextoMedido t;
+    t.paginas = static_cast<long>(r["paginas"].Numero());
+    for (const auto& p : r["parrafos"].Elementos()) {
+        ParrafoMedido m;
+        m.texto = p["texto"].Texto();
+        for (const auto& l : p["lineas"].Elementos()) {
+            if (l.Elementos().size() != 2) continue;
+            m.lineas.emplace_back(static_cast<long>(l.Elementos()[0].Numero()), static_cast<long>(l.Elementos()[1].Numero()));
+        }
+        t.parrafos.push_back(std::move(m));
+    }
+    return t;
+}
+}  // namespace
+
+TextoMedido SesionEditor::MideTexto(const std::filesystem::path& ruta) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec))
+        throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "No se encuentra el archivo '" + ruta.string() + "'");
+    Json p = Json::Objeto();
+    p.Pon("op", "mide_texto");
+    p.Pon("ruta", std::filesystem::absolute(ruta).lexically_normal().string());
+    return MedidaDeJson(Llama(p, op_.esperaLlamada));
+}
+
+TextoMedido SesionEditor::MideTexto(const DocumentoEditor& doc) {
+    return MedidaDeJson(LlamaDoc("mide_texto", doc, Json::Objeto()));
+}
+
+}  // namespace tervoxa::editor

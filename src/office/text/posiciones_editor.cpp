@@ -1,0 +1,130 @@
+#include "office/text/posiciones_editor.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "office/text/falla.hpp"
+#include "office/xml/elementos.hpp"
+
+namespace tervoxa::texto {
+
+namespace {
+
+struct CaracterDelModelo {
+    long pos;
+    char32_t c;
+    bool marca;      // the editor's text does not have it
+    bool resultado;  // a field's result: the editor may read another value
+};
+
+// The paragraph's characters as the editor's text may have them: without
+// field codes, with marks and field results told apart.
+std::vector<CaracterDelModelo> Caracteres(const Historia& h, const ParrafoDeHistoria& p) {
+    std::vector<char> codigo(static_cast<std::size_t>(p.fin - p.inicio), 0), resultado(codigo.size(), 0);
+    auto marcar = [&](std::vector<char>& v, long a, long b) {
+        for (long x = std::max(a, p.inicio); x < std::min(b, p.fin); ++x) v[static_cast<std::size_t>(x - p.inicio)] = 1;
+    };
+    for (const auto& f : h.Campos()) {
+        if (f.fin <= p.inicio || f.inicio >= p.fin) continue;
+        long sep = f.separador >= 0 ? f.separador : f.fin - 1;
+        marcar(codigo, f.inicio + 1, sep);
+        if (f.separador >= 0) marcar(resultado, f.separador + 1, f.fin - 1);
+    }
+    std::vector<CaracterDelModelo> r;
+    const auto& t = h.Texto();
+    for (long x = p.inicio; x < p.fin; ++x) {
+        auto i = static_cast<std::size_t>(x - p.inicio);
+        if (codigo[i]) continue;
+        char32_t c = t[static_cast<std::size_t>(x)];
+        bool marca = c == 1 || c == 2 || c == 5 || c == 7 || c == 12 || c == 13 || c == 14 || c == 19 || c == 20 || c == 21;
+        r.push_back({x, c, marca, resultado[i] != 0});
+    }
+    return r;
+}
+
+bool Igual(char32_t modelo, char32_t editor) {
+    if (modelo == 11) return editor == U'\n' || editor == U'\r' || editor == 11;
+    return modelo == editor;
+}
+
+// For each character count of the editor's text (0 .. its length), the model
+// position just past the character matched last; nullopt when the texts are
+// not those of one paragraph.
+std::optional<std::vector<long>> Alinear(const Historia& h, const ParrafoDeHistoria& p, const std::u32string& editor) {
+    auto m = Caracteres(h, p);
+    std::vector<long> despues(editor.size() + 1, p.inicio);
+    std::size_t i = 0, j = 0;
+    long sobrantes = 0, fuentes = 0;  // editor-only characters; what may account for them
+    for (const auto& x : m) fuentes += (x.c == 1 || x.c == 2 || x.c == 5 || x.c == 19) ? 4 : (x.resultado ? 1 : 0);
+    while (j < editor.size()) {
+        if (i < m.size() && Igual(m[i].c, editor[j])) {
+            despues[++j] = m[i++].pos + 1;
+        } else if (i < m.size() && (m[i].marca || m[i].resultado)) {
+            ++i;
+        } else {
+            ++sobrantes;
+            ++j;
+            despues[j] = despues[j - 1];
+        }
+    }
+    for (; i < m.size(); ++i) {
+        if (!m[i].marca && !m[i].resultado) return std::nullopt;
+    }
+    if (sobrantes > fuentes) return std::nullopt;
+    return despues;
+}
+
+// A paragraph that only carries a section's properties.
+bool SoloSeccion(const Historia& h, const ParrafoDeHistoria& p) {
+    if (!xml::HijoL(xml::HijoL(p.nodo, "pPr"), "sectPr")) return false;
+    for (const auto& x : Caracteres(h, p)) {
+        if (!x.marca) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void NoCorresponde(std::size_t parrafo) {
+    Falla(err::MaquetaNoDisponible, "El párrafo " + std::to_string(parrafo + 1) +
+                                        " del documento no corresponde a lo que el editor tiene abierto.");
+}
+
+}  // namespace
+
+std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vector<ParrafoDelEditor>& editor) {
+    const auto& ps = h.Parrafos();
+    std::vector<LineaDeMaqueta> r;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        // While the model has more paragraphs left than the editor, the
+        // section-only ones among them are those the editor dropped.
+        // A paragraph that only carries a section's properties ends the
+        // section in the story; the editor drops it, or keeps it as an empty
+        // paragraph at the start of the next section: either way its
+        // position belongs to the end of the paragraph before it.
+        if (SoloSeccion(h, ps[i])) {
+            bool sobran = ps.size() - i > editor.size() - std::min(k, editor.size());
+            if (!sobran && k < editor.size() && editor[k].texto.empty()) ++k;
+            continue;
+        }
+        if (k >= editor.size()) NoCorresponde(i);
+        auto al = Alinear(h, ps[i], editor[k].texto);
+        if (!al) NoCorresponde(i);
+        for (const auto& l : editor[k].lineas) {
+            long desde = std::clamp(l.desde, 0L, static_cast<long>(editor[k].texto.size()));
+            long inicio = desde == 0 ? ps[i].inicio : (*al)[static_cast<std::size_t>(desde)];
+            if (!r.empty() && inicio <= r.back().inicio) continue;  // a line the model cannot tell from the one before
+            r.push_back({inicio, inicio, l.pagina});
+        }
+        ++k;
+    }
+    for (; k < editor.size(); ++k) {
+        if (!editor[k].texto.empty()) NoCorresponde(ps.size());
+    }
+    if (r.empty()) return r;
+    r.front().inicio = 0;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) r[i].fin = r[i + 1].inicio;
+    r.back().fin = h.Largo();
+    return r;
+}
+
+}  // namespace tervoxa::texto
