@@ -82,16 +82,19 @@ Tramos TramosDeRun(const Range& r) {
     const auto& h = doc.Principal();
     const auto& res = doc.Resolver();
     Tramos runs, marcas;
-    // A run's characters lie together: a new node starts a new part.
-    pugi::xml_node anterior;
+    // A run's characters lie together: each stretch of one origin is a part.
     long fin = r.End() > r.Start() ? r.End() : std::min(r.Start() + 1, h.Largo());
-    for (long i = r.Start(); i < fin; ++i) {
-        auto n = h.NodoEn(i);
+    const auto& origenes = h.Origenes();
+    auto it = std::upper_bound(origenes.begin(), origenes.end(), r.Start(),
+                               [](long p, const TramoDeOrigen& t) { return p < t.inicio; });
+    if (it != origenes.begin()) --it;
+    pugi::xml_node anterior;
+    for (; it != origenes.end() && it->inicio < fin; ++it) {
+        auto n = it->nodo;
         if (n == anterior) continue;
         anterior = n;
-        auto l = Local(n);
-        if (l == "r") runs.push_back(res.Run(n, ParrafoDe(n)));
-        else if (l == "p") marcas.push_back(res.Run({}, n));
+        if (xml::EsLocal(n, "r")) runs.push_back(res.Run(n, ParrafoDe(n)));
+        else if (xml::EsLocal(n, "p")) marcas.push_back(res.Run({}, n));
     }
     return runs.empty() ? marcas : runs;
 }

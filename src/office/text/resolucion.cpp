@@ -100,12 +100,22 @@ const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
     if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
     if (!c.estilo) c.estilo = estilos_->Predeterminado("paragraph");
     for (auto a = p.parent(); a; a = a.parent()) {
-        if (Local(a) == "tbl") {
+        if (xml::EsLocal(a, "tbl")) {
             auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
             c.estiloDeTabla = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
             break;
         }
     }
+    auto [b, nueva] = bases_.try_emplace({c.estilo.internal_object(), c.estiloDeTabla.internal_object()});
+    if (nueva) {
+        if (auto d = estilos_->RPrPredeterminado()) b->second.run.push_back(d);
+        Cadena(b->second.run, c.estiloDeTabla, "rPr");
+        Cadena(b->second.run, c.estilo, "rPr");
+        if (auto d = estilos_->PPrPredeterminado()) b->second.parrafo.push_back(d);
+        Cadena(b->second.parrafo, c.estiloDeTabla, "pPr");
+        Cadena(b->second.parrafo, c.estilo, "pPr");
+    }
+    c.base = &b->second;
     return contextos_.emplace(p.internal_object(), c).first->second;
 }
 
@@ -121,36 +131,36 @@ bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_v
     if (auto rs = HijoL(directo, "rStyle")) {
         if (auto v = buscar(CadenaCacheada(estilos_->PorId(AtributoL(rs, "val")), "rPr"))) return *v;
     }
-    const auto& c = ContextoDe(p);
-    if (auto v = buscar(CadenaCacheada(c.estilo, "rPr"))) return *v;
-    if (auto v = buscar(CadenaCacheada(c.estiloDeTabla, "rPr"))) return *v;
-    return Activado(estilos_->RPrPredeterminado(), local).value_or(false);
-}
-
-void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {
-    Cadena(capas, ContextoDe(p).estiloDeTabla, propiedades);
+    // What the paragraph's styles and the defaults say is the same for every
+    // run of paragraphs with those styles: asked once.
+    const auto& base = *ContextoDe(p).base;
+    for (const auto& [nombre, v] : base.activados) {
+        if (nombre == local) return v;
+    }
+    bool v = buscar(base.run).value_or(false);
+    base.activados.emplace_back(std::string(local), v);
+    return v;
 }
 
 pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
-    Capas capas;
-    Cadena(capas, EstiloDeParrafo(p), "pPr");
-    if (auto directo = HijoL(p, "pPr")) capas.push_back(directo);
-    // The list and the level each come from the highest layer that gives them.
+    // The list and the level each come from the highest layer that gives
+    // them: direct formatting, then the paragraph style chain.
     std::optional<long> numId, ilvl;
-    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
-        auto numPr = HijoL(*it, "numPr");
+    auto leer = [&](pugi::xml_node pPr) {
+        auto numPr = HijoL(pPr, "numPr");
+        if (!numPr) return;
         if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
         if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
-    }
+    };
+    leer(HijoL(p, "pPr"));
+    const auto& cadena = CadenaCacheada(EstiloDeParrafo(p), "pPr");
+    for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) leer(*it);
     if (!numId) return {};
     return numeracion_->Nivel(*numId, ilvl.value_or(0));
 }
 
 Capas Resolucion::Parrafo(pugi::xml_node p) const {
-    Capas capas;
-    if (auto d = estilos_->PPrPredeterminado()) capas.push_back(d);
-    DeTabla(capas, p, "pPr");
-    Cadena(capas, EstiloDeParrafo(p), "pPr");
+    Capas capas = ContextoDe(p).base->parrafo;
     if (auto lvl = NivelDeLista(p)) {
         if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
     }
@@ -159,10 +169,10 @@ Capas Resolucion::Parrafo(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
+    const auto& base = ContextoDe(p).base->run;
     Capas capas;
-    if (auto d = estilos_->RPrPredeterminado()) capas.push_back(d);
-    DeTabla(capas, p, "rPr");
-    Cadena(capas, EstiloDeParrafo(p), "rPr");
+    capas.reserve(base.size() + 4);
+    capas = base;
     auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
     if (auto rs = HijoL(directo, "rStyle")) Cadena(capas, estilos_->PorId(AtributoL(rs, "val")), "rPr");
     if (directo) capas.push_back(directo);

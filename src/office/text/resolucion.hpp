@@ -7,10 +7,12 @@
 // A property is read from the last layer that sets it; an attribute of an
 // element (w:spacing/@w:before, w:ind/@w:left ...) from the last layer
 // whose element carries that attribute.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -71,22 +73,32 @@ public:
     bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
 
 private:
+    // The layers a paragraph's styles give (document defaults, table style
+    // chain, paragraph style chain), gathered once per pair of styles.
+    struct Base {
+        Capas run;
+        Capas parrafo;
+        // On/off run properties already answered through `run`.
+        mutable std::vector<std::pair<std::string, bool>> activados;
+    };
     // A paragraph's style and the style of the table it stands in, found once.
     struct Contexto {
         pugi::xml_node estilo;
         pugi::xml_node estiloDeTabla;
+        const Base* base = nullptr;
     };
     const Contexto& ContextoDe(pugi::xml_node p) const;
     const Capas& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
     pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
     void Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const;
-    void DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const;
 
     const TablaDeEstilos* estilos_;
     const Numeracion* numeracion_;
     // The layers of each style chain, built once per style and kind.
     mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
     mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
+    // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
+    mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
 };
 
 // --- reading the layers --------------------------------------------------------------------------

@@ -10,6 +10,23 @@ std::string_view Local(const char* nombre) {
     return p == std::string_view::npos ? s : s.substr(p + 1);
 }
 
+bool EsLocal(const char* nombre, std::string_view local) {
+    // One pass, no length first: past the prefix (up to the first colon),
+    // then character by character against `local`.
+    const char* s = nombre;
+    for (const char* c = nombre; *c; ++c) {
+        if (*c == ':') {
+            s = c + 1;
+            break;
+        }
+    }
+    for (char l : local) {
+        if (*s != l) return false;  // the name's end (NUL) differs from any character of `local`
+        ++s;
+    }
+    return *s == '\0';
+}
+
 std::string PrefijoDe(pugi::xml_node n) {
     std::string_view s = n.name();
     auto p = s.find(':');
@@ -18,7 +35,7 @@ std::string PrefijoDe(pugi::xml_node n) {
 
 pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) return h;
     }
     return {};
 }
@@ -26,7 +43,7 @@ pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
 std::vector<pugi::xml_node> HijosL(pugi::xml_node padre, std::string_view local) {
     std::vector<pugi::xml_node> v;
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) v.push_back(h);
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) v.push_back(h);
     }
     return v;
 }
@@ -35,7 +52,7 @@ pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
     // Depth first, in document order, without recursion (files may nest deeply).
     auto h = n.first_child();
     while (h && h != n) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) return h;
         if (h.first_child()) {
             h = h.first_child();
             continue;
@@ -49,7 +66,7 @@ pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
 
 std::string AtributoL(pugi::xml_node n, std::string_view local) {
     for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
-        if (Local(a.name()) == local) return a.value();
+        if (EsLocal(a.name(), local)) return a.value();
     }
     return {};
 }

@@ -32,6 +32,9 @@ inline constexpr std::string_view kNsC = "http://schemas.openxmlformats.org/draw
 // The local name of an element or attribute name ("ser" for "c:ser").
 std::string_view Local(const char* nombre);
 inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
+// Whether the local name of `nombre` is `local`, without measuring or copying the name.
+bool EsLocal(const char* nombre, std::string_view local);
+inline bool EsLocal(pugi::xml_node n, std::string_view local) { return EsLocal(n.name(), local); }
 // The prefix of an element's name with its colon ("c:" for <c:ser>), "" for none.
 std::string PrefijoDe(pugi::xml_node n);
 
