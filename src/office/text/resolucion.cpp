@@ -44,6 +44,12 @@ Tema::Tema(pugi::xml_node raiz) : raiz_(raiz) {}
 
 std::string Tema::Fuente(std::string_view tema) const {
     bool mayor = tema.substr(0, 5) == "major";
+    auto& guardada = mayor ? mayor_ : menor_;
+    if (!guardada) guardada = FuenteDeEsquema(mayor);
+    return *guardada;
+}
+
+std::string Tema::FuenteDeEsquema(bool mayor) const {
     auto fuentes = HijoL(HijoL(HijoL(raiz_, "themeElements"), "fontScheme"), mayor ? "majorFont" : "minorFont");
     if (auto latin = HijoL(fuentes, "latin")) return AtributoL(latin, "typeface");
     // The default theme's fonts.
@@ -93,8 +99,13 @@ void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view pr
 }
 
 const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
+    // The runs of a paragraph are asked about one after another.
+    if (ultimo_ && ultimo_->first == p.internal_object()) return ultimo_->second;
     auto it = contextos_.find(p.internal_object());
-    if (it != contextos_.end()) return it->second;
+    if (it != contextos_.end()) {
+        ultimo_ = &*it;
+        return it->second;
+    }
     Contexto c;
     auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
     if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
@@ -116,7 +127,8 @@ const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
         Cadena(b->second.parrafo, c.estilo, "pPr");
     }
     c.base = &b->second;
-    return contextos_.emplace(p.internal_object(), c).first->second;
+    ultimo_ = &*contextos_.emplace(p.internal_object(), c).first;
+    return ultimo_->second;
 }
 
 bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {

@@ -52,12 +52,17 @@ public:
     std::optional<long> Color(std::string_view tema) const;
 
 private:
+    std::string FuenteDeEsquema(bool mayor) const;
     pugi::xml_node raiz_;
+    mutable std::optional<std::string> mayor_, menor_;  // the scheme's fonts, read once
 };
 
 class Resolucion {
 public:
     Resolucion(const TablaDeEstilos& estilos, const Numeracion& numeracion) : estilos_(&estilos), numeracion_(&numeracion) {}
+    // Its caches point into themselves: not to be copied.
+    Resolucion(const Resolucion&) = delete;
+    Resolucion& operator=(const Resolucion&) = delete;
     // Paragraph properties (<w:pPr> elements) of paragraph `p`.
     Capas Parrafo(pugi::xml_node p) const;
     // Run properties (<w:rPr> elements) of run `r` of paragraph `p`; a null
@@ -97,6 +102,7 @@ private:
     // The layers of each style chain, built once per style and kind.
     mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
     mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
+    mutable const std::pair<pugi::xml_node_struct* const, Contexto>* ultimo_ = nullptr;  // the last one asked for
     // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
     mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
 };
