@@ -3,6 +3,7 @@
 // and the salted, iterated hash (hash of salt + UTF-16LE password, then
 // `vueltas` times hash of the previous hash + the 32-bit little-endian
 // iteration number).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,15 @@ std::string DeBase64(std::string_view texto);  // "" for text that is not base64
 std::optional<std::string> HashIterado(std::string_view contrasena, std::string_view sal, long vueltas,
                                        std::string_view algoritmo);
 std::string SalAleatoria();  // 16 random bytes
+
+// The legacy 16-bit password verifier over the password's single-byte
+// characters: rotated and folded in from the last to the first, then the
+// length and 0xCE4B (0xCE4B for no characters).
+std::uint16_t VerificadorHeredado(std::string_view bytes);
+// The word processor's legacy 32-bit password key: a high word from the
+// code tables over the first 15 characters (each its low byte, or its high
+// byte when the low one is 0) and the verifier above over the same bytes as
+// the low word; 0 for an empty password.
+std::uint32_t ClaveHeredada(std::string_view contrasena);
 
 }  // namespace tervoxa::xml
