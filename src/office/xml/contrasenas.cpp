@@ -54,7 +54,7 @@ const EVP_MD* Algoritmo(std::string_view nombre) {
 std::optional<std::string> HashIterado(std::string_view contrasena, std::string_view sal, long vueltas,
                                        std::string_view algoritmo) {
     const EVP_MD* md = Algoritmo(algoritmo);
-    if (!md) return std::nullopt;
+    if (!md || vueltas > kVueltasMaximas) return std::nullopt;
     std::string h = Resumen(std::string(sal) + utf8::AUtf16LE(contrasena), md);
     for (long i = 0; i < vueltas; ++i) {
         std::string bloque = h;

@@ -13,7 +13,10 @@ namespace tervoxa::xml {
 std::string Base64(std::string_view bytes);
 std::string DeBase64(std::string_view texto);  // "" for text that is not base64
 // The iterated hash as base64, with the algorithm as the files name it
-// ("SHA-512", "SHA-384", "SHA-256", "SHA-1"); nullopt for another.
+// ("SHA-512", "SHA-384", "SHA-256", "SHA-1"); nullopt for another, and for
+// more rounds than kVueltasMaximas (writers use 100000; a file asking for
+// billions would hold the program for minutes).
+inline constexpr long kVueltasMaximas = 10'000'000;
 std::optional<std::string> HashIterado(std::string_view contrasena, std::string_view sal, long vueltas,
                                        std::string_view algoritmo);
 std::string SalAleatoria();  // 16 random bytes

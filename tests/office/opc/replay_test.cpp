@@ -10,6 +10,7 @@
 
 #include "objetivo.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
 
 namespace {
@@ -76,6 +77,37 @@ TEST(ReplayDelLector, ElLectorDeHojasSoloTomaXmlQueElParserTambienToma) {
             case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
             default: m.erase(donde, 1 + azar() % 4);
             }
+        }
+        Probar(m);
+    }
+    SUCCEED();
+}
+
+// The document seed through the same entry: whole (it must read as a
+// document, or the fuzzer would only ever meet refusals), its truncations
+// and its XML changed here and there.
+TEST(ReplayDelLector, DocumentosDaniadosSeLeenOSeRechazan) {
+    const std::string xml = tervoxa::soporte::Lee(std::filesystem::path(TERVOXA_SEMILLAS) / "documento.xml");
+    ASSERT_GT(xml.size(), 100u);
+    {
+        tervoxa::texto::Application app;
+        auto& d = app.Documents().Open("semilla.docx", tervoxa::fuzz::PaqueteDeDocumento(xml));
+        EXPECT_GE(d.Paragraphs().Count(), 8);
+        EXPECT_EQ(d.Comments().Count(), 2);
+        ASSERT_EQ(d.Hyperlinks().Count(), 1);
+        EXPECT_EQ(d.Hyperlinks().Item(1).Address(), "http://ejemplo.com/");
+    }
+    Probar(xml);
+    for (std::size_t corte = 0; corte < xml.size(); corte += 7) Probar(xml.substr(0, corte));
+    const std::string especiales = "<>&;\"'/=!?-\r\n\t #x0";
+    std::mt19937 azar(4242);
+    for (int i = 0; i < 1500; ++i) {
+        std::string m = xml;
+        int cambios = 1 + static_cast<int>(azar() % 3);
+        for (int k = 0; k < cambios; ++k) {
+            std::size_t donde = azar() % m.size();
+            if (azar() % 2) m[donde] = especiales[azar() % especiales.size()];
+            else m.erase(donde, 1 + azar() % 12);
         }
         Probar(m);
     }

@@ -32,6 +32,8 @@ TEST(Contrasenas, HashIteradoConSalYVueltas) {
     EXPECT_EQ(xml::HashIterado("pinzote", sal, 100000, "SHA-512"),
               "FHpXOL5lvorraFj8AAi/sKphje4B2fT7q/t5mPlEZvRTk6230hyGnud5STg92/XGDNaJJ9JW3A4iTaQzvlMYig==");
     EXPECT_EQ(xml::HashIterado("pinzote", sal, 1, "MD5"), std::nullopt);
+    // A file asking for more rounds than any writer uses is not obeyed (it would hang the program).
+    EXPECT_EQ(xml::HashIterado("pinzote", sal, xml::kVueltasMaximas + 1, "SHA-1"), std::nullopt);
     EXPECT_EQ(xml::DeBase64(xml::Base64("\x01\x02\x03\x04")), "\x01\x02\x03\x04");
 }
 
