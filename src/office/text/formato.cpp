@@ -41,7 +41,7 @@ Variant Comun(const Tramos& tramos, F valor, Variant mixto = Variant(wdUndefined
 
 pugi::xml_node ParrafoDe(pugi::xml_node n) {
     for (; n; n = n.parent()) {
-        if (Local(n) == "p") return n;
+        if (xml::EsLocal(n, "p")) return n;
     }
     return {};
 }
@@ -88,6 +88,7 @@ Tramos TramosDeRun(const Range& r) {
     auto it = std::upper_bound(origenes.begin(), origenes.end(), r.Start(),
                                [](long p, const TramoDeOrigen& t) { return p < t.inicio; });
     if (it != origenes.begin()) --it;
+    runs.reserve(static_cast<std::size_t>(std::min<std::ptrdiff_t>(origenes.end() - it, 8)));
     pugi::xml_node anterior;
     for (; it != origenes.end() && it->inicio < fin; ++it) {
         auto n = it->nodo;

@@ -217,7 +217,7 @@ std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view
         auto e = HijoL(*it, local);
         if (!e) continue;
         for (auto a : e.attributes()) {
-            if (Local(a.name()) == atributo) return std::string(a.value());
+            if (xml::EsLocal(a.name(), atributo)) return std::string(a.value());
         }
     }
     return std::nullopt;
