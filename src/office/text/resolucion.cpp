@@ -19,6 +19,12 @@ Numeracion::Numeracion(pugi::xml_node raiz) : raiz_(raiz) {}
 
 pugi::xml_node Numeracion::Nivel(long numId, long ilvl) const {
     if (numId == 0 || !raiz_) return {};
+    auto [it, nuevo] = niveles_.try_emplace({numId, ilvl});
+    if (nuevo) it->second = Buscar(numId, ilvl);
+    return it->second;
+}
+
+pugi::xml_node Numeracion::Buscar(long numId, long ilvl) const {
     auto nivel = std::to_string(ilvl);
     for (auto num : HijosL(raiz_, "num")) {
         if (AtributoL(num, "numId") != std::to_string(numId)) continue;
@@ -98,6 +104,16 @@ void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view pr
     capas.insert(capas.end(), c.begin(), c.end());
 }
 
+namespace {
+// The list and level a w:pPr gives, where the higher layers gave none.
+void LeerLista(pugi::xml_node pPr, std::optional<long>& numId, std::optional<long>& ilvl) {
+    auto numPr = HijoL(pPr, "numPr");
+    if (!numPr) return;
+    if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
+    if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
+}
+}  // namespace
+
 const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
     // The runs of a paragraph are asked about one after another.
     if (ultimo_ && ultimo_->first == p.internal_object()) return ultimo_->second;
@@ -125,6 +141,8 @@ const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
         if (auto d = estilos_->PPrPredeterminado()) b->second.parrafo.push_back(d);
         Cadena(b->second.parrafo, c.estiloDeTabla, "pPr");
         Cadena(b->second.parrafo, c.estilo, "pPr");
+        const auto& cadena = CadenaCacheada(c.estilo, "pPr");
+        for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) LeerLista(*it, b->second.numId, b->second.ilvl);
     }
     c.base = &b->second;
     ultimo_ = &*contextos_.emplace(p.internal_object(), c).first;
@@ -158,15 +176,10 @@ pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
     // The list and the level each come from the highest layer that gives
     // them: direct formatting, then the paragraph style chain.
     std::optional<long> numId, ilvl;
-    auto leer = [&](pugi::xml_node pPr) {
-        auto numPr = HijoL(pPr, "numPr");
-        if (!numPr) return;
-        if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
-        if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
-    };
-    leer(HijoL(p, "pPr"));
-    const auto& cadena = CadenaCacheada(EstiloDeParrafo(p), "pPr");
-    for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) leer(*it);
+    LeerLista(HijoL(p, "pPr"), numId, ilvl);
+    const auto& base = *ContextoDe(p).base;
+    if (!numId) numId = base.numId;
+    if (!ilvl) ilvl = base.ilvl;
     if (!numId) return {};
     return numeracion_->Nivel(*numId, ilvl.value_or(0));
 }

@@ -38,7 +38,9 @@ public:
     pugi::xml_node Nivel(long numId, long ilvl) const;
 
 private:
+    pugi::xml_node Buscar(long numId, long ilvl) const;
     pugi::xml_node raiz_;
+    mutable std::map<std::pair<long, long>, pugi::xml_node> niveles_;  // each one looked up once
 };
 
 // The theme's fonts and colours (word/theme/theme1.xml).
@@ -83,6 +85,8 @@ private:
     struct Base {
         Capas run;
         Capas parrafo;
+        // The list and level the paragraph style chain gives (numPr).
+        std::optional<long> numId, ilvl;
         // On/off run properties already answered through `run`.
         mutable std::vector<std::pair<std::string, bool>> activados;
     };

@@ -10,23 +10,6 @@ std::string_view Local(const char* nombre) {
     return p == std::string_view::npos ? s : s.substr(p + 1);
 }
 
-bool EsLocal(const char* nombre, std::string_view local) {
-    // One pass, no length first: past the prefix (up to the first colon),
-    // then character by character against `local`.
-    const char* s = nombre;
-    for (const char* c = nombre; *c; ++c) {
-        if (*c == ':') {
-            s = c + 1;
-            break;
-        }
-    }
-    for (char l : local) {
-        if (*s != l) return false;  // the name's end (NUL) differs from any character of `local`
-        ++s;
-    }
-    return *s == '\0';
-}
-
 std::string PrefijoDe(pugi::xml_node n) {
     std::string_view s = n.name();
     auto p = s.find(':');
