@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "objetivo.hpp"
 #include "office/sheet/modelo.hpp"
@@ -35,6 +37,22 @@ std::string LibroDePrueba() {
 
 void Probar(const std::string& s) {
     tervoxa::fuzz::ProbarPaqueteYLibro(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+// An XML text changed in one to three places: a character replaced or
+// inserted (mostly one that matters to the syntax), or a few erased.
+std::string Cambiado(std::string m, std::mt19937& azar, std::string_view especiales) {
+    int cambios = 1 + static_cast<int>(azar() % 3);
+    for (int k = 0; k < cambios && !m.empty(); ++k) {
+        char c = azar() % 4 ? especiales[azar() % especiales.size()] : static_cast<char>(azar() & 0xFF);
+        std::size_t donde = azar() % m.size();
+        switch (azar() % 3) {
+        case 0: m[donde] = c; break;
+        case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
+        default: m.erase(donde, 1 + azar() % 4);
+        }
+    }
+    return m;
 }
 
 }  // namespace
@@ -66,20 +84,7 @@ TEST(ReplayDelLector, ElLectorDeHojasSoloTomaXmlQueElParserTambienToma) {
     for (std::size_t corte = 0; corte < hoja.size(); ++corte) Probar(hoja.substr(0, corte));
     const std::string especiales = "<>&;\"'/=!?-[]\r\n\t #x0";
     std::mt19937 azar(777);
-    for (int i = 0; i < 20000; ++i) {
-        std::string m = hoja;
-        int cambios = 1 + static_cast<int>(azar() % 3);
-        for (int k = 0; k < cambios; ++k) {
-            char c = azar() % 4 ? especiales[azar() % especiales.size()] : static_cast<char>(azar() & 0xFF);
-            std::size_t donde = azar() % m.size();
-            switch (azar() % 3) {
-            case 0: m[donde] = c; break;
-            case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
-            default: m.erase(donde, 1 + azar() % 4);
-            }
-        }
-        Probar(m);
-    }
+    for (int i = 0; i < 20000; ++i) Probar(Cambiado(hoja, azar, especiales));
     SUCCEED();
 }
 
@@ -99,17 +104,7 @@ TEST(ReplayDelLector, DocumentosDaniadosSeLeenOSeRechazan) {
     }
     Probar(xml);
     for (std::size_t corte = 0; corte < xml.size(); corte += 7) Probar(xml.substr(0, corte));
-    const std::string especiales = "<>&;\"'/=!?-\r\n\t #x0";
     std::mt19937 azar(4242);
-    for (int i = 0; i < 1500; ++i) {
-        std::string m = xml;
-        int cambios = 1 + static_cast<int>(azar() % 3);
-        for (int k = 0; k < cambios; ++k) {
-            std::size_t donde = azar() % m.size();
-            if (azar() % 2) m[donde] = especiales[azar() % especiales.size()];
-            else m.erase(donde, 1 + azar() % 12);
-        }
-        Probar(m);
-    }
+    for (int i = 0; i < 1500; ++i) Probar(Cambiado(xml, azar, "<>&;\"'/=!?-\r\n\t #x0"));
     SUCCEED();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "documento_de_prueba.hpp"
+#include "libreoffice_de_prueba.hpp"
 #include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
 #include "support/sistema.hpp"
@@ -41,12 +42,7 @@ protected:
         if (!soporte::HaySoffice(false)) return;
         carpeta_.emplace("text_interop");
         auto origen = carpeta_->Escribe("original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
-        auto salida = carpeta_->Ruta() / "salida";
-        std::filesystem::create_directories(salida);
-        std::string cmd = "timeout 180 soffice --headless --norestore -env:UserInstallation=file://" +
-                          (carpeta_->Ruta() / "perfil").string() + " --convert-to 'docx:MS Word 2007 XML' --outdir '" +
-                          salida.string() + "' '" + origen.string() + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) guardado_ = salida / "original.docx";
+        guardado_ = prueba::GuardadoPorLibreOffice(*carpeta_, origen).value_or("");
     }
     static void TearDownTestSuite() { carpeta_.reset(); }
     void SetUp() override {

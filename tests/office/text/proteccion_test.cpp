@@ -96,13 +96,7 @@ TEST(Propiedades, BuiltInByNumberCustomAndFinal) {
                      "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
                      "<Pages>3</Pages><Company>Tervoxa</Company><Manager>Luis</Manager></Properties>",
                      std::string(opc::tipos::RelPropiedadesExtendidas), false);
-    bytes = prueba::ConParte(bytes, "/docProps/custom.xml",
-                     "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
-                     "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-                     "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"2\" name=\"_MarkAsFinal\"><vt:bool>true</vt:bool></property>"
-                     "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"3\" name=\"Cuenta\"><vt:i4>7</vt:i4></property>"
-                     "</Properties>",
-                     std::string(opc::tipos::RelPropiedadesPersonalizadas), false);
+    bytes = prueba::ConPropiedadesPersonalizadas(bytes);
     Application app;
     auto& d = app.Documents().Open("P.docx", bytes);
     const std::pair<long, const char*> textos[] = {{1, "Informe"}, {2, "Ventas"}, {3, "Ana"}, {4, "a b"},
