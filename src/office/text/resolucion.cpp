@@ -151,14 +151,21 @@ const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
 
 bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
     auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
-    if (auto v = Activado(directo, local)) return *v;
+    // The property and the character style in one pass over the run's own properties.
+    pugi::xml_node propio, rs;
+    for (auto h = directo.first_child(); h && !propio; h = h.next_sibling()) {
+        const char* nombre = h.name();
+        if (xml::EsLocal(nombre, local)) propio = h;
+        else if (!rs && xml::EsLocal(nombre, "rStyle")) rs = h;
+    }
+    if (propio) return *Activado(propio);
     auto buscar = [&](const Capas& capas) -> std::optional<bool> {
         for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
             if (auto v = Activado(*it, local)) return v;
         }
         return std::nullopt;
     };
-    if (auto rs = HijoL(directo, "rStyle")) {
+    if (rs) {
         if (auto v = buscar(CadenaCacheada(estilos_->PorId(AtributoL(rs, "val")), "rPr"))) return *v;
     }
     // What the paragraph's styles and the defaults say is the same for every
