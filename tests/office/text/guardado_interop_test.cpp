@@ -55,25 +55,11 @@ std::string Documento() {
     return prueba::ConPropiedadesPersonalizadas(bytes);
 }
 
-class ReguardadoPorLibreOffice : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!soporte::HaySoffice(false)) return;
-        carpeta_.emplace("text_interop_reguardado");
-        auto origen = carpeta_->Escribe("original.docx", Documento());
-        guardado_ = prueba::GuardadoPorLibreOffice(*carpeta_, origen).value_or("");
-    }
-    static void TearDownTestSuite() { carpeta_.reset(); }
-    void SetUp() override {
-        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
-        ASSERT_TRUE(std::filesystem::exists(guardado_)) << "LibreOffice no guardó el documento";
-        doc_ = &app_.Documents().Open(guardado_);
-    }
-    Application app_;
-    Document* doc_ = nullptr;
-    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path guardado_;
+struct Original {
+    static constexpr const char* kCarpeta = "text_interop_reguardado";
+    static std::string Bytes() { return Documento(); }
 };
+using ReguardadoPorLibreOffice = prueba::DocumentoReguardado<Original>;
 
 TEST_F(ReguardadoPorLibreOffice, KeywordsLoseTheirCommasCustomPropertiesAndTheFinalMarkSurvive) {
     EXPECT_EQ(doc_->BuiltInDocumentProperties(1).Texto(), "Informe");

@@ -3,7 +3,6 @@
 // thing LibreOffice writes its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -36,25 +35,11 @@ std::string Cuerpo() {
            "<w:p><w:customXml w:element=\"nombre\"><w:r><w:t>Ana</w:t></w:r></w:customXml></w:p>";
 }
 
-class GuardadoPorLibreOffice : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!soporte::HaySoffice(false)) return;
-        carpeta_.emplace("text_interop");
-        auto origen = carpeta_->Escribe("original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
-        guardado_ = prueba::GuardadoPorLibreOffice(*carpeta_, origen).value_or("");
-    }
-    static void TearDownTestSuite() { carpeta_.reset(); }
-    void SetUp() override {
-        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
-        ASSERT_TRUE(std::filesystem::exists(guardado_)) << "LibreOffice no guardó el documento";
-        doc_ = &app_.Documents().Open(guardado_);
-    }
-    Application app_;
-    Document* doc_ = nullptr;
-    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path guardado_;
+struct Original {
+    static constexpr const char* kCarpeta = "text_interop";
+    static std::string Bytes() { return prueba::DocumentoAMano(Cuerpo(), kEstilos); }
 };
+using GuardadoPorLibreOffice = prueba::DocumentoReguardado<Original>;
 
 TEST_F(GuardadoPorLibreOffice, BuiltInStylesKeepTheirSpanishName) {
     EXPECT_EQ(doc_->Paragraphs().First().Style(), "Título 1");
