@@ -1,12 +1,15 @@
 #include "objetivo.hpp"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "office/opc/paquete.hpp"
 #include "office/sheet/lectura.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/text/modelo.hpp"
+#include "office/xml/relaciones.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::fuzz {
@@ -36,6 +39,7 @@ void ProbarDocumento(std::string_view bytes) {
         if (!d.TieneContenido()) return;
         (void)d.Content().Text();
         (void)d.Words().Count();
+        (void)d.Characters().Count();
         auto ps = d.Paragraphs();
         for (long i = 1; i <= ps.Count() && i <= 50; ++i) {
             auto r = ps.Item(i).Range();
@@ -61,7 +65,9 @@ void ProbarDocumento(std::string_view bytes) {
         for (long i = 1; i <= vinculos.Count() && i <= 50; ++i) (void)vinculos.Item(i).Address();
         auto comentarios = d.Comments();
         for (long i = 1; i <= comentarios.Count() && i <= 50; ++i) (void)comentarios.Item(i).Scope().Text();
-        (void)d.Bookmarks().Count();
+        auto marcas = d.Bookmarks();
+        for (long i = 1; i <= marcas.Count() && i <= 50; ++i) (void)marcas.Item(i).Range().Text();
+        (void)d.FormFields().Count();
         (void)d.RevisionsCount();
         (void)d.XMLNodes().Count();
         (void)d.ProtectionType();
@@ -73,7 +79,58 @@ void ProbarDocumento(std::string_view bytes) {
     } catch (const ErrorDeEjecucion&) {
     }
 }
+
 }  // namespace
+
+std::string PaqueteDeDocumento(std::string_view texto) {
+    if (texto.empty() || texto.front() != '<') return {};
+    static const char* const kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    static const std::string kEstilos =
+        std::string("<w:styles ") + kW + "><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\"/>"
+        "<w:sz w:val=\"22\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"200\" w:line=\"276\" "
+        "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:next w:val=\"Normal\"/><w:pPr><w:keepNext/><w:numPr><w:numId w:val=\"1\"/></w:numPr><w:outlineLvl w:val=\"0\"/>"
+        "<w:tabs><w:tab w:val=\"left\" w:pos=\"720\"/></w:tabs></w:pPr><w:rPr><w:b/><w:color w:val=\"2F5496\" "
+        "w:themeColor=\"accent1\" w:themeShade=\"BF\"/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Bucle\"><w:name w:val=\"Bucle\"/><w:basedOn w:val=\"Bucle\"/></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Enfasis\"><w:name w:val=\"Emphasis\"/><w:rPr><w:i/><w:vanish/></w:rPr></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"Tabla\"><w:name w:val=\"Table Grid\"/><w:rPr><w:sz w:val=\"20\"/></w:rPr>"
+        "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/></w:rPr></w:tblStylePr></w:style></w:styles>";
+    static const std::string kNumeracion =
+        std::string("<w:numbering ") + kW + "><w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl><w:lvl w:ilvl=\"1\">"
+        "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"o\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num></w:numbering>";
+    static const std::string kComentarios =
+        std::string("<w:comments ") + kW + "><w:comment w:id=\"0\" w:author=\"Ana\" w:initials=\"A\"><w:p><w:r><w:t>Nota</w:t>"
+        "</w:r></w:p></w:comment><w:comment w:id=\"1\" w:author=\"Luis\"><w:p/></w:comment></w:comments>";
+    static const std::string kAjustes =
+        std::string("<w:settings ") + kW + "><w:documentProtection w:edit=\"forms\" w:enforcement=\"1\"/></w:settings>";
+    std::string zip;
+    try {
+        opc::Paquete p;
+        p.PonerTipoPorExtension("rels", "application/vnd.openxmlformats-package.relationships+xml");
+        p.PonerTipoPorExtension("xml", "application/xml");
+        const std::string principal = "/word/document.xml";
+        p.PonerBytes(principal, std::string(texto));
+        p.PonerTipoDeContenido(principal, "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+        p.AgregarRelacion("/", opc::tipos::RelDocumentoOficina, "word/document.xml");
+        const std::pair<const char*, const std::string*> partes[] = {
+            {"styles", &kEstilos}, {"numbering", &kNumeracion}, {"comments", &kComentarios}, {"settings", &kAjustes}};
+        for (const auto& [tipo, xmlTexto] : partes) {
+            std::string nombre = std::string("/word/") + tipo + ".xml";
+            opc::ParsearXmlSeguro(p.NuevaXml(nombre, "application/xml"), *xmlTexto, nombre);
+            xml::Relacionar(p, principal, std::string(xml::kRel) + tipo, nombre);
+        }
+        p.AgregarRelacion(principal, std::string(xml::kRel) + "hyperlink", "http://ejemplo.com/", true);
+        zip = p.AMemoria();
+    } catch (const ErrorDeEjecucion&) {
+        return {};
+    }
+    return zip;
+}
 
 int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
     std::string_view bytes(reinterpret_cast<const char*>(datos), tam);
@@ -132,6 +189,9 @@ int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
     } catch (const ErrorDeEjecucion&) {
     }
     ProbarDocumento(bytes);
+    // The fuzzer changes the document's XML itself through this one (a
+    // change inside a zip entry only breaks its checksum).
+    if (auto zip = PaqueteDeDocumento(bytes); !zip.empty()) ProbarDocumento(zip);
     return 0;
 }
 

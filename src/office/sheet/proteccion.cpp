@@ -18,17 +18,8 @@
 namespace tervoxa::hoja {
 
 std::string HashDeContrasenaHeredado(std::string_view contrasena) {
-    std::string b = AAnsi(contrasena);
-    unsigned h = 0;
-    for (auto it = b.rbegin(); it != b.rend(); ++it) {
-        h = ((h >> 14) & 0x01) | ((h << 1) & 0x7FFF);
-        h ^= static_cast<unsigned char>(*it);
-    }
-    h = ((h >> 14) & 0x01) | ((h << 1) & 0x7FFF);
-    h ^= static_cast<unsigned>(b.size());
-    h ^= 0xCE4B;
     char s[8];
-    std::snprintf(s, sizeof s, "%04X", h & 0xFFFF);
+    std::snprintf(s, sizeof s, "%04X", static_cast<unsigned>(xml::VerificadorHeredado(AAnsi(contrasena))));
     return s;
 }
 

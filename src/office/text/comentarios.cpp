@@ -1,6 +1,10 @@
 #include "office/text/comentarios.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "runtime/cadenas.hpp"
 
@@ -32,20 +36,25 @@ Comments::Comments(Document& doc) {
     if (!parte) return;
     auto raiz = doc.Paquete().Xml(*parte).document_element();
     const auto& marcas = doc.Principal().Marcas();
-    // Each comment's reference mark orders it; its range marks give its scope.
+    std::unordered_map<std::string, pugi::xml_node> porId;  // the last comment of a repeated id wins
+    for (auto c : xml::HijosL(raiz, "comment")) porId[AtributoL(c, "id")] = c;
+    // Each id's range marks give its scope (the last start and end of that id).
+    std::unordered_map<std::string, std::pair<std::optional<long>, std::optional<long>>> alcances;
+    for (const auto& e : marcas) {
+        if (xml::EsLocal(e.nodo, "commentRangeStart")) alcances[AtributoL(e.nodo, "id")].first = e.inicio;
+        else if (xml::EsLocal(e.nodo, "commentRangeEnd")) alcances[AtributoL(e.nodo, "id")].second = e.inicio;
+    }
+    // Each comment's reference mark orders it.
     for (const auto& m : marcas) {
-        if (Local(m.nodo) != "commentReference") continue;
+        if (!xml::EsLocal(m.nodo, "commentReference")) continue;
         auto id = AtributoL(m.nodo, "id");
-        pugi::xml_node comentario;
-        for (auto c : xml::HijosL(raiz, "comment")) {
-            if (AtributoL(c, "id") == id) comentario = c;
-        }
-        if (!comentario) continue;
+        auto c = porId.find(id);
+        if (c == porId.end()) continue;
+        pugi::xml_node comentario = c->second;
         long inicio = m.inicio, fin = m.inicio;
-        for (const auto& e : marcas) {
-            if (AtributoL(e.nodo, "id") != id) continue;
-            if (Local(e.nodo) == "commentRangeStart") inicio = e.inicio;
-            else if (Local(e.nodo) == "commentRangeEnd") fin = e.inicio;
+        if (auto a = alcances.find(id); a != alcances.end()) {
+            inicio = a->second.first.value_or(inicio);
+            fin = a->second.second.value_or(fin);
         }
         comentarios_.emplace_back(doc, comentario, inicio, std::max(inicio, fin));
     }

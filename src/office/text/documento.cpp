@@ -70,6 +70,22 @@ constexpr const char* kEstilosVacios =
     "<w:style w:type=\"character\" w:default=\"1\" w:styleId=\"DefaultParagraphFont\">"
     "<w:name w:val=\"Default Paragraph Font\"/><w:uiPriority w:val=\"1\"/><w:semiHidden/><w:unhideWhenUsed/></w:style>"
     "</w:styles>";
+// Whether a compound file holds a directory entry named `nombre`: its name
+// in UTF-16LE with its terminating zero at the start of a 128-byte entry
+// (sectors and the header are whole multiples of 128 bytes), and the
+// entry's name length (in bytes, the zero included) 64 bytes in. The same
+// text inside a stream's data is no entry.
+bool EntradaDeDirectorio(std::string_view b, std::string_view nombre) {
+    std::string utf16;
+    for (char c : nombre) utf16 += {c, '\0'};
+    utf16 += {'\0', '\0'};
+    const auto largo = static_cast<unsigned char>(utf16.size());
+    for (auto p = b.find(utf16); p != std::string_view::npos; p = b.find(utf16, p + 1)) {
+        if (p % 128 != 0 || p + 66 > b.size()) continue;
+        if (static_cast<unsigned char>(b[p + 64]) == largo && b[p + 65] == '\0') return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::optional<long> IdentificarFormato(std::string_view b, const opc::Paquete* paquete, bool* cifrado) {
@@ -87,14 +103,11 @@ std::optional<long> IdentificarFormato(std::string_view b, const opc::Paquete* p
     }
     static const std::string_view ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     if (b.size() >= 8 && b.substr(0, 8) == ole) {
-        // Directory entries hold stream names in UTF-16LE.
-        static const std::string_view cifradoInfo("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28);
-        static const std::string_view binario("W\0o\0r\0d\0D\0o\0c\0u\0m\0e\0n\0t\0", 24);
-        if (b.find(cifradoInfo) != std::string_view::npos) {
+        if (EntradaDeDirectorio(b, "EncryptionInfo")) {
             if (cifrado) *cifrado = true;
             return wdFormatXMLDocument;
         }
-        if (b.find(binario) != std::string_view::npos) return wdFormatDocument;
+        if (EntradaDeDirectorio(b, "WordDocument")) return wdFormatDocument;
         return std::nullopt;
     }
     auto inicio = UCase(b.substr(0, 2048));
@@ -169,6 +182,10 @@ long Document::Type() const {
 }
 
 opc::Paquete& Document::Paquete() {
+    if (!paquete_ && conContrasena_) {
+        Falla(errt::AccionNoAdmitida, "El documento '" + nombre_ +
+                                          "' está cifrado con una contraseña de apertura: el modelo no lee su contenido.");
+    }
     if (!paquete_) {
         Falla(errt::AccionNoAdmitida, "El documento '" + nombre_ + "' está en un formato que no se puede leer.");
     }

@@ -16,7 +16,21 @@ using xml::HijoL;
 using xml::Local;
 
 namespace {
-double Numero(const std::optional<std::string>& s, double siNo = 0) { return s ? std::atof(s->c_str()) : siNo; }
+// Files write whole numbers almost always: those are read without the C
+// library's general (and slow) number parsing.
+double Numero(const std::optional<std::string>& s, double siNo = 0) {
+    if (!s) return siNo;
+    std::string_view t = *s;
+    bool negativo = !t.empty() && t.front() == '-';
+    if (negativo) t.remove_prefix(1);
+    if (t.empty() || t.size() > 15) return std::atof(s->c_str());
+    double v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::atof(s->c_str());
+        v = v * 10 + (c - '0');
+    }
+    return negativo ? -v : v;
+}
 long Entero(const std::optional<std::string>& s, long siNo = 0) { return s ? std::atol(s->c_str()) : siNo; }
 Variant Logico(bool v) { return Variant(v ? -1L : 0L); }
 
@@ -41,7 +55,7 @@ Variant Comun(const Tramos& tramos, F valor, Variant mixto = Variant(wdUndefined
 
 pugi::xml_node ParrafoDe(pugi::xml_node n) {
     for (; n; n = n.parent()) {
-        if (Local(n) == "p") return n;
+        if (xml::EsLocal(n, "p")) return n;
     }
     return {};
 }
@@ -81,19 +95,25 @@ Tramos TramosDeRun(const Range& r) {
     auto& doc = r.Parent();
     const auto& h = doc.Principal();
     const auto& res = doc.Resolver();
-    Tramos runs, marcas;
-    // A run's characters lie together: a new node starts a new part.
-    pugi::xml_node anterior;
+    // A run's characters lie together: each stretch of one origin is a part.
     long fin = r.End() > r.Start() ? r.End() : std::min(r.Start() + 1, h.Largo());
-    for (long i = r.Start(); i < fin; ++i) {
-        auto n = h.NodoEn(i);
-        if (n == anterior) continue;
-        anterior = n;
-        auto l = Local(n);
-        if (l == "r") runs.push_back(res.Run(n, ParrafoDe(n)));
-        else if (l == "p") marcas.push_back(res.Run({}, n));
+    if (fin <= r.Start()) return {};  // a collapsed range at the story's end
+    const auto& origenes = h.Origenes();
+    auto it = std::upper_bound(origenes.begin(), origenes.end(), r.Start(),
+                               [](long p, const TramoDeOrigen& t) { return p < t.inicio; });
+    if (it != origenes.begin()) --it;
+    auto hasta = std::lower_bound(it, origenes.end(), fin, [](const TramoDeOrigen& t, long p) { return t.inicio < p; });
+    // The runs first; the marks are resolved only when there are none.
+    Tramos tramos;
+    tramos.reserve(static_cast<std::size_t>(hasta - it));
+    for (auto i = it; i != hasta; ++i) {
+        if (xml::EsLocal(i->nodo, "r")) tramos.push_back(res.Run(i->nodo, ParrafoDe(i->nodo)));
     }
-    return runs.empty() ? marcas : runs;
+    if (!tramos.empty()) return tramos;
+    for (auto i = it; i != hasta; ++i) {
+        if (xml::EsLocal(i->nodo, "p")) tramos.push_back(res.Run({}, i->nodo));
+    }
+    return tramos;
 }
 
 Tramos TramosDeParrafo(Document& doc, const std::vector<pugi::xml_node>& parrafos) {
@@ -129,6 +149,7 @@ Variant Font::Name() const {
             // font wins over the name written beside it.
             for (auto it = c.rbegin(); it != c.rend(); ++it) {
                 auto f = HijoL(*it, "rFonts");
+                if (!f) continue;
                 if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return Variant(tema.Fuente(t));
                 if (auto n = AtributoL(f, "ascii"); !n.empty()) return Variant(n);
             }

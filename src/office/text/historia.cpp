@@ -1,9 +1,11 @@
 #include "office/text/historia.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "office/xml/elementos.hpp"
-#include "runtime/cadenas.hpp"
+#include "runtime/utf8.hpp"
 
 namespace tervoxa::texto {
 
@@ -41,16 +43,34 @@ Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool
 
 pugi::xml_node Historia::NodoEn(long pos) const {
     if (pos < 0 || pos >= Largo()) return {};
-    return origen_[static_cast<std::size_t>(pos)];
+    auto it = std::upper_bound(origen_.begin(), origen_.end(), pos,
+                               [](long p, const TramoDeOrigen& t) { return p < t.inicio; });
+    return std::prev(it)->nodo;
+}
+
+void Historia::Origen(pugi::xml_node origen) {
+    if (origen_.empty() || origen_.back().nodo != origen) origen_.push_back({Largo(), origen});
 }
 
 void Historia::Poner(char32_t c, pugi::xml_node origen) {
+    Origen(origen);
     texto_.push_back(c);
-    origen_.push_back(origen);
 }
 
-void Historia::Poner(std::string_view utf8, pugi::xml_node origen) {
-    for (char32_t c : AUtf32(utf8)) Poner(c, origen);
+void Historia::Poner(std::string_view texto, pugi::xml_node origen) {
+    if (texto.empty()) return;
+    Origen(origen);
+    for (std::size_t i = 0; i < texto.size();) {
+        auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x80) {
+            texto_.push_back(c);
+            ++i;
+            continue;
+        }
+        auto p = utf8::Siguiente(texto, i);
+        texto_.push_back(p.cp);
+        i += p.largo;
+    }
 }
 
 bool Historia::Marca(pugi::xml_node n) {

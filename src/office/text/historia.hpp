@@ -46,6 +46,13 @@ struct MarcaDeHistoria {
     long fin = 0;
 };
 
+// A stretch of the story that comes from one node: from `inicio` up to the
+// next stretch's start (or the story's end).
+struct TramoDeOrigen {
+    long inicio = 0;
+    pugi::xml_node nodo;
+};
+
 class Historia {
 public:
     Historia() = default;
@@ -65,6 +72,9 @@ public:
     // The run (or paragraph, for its mark; row, for the row's end) that
     // position `pos` comes from.
     pugi::xml_node NodoEn(long pos) const;
+    // The stretches of one origin each, in order (consecutive positions
+    // from the same node form one stretch).
+    const std::vector<TramoDeOrigen>& Origenes() const { return origen_; }
 
 private:
     void Bloques(pugi::xml_node n);
@@ -73,6 +83,7 @@ private:
     void EnLinea(pugi::xml_node n, pugi::xml_node p);
     void Run(pugi::xml_node r, pugi::xml_node p);
     void CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::string& codigo);
+    void Origen(pugi::xml_node origen);  // the characters put next come from `origen`
     void Poner(char32_t c, pugi::xml_node origen);
     void Poner(std::string_view utf8, pugi::xml_node origen);
     bool Oculto(pugi::xml_node r, pugi::xml_node p) const;
@@ -81,7 +92,7 @@ private:
     bool mostrarTodo_ = false;
     std::function<std::string(std::string_view)> direccion_;
     std::u32string texto_;
-    std::vector<pugi::xml_node> origen_;
+    std::vector<TramoDeOrigen> origen_;
     std::vector<ParrafoDeHistoria> parrafos_;
     std::vector<CampoDeHistoria> campos_;
     std::vector<std::size_t> abiertos_;  // complex fields not yet ended, as indices in campos_

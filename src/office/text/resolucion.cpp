@@ -19,6 +19,12 @@ Numeracion::Numeracion(pugi::xml_node raiz) : raiz_(raiz) {}
 
 pugi::xml_node Numeracion::Nivel(long numId, long ilvl) const {
     if (numId == 0 || !raiz_) return {};
+    auto [it, nuevo] = niveles_.try_emplace({numId, ilvl});
+    if (nuevo) it->second = Buscar(numId, ilvl);
+    return it->second;
+}
+
+pugi::xml_node Numeracion::Buscar(long numId, long ilvl) const {
     auto nivel = std::to_string(ilvl);
     for (auto num : HijosL(raiz_, "num")) {
         if (AtributoL(num, "numId") != std::to_string(numId)) continue;
@@ -44,6 +50,12 @@ Tema::Tema(pugi::xml_node raiz) : raiz_(raiz) {}
 
 std::string Tema::Fuente(std::string_view tema) const {
     bool mayor = tema.substr(0, 5) == "major";
+    auto& guardada = mayor ? mayor_ : menor_;
+    if (!guardada) guardada = FuenteDeEsquema(mayor);
+    return *guardada;
+}
+
+std::string Tema::FuenteDeEsquema(bool mayor) const {
     auto fuentes = HijoL(HijoL(HijoL(raiz_, "themeElements"), "fontScheme"), mayor ? "majorFont" : "minorFont");
     if (auto latin = HijoL(fuentes, "latin")) return AtributoL(latin, "typeface");
     // The default theme's fonts.
@@ -92,65 +104,95 @@ void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view pr
     capas.insert(capas.end(), c.begin(), c.end());
 }
 
+namespace {
+// The list and level a w:pPr gives, where the higher layers gave none.
+void LeerLista(pugi::xml_node pPr, std::optional<long>& numId, std::optional<long>& ilvl) {
+    auto numPr = HijoL(pPr, "numPr");
+    if (!numPr) return;
+    if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
+    if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
+}
+}  // namespace
+
 const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
+    // The runs of a paragraph are asked about one after another.
+    if (ultimo_ && ultimo_->first == p.internal_object()) return ultimo_->second;
     auto it = contextos_.find(p.internal_object());
-    if (it != contextos_.end()) return it->second;
+    if (it != contextos_.end()) {
+        ultimo_ = &*it;
+        return it->second;
+    }
     Contexto c;
     auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
     if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
     if (!c.estilo) c.estilo = estilos_->Predeterminado("paragraph");
     for (auto a = p.parent(); a; a = a.parent()) {
-        if (Local(a) == "tbl") {
+        if (xml::EsLocal(a, "tbl")) {
             auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
             c.estiloDeTabla = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
             break;
         }
     }
-    return contextos_.emplace(p.internal_object(), c).first->second;
+    auto [b, nueva] = bases_.try_emplace({c.estilo.internal_object(), c.estiloDeTabla.internal_object()});
+    if (nueva) {
+        if (auto d = estilos_->RPrPredeterminado()) b->second.run.push_back(d);
+        Cadena(b->second.run, c.estiloDeTabla, "rPr");
+        Cadena(b->second.run, c.estilo, "rPr");
+        if (auto d = estilos_->PPrPredeterminado()) b->second.parrafo.push_back(d);
+        Cadena(b->second.parrafo, c.estiloDeTabla, "pPr");
+        Cadena(b->second.parrafo, c.estilo, "pPr");
+        const auto& cadena = CadenaCacheada(c.estilo, "pPr");
+        for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) LeerLista(*it, b->second.numId, b->second.ilvl);
+    }
+    c.base = &b->second;
+    ultimo_ = &*contextos_.emplace(p.internal_object(), c).first;
+    return ultimo_->second;
 }
 
 bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
     auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
-    if (auto v = Activado(directo, local)) return *v;
+    // The property and the character style in one pass over the run's own properties.
+    pugi::xml_node propio, rs;
+    for (auto h = directo.first_child(); h && !propio; h = h.next_sibling()) {
+        const char* nombre = h.name();
+        if (xml::EsLocal(nombre, local)) propio = h;
+        else if (!rs && xml::EsLocal(nombre, "rStyle")) rs = h;
+    }
+    if (propio) return *Activado(propio);
     auto buscar = [&](const Capas& capas) -> std::optional<bool> {
         for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
             if (auto v = Activado(*it, local)) return v;
         }
         return std::nullopt;
     };
-    if (auto rs = HijoL(directo, "rStyle")) {
+    if (rs) {
         if (auto v = buscar(CadenaCacheada(estilos_->PorId(AtributoL(rs, "val")), "rPr"))) return *v;
     }
-    const auto& c = ContextoDe(p);
-    if (auto v = buscar(CadenaCacheada(c.estilo, "rPr"))) return *v;
-    if (auto v = buscar(CadenaCacheada(c.estiloDeTabla, "rPr"))) return *v;
-    return Activado(estilos_->RPrPredeterminado(), local).value_or(false);
-}
-
-void Resolucion::DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const {
-    Cadena(capas, ContextoDe(p).estiloDeTabla, propiedades);
+    // What the paragraph's styles and the defaults say is the same for every
+    // run of paragraphs with those styles: asked once.
+    const auto& base = *ContextoDe(p).base;
+    for (const auto& [nombre, v] : base.activados) {
+        if (nombre == local) return v;
+    }
+    bool v = buscar(base.run).value_or(false);
+    base.activados.emplace_back(std::string(local), v);
+    return v;
 }
 
 pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
-    Capas capas;
-    Cadena(capas, EstiloDeParrafo(p), "pPr");
-    if (auto directo = HijoL(p, "pPr")) capas.push_back(directo);
-    // The list and the level each come from the highest layer that gives them.
+    // The list and the level each come from the highest layer that gives
+    // them: direct formatting, then the paragraph style chain.
     std::optional<long> numId, ilvl;
-    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
-        auto numPr = HijoL(*it, "numPr");
-        if (auto n = HijoL(numPr, "numId"); n && !numId) numId = std::atol(AtributoL(n, "val").c_str());
-        if (auto l = HijoL(numPr, "ilvl"); l && !ilvl) ilvl = std::atol(AtributoL(l, "val").c_str());
-    }
+    LeerLista(HijoL(p, "pPr"), numId, ilvl);
+    const auto& base = *ContextoDe(p).base;
+    if (!numId) numId = base.numId;
+    if (!ilvl) ilvl = base.ilvl;
     if (!numId) return {};
     return numeracion_->Nivel(*numId, ilvl.value_or(0));
 }
 
 Capas Resolucion::Parrafo(pugi::xml_node p) const {
-    Capas capas;
-    if (auto d = estilos_->PPrPredeterminado()) capas.push_back(d);
-    DeTabla(capas, p, "pPr");
-    Cadena(capas, EstiloDeParrafo(p), "pPr");
+    Capas capas = ContextoDe(p).base->parrafo;
     if (auto lvl = NivelDeLista(p)) {
         if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
     }
@@ -159,10 +201,10 @@ Capas Resolucion::Parrafo(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
+    const auto& base = ContextoDe(p).base->run;
     Capas capas;
-    if (auto d = estilos_->RPrPredeterminado()) capas.push_back(d);
-    DeTabla(capas, p, "rPr");
-    Cadena(capas, EstiloDeParrafo(p), "rPr");
+    capas.reserve(base.size() + 4);
+    capas = base;
     auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
     if (auto rs = HijoL(directo, "rStyle")) Cadena(capas, estilos_->PorId(AtributoL(rs, "val")), "rPr");
     if (directo) capas.push_back(directo);
@@ -195,7 +237,7 @@ std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view
         auto e = HijoL(*it, local);
         if (!e) continue;
         for (auto a : e.attributes()) {
-            if (Local(a.name()) == atributo) return std::string(a.value());
+            if (xml::EsLocal(a.name(), atributo)) return std::string(a.value());
         }
     }
     return std::nullopt;

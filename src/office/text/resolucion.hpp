@@ -7,10 +7,12 @@
 // A property is read from the last layer that sets it; an attribute of an
 // element (w:spacing/@w:before, w:ind/@w:left ...) from the last layer
 // whose element carries that attribute.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -36,7 +38,9 @@ public:
     pugi::xml_node Nivel(long numId, long ilvl) const;
 
 private:
+    pugi::xml_node Buscar(long numId, long ilvl) const;
     pugi::xml_node raiz_;
+    mutable std::map<std::pair<long, long>, pugi::xml_node> niveles_;  // each one looked up once
 };
 
 // The theme's fonts and colours (word/theme/theme1.xml).
@@ -50,12 +54,17 @@ public:
     std::optional<long> Color(std::string_view tema) const;
 
 private:
+    std::string FuenteDeEsquema(bool mayor) const;
     pugi::xml_node raiz_;
+    mutable std::optional<std::string> mayor_, menor_;  // the scheme's fonts, read once
 };
 
 class Resolucion {
 public:
     Resolucion(const TablaDeEstilos& estilos, const Numeracion& numeracion) : estilos_(&estilos), numeracion_(&numeracion) {}
+    // Its caches point into themselves: not to be copied.
+    Resolucion(const Resolucion&) = delete;
+    Resolucion& operator=(const Resolucion&) = delete;
     // Paragraph properties (<w:pPr> elements) of paragraph `p`.
     Capas Parrafo(pugi::xml_node p) const;
     // Run properties (<w:rPr> elements) of run `r` of paragraph `p`; a null
@@ -71,22 +80,35 @@ public:
     bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
 
 private:
+    // The layers a paragraph's styles give (document defaults, table style
+    // chain, paragraph style chain), gathered once per pair of styles.
+    struct Base {
+        Capas run;
+        Capas parrafo;
+        // The list and level the paragraph style chain gives (numPr).
+        std::optional<long> numId, ilvl;
+        // On/off run properties already answered through `run`.
+        mutable std::vector<std::pair<std::string, bool>> activados;
+    };
     // A paragraph's style and the style of the table it stands in, found once.
     struct Contexto {
         pugi::xml_node estilo;
         pugi::xml_node estiloDeTabla;
+        const Base* base = nullptr;
     };
     const Contexto& ContextoDe(pugi::xml_node p) const;
     const Capas& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
     pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
     void Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const;
-    void DeTabla(Capas& capas, pugi::xml_node p, std::string_view propiedades) const;
 
     const TablaDeEstilos* estilos_;
     const Numeracion* numeracion_;
     // The layers of each style chain, built once per style and kind.
     mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
     mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
+    mutable const std::pair<pugi::xml_node_struct* const, Contexto>* ultimo_ = nullptr;  // the last one asked for
+    // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
+    mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
 };
 
 // --- reading the layers --------------------------------------------------------------------------

@@ -18,7 +18,7 @@ std::string PrefijoDe(pugi::xml_node n) {
 
 pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) return h;
     }
     return {};
 }
@@ -26,7 +26,7 @@ pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
 std::vector<pugi::xml_node> HijosL(pugi::xml_node padre, std::string_view local) {
     std::vector<pugi::xml_node> v;
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) v.push_back(h);
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) v.push_back(h);
     }
     return v;
 }
@@ -35,7 +35,7 @@ pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
     // Depth first, in document order, without recursion (files may nest deeply).
     auto h = n.first_child();
     while (h && h != n) {
-        if (h.type() == pugi::node_element && Local(h.name()) == local) return h;
+        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) return h;
         if (h.first_child()) {
             h = h.first_child();
             continue;
@@ -49,7 +49,7 @@ pugi::xml_node BuscarL(pugi::xml_node n, std::string_view local) {
 
 std::string AtributoL(pugi::xml_node n, std::string_view local) {
     for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
-        if (Local(a.name()) == local) return a.value();
+        if (EsLocal(a.name(), local)) return a.value();
     }
     return {};
 }

@@ -32,6 +32,24 @@ inline constexpr std::string_view kNsC = "http://schemas.openxmlformats.org/draw
 // The local name of an element or attribute name ("ser" for "c:ser").
 std::string_view Local(const char* nombre);
 inline std::string_view Local(pugi::xml_node n) { return Local(n.name()); }
+// Whether the local name of `nombre` is `local`, without measuring or copying the name.
+// One pass, no length first: past the prefix (up to the first colon), then
+// character by character against `local`.
+inline bool EsLocal(const char* nombre, std::string_view local) {
+    const char* s = nombre;
+    for (const char* c = nombre; *c; ++c) {
+        if (*c == ':') {
+            s = c + 1;
+            break;
+        }
+    }
+    for (char l : local) {
+        if (*s != l) return false;  // the name's end (NUL) differs from any character of `local`
+        ++s;
+    }
+    return *s == '\0';
+}
+inline bool EsLocal(pugi::xml_node n, std::string_view local) { return EsLocal(n.name(), local); }
 // The prefix of an element's name with its colon ("c:" for <c:ser>), "" for none.
 std::string PrefijoDe(pugi::xml_node n);
 

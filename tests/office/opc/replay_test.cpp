@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "objetivo.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
 
 namespace {
@@ -34,6 +37,22 @@ std::string LibroDePrueba() {
 
 void Probar(const std::string& s) {
     tervoxa::fuzz::ProbarPaqueteYLibro(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+// An XML text changed in one to three places: a character replaced or
+// inserted (mostly one that matters to the syntax), or a few erased.
+std::string Cambiado(std::string m, std::mt19937& azar, std::string_view especiales) {
+    int cambios = 1 + static_cast<int>(azar() % 3);
+    for (int k = 0; k < cambios && !m.empty(); ++k) {
+        char c = azar() % 4 ? especiales[azar() % especiales.size()] : static_cast<char>(azar() & 0xFF);
+        std::size_t donde = azar() % m.size();
+        switch (azar() % 3) {
+        case 0: m[donde] = c; break;
+        case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
+        default: m.erase(donde, 1 + azar() % 4);
+        }
+    }
+    return m;
 }
 
 }  // namespace
@@ -65,19 +84,27 @@ TEST(ReplayDelLector, ElLectorDeHojasSoloTomaXmlQueElParserTambienToma) {
     for (std::size_t corte = 0; corte < hoja.size(); ++corte) Probar(hoja.substr(0, corte));
     const std::string especiales = "<>&;\"'/=!?-[]\r\n\t #x0";
     std::mt19937 azar(777);
-    for (int i = 0; i < 20000; ++i) {
-        std::string m = hoja;
-        int cambios = 1 + static_cast<int>(azar() % 3);
-        for (int k = 0; k < cambios; ++k) {
-            char c = azar() % 4 ? especiales[azar() % especiales.size()] : static_cast<char>(azar() & 0xFF);
-            std::size_t donde = azar() % m.size();
-            switch (azar() % 3) {
-            case 0: m[donde] = c; break;
-            case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(donde), c); break;
-            default: m.erase(donde, 1 + azar() % 4);
-            }
-        }
-        Probar(m);
+    for (int i = 0; i < 20000; ++i) Probar(Cambiado(hoja, azar, especiales));
+    SUCCEED();
+}
+
+// The document seed through the same entry: whole (it must read as a
+// document, or the fuzzer would only ever meet refusals), its truncations
+// and its XML changed here and there.
+TEST(ReplayDelLector, DocumentosDaniadosSeLeenOSeRechazan) {
+    const std::string xml = tervoxa::soporte::Lee(std::filesystem::path(TERVOXA_SEMILLAS) / "documento.xml");
+    ASSERT_GT(xml.size(), 100u);
+    {
+        tervoxa::texto::Application app;
+        auto& d = app.Documents().Open("semilla.docx", tervoxa::fuzz::PaqueteDeDocumento(xml));
+        EXPECT_GE(d.Paragraphs().Count(), 8);
+        EXPECT_EQ(d.Comments().Count(), 2);
+        ASSERT_EQ(d.Hyperlinks().Count(), 1);
+        EXPECT_EQ(d.Hyperlinks().Item(1).Address(), "http://ejemplo.com/");
     }
+    Probar(xml);
+    for (std::size_t corte = 0; corte < xml.size(); corte += 7) Probar(xml.substr(0, corte));
+    std::mt19937 azar(4242);
+    for (int i = 0; i < 1500; ++i) Probar(Cambiado(xml, azar, "<>&;\"'/=!?-\r\n\t #x0"));
     SUCCEED();
 }

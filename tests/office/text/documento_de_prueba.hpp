@@ -81,6 +81,18 @@ inline std::string ConParte(const std::string& bytes, const std::string& parte, 
     return p.AMemoria();
 }
 
+// A package with custom properties: the mark of a final document and
+// "Cuenta" = 7.
+inline std::string ConPropiedadesPersonalizadas(const std::string& bytes) {
+    return ConParte(bytes, "/docProps/custom.xml",
+                    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
+                    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+                    "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"2\" name=\"_MarkAsFinal\"><vt:bool>true</vt:bool></property>"
+                    "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"3\" name=\"Cuenta\"><vt:i4>7</vt:i4></property>"
+                    "</Properties>",
+                    std::string(opc::tipos::RelPropiedadesPersonalizadas), false);
+}
+
 // A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.
 inline std::string P(std::string_view texto) {
     return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";

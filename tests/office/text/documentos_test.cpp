@@ -126,15 +126,25 @@ TEST(Documents, CloseSavesOnlyWhenAsked) {
 TEST(Documents, KindsOfFileAreRecognisedBeforeReading) {
     // An encrypted package is an OLE compound file with an EncryptionInfo
     // stream: it has a password, and its content is not read.
-    std::string ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    ole.append(512, '\0');
-    std::string nombreUtf16;
-    for (char c : std::string("EncryptionInfo")) nombreUtf16 += std::string{c, '\0'};
+    auto compuesto = [](const char* entrada, bool comoEntrada) {
+        std::string ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+        ole.resize(comoEntrada ? 512 : 520, '\0');  // the header; a stream's data need not be aligned
+        std::string e;
+        for (const char* c = entrada; *c; ++c) e += std::string{*c, '\0'};
+        std::size_t largo = e.size() + 2;
+        e.resize(128, '\0');
+        if (comoEntrada) e[64] = static_cast<char>(largo);
+        return ole + e;
+    };
     Application app;
-    auto& cifrado = app.Documents().Open("Secreto.docx", ole + nombreUtf16);
+    auto& cifrado = app.Documents().Open("Secreto.docx", compuesto("EncryptionInfo", true));
     EXPECT_TRUE(cifrado.HasPassword());
     EXPECT_FALSE(cifrado.TieneContenido());
     EXPECT_EQ(NumeroDeError([&] { cifrado.Content(); }), errt::AccionNoAdmitida);
+    // The name as text inside a stream is no stream of that name.
+    auto& binario = app.Documents().Open("Viejo.doc", compuesto("WordDocument", true) + compuesto("EncryptionInfo", false));
+    EXPECT_FALSE(binario.HasPassword());
+    EXPECT_EQ(binario.Formato(), wdFormatDocument);
 
     EXPECT_FALSE(app.Documents().Open("Claro.docx", prueba::DocumentoAMano(kCuerpo)).HasPassword());
     EXPECT_EQ(app.Documents().Open("Pagina.htm", "<!DOCTYPE html><html></html>").Formato(), wdFormatHTML);

@@ -3,11 +3,11 @@
 // thing LibreOffice writes its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "documento_de_prueba.hpp"
+#include "libreoffice_de_prueba.hpp"
 #include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
 #include "support/sistema.hpp"
@@ -35,30 +35,11 @@ std::string Cuerpo() {
            "<w:p><w:customXml w:element=\"nombre\"><w:r><w:t>Ana</w:t></w:r></w:customXml></w:p>";
 }
 
-class GuardadoPorLibreOffice : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!soporte::HaySoffice(false)) return;
-        carpeta_.emplace("text_interop");
-        auto origen = carpeta_->Escribe("original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
-        auto salida = carpeta_->Ruta() / "salida";
-        std::filesystem::create_directories(salida);
-        std::string cmd = "timeout 180 soffice --headless --norestore -env:UserInstallation=file://" +
-                          (carpeta_->Ruta() / "perfil").string() + " --convert-to 'docx:MS Word 2007 XML' --outdir '" +
-                          salida.string() + "' '" + origen.string() + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) guardado_ = salida / "original.docx";
-    }
-    static void TearDownTestSuite() { carpeta_.reset(); }
-    void SetUp() override {
-        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
-        ASSERT_TRUE(std::filesystem::exists(guardado_)) << "LibreOffice no guardó el documento";
-        doc_ = &app_.Documents().Open(guardado_);
-    }
-    Application app_;
-    Document* doc_ = nullptr;
-    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path guardado_;
+struct Original {
+    static constexpr const char* kCarpeta = "text_interop";
+    static std::string Bytes() { return prueba::DocumentoAMano(Cuerpo(), kEstilos); }
 };
+using GuardadoPorLibreOffice = prueba::DocumentoReguardado<Original>;
 
 TEST_F(GuardadoPorLibreOffice, BuiltInStylesKeepTheirSpanishName) {
     EXPECT_EQ(doc_->Paragraphs().First().Style(), "Título 1");

@@ -43,7 +43,9 @@ TEST(Proteccion, KindsCountOnlyWhenEnforced) {
 }
 
 // Salt 00 01 .. 0F, 100000 rounds: the legacy form (SHA-1 of the legacy
-// key's hex text) and the algorithm-name form (SHA-512 of the password).
+// key's hex text, with and without its algorithm's identifier), the
+// algorithm-name form over the key's hex text in the other byte order and
+// split in its base64 text, and over the password itself (SHA-512).
 TEST(Proteccion, UnprotectChecksThePasswordHash) {
     const std::string sal = "AAECAwQFBgcICQoLDA0ODw==";
     struct Caso {
@@ -56,6 +58,9 @@ TEST(Proteccion, UnprotectChecksThePasswordHash) {
          "846"},
         {"w:cryptProviderType=\"rsaFull\" w:cryptAlgorithmClass=\"hash\" w:cryptAlgorithmType=\"typeAny\" "
          "w:cryptAlgorithmSid=\"4\" w:cryptSpinCount=\"100000\" w:hash=\"MvtCsUEBu3yf8lCvsgncmsMv5fg=\" w:salt=\"" + sal + "\"",
+         "pinzote"},
+        {"w:cryptSpinCount=\"100000\" w:hash=\"Oh5EYKeBbKxlNZ//vTUrA0aMgqo=\" w:salt=\"" + sal + "\"", "846"},
+        {"w:algorithmName=\"SHA-1\" w:spinCount=\"100000\" w:hashValue=\"iRVdynT/VTK+Moik 0BW1bPrHXUE=\" w:saltValue=\"" + sal + "\"",
          "pinzote"},
         {"w:algorithmName=\"SHA-512\" w:spinCount=\"100000\" w:saltValue=\"" + sal + "\" "
          "w:hashValue=\"FHpXOL5lvorraFj8AAi/sKphje4B2fT7q/t5mPlEZvRTk6230hyGnud5STg92/XGDNaJJ9JW3A4iTaQzvlMYig==\"",
@@ -91,13 +96,7 @@ TEST(Propiedades, BuiltInByNumberCustomAndFinal) {
                      "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
                      "<Pages>3</Pages><Company>Tervoxa</Company><Manager>Luis</Manager></Properties>",
                      std::string(opc::tipos::RelPropiedadesExtendidas), false);
-    bytes = prueba::ConParte(bytes, "/docProps/custom.xml",
-                     "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
-                     "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-                     "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"2\" name=\"_MarkAsFinal\"><vt:bool>true</vt:bool></property>"
-                     "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"3\" name=\"Cuenta\"><vt:i4>7</vt:i4></property>"
-                     "</Properties>",
-                     std::string(opc::tipos::RelPropiedadesPersonalizadas), false);
+    bytes = prueba::ConPropiedadesPersonalizadas(bytes);
     Application app;
     auto& d = app.Documents().Open("P.docx", bytes);
     const std::pair<long, const char*> textos[] = {{1, "Informe"}, {2, "Ventas"}, {3, "Ana"}, {4, "a b"},

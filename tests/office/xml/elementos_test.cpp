@@ -122,6 +122,24 @@ TEST(NombresLocales, PrefijoDelNombre) {
     EXPECT_EQ(xml::Local("b"), "b");
 }
 
+// The comparison that walks the name once: a name that only begins or ends
+// like the local name, or whose prefix does, is another name.
+TEST(NombresLocales, EsLocalComparaElNombreEntero) {
+    const struct {
+        const char* nombre;
+        const char* local;
+        bool es;
+    } casos[] = {
+        {"w:p", "p", true},     {"p", "p", true},       {"w:pPr", "p", false}, {"pPr", "p", false},
+        {"w:p", "pPr", false},  {"p:r", "p", false},    {"w:", "", true},      {"", "", true},
+        {"", "p", false},       {"a:b:c", "b:c", true}, {"a:b:c", "c", false}, {"w:rr", "r", false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(xml::EsLocal(c.nombre, c.local), c.es) << c.nombre << " / " << c.local;
+        EXPECT_EQ(xml::EsLocal(c.nombre, c.local), xml::Local(c.nombre) == c.local) << c.nombre << " / " << c.local;
+    }
+}
+
 TEST(Atributos, PonerCambiaElQueHayOLoAgrega) {
     auto d = Doc("<r a='viejo'/>");
     auto r = d.document_element();

@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""Has LibreOffice Writer protect a document and save it as .docx, each way
+given as JSON, one output file each; the session, profile and properties
+come from the Calc player beside the spreadsheet tests.
+
+    guarda_en_writer.py <in.docx> <out folder> <profile dir> '<json object>'
+
+The object maps an output name to what is done before saving it:
+    {"abrir": {"contrasena": "abc"}}         a password to open (an encrypted package)
+    {"cambios": {"protege_cambios": "846"}}  records changes, protected by a password
+    {"seccion": {"seccion_protegida": "x"}}  a section protected by a password
+Each output starts again from the input document.
+"""
+import hashlib
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sheet"))
+
+import uno  # noqa: E402
+from com.sun.star.beans import NamedValue  # noqa: E402
+from resuelve_en_calc import abre, pv, sesion  # noqa: E402
+
+FILTRO = "MS Word 2007 XML"
+
+
+def nv(nombre, valor):
+    v = NamedValue()
+    v.Name = nombre
+    v.Value = valor
+    return v
+
+
+def clave(contrasena):
+    """A protection key as the editor keeps one: a hash of the password."""
+    return uno.ByteSequence(hashlib.sha1(contrasena.encode("utf-8")).digest())
+
+
+def guarda(doc, destino, pasos):
+    props = [pv("FilterName", FILTRO)]
+    if "protege_cambios" in pasos:
+        doc.RecordChanges = True
+        doc.RedlineProtectionKey = clave(pasos["protege_cambios"])
+    if "seccion_protegida" in pasos:
+        seccion = doc.createInstance("com.sun.star.text.TextSection")
+        doc.Text.insertTextContent(doc.Text.getEnd(), seccion, False)
+        seccion.IsProtected = True
+        seccion.ProtectionKey = clave(pasos["seccion_protegida"])
+    if "contrasena" in pasos:
+        datos = uno.Any("[]com.sun.star.beans.NamedValue",
+                        (nv("OOXPassword", pasos["contrasena"]), nv("CryptoType", "Standard")))
+        props.append(pv("EncryptionData", datos))
+    uno.invoke(doc, "storeToURL", (uno.systemPathToFileUrl(os.path.abspath(destino)),
+                                   uno.Any("[]com.sun.star.beans.PropertyValue", tuple(props))))
+
+
+def main():
+    origen, carpeta, perfil, salidas = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+    with sesion(perfil, "tervoxa_writer") as escritorio:
+        if escritorio is None:
+            return 1
+        for nombre, pasos in salidas.items():
+            doc = abre(escritorio, origen)
+            try:
+                guarda(doc, os.path.join(carpeta, nombre + ".docx"), pasos)
+            finally:
+                doc.close(True)
+        return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
