@@ -75,6 +75,18 @@ pugi::xml_node Cuerpo(const Shape& s) { return HijoL(s.Xml(), "txBody"); }
 
 std::vector<pugi::xml_node> ParrafosDe(pugi::xml_node cuerpo) { return xml::HijosL(cuerpo, "p"); }
 
+// The text a field shows. A slide-number field on a slide shows the
+// slide's number whatever text was stored with it (the editor stores a
+// "<number>" mark there).
+std::u32string TextoDeCampo(const Shape& s, pugi::xml_node campo) {
+    if (std::string_view(campo.attribute("type").as_string()) == "slidenum" &&
+        Local(s.Parent().RaizDe(s.Parte())) == "sld") {
+        for (auto& d : s.Parent().Slides().Range())
+            if (d.Parte() == s.Parte()) return A32(std::to_string(d.SlideIndex()));
+    }
+    return A32(HijoL(campo, "t").text().get());
+}
+
 std::vector<Pieza> Mapa(const Shape& s) {
     std::vector<Pieza> r;
     long pos = 0;
@@ -84,7 +96,7 @@ std::vector<Pieza> Mapa(const Shape& s) {
         for (auto h : p.children()) {
             auto l = Local(h);
             if (l == "r" || l == "fld") {
-                auto t = A32(HijoL(h, "t").text().get());
+                auto t = l == "fld" ? TextoDeCampo(s, h) : A32(HijoL(h, "t").text().get());
                 r.push_back({h, p, i, pos, t, Clase::Tramo});
             } else if (l == "br") {
                 r.push_back({h, p, i, pos, U"\v", Clase::Salto});

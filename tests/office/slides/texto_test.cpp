@@ -51,6 +51,16 @@ TEST(TextRange, ParagraphsBreaksFieldsAndLines) {
     EXPECT_EQ(t.Paragraphs(2).Lines(2).Text(), "Tres\r");
 }
 
+TEST(TextRange, SlideNumberFieldsShowTheSlidesNumber) {
+    const std::string campo = "<a:bodyPr/><a:p><a:r><a:t>Página </a:t></a:r><a:fld id=\"{1}\" type=\"slidenum\"><a:t>&lt;number&gt;</a:t></a:fld></a:p>";
+    prueba::PresentacionAMano d;
+    d.diapositivas = {{"", 5, {}}, {Caja(campo), 5, {}}};
+    Presentation p("x.pptx", prueba::PresentacionBytes(d));
+    EXPECT_EQ(p.Slides().Item(2).Shapes().Item(1).TextFrame().TextRange().Text(), "Página 2");
+    p.Slides().Item(2).MoveTo(1);
+    EXPECT_EQ(p.Slides().Item(1).Shapes().Item(1).TextFrame().TextRange().Text(), "Página 1");
+}
+
 TEST(TextRange, WritingKeepsTheFirstRunsFormat) {
     Presentation p("x.pptx", prueba::UnaDiapositiva(Caja(
         "<a:bodyPr/><a:p><a:pPr algn=\"r\"/><a:r><a:rPr sz=\"2400\" i=\"1\"/><a:t>Viejo</a:t></a:r>"
