@@ -5,6 +5,7 @@
 // text style, the theme).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "office/slides/falla.hpp"
 #include "office/slides/modelo.hpp"
@@ -476,7 +477,7 @@ std::string AtributoDeCuerpo(const Shape& s, const char* nombre) {
 
 double Margen(const Shape& s, const char* nombre, long long porDefecto) {
     auto v = AtributoDeCuerpo(s, nombre);
-    return static_cast<double>(v.empty() ? porDefecto : std::stoll(v)) / 12700.0;
+    return static_cast<double>(v.empty() ? porDefecto : std::strtoll(v.c_str(), nullptr, 10)) / 12700.0;
 }
 
 }  // namespace
@@ -504,7 +505,7 @@ TextColumn2::TextColumn2(const Shape& s) : forma_(std::make_shared<const Shape>(
 
 long TextColumn2::Number() const {
     auto v = AtributoDeCuerpo(*forma_, "numCol");
-    return v.empty() ? 1 : std::stol(v);
+    return v.empty() ? 1 : std::strtol(v.c_str(), nullptr, 10);
 }
 
 void TextColumn2::Number(long n) {
