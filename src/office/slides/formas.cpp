@@ -192,6 +192,7 @@ void Shape::Delete() {
         padre.remove_child(nodo_);
     }
     nodo_ = pugi::xml_node();
+    p_->Cambio();
 }
 
 // ---------------------------------------------------------------- Shapes

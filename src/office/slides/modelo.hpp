@@ -29,6 +29,7 @@ class Slide;
 class SlideMaster;
 class CustomLayout;
 class TextRange;
+struct FuenteResuelta;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -110,7 +111,10 @@ public:
     ColorFormat Color() const;
 
 private:
+    // The chain and the runs, resolved once per view (until it writes).
+    const FuenteResuelta& Resuelta() const;
     std::shared_ptr<const TextRange> rango_;
+    mutable std::shared_ptr<const FuenteResuelta> resuelta_;
 };
 
 class BulletFormat {
@@ -487,11 +491,23 @@ public:
     opc::Paquete& Paquete();
     const std::string& PartePrincipal() const { return principal_; }
     pugi::xml_node Raiz();  // <p:presentation>
-    pugi::xml_node RaizDe(std::string_view parte);
-    // The first part related to `origen` by a relationship named `nombre`,
-    // remembered until the next change of the package's structure.
+    // The root element of a part, remembered (like the relationships
+    // below) until the next change of the package's structure.
+    pugi::xml_node RaizDe(const std::string& parte);
+    // The first part related to `origen` by a relationship named `nombre`.
     std::optional<std::string> Relacionada(const std::string& origen, std::string_view nombre);
-    void Cambio() { cache_.clear(); }
+    void Cambio() {
+        cache_.clear();
+        raices_.clear();
+        recordados_.clear();
+    }
+    // What the views resolved for a node (`clase` 0: a shape's text in
+    // pieces, 1: its inheritance chain), kept until the next change made
+    // through the model (a view that writes text calls CambioDeTexto; one
+    // that changes the structure, Cambio). After changing the XML directly,
+    // call Cambio.
+    std::shared_ptr<const void>& Recordado(const void* nodo, int clase) { return recordados_[{nodo, clase}]; }
+    void CambioDeTexto() { recordados_.clear(); }
     std::vector<std::string> PartesDeDiapositivas();
     std::vector<std::string> PartesDePatrones();
     std::vector<std::string> DisenosDe(const std::string& master);
@@ -506,6 +522,8 @@ private:
     std::string nombre_;
     std::string principal_;
     std::map<std::string, std::optional<std::string>> cache_;
+    std::map<std::string, pugi::xml_node, std::less<>> raices_;
+    std::map<std::pair<const void*, int>, std::shared_ptr<const void>> recordados_;
 };
 
 }  // namespace tervoxa::diapo

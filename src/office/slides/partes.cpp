@@ -147,12 +147,10 @@ Superiores SuperioresDe(Presentation& p, const std::string& parte) {
     auto tipo = Local(p.RaizDe(parte));
     if (tipo == "sld") {
         s.diseno = p.Relacionada(parte, "slideLayout");
-        if (s.diseno && p.Paquete().Existe(*s.diseno)) s.patron = p.Relacionada(*s.diseno, "slideMaster");
-        else s.diseno.reset();
+        if (s.diseno) s.patron = p.Relacionada(*s.diseno, "slideMaster");
     } else if (tipo == "sldLayout") {
         s.patron = p.Relacionada(parte, "slideMaster");
     }
-    if (s.patron && !p.Paquete().Existe(*s.patron)) s.patron.reset();
     return s;
 }
 
@@ -207,7 +205,7 @@ Colores ColoresDe(Presentation& p, const std::string& parte) {
     if (!patron.empty()) {
         auto m = p.RaizDe(patron);
         c.mapa = HijoL(m, "clrMap");
-        if (auto t = p.Relacionada(patron, "theme"); t && p.Paquete().Existe(*t)) c.tema = p.RaizDe(*t);
+        if (auto t = p.Relacionada(patron, "theme")) c.tema = p.RaizDe(*t);
     }
     return c;
 }
@@ -286,9 +284,12 @@ void EscribirColorDeTema(pugi::xml_node relleno, long numero) {
 }
 
 // ---------------------------------------------------------------- text inheritance
-CadenaDeTexto CadenaDe(const Shape& s) {
-    CadenaDeTexto c;
+std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto& p = s.Parent();
+    auto& recordada = p.Recordado(s.Xml().internal_object(), 1);
+    if (recordada) return std::static_pointer_cast<const CadenaDeTexto>(recordada);
+    auto nueva = std::make_shared<CadenaDeTexto>();
+    auto& c = *nueva;
     auto cadena = s.Cadena();
     for (auto f : cadena) {
         c.cuerpos.push_back(HijoL(HijoL(f, "txBody"), "bodyPr"));
@@ -306,7 +307,8 @@ CadenaDeTexto CadenaDe(const Shape& s) {
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     c.porDefecto = HijoL(p.Raiz(), "defaultTextStyle");
     c.colores = ColoresDe(p, s.Parte());
-    return c;
+    recordada = nueva;
+    return nueva;
 }
 
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto) {

@@ -3,6 +3,7 @@
 // elements the model writes, new slides, placeholders matched to their
 // layout and master, and the inheritance of text, colours and styles
 // resolved in one place each.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,8 @@ struct CadenaDeTexto {
     std::vector<pugi::xml_node> cuerpos;  // <a:bodyPr> of the shape and its placeholders
     Colores colores;
 };
-CadenaDeTexto CadenaDe(const Shape& s);
+// Kept by the presentation until the next change (Presentation::Recordado).
+std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s);
 // The level nodes (<a:lvlNpPr>) for paragraph level `nivel` (0-8): those of
 // `listas`, then the default one, nearest first.
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto = true);

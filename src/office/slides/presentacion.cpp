@@ -159,9 +159,14 @@ opc::Paquete& Presentation::Paquete() {
     return *paquete_;
 }
 
-pugi::xml_node Presentation::Raiz() { return Paquete().Xml(principal_).document_element(); }
+pugi::xml_node Presentation::Raiz() { return RaizDe(principal_); }
 
-pugi::xml_node Presentation::RaizDe(std::string_view parte) { return Paquete().Xml(parte).document_element(); }
+pugi::xml_node Presentation::RaizDe(const std::string& parte) {
+    if (auto it = raices_.find(parte); it != raices_.end() && paquete_) return it->second;
+    auto raiz = Paquete().Xml(parte).document_element();
+    raices_.emplace(parte, raiz);
+    return raiz;
+}
 
 std::optional<std::string> Presentation::Relacionada(const std::string& origen, std::string_view nombre) {
     auto clave = origen + "|" + std::string(nombre);
@@ -247,7 +252,7 @@ void Presentation::Convert2(const std::filesystem::path& ruta) {
 
 void Presentation::Close() {
     paquete_.reset();
-    cache_.clear();
+    Cambio();
 }
 
 // ---------------------------------------------------------------- Slides
@@ -392,6 +397,7 @@ void Slide::MoveTo(long indice) {
     } else {
         lista.append_copy(entrada);
     }
+    p_->Cambio();
 }
 
 // ---------------------------------------------------------------- layouts

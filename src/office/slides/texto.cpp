@@ -67,9 +67,10 @@ struct Pieza {
     pugi::xml_node parrafo;  // <a:p>
     std::size_t indiceDeParrafo;
     long inicio;
-    std::u32string texto;
+    std::string texto;  // UTF-8
     Clase clase;
-    long Fin() const { return inicio + static_cast<long>(texto.size()); }
+    long largo;         // in characters
+    long Fin() const { return inicio + largo; }
 };
 
 pugi::xml_node Cuerpo(const Shape& s) { return HijoL(s.Xml(), "txBody"); }
@@ -79,17 +80,27 @@ std::vector<pugi::xml_node> ParrafosDe(pugi::xml_node cuerpo) { return xml::Hijo
 // The text a field shows. A slide-number field on a slide shows the
 // slide's number whatever text was stored with it (the editor stores a
 // "<number>" mark there).
-std::u32string TextoDeCampo(const Shape& s, pugi::xml_node campo) {
+std::string TextoDeCampo(const Shape& s, pugi::xml_node campo) {
     if (std::string_view(campo.attribute("type").as_string()) == "slidenum" &&
         Local(s.Parent().RaizDe(s.Parte())) == "sld") {
         for (auto& d : s.Parent().Slides().Range())
-            if (d.Parte() == s.Parte()) return A32(std::to_string(d.SlideIndex()));
+            if (d.Parte() == s.Parte()) return std::to_string(d.SlideIndex());
     }
-    return A32(HijoL(campo, "t").text().get());
+    return HijoL(campo, "t").text().get();
 }
 
-std::vector<Pieza> Mapa(const Shape& s) {
-    std::vector<Pieza> r;
+long Caracteres(std::string_view s) {
+    long n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The pieces of a shape's text, kept by the presentation until text changes.
+std::shared_ptr<const std::vector<Pieza>> Mapa(const Shape& s) {
+    auto& recordado = s.Parent().Recordado(s.Xml().internal_object(), 0);
+    if (recordado) return std::static_pointer_cast<const std::vector<Pieza>>(recordado);
+    auto mapa = std::make_shared<std::vector<Pieza>>();
+    auto& r = *mapa;
     long pos = 0;
     auto parrafos = ParrafosDe(Cuerpo(s));
     for (std::size_t i = 0; i < parrafos.size(); ++i) {
@@ -97,29 +108,31 @@ std::vector<Pieza> Mapa(const Shape& s) {
         for (auto h : p.children()) {
             auto l = Local(h);
             if (l == "r" || l == "fld") {
-                auto t = l == "fld" ? TextoDeCampo(s, h) : A32(HijoL(h, "t").text().get());
-                r.push_back({h, p, i, pos, t, Clase::Tramo});
+                auto t = l == "fld" ? TextoDeCampo(s, h) : std::string(HijoL(h, "t").text().get());
+                long n = Caracteres(t);
+                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n});
             } else if (l == "br") {
-                r.push_back({h, p, i, pos, U"\v", Clase::Salto});
+                r.push_back({h, p, i, pos, "\v", Clase::Salto, 1});
             } else {
                 continue;
             }
             pos = r.back().Fin();
         }
         if (i + 1 < parrafos.size()) {
-            r.push_back({p, p, i, pos, U"\r", Clase::FinDeParrafo});
+            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1});
             pos = r.back().Fin();
         }
     }
-    return r;
+    recordado = mapa;
+    return mapa;
 }
 
 long Total(const std::vector<Pieza>& m) { return m.empty() ? 0 : m.back().Fin(); }
 
 std::u32string TextoDe(const std::vector<Pieza>& m) {
-    std::u32string t;
+    std::string t;
     for (auto& p : m) t += p.texto;
-    return t;
+    return A32(t);
 }
 
 // [inicio, fin) of each paragraph with its end mark.
@@ -155,6 +168,7 @@ pugi::xml_node PPrCreado(pugi::xml_node parrafo) {
 pugi::xml_node CuerpoCreado(const Shape& s) {
     auto sp = s.Xml();
     if (auto c = HijoL(sp, "txBody")) return c;
+    s.Parent().CambioDeTexto();
     auto c = xml::HijoEnOrden(sp, "txBody", OrdenDeForma(), xml::PrefijoDe(sp));
     auto a = xml::PrefijoDeclarado(sp, xml::kNsA, "a:");
     c.append_child((a + "bodyPr").c_str());
@@ -165,6 +179,7 @@ pugi::xml_node CuerpoCreado(const Shape& s) {
 
 pugi::xml_node BodyPrCreado(const Shape& s) {
     auto c = CuerpoCreado(s);
+    if (!HijoL(c, "bodyPr")) s.Parent().CambioDeTexto();
     return xml::HijoEnOrden(c, "bodyPr", OrdenDeCuerpo(), xml::PrefijoDeclarado(c, xml::kNsA, "a:"));
 }
 
@@ -195,10 +210,19 @@ std::optional<T> BuscarAtributo(const CadenaDeTexto& c, pugi::xml_node rPr, int 
     return BuscarEnCadena<T>(c, rPr, nivel, f, [](pugi::xml_node) { return std::optional<T>(); });
 }
 
+}  // namespace
+
 struct Tramo {
     pugi::xml_node rPr;
     int nivel;
 };
+
+struct FuenteResuelta {
+    CadenaDeTexto cadena;
+    std::vector<Tramo> tramos;
+};
+
+namespace {
 
 // The runs of a range (or, for a range without runs, the end-of-paragraph
 // properties of its paragraph), each with its paragraph's level.
@@ -240,7 +264,7 @@ TextRange::TextRange(const Shape& forma, long inicio, long largo)
     : forma_(std::make_shared<const Shape>(forma)), inicio_(inicio), largo_(largo) {}
 
 std::string TextRange::Text() const {
-    auto t = TextoDe(Mapa(*forma_));
+    auto t = TextoDe(*Mapa(*forma_));
     auto i = static_cast<std::size_t>(std::clamp<long>(inicio_, 0, static_cast<long>(t.size())));
     return A8(std::u32string_view(t).substr(i, static_cast<std::size_t>(std::max(0L, largo_))));
 }
@@ -254,7 +278,8 @@ std::string TextRange::TrimText() const {
 std::vector<pugi::xml_node> TextRange::Tramos() const {
     std::vector<pugi::xml_node> r;
     long fin = inicio_ + largo_;
-    for (auto& p : Mapa(*forma_)) {
+    auto mapa = Mapa(*forma_);
+    for (auto& p : *mapa) {
         if (p.clase != Clase::Tramo) continue;
         bool toca = largo_ == 0 ? (p.inicio <= inicio_ && inicio_ < p.Fin()) : (p.inicio < fin && p.Fin() > inicio_);
         if (toca || (largo_ > 0 && p.texto.empty() && p.inicio >= inicio_ && p.inicio < fin)) r.push_back(p.nodo);
@@ -263,7 +288,8 @@ std::vector<pugi::xml_node> TextRange::Tramos() const {
 }
 
 std::vector<pugi::xml_node> TextRange::Parrafos() const {
-    auto m = Mapa(*forma_);
+    auto mapa = Mapa(*forma_);
+    const auto& m = *mapa;
     auto ps = ParrafosDe(Cuerpo(*forma_));
     auto tramos = TramosDeParrafos(*forma_, m);
     std::vector<pugi::xml_node> r;
@@ -279,7 +305,8 @@ std::vector<pugi::xml_node> TextRange::Parrafos() const {
 long TextRange::ParagraphsCount() const { return static_cast<long>(Parrafos().size()); }
 
 TextRange TextRange::Paragraphs(long inicio, long cuantos) const {
-    auto m = Mapa(*forma_);
+    auto mapa = Mapa(*forma_);
+    const auto& m = *mapa;
     auto todos = TramosDeParrafos(*forma_, m);
     auto ps = ParrafosDe(Cuerpo(*forma_));
     auto mios = Parrafos();
@@ -306,7 +333,8 @@ long TextRange::RunsCount() const { return static_cast<long>(Tramos().size()); }
 TextRange TextRange::Runs(long indice) const {
     long fin = inicio_ + largo_;
     long n = 0;
-    for (auto& p : Mapa(*forma_)) {
+    auto mapa = Mapa(*forma_);
+    for (auto& p : *mapa) {
         if (p.clase != Clase::Tramo || p.texto.empty() || p.Fin() <= inicio_ || p.inicio >= fin) continue;
         if (++n == indice) {
             long a = std::max(p.inicio, inicio_), b = std::min(p.Fin(), fin);
@@ -338,11 +366,11 @@ std::vector<std::pair<long, long>> LineasDe(const std::u32string& t, long desde,
 }  // namespace
 
 long TextRange::LinesCount() const {
-    return static_cast<long>(LineasDe(TextoDe(Mapa(*forma_)), inicio_, inicio_ + largo_).size());
+    return static_cast<long>(LineasDe(TextoDe(*Mapa(*forma_)), inicio_, inicio_ + largo_).size());
 }
 
 TextRange TextRange::Lines(long inicio, long cuantos) const {
-    auto l = LineasDe(TextoDe(Mapa(*forma_)), inicio_, inicio_ + largo_);
+    auto l = LineasDe(TextoDe(*Mapa(*forma_)), inicio_, inicio_ + largo_);
     long n = static_cast<long>(l.size());
     if (inicio < 1 || inicio > n) {
         Falla(errp::NoEncontrado, "Lines: el número " + std::to_string(inicio) + " está fuera del intervalo 1 a " +
@@ -369,12 +397,16 @@ void TextRange::IndentLevel(long nivel) {
 
 void TextRange::PartirEnBordes() const {
     for (long borde : {inicio_, inicio_ + largo_}) {
-        for (auto& p : Mapa(*forma_)) {
+        auto mapa = Mapa(*forma_);
+        for (auto& p : *mapa) {
             if (p.clase != Clase::Tramo || Local(p.nodo) != "r" || borde <= p.inicio || borde >= p.Fin()) continue;
+            forma_->Parent().CambioDeTexto();
             auto corte = static_cast<std::size_t>(borde - p.inicio);
-            auto segundo = p.parrafo.insert_copy_after(p.nodo, p.nodo);
-            HijoL(p.nodo, "t").text().set(A8(std::u32string_view(p.texto).substr(0, corte)).c_str());
-            HijoL(segundo, "t").text().set(A8(std::u32string_view(p.texto).substr(corte)).c_str());
+            auto parrafo = p.parrafo;
+            auto segundo = parrafo.insert_copy_after(p.nodo, p.nodo);
+            auto texto = A32(p.texto);
+            HijoL(p.nodo, "t").text().set(A8(std::u32string_view(texto).substr(0, corte)).c_str());
+            HijoL(segundo, "t").text().set(A8(std::u32string_view(texto).substr(corte)).c_str());
             break;
         }
     }
@@ -384,7 +416,8 @@ void TextRange::Text(std::string_view texto) {
     auto nuevo = A32(texto);
     auto cuerpo = CuerpoCreado(*forma_);
     auto a = xml::PrefijoDeclarado(cuerpo, xml::kNsA, "a:");
-    auto m = Mapa(*forma_);
+    auto mapa = Mapa(*forma_);
+    const auto& m = *mapa;
     long total = Total(m);
     // The format the new text takes: the range's first run, else the run
     // before it, else none.
@@ -434,6 +467,7 @@ void TextRange::Text(std::string_view texto) {
             if (j == std::u32string::npos) break;
             i = j + 1;
         }
+        forma_->Parent().CambioDeTexto();
         return;
     }
     // Within one paragraph: the runs in the range give way to the new text.
@@ -445,32 +479,36 @@ void TextRange::Text(std::string_view texto) {
         Falla(errp::AccionNoAdmitida, "El modelo solo reemplaza el texto entero o el de un párrafo.");
     }
     PartirEnBordes();
+    forma_->Parent().CambioDeTexto();
     pugi::xml_node despues;
-    for (auto& p : Mapa(*forma_)) {
+    auto piezas = Mapa(*forma_);
+    for (auto& p : *piezas) {
         if (p.clase == Clase::FinDeParrafo) continue;
         if (p.inicio >= inicio_ && p.Fin() <= inicio_ + largo_ && (largo_ > 0 && !(p.texto.empty() && p.inicio == inicio_ + largo_))) {
-            p.parrafo.remove_child(p.nodo);
+            auto parrafo = p.parrafo;
+            parrafo.remove_child(p.nodo);
         } else if (p.inicio >= inicio_ + largo_ && p.parrafo == ps.front() && !despues) {
             despues = p.nodo;
         }
     }
     if (!despues) despues = HijoL(ps.front(), "endParaRPr");
     agregarTramos(ps.front(), despues, nuevo);
+    forma_->Parent().CambioDeTexto();
 }
 
 // ---------------------------------------------------------------- TextFrame
 TextFrame::TextFrame(const Shape& s) : forma_(std::make_shared<const Shape>(s)) {}
 
 diapo::TextRange TextFrame::TextRange() const {
-    return diapo::TextRange(*forma_, 0, Total(Mapa(*forma_)));
+    return diapo::TextRange(*forma_, 0, Total(*Mapa(*forma_)));
 }
 
-long TextFrame::HasText() const { return Tri(Total(Mapa(*forma_)) > 0); }
+long TextFrame::HasText() const { return Tri(Total(*Mapa(*forma_)) > 0); }
 
 namespace {
 
 std::string AtributoDeCuerpo(const Shape& s, const char* nombre) {
-    for (auto b : CadenaDe(s).cuerpos)
+    for (auto b : CadenaDe(s)->cuerpos)
         if (auto a = b.attribute(nombre)) return a.value();
     return {};
 }
@@ -493,7 +531,7 @@ double TextFrame::MarginBottom() const { return Margen(*forma_, "bIns", 45720); 
 long TextFrame::WordWrap() const { return Tri(AtributoDeCuerpo(*forma_, "wrap") != "none"); }
 
 long TextFrame::AutoSize() const {
-    for (auto b : CadenaDe(*forma_).cuerpos) {
+    for (auto b : CadenaDe(*forma_)->cuerpos) {
         if (HijoL(b, "spAutoFit")) return 1;
         if (HijoL(b, "noAutofit") || HijoL(b, "normAutofit")) return 0;
     }
@@ -555,15 +593,20 @@ ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
 
 }  // namespace
 
+const FuenteResuelta& Font::Resuelta() const {
+    if (!resuelta_) resuelta_ = std::make_shared<const FuenteResuelta>(FuenteResuelta{*CadenaDe(rango_->Forma()), TramosDe(*rango_)});
+    return *resuelta_;
+}
+
 std::string Font::Name() const {
-    auto c = CadenaDe(rango_->Forma());
-    return Uniforme(TramosDe(*rango_), [&](const Tramo& t) { return NombreDeFuente(c, t); }, std::string());
+    const auto& c = Resuelta().cadena;
+    return Uniforme(Resuelta().tramos, [&](const Tramo& t) { return NombreDeFuente(c, t); }, std::string());
 }
 
 double Font::Size() const {
-    auto c = CadenaDe(rango_->Forma());
+    const auto& c = Resuelta().cadena;
     return Uniforme(
-        TramosDe(*rango_),
+        Resuelta().tramos,
         [&](const Tramo& t) {
             auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "sz"); });
             return a ? a->as_double() / 100.0 : 18.0;
@@ -573,10 +616,10 @@ double Font::Size() const {
 
 namespace {
 
-long TriDeAtributo(const TextRange& r, const char* nombre) {
-    auto c = CadenaDe(r.Forma());
+long TriDeAtributo(const FuenteResuelta& f, const char* nombre) {
+    const auto& c = f.cadena;
     return Uniforme(
-        TramosDe(r),
+        f.tramos,
         [&](const Tramo& t) {
             auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [nombre](pugi::xml_node n) { return Attr(n, nombre); });
             if (!a) return msoFalse;
@@ -594,19 +637,33 @@ void PonerEnTramos(const TextRange& r, const char* nombre, std::string_view valo
 
 }  // namespace
 
-long Font::Bold() const { return TriDeAtributo(*rango_, "b"); }
-long Font::Italic() const { return TriDeAtributo(*rango_, "i"); }
-long Font::Underline() const { return TriDeAtributo(*rango_, "u"); }
-void Font::Bold(long v) { PonerEnTramos(*rango_, "b", v ? "1" : "0"); }
-void Font::Italic(long v) { PonerEnTramos(*rango_, "i", v ? "1" : "0"); }
-void Font::Underline(long v) { PonerEnTramos(*rango_, "u", v ? "sng" : "none"); }
+long Font::Bold() const { return TriDeAtributo(Resuelta(), "b"); }
+long Font::Italic() const { return TriDeAtributo(Resuelta(), "i"); }
+long Font::Underline() const { return TriDeAtributo(Resuelta(), "u"); }
+
+void Font::Bold(long v) {
+    resuelta_.reset();
+    PonerEnTramos(*rango_, "b", v ? "1" : "0");
+}
+
+void Font::Italic(long v) {
+    resuelta_.reset();
+    PonerEnTramos(*rango_, "i", v ? "1" : "0");
+}
+
+void Font::Underline(long v) {
+    resuelta_.reset();
+    PonerEnTramos(*rango_, "u", v ? "sng" : "none");
+}
 
 void Font::Size(double puntos) {
     if (puntos < 1 || puntos > 4000) Falla(err::LlamadaNoValida, "Font.Size fuera de intervalo.");
+    resuelta_.reset();
     PonerEnTramos(*rango_, "sz", std::to_string(std::lround(puntos * 100)));
 }
 
 void Font::Name(std::string_view nombre) {
+    resuelta_.reset();
     rango_->PartirEnBordes();
     for (auto n : rango_->Tramos()) {
         auto rPr = RPrCreado(n);
@@ -616,9 +673,9 @@ void Font::Name(std::string_view nombre) {
 }
 
 long Font::Shadow() const {
-    auto c = CadenaDe(rango_->Forma());
+    const auto& c = Resuelta().cadena;
     return Uniforme(
-        TramosDe(*rango_),
+        Resuelta().tramos,
         [&](const Tramo& t) {
             auto e = BuscarAtributo<pugi::xml_node>(c, t.rPr, t.nivel, [](pugi::xml_node n) -> std::optional<pugi::xml_node> {
                 if (auto e = HijoL(n, "effectLst")) return e;
@@ -630,9 +687,9 @@ long Font::Shadow() const {
 }
 
 double Font::BaselineOffset() const {
-    auto c = CadenaDe(rango_->Forma());
+    const auto& c = Resuelta().cadena;
     return Uniforme(
-        TramosDe(*rango_),
+        Resuelta().tramos,
         [&](const Tramo& t) {
             auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "baseline"); });
             return a ? a->as_double() / 100000.0 : 0.0;
@@ -641,10 +698,9 @@ double Font::BaselineOffset() const {
 }
 
 ColorFormat Font::Color() const {
-    auto c = CadenaDe(rango_->Forma());
-    auto tramos = TramosDe(*rango_);
-    auto color = ColorDeTramo(c, tramos.front());
+    auto color = ColorDeTramo(Resuelta().cadena, Resuelta().tramos.front());
     auto rango = rango_;
+    resuelta_.reset();  // the colour may be written through what this returns
     return ColorFormat(color.rgb, color.tema, [rango]() {
         rango->PartirEnBordes();
         std::vector<pugi::xml_node> r;
@@ -706,7 +762,7 @@ std::vector<pugi::xml_node> PonerVineta(const TextRange& r, const char* elemento
 }  // namespace
 
 long ParagraphFormat::Alignment() const {
-    auto c = CadenaDe(rango_->Forma());
+    const auto& c = *CadenaDe(rango_->Forma());
     auto ps = rango_->Parrafos();
     long primero = -1;
     for (auto p : ps) {
@@ -730,7 +786,8 @@ namespace {
 
 template <class T, class F>
 T PorParrafo(const TextRange& r, F f, T mixto, T vacio) {
-    auto c = CadenaDe(r.Forma());
+    auto cadena = CadenaDe(r.Forma());
+    const auto& c = *cadena;
     auto ps = r.Parrafos();
     if (ps.empty()) return vacio;
     T primero = f(c, ps.front());
@@ -843,7 +900,7 @@ TextEffectFormat::TextEffectFormat(const Shape& s) : forma_(std::make_shared<con
 namespace {
 
 TextRange PrimerTramo(const Shape& s) {
-    auto r = TextRange(s, 0, Total(Mapa(s)));
+    auto r = TextRange(s, 0, Total(*Mapa(s)));
     return r.RunsCount() > 0 ? r.Runs(1) : r;
 }
 
@@ -851,7 +908,8 @@ TextRange PrimerTramo(const Shape& s) {
 
 long TextEffectFormat::NormalizedHeight() const {
     auto r = PrimerTramo(*forma_);
-    auto c = CadenaDe(*forma_);
+    auto cadena = CadenaDe(*forma_);
+    const auto& c = *cadena;
     auto t = TramosDe(r).front();
     auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "normalizeH"); });
     return Tri(a && Verdadero(*a));
@@ -862,6 +920,6 @@ std::string TextEffectFormat::FontName() const { return PrimerTramo(*forma_).Fon
 double TextEffectFormat::FontSize() const { return PrimerTramo(*forma_).Font().Size(); }
 long TextEffectFormat::FontBold() const { return PrimerTramo(*forma_).Font().Bold(); }
 long TextEffectFormat::FontItalic() const { return PrimerTramo(*forma_).Font().Italic(); }
-std::string TextEffectFormat::Text() const { return TextRange(*forma_, 0, Total(Mapa(*forma_))).Text(); }
+std::string TextEffectFormat::Text() const { return TextRange(*forma_, 0, Total(*Mapa(*forma_))).Text(); }
 
 }  // namespace tervoxa::diapo

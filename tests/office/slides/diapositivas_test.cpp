@@ -107,43 +107,11 @@ TEST(CustomLayouts, DeleteRefusesALayoutInUseAndFooterComesFromTheMaster) {
               errp::AccionNoAdmitida);
 }
 
-// A second master (a copy of the first with its own theme and layouts),
-// as a presentation with two designs has it.
 std::string DosDisenos() {
     prueba::PresentacionAMano d;
     d.diapositivas = {{"", 2, {}}, {"", 4, {}}, {"", 5, {}}};
-    auto p = opc::Paquete::DesdeMemoria(prueba::PresentacionBytes(d));
-    const std::string ct = "application/vnd.openxmlformats-officedocument.presentationml.";
-    auto copia = [&](const std::string& de, const std::string& a, const std::string& tipo) {
-        opc::ParsearXmlSeguro(p.NuevaXml(a, tipo), p.Bytes(de), a);
-    };
-    copia("/ppt/theme/theme1.xml", "/ppt/theme/theme2.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
-    p.Xml("/ppt/theme/theme2.xml").document_element().attribute("name").set_value("Segundo");
-    copia("/ppt/slideMasters/slideMaster1.xml", "/ppt/slideMasters/slideMaster2.xml", ct + "slideMaster+xml");
-    copia("/ppt/slideLayouts/slideLayout2.xml", "/ppt/slideLayouts/slideLayout6.xml", ct + "slideLayout+xml");
-    copia("/ppt/slideLayouts/slideLayout5.xml", "/ppt/slideLayouts/slideLayout7.xml", ct + "slideLayout+xml");
-    auto lista = p.Xml("/ppt/slideMasters/slideMaster2.xml").document_element().child("p:sldLayoutIdLst");
-    while (lista.first_child()) lista.remove_child(lista.first_child());
-    for (auto& [n, id] : {std::pair{6, "2147483660"}, std::pair{7, "2147483661"}}) {
-        auto l = "/ppt/slideLayouts/slideLayout" + std::to_string(n) + ".xml";
-        auto rid = p.AgregarRelacion("/ppt/slideMasters/slideMaster2.xml",
-                                     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout",
-                                     "../slideLayouts/slideLayout" + std::to_string(n) + ".xml");
-        auto e = lista.append_child("p:sldLayoutId");
-        e.append_attribute("id") = id;
-        e.append_attribute("r:id") = rid.c_str();
-        p.AgregarRelacion(l, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster",
-                          "../slideMasters/slideMaster2.xml");
-    }
-    p.AgregarRelacion("/ppt/slideMasters/slideMaster2.xml",
-                      "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme", "../theme/theme2.xml");
-    auto rid = p.AgregarRelacion("/ppt/presentation.xml",
-                                 "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster",
-                                 "slideMasters/slideMaster2.xml");
-    auto e = p.Xml("/ppt/presentation.xml").document_element().child("p:sldMasterIdLst").append_child("p:sldMasterId");
-    e.append_attribute("id") = "2147483659";
-    e.append_attribute("r:id") = rid.c_str();
-    return p.AMemoria();
+    // Its layouts are slideLayout6.xml (title and content) and slideLayout7.xml (blank).
+    return prueba::ConOtroPatron(prueba::PresentacionBytes(d), "Segundo", {2, 5});
 }
 
 TEST(Designs, NamesComeFromTheThemeAndSlidesMoveBetweenDesigns) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "office/opc/paquete.hpp"
 #include "office/opc/zip_de_prueba.hpp"
 
 namespace tervoxa::prueba {
@@ -229,6 +230,44 @@ inline std::string PresentacionBytes(const PresentacionAMano& d) {
     }
     partes.emplace_back("custom/desconocido.xml", "<raro xmlns=\"urn:tervoxa:raro\">sin tocar</raro>");
     return ZipCrudo(partes);
+}
+
+// The presentation with one more master: a copy of the first with its own
+// theme named `tema` and copies of the first master's layouts `disenos`
+// (1-5), numbered after the layouts already there.
+inline std::string ConOtroPatron(const std::string& bytes, const std::string& tema, const std::vector<int>& disenos) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    const std::string ct = "application/vnd.openxmlformats-officedocument.presentationml.";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    auto copia = [&](const std::string& de, const std::string& a, const std::string& tipo) {
+        opc::ParsearXmlSeguro(p.NuevaXml(a, tipo), p.Bytes(de), a);
+    };
+    int n = 1;
+    while (p.Existe("/ppt/slideMasters/slideMaster" + std::to_string(n) + ".xml")) ++n;
+    int l = 1;
+    while (p.Existe("/ppt/slideLayouts/slideLayout" + std::to_string(l) + ".xml")) ++l;
+    const std::string patron = "slideMaster" + std::to_string(n) + ".xml", temaParte = "theme" + std::to_string(n) + ".xml";
+    copia("/ppt/theme/theme1.xml", "/ppt/theme/" + temaParte, "application/vnd.openxmlformats-officedocument.theme+xml");
+    p.Xml("/ppt/theme/" + temaParte).document_element().attribute("name").set_value(tema.c_str());
+    copia("/ppt/slideMasters/slideMaster1.xml", "/ppt/slideMasters/" + patron, ct + "slideMaster+xml");
+    auto lista = p.Xml("/ppt/slideMasters/" + patron).document_element().child("p:sldLayoutIdLst");
+    while (lista.first_child()) lista.remove_child(lista.first_child());
+    long long id = 2147483648LL + 100 * n;
+    for (int d : disenos) {
+        auto nombre = "slideLayout" + std::to_string(l++) + ".xml";
+        copia("/ppt/slideLayouts/slideLayout" + std::to_string(d) + ".xml", "/ppt/slideLayouts/" + nombre, ct + "slideLayout+xml");
+        auto rid = p.AgregarRelacion("/ppt/slideMasters/" + patron, rel + "slideLayout", "../slideLayouts/" + nombre);
+        auto e = lista.append_child("p:sldLayoutId");
+        e.append_attribute("id") = ++id;
+        e.append_attribute("r:id") = rid.c_str();
+        p.AgregarRelacion("/ppt/slideLayouts/" + nombre, rel + "slideMaster", "../slideMasters/" + patron);
+    }
+    p.AgregarRelacion("/ppt/slideMasters/" + patron, rel + "theme", "../theme/" + temaParte);
+    auto rid = p.AgregarRelacion("/ppt/presentation.xml", rel + "slideMaster", "slideMasters/" + patron);
+    auto e = p.Xml("/ppt/presentation.xml").document_element().child("p:sldMasterIdLst").append_child("p:sldMasterId");
+    e.append_attribute("id") = ++id;
+    e.append_attribute("r:id") = rid.c_str();
+    return p.AMemoria();
 }
 
 // A presentation of one slide holding `formas` on layout `diseno`.
