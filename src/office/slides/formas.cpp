@@ -51,6 +51,9 @@ pugi::xml_node Transformacion(pugi::xml_node forma) {
 }  // namespace
 
 // ---------------------------------------------------------------- Shape
+Shape::Shape(Presentation& p, const std::string& parte, pugi::xml_node nodo)
+    : p_(&p), parte_(&p.Nombre(parte)), nodo_(nodo) {}
+
 long Shape::Type() const {
     auto l = Local(nodo_);
     if (MarcadorDe(nodo_)) return msoPlaceholder;
@@ -105,7 +108,7 @@ std::vector<pugi::xml_node> Shape::Cadena() const {
     std::vector<pugi::xml_node> r{nodo_};
     auto ph = MarcadorDe(nodo_);
     if (!ph) return r;
-    auto sup = SuperioresDe(*p_, parte_);
+    auto sup = SuperioresDe(*p_, *parte_);
     if (sup.diseno) {
         if (auto f = MarcadorEn(*p_, *sup.diseno, ph)) {
             r.push_back(f);
@@ -198,7 +201,12 @@ void Shape::Delete() {
 // ---------------------------------------------------------------- Shapes
 pugi::xml_node Shapes::Arbol() const { return ArbolDe(p_->RaizDe(parte_)); }
 
-std::vector<pugi::xml_node> Shapes::Todas() const { return FormasDe(Arbol()); }
+const std::vector<pugi::xml_node>& Shapes::Todas() const {
+    auto arbol = Arbol();
+    auto& recordadas = p_->Recordado(arbol.internal_object(), 2);
+    if (!recordadas) recordadas = std::make_shared<const std::vector<pugi::xml_node>>(FormasDe(arbol));
+    return *std::static_pointer_cast<const std::vector<pugi::xml_node>>(recordadas);
+}
 
 long Shapes::Count() const { return static_cast<long>(Todas().size()); }
 
@@ -219,7 +227,7 @@ Shape Shapes::Item(std::string_view nombre) const {
 }
 
 long Shapes::PlaceholdersCount() const {
-    auto t = Todas();
+    auto& t = Todas();
     return static_cast<long>(std::count_if(t.begin(), t.end(), [](auto f) { return bool(MarcadorDe(f)); }));
 }
 

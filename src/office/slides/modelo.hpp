@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,9 +253,9 @@ private:
 
 class Shape {
 public:
-    Shape(Presentation& p, std::string parte, pugi::xml_node nodo) : p_(&p), parte_(std::move(parte)), nodo_(nodo) {}
+    Shape(Presentation& p, const std::string& parte, pugi::xml_node nodo);
     Presentation& Parent() const { return *p_; }
-    const std::string& Parte() const { return parte_; }
+    const std::string& Parte() const { return *parte_; }
     pugi::xml_node Xml() const { return nodo_; }
 
     long Type() const;
@@ -292,7 +293,7 @@ private:
     void PonerMedida(const char* elemento, const char* eje, double puntos);
 
     Presentation* p_;
-    std::string parte_;
+    const std::string* parte_;  // kept by the presentation (Nombre)
     pugi::xml_node nodo_;
 };
 
@@ -314,7 +315,8 @@ public:
 
 private:
     pugi::xml_node Arbol() const;
-    std::vector<pugi::xml_node> Todas() const;
+    // Kept by the presentation until the next change (Presentation::Recordado).
+    const std::vector<pugi::xml_node>& Todas() const;
     long NuevoId() const;
 
     Presentation* p_;
@@ -502,12 +504,14 @@ public:
         recordados_.clear();
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
-    // pieces, 1: its inheritance chain), kept until the next change made
+    // pieces, 1: its inheritance chain, 2: a tree's shapes), kept until the next change made
     // through the model (a view that writes text calls CambioDeTexto; one
     // that changes the structure, Cambio). After changing the XML directly,
     // call Cambio.
     std::shared_ptr<const void>& Recordado(const void* nodo, int clase) { return recordados_[{nodo, clase}]; }
     void CambioDeTexto() { recordados_.clear(); }
+    // One lasting copy of a part's name, for views that are copied often.
+    const std::string& Nombre(const std::string& parte) { return *nombres_.insert(parte).first; }
     std::vector<std::string> PartesDeDiapositivas();
     std::vector<std::string> PartesDePatrones();
     std::vector<std::string> DisenosDe(const std::string& master);
@@ -524,6 +528,7 @@ private:
     std::map<std::string, std::optional<std::string>> cache_;
     std::map<std::string, pugi::xml_node, std::less<>> raices_;
     std::map<std::pair<const void*, int>, std::shared_ptr<const void>> recordados_;
+    std::set<std::string> nombres_;
 };
 
 }  // namespace tervoxa::diapo

@@ -75,6 +75,7 @@ pugi::xml_node ArbolDe(pugi::xml_node raiz) { return HijoL(HijoL(raiz, "cSld"), 
 
 std::vector<pugi::xml_node> FormasDe(pugi::xml_node arbol) {
     std::vector<pugi::xml_node> r;
+    r.reserve(32);
     for (auto h : arbol.children()) {
         auto l = Local(h);
         if (l == "sp" || l == "pic" || l == "grpSp" || l == "graphicFrame" || l == "cxnSp" || l == "contentPart") {
@@ -307,6 +308,8 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     c.porDefecto = HijoL(p.Raiz(), "defaultTextStyle");
     c.colores = ColoresDe(p, s.Parte());
+    c.fuenteMayor = FuenteDeTema(c.colores.tema, "+mj-lt");
+    c.fuenteMenor = FuenteDeTema(c.colores.tema, "+mn-lt");
     recordada = nueva;
     return nueva;
 }

@@ -3,6 +3,7 @@
 // elements the model writes, new slides, placeholders matched to their
 // layout and master, and the inheritance of text, colours and styles
 // resolved in one place each.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,11 @@ struct CadenaDeTexto {
     pugi::xml_node porDefecto;          // the presentation's default text style
     std::vector<pugi::xml_node> cuerpos;  // <a:bodyPr> of the shape and its placeholders
     Colores colores;
+    std::string fuenteMayor, fuenteMenor;  // the theme's "+mj-lt" and "+mn-lt"
+    // What a run without properties of its own takes at each level,
+    // resolved on first use (texto.cpp).
+    mutable std::array<std::shared_ptr<const void>, 9> bases;
+    mutable std::array<std::optional<std::vector<pugi::xml_node>>, 9> niveles;  // Niveles without the default
 };
 // Kept by the presentation until the next change (Presentation::Recordado).
 std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s);

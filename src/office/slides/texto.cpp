@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include "office/slides/falla.hpp"
 #include "office/slides/modelo.hpp"
@@ -194,7 +196,9 @@ struct Ctx {
 template <class T, class F, class R>
 std::optional<T> BuscarEnCadena(const CadenaDeTexto& c, pugi::xml_node rPr, int nivel, F f, R referencia) {
     if (auto v = f(rPr)) return v;
-    for (auto n : Niveles(c, nivel, false))
+    auto& niveles = c.niveles[static_cast<std::size_t>(nivel)];
+    if (!niveles) niveles = Niveles(c, nivel, false);
+    for (auto n : *niveles)
         if (auto v = f(HijoL(n, "defRPr"))) return v;
     if (c.referenciaDeFuente)
         if (auto v = referencia(c.referenciaDeFuente)) return v;
@@ -218,8 +222,11 @@ struct Tramo {
 };
 
 struct FuenteResuelta {
-    CadenaDeTexto cadena;
+    std::shared_ptr<const CadenaDeTexto> cadenaRecordada;
     std::vector<Tramo> tramos;
+    const CadenaDeTexto& cadena;
+    FuenteResuelta(std::shared_ptr<const CadenaDeTexto> c, std::vector<Tramo> t)
+        : cadenaRecordada(std::move(c)), tramos(std::move(t)), cadena(*cadenaRecordada) {}
 };
 
 namespace {
@@ -559,22 +566,13 @@ Font::Font(const TextRange& r) : rango_(std::make_shared<const TextRange>(r)) {}
 
 namespace {
 
-std::string NombreDeFuente(const CadenaDeTexto& c, const Tramo& t) {
-    auto latin = [](pugi::xml_node n) -> std::optional<std::string> {
-        if (auto l = HijoL(n, "latin"); l && l.attribute("typeface")) return std::string(l.attribute("typeface").value());
-        return std::nullopt;
-    };
-    auto porReferencia = [](pugi::xml_node ref) -> std::optional<std::string> {
-        std::string idx = ref.attribute("idx").as_string();
-        if (idx == "major") return std::string("+mj-lt");
-        if (idx == "minor") return std::string("+mn-lt");
-        return std::nullopt;
-    };
-    auto n = BuscarEnCadena<std::string>(c, t.rPr, t.nivel, latin, porReferencia).value_or("+mn-lt");
+std::string NombreDeLatin(const CadenaDeTexto& c, std::string_view n) {
+    if (n == "+mn-lt") return c.fuenteMenor;
+    if (n == "+mj-lt") return c.fuenteMayor;
     return FuenteDeTema(c.colores.tema, n);
 }
 
-ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
+ColorResuelto ColorDeBase(const CadenaDeTexto& c, int nivel) {
     auto relleno = [](pugi::xml_node n) -> std::optional<pugi::xml_node> {
         if (auto s = HijoL(n, "solidFill")) return s;
         return std::nullopt;
@@ -583,7 +581,7 @@ ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
         if (ElementoDeColor(ref)) return ref;
         return std::nullopt;
     };
-    auto r = BuscarEnCadena<pugi::xml_node>(c, t.rPr, t.nivel, relleno, porReferencia);
+    auto r = BuscarEnCadena<pugi::xml_node>(c, pugi::xml_node(), nivel, relleno, porReferencia);
     if (r) return ResolverColor(c.colores, ElementoDeColor(*r));
     // Text without a colour anywhere takes the text colour of the map.
     pugi::xml_document d;
@@ -591,10 +589,75 @@ ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
     return ResolverColor(c.colores, d.first_child());
 }
 
+// The run properties the model reads by attribute.
+constexpr const char* kAtributosDeTramo[] = {"sz", "b", "i", "u", "baseline", "normalizeH"};
+
+// What a run without properties of its own takes at a level.
+struct BaseDeNivel {
+    std::array<pugi::xml_attribute, std::size(kAtributosDeTramo)> atributos;
+    std::string fuente;
+    ColorResuelto color;
+    bool sombra = false;
+};
+
+const BaseDeNivel& Base(const CadenaDeTexto& c, int nivel) {
+    auto& b = c.bases[static_cast<std::size_t>(nivel)];
+    if (b) return *std::static_pointer_cast<const BaseDeNivel>(b);
+    auto base = std::make_shared<BaseDeNivel>();
+    for (std::size_t i = 0; i < base->atributos.size(); ++i) {
+        const char* nombre = kAtributosDeTramo[i];
+        auto a = BuscarAtributo<pugi::xml_attribute>(c, pugi::xml_node(), nivel, [nombre](pugi::xml_node n) { return Attr(n, nombre); });
+        if (a) base->atributos[i] = *a;
+    }
+    auto latin = [](pugi::xml_node n) -> std::optional<std::string_view> {
+        if (auto l = HijoL(n, "latin"))
+            if (auto a = l.attribute("typeface")) return std::string_view(a.value());
+        return std::nullopt;
+    };
+    auto porReferencia = [](pugi::xml_node ref) -> std::optional<std::string_view> {
+        std::string_view idx = ref.attribute("idx").as_string();
+        if (idx == "major") return std::string_view("+mj-lt");
+        if (idx == "minor") return std::string_view("+mn-lt");
+        return std::nullopt;
+    };
+    base->fuente = NombreDeLatin(c, BuscarEnCadena<std::string_view>(c, pugi::xml_node(), nivel, latin, porReferencia).value_or("+mn-lt"));
+    base->color = ColorDeBase(c, nivel);
+    auto efectos = BuscarAtributo<pugi::xml_node>(c, pugi::xml_node(), nivel, [](pugi::xml_node n) -> std::optional<pugi::xml_node> {
+        if (auto e = HijoL(n, "effectLst")) return e;
+        return std::nullopt;
+    });
+    base->sombra = efectos && HijoL(*efectos, "outerShdw");
+    b = base;
+    return *base;
+}
+
+// A run property read by attribute: the run's own, else its level's base.
+std::optional<pugi::xml_attribute> AtributoDeTramo(const CadenaDeTexto& c, const Tramo& t, const char* nombre) {
+    if (auto a = t.rPr.attribute(nombre)) return a;
+    for (std::size_t i = 0; i < std::size(kAtributosDeTramo); ++i) {
+        if (std::strcmp(kAtributosDeTramo[i], nombre) == 0) {
+            auto a = Base(c, t.nivel).atributos[i];
+            return a ? std::optional(a) : std::nullopt;
+        }
+    }
+    return BuscarAtributo<pugi::xml_attribute>(c, pugi::xml_node(), t.nivel, [nombre](pugi::xml_node n) { return Attr(n, nombre); });
+}
+
+std::string NombreDeFuente(const CadenaDeTexto& c, const Tramo& t) {
+    if (auto l = HijoL(t.rPr, "latin"))
+        if (auto a = l.attribute("typeface")) return NombreDeLatin(c, a.value());
+    return Base(c, t.nivel).fuente;
+}
+
+ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
+    if (auto s = HijoL(t.rPr, "solidFill")) return ResolverColor(c.colores, ElementoDeColor(s));
+    return Base(c, t.nivel).color;
+}
+
 }  // namespace
 
 const FuenteResuelta& Font::Resuelta() const {
-    if (!resuelta_) resuelta_ = std::make_shared<const FuenteResuelta>(FuenteResuelta{*CadenaDe(rango_->Forma()), TramosDe(*rango_)});
+    if (!resuelta_) resuelta_ = std::make_shared<const FuenteResuelta>(CadenaDe(rango_->Forma()), TramosDe(*rango_));
     return *resuelta_;
 }
 
@@ -608,7 +671,7 @@ double Font::Size() const {
     return Uniforme(
         Resuelta().tramos,
         [&](const Tramo& t) {
-            auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "sz"); });
+            auto a = AtributoDeTramo(c, t, "sz");
             return a ? a->as_double() / 100.0 : 18.0;
         },
         0.0);
@@ -621,7 +684,7 @@ long TriDeAtributo(const FuenteResuelta& f, const char* nombre) {
     return Uniforme(
         f.tramos,
         [&](const Tramo& t) {
-            auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [nombre](pugi::xml_node n) { return Attr(n, nombre); });
+            auto a = AtributoDeTramo(c, t, nombre);
             if (!a) return msoFalse;
             if (std::string_view(nombre) == "u") return Tri(std::string_view(a->value()) != "none");
             return Tri(Verdadero(*a));
@@ -677,11 +740,8 @@ long Font::Shadow() const {
     return Uniforme(
         Resuelta().tramos,
         [&](const Tramo& t) {
-            auto e = BuscarAtributo<pugi::xml_node>(c, t.rPr, t.nivel, [](pugi::xml_node n) -> std::optional<pugi::xml_node> {
-                if (auto e = HijoL(n, "effectLst")) return e;
-                return std::nullopt;
-            });
-            return Tri(e && HijoL(*e, "outerShdw"));
+            if (auto e = HijoL(t.rPr, "effectLst")) return Tri(HijoL(e, "outerShdw"));
+            return Tri(Base(c, t.nivel).sombra);
         },
         msoTriStateMixed);
 }
@@ -691,7 +751,7 @@ double Font::BaselineOffset() const {
     return Uniforme(
         Resuelta().tramos,
         [&](const Tramo& t) {
-            auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "baseline"); });
+            auto a = AtributoDeTramo(c, t, "baseline");
             return a ? a->as_double() / 100000.0 : 0.0;
         },
         0.0);
@@ -911,7 +971,7 @@ long TextEffectFormat::NormalizedHeight() const {
     auto cadena = CadenaDe(*forma_);
     const auto& c = *cadena;
     auto t = TramosDe(r).front();
-    auto a = BuscarAtributo<pugi::xml_attribute>(c, t.rPr, t.nivel, [](pugi::xml_node n) { return Attr(n, "normalizeH"); });
+    auto a = AtributoDeTramo(c, t, "normalizeH");
     return Tri(a && Verdadero(*a));
 }
 
