@@ -4,11 +4,7 @@
 // (the model should stay within 2× that). Prints both times, their ratio
 // and the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <malloc.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -92,23 +88,12 @@ void BM_ModeloGeometriaYFuentes(benchmark::State& st) {
 }
 BENCHMARK(BM_ModeloGeometriaYFuentes)->Unit(benchmark::kMillisecond);
 
-using tervoxa::bench::Milisegundos;
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    double crudo = Milisegundos([] { return bench::SoloDescomprimirYParsear(Archivo()); }, 5);
-    double modelo = Milisegundos(ResolverTodo, 5);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("\npresentación de 60 diapositivas, 20 formas en cada una, 3 patrones:\n"
-                "  solo descomprimir y parsear: %.2f ms\n  modelo, geometría de cada forma y Font de cada tramo: %.2f ms\n"
-                "  proporción modelo / crudo: %.2f (límite 2.00)\n  memoria máxima del proceso: %ld KiB\n",
-                crudo, modelo, modelo / crudo, uso.ru_maxrss);
+    bench::CompararConCrudo(argc, argv, "presentación de 60 diapositivas, 20 formas en cada una, 3 patrones",
+                            "modelo, geometría de cada forma y Font de cada tramo",
+                            [] { return bench::SoloDescomprimirYParsear(Archivo()); }, ResolverTodo, 5);
     std::filesystem::remove(Archivo());
     return 0;
 }

@@ -520,6 +520,7 @@ public:
 
 private:
     void Cargar(std::string_view bytes);
+    std::vector<std::string> PartesDeLista(const std::string& origen, const char* lista);
 
     std::unique_ptr<opc::Paquete> paquete_;
     std::filesystem::path ruta_;

@@ -176,32 +176,19 @@ std::optional<std::string> Presentation::Relacionada(const std::string& origen, 
     return r;
 }
 
-std::vector<std::string> Presentation::PartesDeDiapositivas() {
+// The parts the entries of list `lista` of part `origen` name, in order.
+std::vector<std::string> Presentation::PartesDeLista(const std::string& origen, const char* lista) {
     std::vector<std::string> r;
     auto& p = Paquete();
-    for (auto e : HijoL(Raiz(), "sldIdLst").children()) {
-        if (auto parte = xml::ParteDeRelacion(p, principal_, RIdDe(e))) r.push_back(*parte);
+    for (auto e : HijoL(RaizDe(origen), lista).children()) {
+        if (auto parte = xml::ParteDeRelacion(p, origen, RIdDe(e))) r.push_back(*parte);
     }
     return r;
 }
 
-std::vector<std::string> Presentation::PartesDePatrones() {
-    std::vector<std::string> r;
-    auto& p = Paquete();
-    for (auto e : HijoL(Raiz(), "sldMasterIdLst").children()) {
-        if (auto parte = xml::ParteDeRelacion(p, principal_, RIdDe(e))) r.push_back(*parte);
-    }
-    return r;
-}
-
-std::vector<std::string> Presentation::DisenosDe(const std::string& master) {
-    std::vector<std::string> r;
-    auto& p = Paquete();
-    for (auto e : HijoL(RaizDe(master), "sldLayoutIdLst").children()) {
-        if (auto parte = xml::ParteDeRelacion(p, master, RIdDe(e))) r.push_back(*parte);
-    }
-    return r;
-}
+std::vector<std::string> Presentation::PartesDeDiapositivas() { return PartesDeLista(principal_, "sldIdLst"); }
+std::vector<std::string> Presentation::PartesDePatrones() { return PartesDeLista(principal_, "sldMasterIdLst"); }
+std::vector<std::string> Presentation::DisenosDe(const std::string& master) { return PartesDeLista(master, "sldLayoutIdLst"); }
 
 void Presentation::QuitarParte(const std::string& parte) {
     auto& p = Paquete();

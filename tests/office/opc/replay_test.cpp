@@ -38,22 +38,27 @@ void Probar(const std::string& s) {
     tervoxa::fuzz::ProbarPaqueteYLibro(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
-}  // namespace
-
-TEST(ReplayDelLector, SobreviveALibrosDaniados) {
-    std::string bueno = LibroDePrueba();
-    ASSERT_GT(bueno.size(), 100u);
+// A sound package, 64 of its truncations and 300 copies with a few bytes flipped.
+void ProbarDaniado(const std::string& bueno, unsigned semilla) {
     Probar(bueno);
     for (std::size_t corte = 0; corte < bueno.size(); corte += std::max<std::size_t>(1, bueno.size() / 64)) {
         Probar(bueno.substr(0, corte));
     }
-    std::mt19937 azar(12345);
+    std::mt19937 azar(semilla);
     for (int i = 0; i < 300; ++i) {
         std::string m = bueno;
         int cambios = 1 + static_cast<int>(azar() % 8);
         for (int k = 0; k < cambios; ++k) m[azar() % m.size()] = static_cast<char>(azar() & 0xFF);
         Probar(m);
     }
+}
+
+}  // namespace
+
+TEST(ReplayDelLector, SobreviveALibrosDaniados) {
+    std::string bueno = LibroDePrueba();
+    ASSERT_GT(bueno.size(), 100u);
+    ProbarDaniado(bueno, 12345);
     SUCCEED();
 }
 
@@ -71,10 +76,7 @@ TEST(ReplayDelLector, SobreviveAPresentacionesDaniadas) {
                        2, {}},
                       {tervoxa::prueba::Marcador(2, "C", "idx=\"1\"", "0 0 100 100", cuerpo), 3, {}}};
     const std::string bueno = tervoxa::prueba::PresentacionBytes(d);
-    Probar(bueno);
-    for (std::size_t corte = 0; corte < bueno.size(); corte += std::max<std::size_t>(1, bueno.size() / 64)) {
-        Probar(bueno.substr(0, corte));
-    }
+    ProbarDaniado(bueno, 4242);
     // The parts' XML damaged inside a sound zip, so the views meet it.
     for (const char* parte : {"/ppt/slides/slide1.xml", "/ppt/slides/slide2.xml", "/ppt/slideMasters/slideMaster1.xml",
                               "/ppt/presentation.xml", "/ppt/theme/theme1.xml"}) {
@@ -91,13 +93,6 @@ TEST(ReplayDelLector, SobreviveAPresentacionesDaniadas) {
             q.PonerBytes(parte, m);
             Probar(q.AMemoria());
         }
-    }
-    std::mt19937 azar(4242);
-    for (int i = 0; i < 300; ++i) {
-        std::string m = bueno;
-        int cambios = 1 + static_cast<int>(azar() % 8);
-        for (int k = 0; k < cambios; ++k) m[azar() % m.size()] = static_cast<char>(azar() & 0xFF);
-        Probar(m);
     }
     SUCCEED();
 }
