@@ -105,9 +105,11 @@ diapo::PlaceholderFormat Shape::PlaceholderFormat() const {
 }
 
 std::vector<pugi::xml_node> Shape::Cadena() const {
-    std::vector<pugi::xml_node> r{nodo_};
     auto ph = MarcadorDe(nodo_);
-    if (!ph) return r;
+    if (!ph) return {nodo_};
+    auto& recordada = p_->Recordado(nodo_.internal_object(), 3);
+    if (recordada) return *std::static_pointer_cast<const std::vector<pugi::xml_node>>(recordada);
+    std::vector<pugi::xml_node> r{nodo_};
     auto sup = SuperioresDe(*p_, *parte_);
     if (sup.diseno) {
         if (auto f = MarcadorEn(*p_, *sup.diseno, ph)) {
@@ -118,6 +120,7 @@ std::vector<pugi::xml_node> Shape::Cadena() const {
     if (sup.patron) {
         if (auto f = MarcadorEn(*p_, *sup.patron, ph)) r.push_back(f);
     }
+    recordada = std::make_shared<const std::vector<pugi::xml_node>>(r);
     return r;
 }
 

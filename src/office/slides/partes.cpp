@@ -1,5 +1,8 @@
 #include "office/slides/partes.hpp"
 
+#include <map>
+#include <sstream>
+
 #include "office/slides/falla.hpp"
 #include "office/xml/colores.hpp"
 #include "office/xml/elementos.hpp"
@@ -285,6 +288,36 @@ void EscribirColorDeTema(pugi::xml_node relleno, long numero) {
 }
 
 // ---------------------------------------------------------------- text inheritance
+namespace {
+
+// What every shape of a part shares in its chain: the master's text
+// styles, the presentation's default, the colours and the theme's fonts.
+struct ContextoDeParte {
+    pugi::xml_node estilos;  // the master's <p:txStyles>
+    pugi::xml_node porDefecto;
+    Colores colores;
+    std::string fuenteMayor, fuenteMenor;
+    // The run bases of shapes without list styles, by their font reference.
+    mutable std::map<std::string, std::shared_ptr<std::array<std::shared_ptr<const void>, 9>>> bases;
+};
+
+std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::string& parte) {
+    auto raiz = p.RaizDe(parte);
+    auto& recordado = p.Recordado(raiz.internal_object(), 4);
+    if (recordado) return std::static_pointer_cast<const ContextoDeParte>(recordado);
+    auto c = std::make_shared<ContextoDeParte>();
+    std::string patron = Local(raiz) == "sldMaster" ? parte : SuperioresDe(p, parte).patron.value_or("");
+    if (!patron.empty()) c->estilos = HijoL(p.RaizDe(patron), "txStyles");
+    c->porDefecto = HijoL(p.Raiz(), "defaultTextStyle");
+    c->colores = ColoresDe(p, parte);
+    c->fuenteMayor = FuenteDeTema(c->colores.tema, "+mj-lt");
+    c->fuenteMenor = FuenteDeTema(c->colores.tema, "+mn-lt");
+    recordado = c;
+    return c;
+}
+
+}  // namespace
+
 std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto& p = s.Parent();
     auto& recordada = p.Recordado(s.Xml().internal_object(), 1);
@@ -293,23 +326,33 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto& c = *nueva;
     auto cadena = s.Cadena();
     for (auto f : cadena) {
-        c.cuerpos.push_back(HijoL(HijoL(f, "txBody"), "bodyPr"));
-        c.listas.push_back(HijoL(HijoL(f, "txBody"), "lstStyle"));
+        auto cuerpo = HijoL(f, "txBody");
+        c.cuerpos.push_back(HijoL(cuerpo, "bodyPr"));
+        // An empty list style adds nothing to the chain.
+        if (auto lista = HijoL(cuerpo, "lstStyle"); lista.first_child()) c.listas.push_back(lista);
     }
-    auto raiz = p.RaizDe(s.Parte());
-    std::string patron = Local(raiz) == "sldMaster" ? s.Parte() : SuperioresDe(p, s.Parte()).patron.value_or("");
-    if (auto ph = MarcadorDe(s.Xml()); ph && !patron.empty()) {
-        auto estilos = HijoL(p.RaizDe(patron), "txStyles");
-        auto familia = FamiliaEnPatron(TipoDe(ph));
-        c.listas.push_back(HijoL(estilos, familia == "title"  ? "titleStyle"
-                                          : familia == "body" ? "bodyStyle"
-                                                              : "otherStyle"));
-    }
+    auto contexto = ContextoDe(p, s.Parte());
+    auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
-    c.porDefecto = HijoL(p.Raiz(), "defaultTextStyle");
-    c.colores = ColoresDe(p, s.Parte());
-    c.fuenteMayor = FuenteDeTema(c.colores.tema, "+mj-lt");
-    c.fuenteMenor = FuenteDeTema(c.colores.tema, "+mn-lt");
+    if (!ph && c.listas.empty()) {
+        std::ostringstream referencia;
+        c.referenciaDeFuente.print(referencia, "", pugi::format_raw);
+        auto& compartidas = contexto->bases[referencia.str()];
+        if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
+        c.bases = compartidas;
+    } else {
+        c.bases = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
+    }
+    if (ph && contexto->estilos) {
+        auto familia = FamiliaEnPatron(TipoDe(ph));
+        c.listas.push_back(HijoL(contexto->estilos, familia == "title"  ? "titleStyle"
+                                                    : familia == "body" ? "bodyStyle"
+                                                                        : "otherStyle"));
+    }
+    c.porDefecto = contexto->porDefecto;
+    c.colores = contexto->colores;
+    c.fuenteMayor = contexto->fuenteMayor;
+    c.fuenteMenor = contexto->fuenteMenor;
     recordada = nueva;
     return nueva;
 }

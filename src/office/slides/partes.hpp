@@ -82,8 +82,10 @@ struct CadenaDeTexto {
     Colores colores;
     std::string fuenteMayor, fuenteMenor;  // the theme's "+mj-lt" and "+mn-lt"
     // What a run without properties of its own takes at each level,
-    // resolved on first use (texto.cpp).
-    mutable std::array<std::shared_ptr<const void>, 9> bases;
+    // resolved on first use (texto.cpp); shared by the shapes of a part
+    // whose chains are alike (no list style of their own, the same font
+    // reference).
+    std::shared_ptr<std::array<std::shared_ptr<const void>, 9>> bases;
     mutable std::array<std::optional<std::vector<pugi::xml_node>>, 9> niveles;  // Niveles without the default
 };
 // Kept by the presentation until the next change (Presentation::Recordado).

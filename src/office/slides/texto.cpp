@@ -601,7 +601,7 @@ struct BaseDeNivel {
 };
 
 const BaseDeNivel& Base(const CadenaDeTexto& c, int nivel) {
-    auto& b = c.bases[static_cast<std::size_t>(nivel)];
+    auto& b = (*c.bases)[static_cast<std::size_t>(nivel)];
     if (b) return *std::static_pointer_cast<const BaseDeNivel>(b);
     auto base = std::make_shared<BaseDeNivel>();
     for (std::size_t i = 0; i < base->atributos.size(); ++i) {
