@@ -140,11 +140,11 @@ void Presentation::Cargar(std::string_view bytes) {
     // to a missing part is refused by the package layer).
     for (auto& lista : {"sldIdLst", "sldMasterIdLst"}) {
         for (auto e : HijoL(raiz, lista).children()) {
-            auto rel = paquete_->RelacionPorId(principal_, RIdDe(e));
+            const auto id = RIdDe(e);
+            auto rel = paquete_->RelacionPorId(principal_, id);
             if (!rel) {
                 paquete_.reset();
-                Falla(err::DefinidoPorAplicacion,
-                      "La presentación nombra una relación que no existe: " + RIdDe(e) + ".");
+                Falla(err::DefinidoPorAplicacion, "La presentación nombra una relación que no existe: " + id + ".");
             }
             (void)paquete_->ParteDestino(principal_, *rel);
         }

@@ -822,7 +822,8 @@ std::vector<pugi::xml_node> PonerVineta(const TextRange& r, const char* elemento
 }  // namespace
 
 long ParagraphFormat::Alignment() const {
-    const auto& c = *CadenaDe(rango_->Forma());
+    auto cadena = CadenaDe(rango_->Forma());
+    const auto& c = *cadena;
     auto ps = rango_->Parrafos();
     long primero = -1;
     for (auto p : ps) {
