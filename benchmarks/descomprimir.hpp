@@ -1,13 +1,17 @@
 #pragma once
 // What the document-model benchmarks share: the baseline they are measured
 // against (only unzipping a package with libzip and parsing its XML parts
-// with pugixml) and a timer.
+// with pugixml), a timer, and the run that prints both side by side.
 #include <zip.h>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
@@ -54,6 +58,28 @@ double Milisegundos(F&& f, int veces) {
         if (lote == 0 || ms < mejor) mejor = ms;
     }
     return mejor;
+}
+
+// A benchmark's main: the registered benchmarks, then the plain summary
+// the model is held to (`crudo` and `modelo` timed `veces` times each), the
+// ratio and the process's peak memory. `titulo` names the document,
+// `queHaceElModelo` what the model side does.
+template <class C, class M>
+int CompararConCrudo(int argc, char** argv, const char* titulo, const char* queHaceElModelo, C&& crudo, M&& modelo,
+                     int veces) {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    double msCrudo = Milisegundos(crudo, veces);
+    double msModelo = Milisegundos(modelo, veces);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("\n%s:\n"
+                "  solo descomprimir y parsear: %.2f ms\n  %s: %.2f ms\n"
+                "  proporción modelo / crudo: %.2f (límite 2.00)\n  memoria máxima del proceso: %ld KiB\n",
+                titulo, msCrudo, queHaceElModelo, msModelo, msModelo / msCrudo, uso.ru_maxrss);
+    return 0;
 }
 
 }  // namespace tervoxa::bench

@@ -4,12 +4,7 @@
 // the same parts with libzip and pugixml (the model should stay within 2×
 // that). Prints both times, their ratio and the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <malloc.h>
-
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -118,23 +113,13 @@ void BM_ModeloFuenteYParrafo(benchmark::State& st) {
 }
 BENCHMARK(BM_ModeloFuenteYParrafo)->Unit(benchmark::kMillisecond);
 
-using tervoxa::bench::Milisegundos;
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    double crudo = Milisegundos([] { return bench::SoloDescomprimirYParsear(Archivo()); }, 10);
-    double modelo = Milisegundos(ResolverTodo, 10);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("\ndocumento de 300 párrafos, 10 tablas, 30 comentarios, 20 campos:\n"
-                "  solo descomprimir y parsear: %.2f ms\n  modelo, Font y ParagraphFormat de cada párrafo: %.2f ms\n"
-                "  proporción modelo / crudo: %.2f (límite 2.00)\n  memoria máxima del proceso: %ld KiB\n",
-                crudo, modelo, modelo / crudo, uso.ru_maxrss);
+    bench::CompararConCrudo(
+        argc, argv, "documento de 300 párrafos, 10 tablas, 30 comentarios, 20 campos",
+        "modelo, Font y ParagraphFormat de cada párrafo", [] { return bench::SoloDescomprimirYParsear(Archivo()); },
+        ResolverTodo, 10);
     std::filesystem::remove(Archivo());
     return 0;
 }

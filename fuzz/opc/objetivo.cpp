@@ -8,6 +8,7 @@
 #include "office/opc/paquete.hpp"
 #include "office/sheet/lectura.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/slides/modelo.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/relaciones.hpp"
 #include "runtime/error.hpp"
@@ -80,6 +81,54 @@ void ProbarDocumento(std::string_view bytes) {
     }
 }
 
+// The bytes as a presentation: every shape's geometry and kind, the fonts
+// and bullets of its text, its fill and line, the layouts and masters.
+void ProbarPresentacion(std::string_view bytes) {
+    try {
+        diapo::Presentation p("/tmp/fuzz.pptx", bytes);
+        (void)p.PageSetup().SlideSize();
+        (void)p.HasTitleMaster();
+        for (long d = 1; d <= p.Designs().Count() && d <= 10; ++d) {
+            (void)p.Designs().Item(d).Name();
+            auto disenos = p.Designs().Item(d).SlideMaster().CustomLayouts();
+            for (long i = 1; i <= disenos.Count() && i <= 20; ++i) (void)disenos.Item(i).Name();
+        }
+        long formas = 0;
+        for (auto& s : p.Slides().Range()) {
+            try {
+                (void)s.Layout();
+                (void)s.SlideID();
+                auto shapes = s.Shapes();
+                for (long i = 1; i <= shapes.Count() && formas < 500; ++i, ++formas) {
+                    auto f = shapes.Item(i);
+                    (void)f.Type();
+                    (void)f.AutoShapeType();
+                    (void)f.Left();
+                    (void)f.Height();
+                    (void)f.Rotation();
+                    (void)f.Fill().ForeColor().RGB();
+                    (void)f.Line().Weight();
+                    if (f.EsMarcador()) (void)f.PlaceholderFormat().Type();
+                    if (!f.HasTextFrame()) continue;
+                    auto t = f.TextFrame().TextRange();
+                    (void)t.Text();
+                    (void)f.TextFrame().VerticalAnchor();
+                    for (long k = 1; k <= t.ParagraphsCount() && k <= 20; ++k) {
+                        auto par = t.Paragraphs(k);
+                        (void)par.Font().Name();
+                        (void)par.Font().Size();
+                        (void)par.Font().Color().RGB();
+                        (void)par.ParagraphFormat().Bullet().Character();
+                        (void)par.IndentLevel();
+                    }
+                    (void)t.LinesCount();
+                }
+            } catch (const ErrorDeEjecucion&) {
+            }
+        }
+    } catch (const ErrorDeEjecucion&) {
+    }
+}
 }  // namespace
 
 std::string PaqueteDeDocumento(std::string_view texto) {
@@ -192,6 +241,7 @@ int ProbarPaqueteYLibro(const std::uint8_t* datos, std::size_t tam) {
     // The fuzzer changes the document's XML itself through this one (a
     // change inside a zip entry only breaks its checksum).
     if (auto zip = PaqueteDeDocumento(bytes); !zip.empty()) ProbarDocumento(zip);
+    ProbarPresentacion(bytes);
     return 0;
 }
 

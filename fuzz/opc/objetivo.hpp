@@ -1,6 +1,6 @@
 #pragma once
-// The fuzzed entry: read bytes as a package, then as a workbook and as a
-// word-processing document, and touch what a grader would. Any
+// The fuzzed entry: read bytes as a package, then as a workbook, as a
+// word-processing document and as a presentation, and touch what a grader would. Any
 // ErrorDeEjecucion is an accepted outcome; a crash,
 // a leak or another exception is a fault.
 #include <cstddef>

@@ -7,6 +7,7 @@
 
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::hoja {
 
@@ -37,16 +38,7 @@ void Worksheet::Delete() {
 
     // The relationship from the workbook and the part with its own relationships.
     const std::string rid = entrada_.attribute("r:id").as_string();
-    const std::string rels = opc::Paquete::NombreDeRelaciones(libro.ParteLibro());
-    if (p.Existe(rels)) {
-        auto raiz = p.Xml(rels).document_element();
-        for (auto r : raiz.children("Relationship")) {
-            if (rid == r.attribute("Id").as_string()) {
-                raiz.remove_child(r);
-                break;
-            }
-        }
-    }
+    xml::QuitarRelacion(p, libro.ParteLibro(), rid);
     const std::string parte = parte_;
     p.Eliminar(opc::Paquete::NombreDeRelaciones(parte));
     p.Eliminar(parte);

@@ -37,23 +37,31 @@ std::string ArgbDeColor(long color) {
     return s;
 }
 
-long AplicarTinte(long color, double tinte) {
-    if (tinte == 0.0) return color;
+namespace {
+
+struct Hsl {
+    double h, s, l;
+};
+
+Hsl AHsl(long color) {
     double r = Rojo(color) / 255.0, g = Verde(color) / 255.0, b = Azul(color) / 255.0;
     double mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    double l = (mx + mn) / 2.0;
-    double h = 0.0, s = 0.0;
+    Hsl c{0.0, 0.0, (mx + mn) / 2.0};
     if (mx != mn) {
         double d = mx - mn;
-        s = l > 0.5 ? d / (2.0 - mx - mn) : d / (mx + mn);
-        if (mx == r) h = (g - b) / d + (g < b ? 6.0 : 0.0);
-        else if (mx == g) h = (b - r) / d + 2.0;
-        else h = (r - g) / d + 4.0;
-        h /= 6.0;
+        c.s = c.l > 0.5 ? d / (2.0 - mx - mn) : d / (mx + mn);
+        if (mx == r) c.h = (g - b) / d + (g < b ? 6.0 : 0.0);
+        else if (mx == g) c.h = (b - r) / d + 2.0;
+        else c.h = (r - g) / d + 4.0;
+        c.h /= 6.0;
     }
-    if (tinte < 0) l = l * (1.0 + tinte);
-    else l = l * (1.0 - tinte) + tinte;
-    auto hue = [](double p, double q, double t) {
+    return c;
+}
+
+int A8(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+long DeHsl(Hsl c) {
+    auto tono = [](double p, double q, double t) {
         if (t < 0) t += 1;
         if (t > 1) t -= 1;
         if (t < 1.0 / 6) return p + (q - p) * 6 * t;
@@ -61,18 +69,55 @@ long AplicarTinte(long color, double tinte) {
         if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
         return p;
     };
-    double rr, gg, bb;
-    if (s == 0) {
-        rr = gg = bb = l;
-    } else {
-        double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-        double p = 2 * l - q;
-        rr = hue(p, q, h + 1.0 / 3);
-        gg = hue(p, q, h);
-        bb = hue(p, q, h - 1.0 / 3);
+    double l = std::clamp(c.l, 0.0, 1.0), s = std::clamp(c.s, 0.0, 1.0);
+    if (s == 0) return Rgb(A8(l), A8(l), A8(l));
+    double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+    double p = 2 * l - q;
+    return Rgb(A8(tono(p, q, c.h + 1.0 / 3)), A8(tono(p, q, c.h)), A8(tono(p, q, c.h - 1.0 / 3)));
+}
+
+double ALineal(int c) {
+    double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+int DeLineal(double v) {
+    v = std::clamp(v, 0.0, 1.0);
+    return A8(v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055);
+}
+
+// Each component moved in linear RGB by `f(component)`.
+template <class F>
+long EnLineal(long color, F f) {
+    return Rgb(DeLineal(f(ALineal(Rojo(color)))), DeLineal(f(ALineal(Verde(color)))), DeLineal(f(ALineal(Azul(color)))));
+}
+
+}  // namespace
+
+long AplicarTinte(long color, double tinte) {
+    if (tinte == 0.0) return color;
+    auto c = AHsl(color);
+    c.l = tinte < 0 ? c.l * (1.0 + tinte) : c.l * (1.0 - tinte) + tinte;
+    return DeHsl(c);
+}
+
+long AplicarModificadores(long color, pugi::xml_node elementoDeColor) {
+    for (auto m : elementoDeColor.children()) {
+        auto nombre = Local(m);
+        double v = m.attribute("val").as_double() / 100000.0;
+        if (nombre == "lumMod" || nombre == "lumOff" || nombre == "satMod") {
+            auto c = AHsl(color);
+            if (nombre == "lumMod") c.l *= v;
+            else if (nombre == "lumOff") c.l += v;
+            else c.s *= v;
+            color = DeHsl(c);
+        } else if (nombre == "tint") {
+            color = EnLineal(color, [v](double x) { return x * v + (1.0 - v); });
+        } else if (nombre == "shade") {
+            color = EnLineal(color, [v](double x) { return x * v; });
+        }
     }
-    auto a8 = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-    return Rgb(a8(rr), a8(gg), a8(bb));
+    return color;
 }
 
 pugi::xml_node EsquemaDeColores(pugi::xml_node tema) { return HijoL(HijoL(tema, "themeElements"), "clrScheme"); }

@@ -27,6 +27,12 @@ std::string ArgbDeColor(long color);  // "FFRRGGBB"
 // becomes L × (1 − tint) + tint, or L × (1 + tint).
 long AplicarTinte(long color, double tinte);
 
+// A DrawingML colour's modifiers applied in document order: the children
+// lumMod, lumOff, satMod (HSL, in thousandths of a percent), tint and shade
+// (towards white or black in linear RGB) of a colour element such as
+// <a:schemeClr>. Modifiers it does not know are passed over.
+long AplicarModificadores(long color, pugi::xml_node elementoDeColor);
+
 // The colour scheme (<a:clrScheme>) of a theme part's root element.
 pugi::xml_node EsquemaDeColores(pugi::xml_node tema);
 // One colour of a scheme by its local name ("dk1", "accent2", "hlink"):

@@ -70,6 +70,18 @@ std::string Relacionar(opc::Paquete& p, std::string_view origen, std::string_vie
     return p.AgregarRelacion(origen, tipo, RutaRelativa(origen, destino));
 }
 
+void QuitarRelacion(opc::Paquete& p, std::string_view origen, std::string_view id) {
+    const std::string rels = opc::Paquete::NombreDeRelaciones(origen);
+    if (!p.Existe(rels)) return;
+    auto raiz = p.Xml(rels).document_element();
+    for (auto r : raiz.children("Relationship")) {
+        if (id == r.attribute("Id").as_string()) {
+            raiz.remove_child(r);
+            return;
+        }
+    }
+}
+
 std::string ParteLibre(const opc::Paquete& p, std::string_view base, std::string_view extension) {
     for (int i = 1;; ++i) {
         std::string n = std::string(base) + std::to_string(i) + std::string(extension);

@@ -39,6 +39,9 @@ std::vector<std::string> PartesRelacionadas(const opc::Paquete& p, std::string_v
 // relationship's id, one the part's relationships do not use yet.
 std::string Relacionar(opc::Paquete& p, std::string_view origen, std::string_view tipo, std::string_view destino);
 
+// Removes relationship `id` of `origen`, if there is one.
+void QuitarRelacion(opc::Paquete& p, std::string_view origen, std::string_view id);
+
 // A part name the package does not hold yet: `base`, the smallest number
 // from 1 that makes it free, and `extension` ("/xl/charts/chart" and ".xml"
 // give "/xl/charts/chart3.xml" when charts 1 and 2 exist).

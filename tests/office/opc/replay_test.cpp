@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "../slides/presentacion_de_prueba.hpp"
 #include "objetivo.hpp"
+#include "office/opc/paquete.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
@@ -39,6 +41,21 @@ void Probar(const std::string& s) {
     tervoxa::fuzz::ProbarPaqueteYLibro(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
+// A sound package, 64 of its truncations and 300 copies with a few bytes flipped.
+void ProbarDaniado(const std::string& bueno, unsigned semilla) {
+    Probar(bueno);
+    for (std::size_t corte = 0; corte < bueno.size(); corte += std::max<std::size_t>(1, bueno.size() / 64)) {
+        Probar(bueno.substr(0, corte));
+    }
+    std::mt19937 azar(semilla);
+    for (int i = 0; i < 300; ++i) {
+        std::string m = bueno;
+        int cambios = 1 + static_cast<int>(azar() % 8);
+        for (int k = 0; k < cambios; ++k) m[azar() % m.size()] = static_cast<char>(azar() & 0xFF);
+        Probar(m);
+    }
+}
+
 // An XML text changed in one to three places: a character replaced or
 // inserted (mostly one that matters to the syntax), or a few erased.
 std::string Cambiado(std::string m, std::mt19937& azar, std::string_view especiales) {
@@ -60,16 +77,41 @@ std::string Cambiado(std::string m, std::mt19937& azar, std::string_view especia
 TEST(ReplayDelLector, SobreviveALibrosDaniados) {
     std::string bueno = LibroDePrueba();
     ASSERT_GT(bueno.size(), 100u);
-    Probar(bueno);
-    for (std::size_t corte = 0; corte < bueno.size(); corte += std::max<std::size_t>(1, bueno.size() / 64)) {
-        Probar(bueno.substr(0, corte));
-    }
-    std::mt19937 azar(12345);
-    for (int i = 0; i < 300; ++i) {
-        std::string m = bueno;
-        int cambios = 1 + static_cast<int>(azar() % 8);
-        for (int k = 0; k < cambios; ++k) m[azar() % m.size()] = static_cast<char>(azar() & 0xFF);
-        Probar(m);
+    ProbarDaniado(bueno, 12345);
+    SUCCEED();
+}
+
+// A presentation with placeholders, shapes, bullets and styles, its
+// truncations and byte flips.
+TEST(ReplayDelLector, SobreviveAPresentacionesDaniadas) {
+    const std::string cuerpo = "<a:bodyPr anchor=\"ctr\"/><a:lstStyle/><a:p><a:pPr lvl=\"1\"><a:buChar char=\"q\"/></a:pPr>"
+                               "<a:r><a:rPr sz=\"2000\"/><a:t>Uno</a:t></a:r><a:br/><a:fld id=\"{1}\" type=\"slidenum\"><a:t>1</a:t></a:fld></a:p>";
+    tervoxa::prueba::PresentacionAMano d;
+    d.diapositivas = {{tervoxa::prueba::Marcador(2, "T", "type=\"title\"", {}, "<a:p><a:r><a:t>Título</a:t></a:r></a:p>") +
+                           tervoxa::prueba::Forma(3, "F", "<a:prstGeom prst=\"rect\"/>",
+                                                  "<p:style><a:lnRef idx=\"2\"><a:schemeClr val=\"accent1\"/></a:lnRef>"
+                                                  "<a:fillRef idx=\"2\"><a:schemeClr val=\"accent1\"/></a:fillRef>"
+                                                  "<a:effectRef idx=\"0\"/><a:fontRef idx=\"minor\"/></p:style>", cuerpo),
+                       2, {}},
+                      {tervoxa::prueba::Marcador(2, "C", "idx=\"1\"", "0 0 100 100", cuerpo), 3, {}}};
+    const std::string bueno = tervoxa::prueba::PresentacionBytes(d);
+    ProbarDaniado(bueno, 4242);
+    // The parts' XML damaged inside a sound zip, so the views meet it.
+    for (const char* parte : {"/ppt/slides/slide1.xml", "/ppt/slides/slide2.xml", "/ppt/slideMasters/slideMaster1.xml",
+                              "/ppt/presentation.xml", "/ppt/theme/theme1.xml"}) {
+        auto p = tervoxa::opc::Paquete::DesdeMemoria(bueno);
+        const std::string xml = p.Bytes(parte);
+        std::mt19937 azarXml(99);
+        for (int i = 0; i < 40; ++i) {
+            auto q = tervoxa::opc::Paquete::DesdeMemoria(bueno);
+            std::string m = xml.substr(0, xml.size() * static_cast<std::size_t>(i) / 40);
+            if (i % 2) {
+                m = xml;
+                for (int k = 0; k < 4; ++k) m[azarXml() % m.size()] = "<>/=\"a:p0 "[azarXml() % 11];
+            }
+            q.PonerBytes(parte, m);
+            Probar(q.AMemoria());
+        }
     }
     SUCCEED();
 }

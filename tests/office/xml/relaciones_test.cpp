@@ -169,3 +169,16 @@ TEST(Relaciones, ParteLibreTomaElPrimerNumeroSinUsar) {
     p.PonerBytes("/XL/Media/Image1.PNG", "");  // part names ignore case
     EXPECT_EQ(xml::ParteLibre(p, "/xl/media/image", ".png"), "/xl/media/image2.png");
 }
+
+TEST(Relaciones, QuitarRelacionSoloQuitaEsaId) {
+    auto p = ConRelaciones("/ppt/presentation.xml",
+                           Rel("rId1", kTipoImagen, "media/a.png") + Rel("rId2", kTipoImagen, "media/b.png"),
+                           {"/ppt/media/a.png", "/ppt/media/b.png"});
+    xml::QuitarRelacion(p, "/ppt/presentation.xml", "rId1");
+    xml::QuitarRelacion(p, "/ppt/presentation.xml", "rId9");  // not there: nothing happens
+    xml::QuitarRelacion(p, "/ppt/otra.xml", "rId1");          // no relationships at all
+    auto rels = p.Relaciones("/ppt/presentation.xml");
+    ASSERT_EQ(rels.size(), 1u);
+    EXPECT_EQ(rels[0].id, "rId2");
+    EXPECT_TRUE(p.Existe("/ppt/media/a.png"));  // the part itself stays
+}

@@ -1,0 +1,192 @@
+// Shapes: the program's numbers for kinds, presets and placeholders, names,
+// geometry from the transform or the placeholders above, the 1/8-point
+// rounding, rotation, and the shapes the model adds.
+#include <gtest/gtest.h>
+
+#include "office/slides/falla.hpp"
+#include "office/slides/modelo.hpp"
+#include "presentacion_de_prueba.hpp"
+#include "support/errores.hpp"
+
+using namespace tervoxa;
+using namespace tervoxa::diapo;
+using soporte::NumeroDeError;
+
+namespace {
+
+std::string Xfrm(const char* x, const char* y, const char* cx, const char* cy, const char* rot = nullptr) {
+    std::string s = "<a:xfrm";
+    if (rot) s.append(" rot=\"").append(rot).append("\"");
+    s.append("><a:off x=\"").append(x).append("\" y=\"").append(y).append("\"/><a:ext cx=\"").append(cx);
+    return s.append("\" cy=\"").append(cy).append("\"/></a:xfrm>");
+}
+
+std::string Marco(int id, const char* nombre, const char* uri, const char* datos) {
+    std::string s = "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"";
+    s.append(nombre).append("\"/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>");
+    s.append("<p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></p:xfrm><a:graphic><a:graphicData uri=\"");
+    return s.append(uri).append("\">").append(datos).append("</a:graphicData></a:graphic></p:graphicFrame>");
+}
+
+TEST(Shapes, KindsAndPresetsReadAsTheProgramsNumbers) {
+    const std::string rect = "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>";
+    std::string formas =
+        prueba::Forma(2, "Autoforma", rect) +
+        prueba::Forma(3, "Cuadro", rect, {}, "<a:bodyPr/><a:p/>", "<p:cNvSpPr txBox=\"1\"/>") +
+        prueba::Forma(4, "Libre", "<a:custGeom><a:pathLst/></a:custGeom>") +
+        prueba::Marcador(5, "Marcador", "type=\"ftr\" idx=\"11\"") +
+        "<p:pic><p:nvPicPr><p:cNvPr id=\"6\" name=\"Imagen\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill/>"
+        "<p:spPr><a:prstGeom prst=\"rect\"/></p:spPr></p:pic>"
+        "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"7\" name=\"Grupo\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/></p:grpSp>"
+        "<p:cxnSp><p:nvCxnSpPr><p:cNvPr id=\"8\" name=\"Línea\"/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr>"
+        "<p:spPr><a:prstGeom prst=\"line\"/></p:spPr></p:cxnSp>" +
+        Marco(9, "Tabla", "http://schemas.openxmlformats.org/drawingml/2006/table", "<a:tbl/>") +
+        Marco(10, "SmartArt", "http://schemas.openxmlformats.org/drawingml/2006/diagram", "<dgm:relIds xmlns:dgm=\"urn:d\"/>") +
+        Marco(11, "Incrustado", "http://schemas.openxmlformats.org/presentationml/2006/ole", "<p:oleObj progId=\"Excel.Sheet.12\"/>") +
+        Marco(12, "Vinculado", "http://schemas.openxmlformats.org/presentationml/2006/ole",
+              "<p:oleObj progId=\"Excel.Sheet.12\"><p:link/></p:oleObj>") +
+        "<p:contentPart r:id=\"rId9\"/>";
+    Presentation p("x.pptx", prueba::UnaDiapositiva(formas, 5));
+    auto shapes = p.Slides().Item(1).Shapes();
+    struct Caso {
+        const char* nombre;
+        long tipo, autoforma;
+    };
+    const Caso casos[] = {
+        {"Autoforma", msoAutoShape, 1}, {"Cuadro", msoTextBox, 1},       {"Libre", msoFreeform, 138},
+        {"Marcador", msoPlaceholder, 1}, {"Imagen", msoPicture, 1},       {"Grupo", msoGroup, -2},
+        {"Línea", msoLine, 138},         {"Tabla", msoTable, 138},        {"SmartArt", msoSmartArt, -2},
+        {"Incrustado", msoEmbeddedOLEObject, 138}, {"Vinculado", msoLinkedOLEObject, 138},
+    };
+    ASSERT_EQ(shapes.Count(), 12);
+    for (auto& c : casos) {
+        EXPECT_EQ(shapes.Item(c.nombre).Type(), c.tipo) << c.nombre;
+        EXPECT_EQ(shapes.Item(c.nombre).AutoShapeType(), c.autoforma) << c.nombre;
+    }
+    EXPECT_EQ(shapes.Item(12).Type(), msoInkComment);
+    EXPECT_EQ(shapes.Item("Cuadro").HasTextFrame(), msoTrue);
+    EXPECT_EQ(shapes.Item("Imagen").HasTextFrame(), msoFalse);
+    EXPECT_EQ(NumeroDeError([&] { shapes.Item("Imagen").TextFrame(); }), errp::NoEncontrado);
+    EXPECT_EQ(NumeroDeError([&] { shapes.Item("Nadie"); }), errp::NoEncontrado);
+    EXPECT_EQ(shapes.PlaceholdersCount(), 1);
+    EXPECT_EQ(shapes.Placeholders(1).Name(), "Marcador");
+}
+
+TEST(Shapes, PresetNumbersBothWays) {
+    const std::pair<const char*, long> casos[] = {
+        {"rect", 1}, {"roundRect", 5}, {"triangle", 7}, {"ellipse", 9}, {"rightArrow", 33},
+        {"stripedRightArrow", 49}, {"homePlate", 51}, {"chevron", 52}, {"flowChartDecision", 63},
+        {"star5", 92}, {"wedgeRectCallout", 105}, {"actionButtonReturn", 133}, {"actionButtonHome", 126},
+    };
+    for (auto& [prst, n] : casos) {
+        EXPECT_EQ(NumeroDeAutoforma(prst), n) << prst;
+        EXPECT_EQ(PresetDeAutoforma(n), prst) << n;
+    }
+    EXPECT_EQ(NumeroDeAutoforma("noExiste"), msoShapeNotPrimitive);
+}
+
+TEST(Shapes, PlaceholderKindsReadAsTheProgramsNumbers) {
+    const std::tuple<const char*, bool, long> casos[] = {
+        {"title", false, 1}, {"body", false, 2}, {"ctrTitle", false, 3}, {"subTitle", false, 4},
+        {"title", true, 5},  {"body", true, 6},  {"", false, 7},         {"obj", true, 17},
+        {"chart", false, 8}, {"tbl", false, 12}, {"sldNum", false, 13},  {"hdr", false, 14},
+        {"ftr", false, 15},  {"dt", false, 16},  {"pic", false, 18},     {"dgm", false, 11},
+    };
+    for (auto& [tipo, vertical, n] : casos) EXPECT_EQ(NumeroDeMarcador(tipo, vertical), n) << tipo << vertical;
+    Presentation p("x.pptx", prueba::UnaDiapositiva(
+                                 prueba::Marcador(2, "V", "type=\"body\" orient=\"vert\" idx=\"1\"") +
+                                 prueba::Forma(3, "Forma", "<a:prstGeom prst=\"rect\"/>")));
+    auto shapes = p.Slides().Item(1).Shapes();
+    EXPECT_EQ(shapes.Item("V").PlaceholderFormat().Type(), 6);
+    EXPECT_EQ(NumeroDeError([&] { shapes.Item("Forma").PlaceholderFormat(); }), errp::NoEncontrado);
+}
+
+// The program reports lengths to the nearest 1/8 point: what the editor
+// stores in 1/100 mm reads as the program measured it.
+TEST(Geometry, EighthOfAPointRounding) {
+    const std::pair<long long, double> casos[] = {
+        {3810254, 300},      // centred by the editor: 300.02
+        {228219, 18},        // an 18-point arrow the editor stores as 17.97
+        {719138, 56.625},    {5886450, 463.5}, {5057775, 398.25}, {1800225, 141.75},
+        {1123950, 88.5},     {714375, 56.25},  {15875, 1.25},     {6697663, 527.375},
+        {2376488, 187.125},  {2339975, 184.25}, {0, 0},           {-12700, -1},
+    };
+    for (auto& [emu, puntos] : casos) EXPECT_EQ(PuntosDeEmu(emu), puntos) << emu;
+    EXPECT_EQ(EmuDePuntos(56.625), 719138);
+    EXPECT_EQ(EmuDePuntos(300), 3810000);
+}
+
+TEST(Geometry, FromTheTransformOrTheLayoutThenTheMaster) {
+    std::string formas =
+        prueba::Forma(2, "Flecha", "<a:prstGeom prst=\"rightArrow\"/>" + Xfrm("3810254", "1841500", "2339975", "228219", "16200000")) +
+        prueba::Marcador(3, "Título 1", "type=\"title\"") + prueba::Marcador(4, "Contenido", "idx=\"2\"") +
+        prueba::Marcador(5, "Propio", "idx=\"1\"", "12700 25400 38100 50800");
+    Presentation p("x.pptx", prueba::UnaDiapositiva(formas, 3));
+    auto shapes = p.Slides().Item(1).Shapes();
+    struct Caso {
+        const char* nombre;
+        double izq, arriba, ancho, alto;
+    };
+    const Caso casos[] = {
+        {"Flecha", 300, 145, 184.25, 18},
+        {"Título 1", 36, 21.625, 648, 90},        // the layout has none: the master's title
+        {"Contenido", 366, 126, 318, 356.375},   // the layout's second content (idx 2)
+        {"Propio", 1, 2, 3, 4},
+    };
+    for (auto& c : casos) {
+        auto s = shapes.Item(c.nombre);
+        EXPECT_EQ(s.Left(), c.izq) << c.nombre;
+        EXPECT_EQ(s.Top(), c.arriba) << c.nombre;
+        EXPECT_EQ(s.Width(), c.ancho) << c.nombre;
+        EXPECT_EQ(s.Height(), c.alto) << c.nombre;
+    }
+    EXPECT_EQ(shapes.Item("Flecha").Rotation(), 270);
+    EXPECT_EQ(shapes.Item("Título 1").Rotation(), 0);
+    // Setting one measure of an inheriting placeholder keeps the others.
+    auto t = shapes.Item("Título 1");
+    t.Width(100.5);
+    EXPECT_EQ(t.Left(), 36);
+    EXPECT_EQ(t.Width(), 100.5);
+    EXPECT_EQ(t.Height(), 90);
+    t.Rotation(-90);
+    EXPECT_EQ(t.Rotation(), 270);
+    EXPECT_EQ(t.Xml().child("p:spPr").child("a:xfrm").attribute("rot").as_llong(), 16200000);
+    EXPECT_EQ(t.Xml().child("p:spPr").child("a:xfrm").child("a:ext").attribute("cx").as_llong(), 1276350);
+}
+
+TEST(Shapes, AddShapeLooksAsTheProgramMakesIt) {
+    Presentation p("x.pptx", prueba::UnaDiapositiva(prueba::Marcador(2, "Título 1", "type=\"title\"")));
+    auto shapes = p.Slides().Item(1).Shapes();
+    auto r = shapes.AddShape(1, 56.625, 463.5, 398.25, 141.75);
+    auto t = shapes.AddShape(7, 10, 10, 10, 10);
+    auto e = shapes.AddShape(9, 10, 10, 10, 10);
+    EXPECT_EQ(r.Name(), "Rectángulo 2");
+    EXPECT_EQ(t.Name(), "Triángulo isósceles 3");
+    EXPECT_EQ(e.Name(), "Elipse 4");
+    EXPECT_EQ(e.Id(), 5);
+    EXPECT_EQ(r.Type(), msoAutoShape);
+    EXPECT_EQ(t.AutoShapeType(), 7);
+    EXPECT_EQ(r.Left(), 56.625);
+    EXPECT_EQ(r.Top(), 463.5);
+    EXPECT_EQ(r.Width(), 398.25);
+    EXPECT_EQ(r.Height(), 141.75);
+    // Line, fill and font from the theme with accent 1, text centred in the light colour.
+    EXPECT_EQ(r.Fill().Visible(), msoTrue);
+    EXPECT_EQ(r.Fill().ForeColor().RGB(), 0xBD814F);
+    EXPECT_EQ(r.Fill().ForeColor().ObjectThemeColor(), 5);
+    EXPECT_EQ(r.Line().Visible(), msoTrue);
+    EXPECT_EQ(r.Line().Weight(), 2);
+    EXPECT_EQ(r.TextFrame().VerticalAnchor(), 3);
+    r.TextFrame().TextRange().Text("Hola");
+    EXPECT_EQ(r.TextFrame().TextRange().Font().Color().RGB(), 0xFFFFFF);
+    EXPECT_EQ(r.TextFrame().TextRange().Font().Name(), "Calibri");
+    EXPECT_EQ(r.TextFrame().TextRange().ParagraphFormat().Alignment(), 2);
+    EXPECT_EQ(NumeroDeError([&] { shapes.AddShape(5000, 0, 0, 1, 1); }), err::LlamadaNoValida);
+    r.Name("Otro");
+    EXPECT_EQ(shapes.Item("Otro").Id(), 3);
+    t.Delete();
+    EXPECT_EQ(shapes.Count(), 3);
+    EXPECT_EQ(shapes.Item(3).Name(), "Elipse 4");
+}
+
+}  // namespace
