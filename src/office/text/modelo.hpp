@@ -73,6 +73,7 @@ public:
     class Fields Fields() const;
     class FormFields FormFields() const;
     class Hyperlinks Hyperlinks() const;
+    class Tables Tables() const;  // the tables the range meets (tablas.hpp)
     bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
 
 private:
@@ -183,6 +184,7 @@ public:
     class Bookmarks Bookmarks();
     class Comments Comments();
     class XMLNodes XMLNodes();
+    class Tables Tables();  // top-level tables in document order (tablas.hpp)
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
@@ -359,3 +361,4 @@ private:
 #include "office/text/marcadores.hpp"
 #include "office/text/comentarios.hpp"
 #include "office/text/seleccion.hpp"
+#include "office/text/tablas.hpp"

@@ -58,6 +58,12 @@ public:
     texto::Font Font() const;
     texto::ParagraphFormat ParagraphFormat() const;
     texto::Paragraphs Paragraphs() const { return Range().Paragraphs(); }
+    // The tables the selection meets; the rows, columns and cells it meets
+    // of the innermost table at its start (tablas.hpp), 5941 outside a table.
+    class Tables Tables() const;
+    class Rows Rows() const;
+    class Columns Columns() const;
+    class Cells Cells() const;
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst.
     void GoTo(long que, long cual = wdGoToNext, long cuantos = 1, std::string_view nombre = {});
     long MoveRight(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);
