@@ -223,6 +223,7 @@ const Historia& Document::Principal() {
 void Document::MarcarCambiado() {
     guardado_ = false;
     principal_.reset();
+    for (auto& [clave, otra] : otras_) otra.historia.reset();
     resolucion_.reset();
     numeracion_.reset();
     estilos_.reset();

@@ -79,7 +79,7 @@ long CodigoDeSubrayado(std::string_view v) {
 // ends count only when the range holds nothing else.
 Tramos TramosDeRun(const Range& r) {
     auto& doc = r.Parent();
-    const auto& h = doc.Principal();
+    const auto& h = r.Story();
     const auto& res = doc.Resolver();
     Tramos runs, marcas;
     // A run's characters lie together: a new node starts a new part.

@@ -5,6 +5,7 @@
 // of a story as historia.hpp builds them; failures are ErrorDeEjecucion
 // with the numbers callers branch on (falla.hpp).
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,11 +53,14 @@ inline constexpr long wdNoProtection = -1, wdAllowOnlyRevisions = 0, wdAllowOnly
 inline constexpr long wdUndefined = 9999999;
 
 // ---------------------------------------------------------------- Range
-// Characters [Start, End) of the main story of a document.
+// Characters [Start, End) of a story of a document: the main story, or the
+// one whose blocks `historia` holds (a header, a note, a text box).
 class Range {
 public:
-    Range(Document& doc, long inicio, long fin);
+    Range(Document& doc, long inicio, long fin, pugi::xml_node historia = {});
     Document& Parent() const { return *doc_; }
+    const texto::Historia& Story() const;
+    pugi::xml_node StoryXml() const { return historia_; }  // null for the main story
     long Start() const { return inicio_; }
     long End() const { return fin_; }
     void SetRange(long inicio, long fin);
@@ -74,12 +78,17 @@ public:
     class FormFields FormFields() const;
     class Hyperlinks Hyperlinks() const;
     class Tables Tables() const;  // the tables the range meets (tablas.hpp)
-    bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
+    class Sections Sections() const;  // the sections it meets (secciones.hpp)
+    class PageSetup PageSetup() const;
+    bool operator==(const Range& o) const {
+        return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_ && historia_ == o.historia_;
+    }
 
 private:
     Document* doc_;
     long inicio_;
     long fin_;
+    pugi::xml_node historia_;
 };
 
 // Ranges in order: the base of Characters and Words.
@@ -92,12 +101,13 @@ public:
     Range operator()(long indice) const { return Item(indice); }
 
 protected:
-    ColeccionDeRangos(Document& doc, std::vector<std::pair<long, long>> tramos)
-        : doc_(&doc), tramos_(std::move(tramos)) {}
+    ColeccionDeRangos(Document& doc, std::vector<std::pair<long, long>> tramos, pugi::xml_node historia = {})
+        : doc_(&doc), tramos_(std::move(tramos)), historia_(historia) {}
 
 private:
     Document* doc_;
     std::vector<std::pair<long, long>> tramos_;
+    pugi::xml_node historia_;
 };
 
 class Characters : public ColeccionDeRangos {
@@ -112,15 +122,18 @@ public:
 
 class Paragraph {
 public:
-    Paragraph(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
+    Paragraph(Document& doc, std::size_t indice, pugi::xml_node historia = {})
+        : doc_(&doc), indice_(indice), historia_(historia) {}
     texto::Range Range() const;
     class ParagraphFormat Format() const;
     std::string Style() const;  // the name its paragraph style shows
     pugi::xml_node Xml() const;
 
 private:
+    const Historia& Story() const;
     Document* doc_;
-    std::size_t indice_;  // in the main story's paragraphs
+    std::size_t indice_;  // in its story's paragraphs
+    pugi::xml_node historia_;
 };
 
 // The paragraphs that meet a range, in document order (those in table
@@ -137,6 +150,7 @@ public:
 private:
     Document* doc_;
     std::vector<std::size_t> indices_;
+    pugi::xml_node historia_;
 };
 
 // ---------------------------------------------------------------- Document
@@ -185,6 +199,8 @@ public:
     class Comments Comments();
     class XMLNodes XMLNodes();
     class Tables Tables();  // top-level tables in document order (tablas.hpp)
+    class Sections Sections();  // secciones.hpp
+    class PageSetup PageSetup();  // over all its sections
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
@@ -215,6 +231,10 @@ public:
     // The main story as the view currently counts it (rebuilt after a
     // change or when the view's ShowAll flag turns).
     const Historia& Principal();
+    // Another story, by the element that holds its blocks (<w:hdr>,
+    // <w:footnote>, <w:txbxContent> ...); `parte` names the part whose
+    // relationships its hyperlinks use. A null element is the main story.
+    const Historia& HistoriaDe(pugi::xml_node contenedor, std::string_view parte = {});
     bool MostrarTodo() const;  // whether the view shows hidden text
     void MarcarCambiado();
 
@@ -237,6 +257,12 @@ private:
     std::unique_ptr<Resolucion> resolucion_;
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
+    struct OtraHistoria {
+        std::string parte;
+        std::unique_ptr<Historia> historia;
+        bool conTodo = false;
+    };
+    std::map<const void*, OtraHistoria> otras_;  // historias.cpp
     std::pair<long, long> seleccion_{0, 0};
 };
 
@@ -316,6 +342,7 @@ public:
     texto::Documents Documents() { return texto::Documents(*this); }
     Document& ActiveDocument();  // 4248 when no document is open
     class Selection Selection();  // of the active document (seleccion.hpp)
+    class WordBasic WordBasic();  // secciones.hpp
     bool HayDocumentoActivo() const { return activo_ != nullptr; }
     void ChangeFileOpenDirectory(const std::filesystem::path& carpeta);
     const std::filesystem::path& CarpetaActual() const { return carpeta_; }
@@ -362,3 +389,4 @@ private:
 #include "office/text/comentarios.hpp"
 #include "office/text/seleccion.hpp"
 #include "office/text/tablas.hpp"
+#include "office/text/secciones.hpp"

@@ -64,6 +64,12 @@ public:
     class Rows Rows() const;
     class Columns Columns() const;
     class Cells Cells() const;
+    // The sections the selection meets and their page set-up; in a header
+    // or footer view, the header or footer of the section at its start
+    // (secciones.hpp).
+    class Sections Sections() const;
+    class PageSetup PageSetup() const;
+    class HeaderFooter HeaderFooter() const;
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst.
     void GoTo(long que, long cual = wdGoToNext, long cuantos = 1, std::string_view nombre = {});
     long MoveRight(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);

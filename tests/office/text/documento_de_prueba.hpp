@@ -81,6 +81,29 @@ inline std::string ConParte(const std::string& bytes, const std::string& parte, 
     return p.AMemoria();
 }
 
+// A package with more XML parts related from the main part, each by a
+// relationship of type kRel + `tipo` ("header", "footnotes"); every
+// `marca` written in the main part ("@H1@") becomes that relationship's id.
+struct ParteNueva {
+    std::string marca;
+    std::string parte;
+    std::string xml;
+    std::string tipo;
+};
+inline std::string ConPartes(const std::string& bytes, const std::vector<ParteNueva>& partes) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    auto doc = p.Bytes("/word/document.xml");
+    for (const auto& n : partes) {
+        opc::ParsearXmlSeguro(p.NuevaXml(n.parte, "application/xml"), n.xml, n.parte);
+        auto id = xml::Relacionar(p, "/word/document.xml", std::string(xml::kRel) + n.tipo, n.parte);
+        for (auto i = doc.find(n.marca); !n.marca.empty() && i != std::string::npos; i = doc.find(n.marca, i)) {
+            doc.replace(i, n.marca.size(), id);
+        }
+    }
+    p.PonerBytes("/word/document.xml", doc);
+    return p.AMemoria();
+}
+
 // A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.
 inline std::string P(std::string_view texto) {
     return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";
