@@ -80,6 +80,11 @@ public:
     class Tables Tables() const;  // the tables the range meets (tablas.hpp)
     class Sections Sections() const;  // the sections it meets (secciones.hpp)
     class PageSetup PageSetup() const;
+    // Notes whose marks lie in the range, and the options of its sections (notas.hpp).
+    class Notes Footnotes() const;
+    class Notes Endnotes() const;
+    class NoteOptions FootnoteOptions() const;
+    class NoteOptions EndnoteOptions() const;
     bool operator==(const Range& o) const {
         return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_ && historia_ == o.historia_;
     }
@@ -201,6 +206,9 @@ public:
     class Tables Tables();  // top-level tables in document order (tablas.hpp)
     class Sections Sections();  // secciones.hpp
     class PageSetup PageSetup();  // over all its sections
+    class Notes Footnotes();  // notas.hpp
+    class Notes Endnotes();
+    class Background Background();  // the page colour (fondo.hpp)
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
@@ -390,3 +398,5 @@ private:
 #include "office/text/seleccion.hpp"
 #include "office/text/tablas.hpp"
 #include "office/text/secciones.hpp"
+#include "office/text/notas.hpp"
+#include "office/text/fondo.hpp"

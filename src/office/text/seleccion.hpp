@@ -70,6 +70,11 @@ public:
     class Sections Sections() const;
     class PageSetup PageSetup() const;
     class HeaderFooter HeaderFooter() const;
+    // Notes whose marks the selection holds and its sections' options (notas.hpp).
+    class Notes Footnotes() const;
+    class Notes Endnotes() const;
+    class NoteOptions FootnoteOptions() const;
+    class NoteOptions EndnoteOptions() const;
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst.
     void GoTo(long que, long cual = wdGoToNext, long cuantos = 1, std::string_view nombre = {});
     long MoveRight(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);
