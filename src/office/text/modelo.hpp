@@ -85,6 +85,7 @@ public:
     class Notes Endnotes() const;
     class NoteOptions FootnoteOptions() const;
     class NoteOptions EndnoteOptions() const;
+    class Shapes InlineShapes() const;  // those whose character lies in the range (formas.hpp)
     bool operator==(const Range& o) const {
         return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_ && historia_ == o.historia_;
     }
@@ -209,9 +210,18 @@ public:
     class Notes Footnotes();  // notas.hpp
     class Notes Endnotes();
     class Background Background();  // the page colour (fondo.hpp)
+    class Shapes Shapes();  // floating drawings (formas.hpp)
+    class Shapes InlineShapes();
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
+    // The drawings Shape::Select gave the selection, and where the selection
+    // stood then: once it moves, it holds no shapes (formas.hpp).
+    struct FormasElegidas {
+        std::vector<pugi::xml_node> nodos;
+        std::pair<long, long> donde{-1, -1};
+    };
+    FormasElegidas& FormasSeleccionadas() { return formas_; }
 
     // Document properties (propiedades.cpp): the built-in ones by number
     // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
@@ -272,6 +282,7 @@ private:
     };
     std::map<const void*, OtraHistoria> otras_;  // historias.cpp
     std::pair<long, long> seleccion_{0, 0};
+    FormasElegidas formas_;
 };
 
 // The format of a file's bytes: a WdSaveFormat value, or nullopt for what
@@ -400,3 +411,4 @@ private:
 #include "office/text/secciones.hpp"
 #include "office/text/notas.hpp"
 #include "office/text/fondo.hpp"
+#include "office/text/formas.hpp"

@@ -75,6 +75,8 @@ public:
     class Notes Endnotes() const;
     class NoteOptions FootnoteOptions() const;
     class NoteOptions EndnoteOptions() const;
+    class ShapeRange ShapeRange() const;  // formas.hpp
+    class Shapes InlineShapes() const;
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst.
     void GoTo(long que, long cual = wdGoToNext, long cuantos = 1, std::string_view nombre = {});
     long MoveRight(long unidad = wdCharacter, long cuantos = 1, long extender = wdMove);
