@@ -212,6 +212,13 @@ public:
     class Background Background();  // the page colour (fondo.hpp)
     class Shapes Shapes();  // floating drawings (formas.hpp)
     class Shapes InlineShapes();
+    class TablesOfContents TablesOfContents();  // indices.hpp
+    class MailMerge MailMerge();                // combinacion.hpp
+    class Subdocuments Subdocuments();          // subdocumentos.hpp
+    bool IsMasterDocument();
+    class Template AttachedTemplate();          // bloques.hpp
+    // Sub-documents read for their text, by path, for as long as this document lives.
+    std::map<std::string, std::unique_ptr<Document>>& SubdocumentosLeidos() { return subdocs_; }
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
@@ -283,6 +290,7 @@ private:
     std::map<const void*, OtraHistoria> otras_;  // historias.cpp
     std::pair<long, long> seleccion_{0, 0};
     FormasElegidas formas_;
+    std::map<std::string, std::unique_ptr<Document>> subdocs_;
 };
 
 // The format of a file's bytes: a WdSaveFormat value, or nullopt for what
@@ -327,6 +335,10 @@ struct Window {
         bool ReadingLayout = false;
         bool ShowXMLMarkup = false;
         bool ShowRevisionsAndComments = true;
+        // Revision balloons: lines to the text, and the margin they stand in
+        // (wdLeftMargin 0, wdRightMargin 1).
+        bool RevisionsBalloonShowConnectingLines = true;
+        long RevisionsBalloonSide = 1;
     } View;
     bool DocumentMap = false;
     long PanesCount = 1;  // Panes.Count
@@ -412,3 +424,7 @@ private:
 #include "office/text/notas.hpp"
 #include "office/text/fondo.hpp"
 #include "office/text/formas.hpp"
+#include "office/text/indices.hpp"
+#include "office/text/combinacion.hpp"
+#include "office/text/subdocumentos.hpp"
+#include "office/text/bloques.hpp"
