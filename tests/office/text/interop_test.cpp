@@ -3,11 +3,11 @@
 // thing LibreOffice writes its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "documento_de_prueba.hpp"
+#include "guardado_por_libreoffice.hpp"
 #include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
 #include "support/sistema.hpp"
@@ -40,13 +40,7 @@ protected:
     static void SetUpTestSuite() {
         if (!soporte::HaySoffice(false)) return;
         carpeta_.emplace("text_interop");
-        auto origen = carpeta_->Escribe("original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
-        auto salida = carpeta_->Ruta() / "salida";
-        std::filesystem::create_directories(salida);
-        std::string cmd = "timeout 180 soffice --headless --norestore -env:UserInstallation=file://" +
-                          (carpeta_->Ruta() / "perfil").string() + " --convert-to 'docx:MS Word 2007 XML' --outdir '" +
-                          salida.string() + "' '" + origen.string() + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) guardado_ = salida / "original.docx";
+        guardado_ = prueba::GuardarConLibreOffice(*carpeta_, "original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
     }
     static void TearDownTestSuite() { carpeta_.reset(); }
     void SetUp() override {
