@@ -654,7 +654,7 @@ GroupShapes Shape::GroupItems() const {
 
 texto::OLEFormat Shape::OLEFormat() const {
     if (!d_.ole) Falla(err::LlamadaNoValida, "La forma no es un objeto incrustado.");
-    return texto::OLEFormat(d_.ole);
+    return texto::OLEFormat(*doc_, d_.ole, d_.nodo, d_.parte);
 }
 
 bool Shape::HasChart() const { return Uri() == "chart"; }

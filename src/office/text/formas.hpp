@@ -6,6 +6,7 @@
 // alternate-content block counts once, by its first choice. Pictures,
 // autoshapes, text boxes with their stories, WordArt, groups, charts,
 // SmartArt with the shapes of its drawing part, and embedded objects.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "office/text/modelo.hpp"
 #include "office/text/relleno.hpp"
+#include "runtime/variant.hpp"
 
 namespace tervoxa::texto {
 
@@ -73,16 +75,41 @@ struct TextEffectFormat {
     std::string Text;
 };
 
+// The data sheet of an embedded chart: the cells of the workbook stream
+// its object keeps, Cells(1, 1) being the sheet's top-left corner.
+class DataSheet {
+public:
+    explicit DataSheet(std::map<std::pair<long, long>, Variant> celdas) : celdas_(std::move(celdas)) {}
+    Variant Cells(long fila, long columna) const;  // Empty for a cell without value
+
+private:
+    std::map<std::pair<long, long>, Variant> celdas_;
+};
+
+// An embedded object (<o:OLEObject>) of the shape `forma`; `parte` is the
+// part whose relationships name its data and its picture.
 class OLEFormat {
 public:
-    explicit OLEFormat(pugi::xml_node ole) : ole_(ole) {}
+    OLEFormat(Document& doc, pugi::xml_node ole, pugi::xml_node forma, std::string parte)
+        : doc_(&doc), ole_(ole), forma_(forma), parte_(std::move(parte)) {}
     std::string ProgId() const;
     std::string ClassType() const { return ProgId(); }
     bool DisplayAsIcon() const;
+    // The caption under the icon: the label a packaged file keeps, else
+    // the text drawn in the object's picture (incrustados.cpp).
+    std::string IconLabel() const;
+    // The data sheet of an embedded chart (incrustados.cpp); a broken
+    // object gives a run-time error 1004.
+    texto::DataSheet DataSheet() const;
     pugi::xml_node Xml() const { return ole_; }
 
 private:
+    std::string Datos() const;   // the embedded object's bytes
+    std::string Imagen() const;  // the bytes of its picture, "" without one
+    Document* doc_;
     pugi::xml_node ole_;
+    pugi::xml_node forma_;
+    std::string parte_;
 };
 
 class Shape;
