@@ -96,7 +96,7 @@ bool ArchivoCompuesto::Es(std::string_view bytes) { return bytes.substr(0, 8) ==
 
 ArchivoCompuesto ArchivoCompuesto::Leer(std::string_view b) {
     if (!Es(b) || b.size() < 512) Danado("no empieza como un archivo compuesto");
-    Lector l{b};
+    Lector l{b, 512, {}};
     auto desplazamiento = U16(b, 0x1E);
     if (desplazamiento != 9 && desplazamiento != 12) Danado("el tamaño de sector no es válido");
     l.sector = std::size_t{1} << desplazamiento;

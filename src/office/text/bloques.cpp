@@ -52,7 +52,7 @@ BuildingBlockEntries::BuildingBlockEntries(Document* plantilla) : doc_(plantilla
 }
 
 BuildingBlock BuildingBlockEntries::Item(long i) const {
-    if (i < 1 || i > Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return BuildingBlock(*doc_, partes_[static_cast<std::size_t>(i - 1)]);
 }
 

@@ -8,10 +8,7 @@ namespace tervoxa::texto {
 using xml::AtributoL;
 using xml::HijoL;
 
-pugi::xml_node MailMerge::Xml() const {
-    auto parte = xml::ParteRelacionada(doc_->Paquete(), doc_->ParteDocumento(), "settings");
-    return parte ? HijoL(doc_->Paquete().Xml(*parte).document_element(), "mailMerge") : pugi::xml_node();
-}
+pugi::xml_node MailMerge::Xml() const { return HijoL(ConfiguracionDe(*doc_), "mailMerge"); }
 
 long MailMerge::MainDocumentType() const {
     auto mm = Xml();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "office/text/falla.hpp"
+#include "office/text/mixto.hpp"
 #include "office/xml/colores.hpp"
 #include "office/xml/elementos.hpp"
 #include "office/xml/formas.hpp"
@@ -25,7 +26,6 @@ namespace {
 constexpr double kEmu = 12700.0;  // EMU per point
 constexpr char32_t kObjeto = 1;
 
-[[noreturn]] void NoExiste() { Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe."); }
 
 bool EsFormaVml(pugi::xml_node n) {
     static const std::string_view kFormas[] = {"shape", "rect", "roundrect", "oval", "line", "polyline",
@@ -226,7 +226,7 @@ ShapeRange Selection::ShapeRange() const {
 }
 
 Shape Shapes::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Shape(*doc_, dibujos_[static_cast<std::size_t>(i - 1)]);
 }
 
@@ -235,16 +235,16 @@ Shape Shapes::Item(std::string_view nombre) const {
         Shape s(*doc_, d);
         if (UCase(s.Name()) == UCase(nombre)) return s;
     }
-    NoExiste();
+    FallaMiembroInexistente();
 }
 
 const Shape& GroupShapes::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return formas_[static_cast<std::size_t>(i - 1)];
 }
 
 Shape ShapeRange::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Shape(*doc_, dibujos_[static_cast<std::size_t>(i - 1)]);
 }
 
@@ -252,13 +252,9 @@ namespace {
 template <class T, class F>
 T ComunDe(const ShapeRange& r, T mixto, F valor) {
     if (r.Count() == 0) Falla(err::ObjetoNoEstablecido, "La selección no contiene ninguna forma.");
-    std::optional<T> comun;
-    for (long i = 1; i <= r.Count(); ++i) {
-        T v = valor(r.Item(i));
-        if (!comun) comun = v;
-        else if (*comun != v) return mixto;
-    }
-    return *comun;
+    ValorComun<T> c;
+    for (long i = 1; i <= r.Count() && !c.mixto; ++i) c.Ver(valor(r.Item(i)));
+    return c.O(mixto, mixto);
 }
 }  // namespace
 

@@ -64,7 +64,7 @@ TablesOfContents::TablesOfContents(Document& doc) : doc_(&doc) {
 }
 
 TableOfContents TablesOfContents::Item(long i) const {
-    if (i < 1 || i > Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return TableOfContents(*doc_, campos_[static_cast<std::size_t>(i - 1)]);
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "office/text/falla.hpp"
+#include "office/text/mixto.hpp"
 #include "office/xml/elementos.hpp"
 #include "office/xml/relaciones.hpp"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr char32_t kMarcaNota = 2;
 
 bool Toca(long inicio, long fin, long pos) { return inicio == fin ? pos == inicio : (inicio <= pos && pos < fin); }
-
-pugi::xml_node Configuracion(Document& doc) {
-    auto parte = xml::ParteRelacionada(doc.Paquete(), doc.ParteDocumento(), "settings");
-    return parte ? doc.Paquete().Xml(*parte).document_element() : pugi::xml_node();
-}
 
 // The notes of one kind the main story refers to, in the order of their marks.
 std::vector<NotaDeHistoria> NotasDe(Document& doc, bool alFinal) {
@@ -117,7 +113,7 @@ Notes::Notes(Document& doc, bool alFinal, long inicio, long fin)
 }
 
 Note Notes::Item(long i) const {
-    if (i < 1 || i > Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Note(*doc_, notas_[static_cast<std::size_t>(i - 1)], i);
 }
 
@@ -127,24 +123,12 @@ NoteOptions Notes::Opciones() const { return NoteOptions(*doc_, SeccionesEn(*doc
 pugi::xml_node NoteOptions::Propiedad(pugi::xml_node sectPr, std::string_view nombre) const {
     std::string_view pr = alFinal_ ? "endnotePr" : "footnotePr";
     if (auto e = HijoL(HijoL(sectPr, pr), nombre)) return e;
-    return HijoL(HijoL(Configuracion(*doc_), pr), nombre);
+    return HijoL(HijoL(ConfiguracionDe(*doc_), pr), nombre);
 }
 
-namespace {
-template <class F>
-long Comun(const std::vector<pugi::xml_node>& secciones, F valor) {
-    std::optional<long> comun;
-    for (auto s : secciones) {
-        long v = valor(s);
-        if (!comun) comun = v;
-        else if (*comun != v) return wdUndefined;
-    }
-    return comun.value_or(wdUndefined);
-}
-}  // namespace
 
 long NoteOptions::Location() const {
-    return Comun(secciones_, [&](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [&](pugi::xml_node s) {
         auto v = AtributoL(Propiedad(s, "pos"), "val");
         if (alFinal_) return v == "sectEnd" ? wdEndOfSection : wdEndOfDocument;
         return v == "beneathText" ? wdBeneathText : wdBottomOfPage;
@@ -152,7 +136,7 @@ long NoteOptions::Location() const {
 }
 
 long NoteOptions::NumberStyle() const {
-    return Comun(secciones_, [&](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [&](pugi::xml_node s) {
         auto v = AtributoL(Propiedad(s, "numFmt"), "val");
         if (v.empty()) return alFinal_ ? wdNoteNumberStyleLowercaseRoman : wdNoteNumberStyleArabic;
         return EstiloDeNumeroDeNota(v);
@@ -160,14 +144,14 @@ long NoteOptions::NumberStyle() const {
 }
 
 long NoteOptions::StartingNumber() const {
-    return Comun(secciones_, [&](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [&](pugi::xml_node s) {
         auto v = AtributoL(Propiedad(s, "numStart"), "val");
         return v.empty() ? 1L : std::atol(v.c_str());
     });
 }
 
 long NoteOptions::NumberingRule() const {
-    return Comun(secciones_, [&](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [&](pugi::xml_node s) {
         auto v = AtributoL(Propiedad(s, "numRestart"), "val");
         if (v == "eachSect") return wdRestartSection;
         if (v == "eachPage") return wdRestartPage;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "office/text/falla.hpp"
+#include "office/text/mixto.hpp"
 #include "office/xml/elementos.hpp"
 #include "office/xml/relaciones.hpp"
 
@@ -16,32 +17,19 @@ using xml::HijoL;
 using xml::Local;
 
 namespace {
-[[noreturn]] void NoExiste() { Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe."); }
-
-template <class T>
-T Comun(const std::vector<pugi::xml_node>& secciones, T mixto, const auto& valor) {
-    std::optional<T> comun;
-    for (auto s : secciones) {
-        T v = valor(s);
-        if (!comun) comun = v;
-        else if (*comun != v) return mixto;
-    }
-    return comun.value_or(mixto);
-}
-
 long Logico(bool v) { return v ? -1 : 0; }
 
 bool Activo(pugi::xml_node padre, std::string_view local) { return Activado(padre, local).value_or(false); }
-
-pugi::xml_node Configuracion(Document& doc) {
-    auto parte = xml::ParteRelacionada(doc.Paquete(), doc.ParteDocumento(), "settings");
-    return parte ? doc.Paquete().Xml(*parte).document_element() : pugi::xml_node();
-}
 
 bool Toca(long inicio, long fin, long a, long b) {
     return inicio == fin ? (a <= inicio && (inicio < b || (inicio == b && a == b))) : (a < fin && b > inicio);
 }
 }  // namespace
+
+pugi::xml_node ConfiguracionDe(Document& doc) {
+    auto parte = xml::ParteRelacionada(doc.Paquete(), doc.ParteDocumento(), "settings");
+    return parte ? doc.Paquete().Xml(*parte).document_element() : pugi::xml_node();
+}
 
 // ---------------------------------------------------------------- tables of codes
 long TamanoDePapel(double ancho, double alto) {
@@ -108,7 +96,7 @@ Sections::Sections(Document& doc, long inicio, long fin) : doc_(&doc), todas_(Se
 }
 
 Section Sections::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Section(*doc_, todas_, indices_[static_cast<std::size_t>(i - 1)]);
 }
 
@@ -156,7 +144,7 @@ HeaderFooter Selection::HeaderFooter() const {
 
 // ---------------------------------------------------------------- headers and footers
 HeaderFooter HeadersFooters::Item(long tipo) const {
-    if (tipo < wdHeaderFooterPrimary || tipo > wdHeaderFooterEvenPages) NoExiste();
+    if (tipo < wdHeaderFooterPrimary || tipo > wdHeaderFooterEvenPages) FallaMiembroInexistente();
     return HeaderFooter(*doc_, secciones_, indice_, tipo, encabezados_);
 }
 
@@ -204,7 +192,7 @@ Range HeaderFooter::Range() const {
 bool HeaderFooter::Exists() const {
     if (tipo_ == wdHeaderFooterPrimary) return true;
     if (tipo_ == wdHeaderFooterFirstPage) return Activo(secciones_[indice_].sectPr, "titlePg");
-    return Activo(Configuracion(*doc_), "evenAndOddHeaders");
+    return Activo(ConfiguracionDe(*doc_), "evenAndOddHeaders");
 }
 
 bool HeaderFooter::LinkToPrevious() const {
@@ -213,14 +201,14 @@ bool HeaderFooter::LinkToPrevious() const {
 
 // ---------------------------------------------------------------- page numbers
 long PageNumbers::NumberStyle() const {
-    return Comun<long>(secciones_, wdUndefined, [](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [](pugi::xml_node s) {
         auto f = AtributoL(HijoL(s, "pgNumType"), "fmt");
         return EstiloDeNumeroDePagina(f.empty() ? "decimal" : f);
     });
 }
 
 long PageNumbers::StartingNumber() const {
-    return Comun<long>(secciones_, wdUndefined,
+    return Comun<long>(secciones_, wdUndefined, wdUndefined,
                        [](pugi::xml_node s) { return std::atol(AtributoL(HijoL(s, "pgNumType"), "start").c_str()); });
 }
 
@@ -248,7 +236,7 @@ double Twips(pugi::xml_node sectPr, const char* elemento, const char* atributo) 
 }  // namespace
 
 double PageSetup::Medida(const char* elemento, const char* atributo) const {
-    return Comun<double>(secciones_, wdUndefined,
+    return Comun<double>(secciones_, wdUndefined, wdUndefined,
                          [&](pugi::xml_node s) { return Twips(s, elemento, atributo) / 20.0; });
 }
 
@@ -265,7 +253,7 @@ double PageSetup::PageHeight() const { return Medida("pgSz", "h"); }
 // The orientation the page size states; a size written without it is
 // landscape when wider than high.
 long PageSetup::Orientation() const {
-    return Comun<long>(secciones_, wdUndefined, [](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [](pugi::xml_node s) {
         auto o = AtributoL(HijoL(s, "pgSz"), "orient");
         if (!o.empty()) return o == "landscape" ? wdOrientLandscape : wdOrientPortrait;
         return Twips(s, "pgSz", "w") > Twips(s, "pgSz", "h") ? wdOrientLandscape : wdOrientPortrait;
@@ -273,12 +261,12 @@ long PageSetup::Orientation() const {
 }
 
 long PageSetup::PaperSize() const {
-    return Comun<long>(secciones_, wdUndefined,
+    return Comun<long>(secciones_, wdUndefined, wdUndefined,
                        [](pugi::xml_node s) { return TamanoDePapel(Twips(s, "pgSz", "w"), Twips(s, "pgSz", "h")); });
 }
 
 long PageSetup::SectionStart() const {
-    return Comun<long>(secciones_, wdUndefined, [](pugi::xml_node s) {
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [](pugi::xml_node s) {
         auto t = AtributoL(HijoL(s, "type"), "val");
         if (t == "continuous") return wdSectionContinuous;
         if (t == "nextColumn") return wdSectionNewColumn;
@@ -289,17 +277,17 @@ long PageSetup::SectionStart() const {
 }
 
 long PageSetup::DifferentFirstPageHeaderFooter() const {
-    return Comun<long>(secciones_, wdUndefined, [](pugi::xml_node s) { return Logico(Activo(s, "titlePg")); });
+    return Comun<long>(secciones_, wdUndefined, wdUndefined, [](pugi::xml_node s) { return Logico(Activo(s, "titlePg")); });
 }
 
-long PageSetup::MirrorMargins() const { return Logico(Activo(Configuracion(*doc_), "mirrorMargins")); }
+long PageSetup::MirrorMargins() const { return Logico(Activo(ConfiguracionDe(*doc_), "mirrorMargins")); }
 
 long PageSetup::OddAndEvenPagesHeaderFooter() const {
-    return Logico(Activo(Configuracion(*doc_), "evenAndOddHeaders"));
+    return Logico(Activo(ConfiguracionDe(*doc_), "evenAndOddHeaders"));
 }
 
 TextColumns PageSetup::TextColumns() const {
-    return texto::TextColumns(Comun<long>(secciones_, wdUndefined, [](pugi::xml_node s) {
+    return texto::TextColumns(Comun<long>(secciones_, wdUndefined, wdUndefined, [](pugi::xml_node s) {
         auto cols = HijoL(s, "cols");
         auto n = AtributoL(cols, "num");
         long num = n.empty() ? 1 : std::atol(n.c_str());

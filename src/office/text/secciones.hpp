@@ -37,6 +37,8 @@ inline constexpr long wdSeekPrimaryHeader = 1, wdSeekFirstPageHeader = 2, wdSeek
 // the selection outside the header and footer views.
 inline constexpr long kNoDisponible = 4605;
 
+// The root of the document's settings part, null when it has none.
+pugi::xml_node ConfiguracionDe(Document& doc);
 // The page size's name as a WdPaperSize (either orientation), wdPaperCustom
 // for a size without one. Twips.
 long TamanoDePapel(double anchoTwips, double altoTwips);

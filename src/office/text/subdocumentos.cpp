@@ -27,7 +27,7 @@ Subdocuments::Subdocuments(Document& doc) {
 }
 
 const Subdocument& Subdocuments::Item(long i) const {
-    if (i < 1 || i > Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return subdocs_[static_cast<std::size_t>(i - 1)];
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "office/text/falla.hpp"
+#include "office/text/mixto.hpp"
 #include "office/xml/colores.hpp"
 #include "office/xml/elementos.hpp"
 
@@ -17,20 +18,8 @@ using xml::HijosL;
 using xml::Local;
 
 namespace {
-[[noreturn]] void NoExiste() { Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe."); }
-
 double Twips(const std::string& v) { return std::atof(v.c_str()) / 20.0; }
 
-template <class T>
-struct Comun {
-    std::optional<T> valor;
-    bool mixto = false;
-    void Ver(T v) {
-        if (!valor) valor = v;
-        else if (*valor != v) mixto = true;
-    }
-    T O(T siMixto, T siNada) const { return mixto ? siMixto : valor.value_or(siNada); }
-};
 
 // The cells and paragraphs of a table, in the order the story lays them out.
 void ParrafosEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera) {
@@ -233,7 +222,7 @@ std::shared_ptr<const ModeloDeTabla> TablaEn(Document& doc, long pos) {
 
 std::shared_ptr<const ModeloDeTabla> TablaDeSeleccion(Document& doc, long inicio) {
     auto m = TablaEn(doc, inicio);
-    if (!m) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    if (!m) FallaMiembroInexistente();
     return m;
 }
 }  // namespace
@@ -473,7 +462,7 @@ private:
 
 // ---------------------------------------------------------------- Tables
 Table Tables::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Table(*doc_, LeerTabla(*doc_, tablas_[static_cast<std::size_t>(i - 1)]));
 }
 
@@ -543,9 +532,9 @@ Columns Table::Columns() const {
 
 Cell Table::Cell(long fila, long columna) const {
     m_->Validar();
-    if (fila < 1 || fila > static_cast<long>(m_->filas.size())) NoExiste();
+    if (fila < 1 || fila > static_cast<long>(m_->filas.size())) FallaMiembroInexistente();
     const auto& f = m_->filas[static_cast<std::size_t>(fila - 1)];
-    if (columna < 1 || columna > static_cast<long>(f.celdas.size())) NoExiste();
+    if (columna < 1 || columna > static_cast<long>(f.celdas.size())) FallaMiembroInexistente();
     return texto::Cell(*doc_, m_, static_cast<std::size_t>(fila - 1), static_cast<std::size_t>(columna - 1));
 }
 
@@ -556,7 +545,7 @@ Range Table::Range() const { return texto::Range(*doc_, m_->inicio, m_->fin); }
 // read 9999999, unless the table itself sets one.
 Shading Table::Shading() const {
     Formatos f(*doc_, m_->tbl);
-    Comun<long> c;
+    ValorComun<long> c;
     for (const auto& fila : m_->filas) {
         for (const auto& celda : fila.celdas) c.Ver(SombreadoDeCelda(*doc_, f, *m_, celda));
     }
@@ -571,7 +560,7 @@ Shading Table::Shading() const {
 TableBorders Table::Borders() const {
     m_->Validar();
     Bordes b(*doc_, *m_);
-    std::vector<Comun<std::tuple<long, long, long>>> bordes(8);
+    std::vector<ValorComun<std::tuple<long, long, long>>> bordes(8);
     bool sombra = false;
     auto ver = [&](std::size_t i, const ValorDeBorde& v) { bordes[i].Ver({v.estilo, v.ancho, v.color}); };
     long filas = static_cast<long>(m_->filas.size());
@@ -644,30 +633,30 @@ bool Table::Uniform() const {
 
 // ---------------------------------------------------------------- Rows and Row
 Row Rows::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Row(*doc_, m_, desde_ + static_cast<std::size_t>(i - 1));
 }
 
 double Rows::Height() const {
-    Comun<double> c;
+    ValorComun<double> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Height());
     return c.O(wdUndefined, 0);
 }
 
 long Rows::HeightRule() const {
-    Comun<long> c;
+    ValorComun<long> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).HeightRule());
     return c.O(wdUndefined, wdRowHeightAuto);
 }
 
 long Rows::Alignment() const {
-    Comun<long> c;
+    ValorComun<long> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Alignment());
     return c.O(wdUndefined, wdAlignRowLeft);
 }
 
 Shading Rows::Shading() const {
-    Comun<long> c;
+    ValorComun<long> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Shading().BackgroundPatternColor());
     return texto::Shading(c.O(wdUndefined, kSinSombreado));
 }
@@ -713,7 +702,7 @@ long Row::Alignment() const {
 
 Shading Row::Shading() const {
     Formatos f(*doc_, m_->tbl);
-    Comun<long> c;
+    ValorComun<long> c;
     for (const auto& celda : m_->filas[fila_].celdas) c.Ver(SombreadoDeCelda(*doc_, f, *m_, celda));
     return texto::Shading(c.O(wdUndefined, kSinSombreado));
 }
@@ -724,25 +713,25 @@ bool Row::HeadingFormat() const {
 
 // ---------------------------------------------------------------- Cells and Cell
 Cell Cells::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     auto [f, c] = celdas_[static_cast<std::size_t>(i - 1)];
     return Cell(*doc_, m_, f, c);
 }
 
 double Cells::Width() const {
-    Comun<double> c;
+    ValorComun<double> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Width());
     return c.O(wdUndefined, 0);
 }
 
 double Cells::PreferredWidth() const {
-    Comun<double> c;
+    ValorComun<double> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).PreferredWidth());
     return c.O(wdUndefined, 0);
 }
 
 long Cells::VerticalAlignment() const {
-    Comun<long> c;
+    ValorComun<long> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).VerticalAlignment());
     return c.O(wdUndefined, wdCellAlignVerticalTop);
 }
@@ -799,18 +788,18 @@ Tables Cell::Tables() const { return texto::Tables(*doc_, TablasEn(C().tc)); }
 
 // ---------------------------------------------------------------- Columns and Column
 Column Columns::Item(long i) const {
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return Column(*doc_, m_, desde_ + i - 1);
 }
 
 double Columns::Width() const {
-    Comun<double> c;
+    ValorComun<double> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Width());
     return c.O(wdUndefined, 0);
 }
 
 double Columns::PreferredWidth() const {
-    Comun<double> c;
+    ValorComun<double> c;
     for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).PreferredWidth());
     return c.O(wdUndefined, 0);
 }
@@ -848,7 +837,7 @@ void Column::Select() const {
 // ---------------------------------------------------------------- TableBorders
 TableBorder TableBorders::Item(long i) const {
     if (i < 0) i = -i;
-    if (i < 1 || i > Count()) NoExiste();
+    if (i < 1 || i > Count()) FallaMiembroInexistente();
     return bordes_[static_cast<std::size_t>(i - 1)];
 }
 

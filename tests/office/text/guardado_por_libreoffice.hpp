@@ -7,7 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
+#include "support/sistema.hpp"
 
 namespace tervoxa::prueba {
 
@@ -24,5 +30,29 @@ inline std::filesystem::path GuardarConLibreOffice(const soporte::CarpetaTempora
     auto guardado = salida / std::filesystem::path(nombre).replace_extension(".docx");
     return std::filesystem::exists(guardado) ? guardado : std::filesystem::path();
 }
+
+// A suite over one document LibreOffice saved once for all its tests:
+// `Prueba` gives the document (static std::string Original()) and a name
+// for its folder (static constexpr const char* kNombre). Each test finds it
+// open in doc_; without soffice the tests are skipped.
+template <class Prueba>
+class GuardadoPorLibreOffice : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!soporte::HaySoffice(false)) return;
+        carpeta_.emplace(Prueba::kNombre);
+        guardado_ = GuardarConLibreOffice(*carpeta_, std::string(Prueba::kNombre) + ".docx", Prueba::Original());
+    }
+    static void TearDownTestSuite() { carpeta_.reset(); }
+    void SetUp() override {
+        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
+        ASSERT_FALSE(guardado_.empty()) << "LibreOffice no guardó el documento";
+        doc_ = &app_.Documents().Open(guardado_);
+    }
+    texto::Application app_;
+    texto::Document* doc_ = nullptr;
+    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
+    static inline std::filesystem::path guardado_;
+};
 
 }  // namespace tervoxa::prueba

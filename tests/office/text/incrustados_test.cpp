@@ -7,6 +7,7 @@
 
 #include "documento_de_prueba.hpp"
 #include "office/opc/compuesto.hpp"
+#include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
 #include "support/errores.hpp"
 
@@ -60,8 +61,11 @@ Document& ConObjeto(Application& app, const std::string& progId, const std::stri
     p.PonerBytes("/word/embeddings/oleObject1.bin", datos);
     p.PonerBytes("/word/media/image1.wmf", imagen);
     auto doc = p.Bytes("/word/document.xml");
-    auto ole = xml::Relacionar(p, "/word/document.xml", std::string(xml::kRel) + "oleObject", "/word/embeddings/oleObject1.bin");
-    auto img = xml::Relacionar(p, "/word/document.xml", std::string(xml::kRel) + "image", "/word/media/image1.wmf");
+    std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
+    tipoOle += "oleObject";
+    tipoImagen += "image";
+    auto ole = xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin");
+    auto img = xml::Relacionar(p, "/word/document.xml", tipoImagen, "/word/media/image1.wmf");
     doc.replace(doc.find("@IMG@"), 5, img);
     doc.replace(doc.find("@OLE@"), 5, ole);
     p.PonerBytes("/word/document.xml", doc);

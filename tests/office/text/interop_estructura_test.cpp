@@ -3,15 +3,10 @@
 // LibreOffice writes its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
-
 #include "documento_de_prueba.hpp"
 #include "guardado_por_libreoffice.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/colores.hpp"
-#include "support/archivos.hpp"
-#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::texto;
@@ -64,8 +59,14 @@ std::string Cuerpo() {
            tabla + caja + letras + prueba::P("Último");
 }
 
+class EstructuraGuardadaPorLibreOffice : public prueba::GuardadoPorLibreOffice<EstructuraGuardadaPorLibreOffice> {
+public:
+    static constexpr const char* kNombre = "estructura";
+    static std::string Original();
+};
+
 // The document with the drawing namespaces and a page colour of the theme.
-std::string Original() {
+std::string EstructuraGuardadaPorLibreOffice::Original() {
     auto p = opc::Paquete::DesdeMemoria(prueba::DocumentoAMano(Cuerpo()));
     auto doc = p.Bytes("/word/document.xml");
     doc.insert(doc.find("xmlns:w="), kNsDibujo);
@@ -78,25 +79,6 @@ std::string Original() {
                             "<w:displayBackgroundShape/></w:settings>",
                             tipo, true);
 }
-
-class EstructuraGuardadaPorLibreOffice : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!soporte::HaySoffice(false)) return;
-        carpeta_.emplace("text_interop_estructura");
-        guardado_ = prueba::GuardarConLibreOffice(*carpeta_, "estructura.docx", Original());
-    }
-    static void TearDownTestSuite() { carpeta_.reset(); }
-    void SetUp() override {
-        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
-        ASSERT_FALSE(guardado_.empty()) << "LibreOffice no guardó el documento";
-        doc_ = &app_.Documents().Open(guardado_);
-    }
-    Application app_;
-    Document* doc_ = nullptr;
-    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path guardado_;
-};
 
 TEST_F(EstructuraGuardadaPorLibreOffice, CellBordersReadAsTheTableBorders) {
     ASSERT_EQ(doc_->Tables().Count(), 1);

@@ -3,14 +3,9 @@
 // thing LibreOffice writes its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
-
 #include "documento_de_prueba.hpp"
 #include "guardado_por_libreoffice.hpp"
 #include "office/text/modelo.hpp"
-#include "support/archivos.hpp"
-#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::texto;
@@ -35,23 +30,10 @@ std::string Cuerpo() {
            "<w:p><w:customXml w:element=\"nombre\"><w:r><w:t>Ana</w:t></w:r></w:customXml></w:p>";
 }
 
-class GuardadoPorLibreOffice : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!soporte::HaySoffice(false)) return;
-        carpeta_.emplace("text_interop");
-        guardado_ = prueba::GuardarConLibreOffice(*carpeta_, "original.docx", prueba::DocumentoAMano(Cuerpo(), kEstilos));
-    }
-    static void TearDownTestSuite() { carpeta_.reset(); }
-    void SetUp() override {
-        if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
-        ASSERT_TRUE(std::filesystem::exists(guardado_)) << "LibreOffice no guardó el documento";
-        doc_ = &app_.Documents().Open(guardado_);
-    }
-    Application app_;
-    Document* doc_ = nullptr;
-    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path guardado_;
+class GuardadoPorLibreOffice : public prueba::GuardadoPorLibreOffice<GuardadoPorLibreOffice> {
+public:
+    static constexpr const char* kNombre = "original";
+    static std::string Original() { return prueba::DocumentoAMano(Cuerpo(), kEstilos); }
 };
 
 TEST_F(GuardadoPorLibreOffice, BuiltInStylesKeepTheirSpanishName) {
