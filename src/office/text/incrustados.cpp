@@ -94,6 +94,8 @@ std::vector<std::string> TextosDeImagen(std::string_view b) {
 }
 
 // ---- the data sheet: a workbook stream of cell records ----------------------------------------
+[[noreturn]] void HojaDanada() { Falla(err::DefinidoPorAplicacion, "La hoja de datos del gráfico está dañada."); }
+
 // A unicode string of the workbook format at `i` of `datos`, whose
 // continuation records start at `cortes`: where a string runs past one,
 // the next record begins with its own flags byte.
@@ -106,7 +108,7 @@ struct LectorSst {
 
     std::string Cadena() {
         auto n = U16(datos, i);
-        if (i + 3 > datos.size()) throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "La hoja de datos del gráfico está dañada.");
+        if (i + 3 > datos.size()) HojaDanada();
         unsigned char flags = static_cast<unsigned char>(datos[i + 2]);
         i += 3;
         std::size_t runs = 0, extra = 0;
@@ -120,7 +122,7 @@ struct LectorSst {
                 ++i;
             }
             if (i + (ancho ? 2 : 1) > datos.size()) {
-                throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "La hoja de datos del gráfico está dañada.");
+                HojaDanada();
             }
             u.push_back(ancho ? U16(datos, i) : static_cast<unsigned char>(datos[i]));
             i += ancho ? 2 : 1;
@@ -149,7 +151,7 @@ std::map<std::pair<long, long>, Variant> CeldasDeLibro(std::string_view b) {
     };
     for (std::size_t i = 0; i + 4 <= b.size();) {
         auto id = U16(b, i), largo = U16(b, i + 2);
-        if (i + 4 + largo > b.size()) throw ErrorDeEjecucion(err::DefinidoPorAplicacion, "La hoja de datos del gráfico está dañada.");
+        if (i + 4 + largo > b.size()) HojaDanada();
         auto r = b.substr(i + 4, largo);
         i += 4u + largo;
         switch (id) {

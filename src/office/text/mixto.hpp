@@ -27,4 +27,12 @@ T Comun(const Secuencia& elementos, T siMixto, T siNinguno, F valor) {
     return c.O(siMixto, siNinguno);
 }
 
+// Over the members 1 .. Count() of a collection.
+template <class T, class Coleccion, class F>
+T ComunDeMiembros(const Coleccion& c, T siMixto, T siNinguno, F valor) {
+    ValorComun<T> v;
+    for (long i = 1; i <= c.Count() && !v.mixto; ++i) v.Ver(valor(c.Item(i)));
+    return v.O(siMixto, siNinguno);
+}
+
 }  // namespace tervoxa::texto

@@ -638,27 +638,20 @@ Row Rows::Item(long i) const {
 }
 
 double Rows::Height() const {
-    ValorComun<double> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Height());
-    return c.O(wdUndefined, 0);
+    return ComunDeMiembros<double>(*this, wdUndefined, 0.0, [](const auto& m) { return m.Height(); });
 }
 
 long Rows::HeightRule() const {
-    ValorComun<long> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).HeightRule());
-    return c.O(wdUndefined, wdRowHeightAuto);
+    return ComunDeMiembros<long>(*this, wdUndefined, wdRowHeightAuto, [](const auto& m) { return m.HeightRule(); });
 }
 
 long Rows::Alignment() const {
-    ValorComun<long> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Alignment());
-    return c.O(wdUndefined, wdAlignRowLeft);
+    return ComunDeMiembros<long>(*this, wdUndefined, wdAlignRowLeft, [](const auto& m) { return m.Alignment(); });
 }
 
 Shading Rows::Shading() const {
-    ValorComun<long> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Shading().BackgroundPatternColor());
-    return texto::Shading(c.O(wdUndefined, kSinSombreado));
+    return texto::Shading(ComunDeMiembros<long>(*this, wdUndefined, kSinSombreado,
+                                                [](const auto& m) { return m.Shading().BackgroundPatternColor(); }));
 }
 
 Cells Row::Cells() const {
@@ -719,21 +712,15 @@ Cell Cells::Item(long i) const {
 }
 
 double Cells::Width() const {
-    ValorComun<double> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Width());
-    return c.O(wdUndefined, 0);
+    return ComunDeMiembros<double>(*this, wdUndefined, 0.0, [](const auto& m) { return m.Width(); });
 }
 
 double Cells::PreferredWidth() const {
-    ValorComun<double> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).PreferredWidth());
-    return c.O(wdUndefined, 0);
+    return ComunDeMiembros<double>(*this, wdUndefined, 0.0, [](const auto& m) { return m.PreferredWidth(); });
 }
 
 long Cells::VerticalAlignment() const {
-    ValorComun<long> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).VerticalAlignment());
-    return c.O(wdUndefined, wdCellAlignVerticalTop);
+    return ComunDeMiembros<long>(*this, wdUndefined, wdCellAlignVerticalTop, [](const auto& m) { return m.VerticalAlignment(); });
 }
 
 Range Cell::Range() const { return texto::Range(*doc_, C().inicio, C().fin); }
@@ -793,15 +780,11 @@ Column Columns::Item(long i) const {
 }
 
 double Columns::Width() const {
-    ValorComun<double> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).Width());
-    return c.O(wdUndefined, 0);
+    return ComunDeMiembros<double>(*this, wdUndefined, 0.0, [](const auto& m) { return m.Width(); });
 }
 
 double Columns::PreferredWidth() const {
-    ValorComun<double> c;
-    for (long i = 1; i <= Count(); ++i) c.Ver(Item(i).PreferredWidth());
-    return c.O(wdUndefined, 0);
+    return ComunDeMiembros<double>(*this, wdUndefined, 0.0, [](const auto& m) { return m.PreferredWidth(); });
 }
 
 Cells Column::Cells() const {

@@ -26,7 +26,8 @@ std::string Relacion(std::string_view nombre) {
 
 TEST(Colecciones, TablesOfContentsAndTheirFormat) {
     const std::string indice =
-        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> TOC \\o \"1-3\" \\h </w:instrText></w:r>"
+        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:instrText xml:space=\"preserve\"> TOC \\o \"1-3\" \\h </w:instrText></w:r>"
         "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>Capítulo 1</w:t></w:r></w:p>"
         "<w:p><w:r><w:t>Capítulo 2</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
     struct Caso {
