@@ -75,12 +75,21 @@ std::optional<double> Longitud(const std::string& v) {
 // --- finding the drawings -------------------------------------------------------------------------
 struct Recolector {
     Document& doc;
-    std::unordered_map<const void*, long> posiciones;  // run → its first place in the story
+    std::unordered_map<const void*, const ParrafoDeHistoria*> parrafos;  // the main story's, by element
     std::vector<Dibujo> flotantes, enLinea;
 
+    // The first place of the run that holds `n`, looked for in its paragraph.
     long Posicion(pugi::xml_node n) const {
+        pugi::xml_node run;
         for (; n; n = n.parent()) {
-            if (auto it = posiciones.find(n.internal_object()); it != posiciones.end()) return it->second;
+            if (Local(n) == "r" && !run) run = n;
+            auto it = parrafos.find(n.internal_object());
+            if (it == parrafos.end()) continue;
+            const auto& h = doc.Principal();
+            for (long i = it->second->inicio; i < it->second->fin; ++i) {
+                if (h.NodoEn(i) == run) return i;
+            }
+            return it->second->inicio;
         }
         return 0;
     }
@@ -108,8 +117,9 @@ struct Recolector {
                 if (!forma) continue;
                 bool flota = Estilo(forma, "position") == "absolute";
                 Agregar({forma, doc.ParteDocumento(), Posicion(c), !flota, true, HijoL(c, "OLEObject")});
-            } else if (l == "txbxContent" || l == "del" || l == "moveFrom") {
-                // The drawings of a text box belong to its story; deleted ones to none.
+            } else if (l == "txbxContent" || l == "del" || l == "moveFrom" || l == "t" || l.ends_with("Pr")) {
+                // The drawings of a text box belong to its story; deleted ones to none;
+                // text and properties hold none.
             } else if (c.type() == pugi::node_element) {
                 Recorrer(c);
             }
@@ -190,8 +200,7 @@ long TipoDeSombra(double grados) {
 
 std::vector<Dibujo> DibujosDe(Document& doc, bool enLinea) {
     Recolector r{doc, {}, {}, {}};
-    const auto& h = doc.Principal();
-    for (long i = h.Largo() - 1; i >= 0; --i) r.posiciones[h.NodoEn(i).internal_object()] = i;
+    for (const auto& p : doc.Principal().Parrafos()) r.parrafos.emplace(p.nodo.internal_object(), &p);
     r.Recorrer(doc.Cuerpo());
     return enLinea ? std::move(r.enLinea) : std::move(r.flotantes);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
-#include <unordered_map>
 
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"
@@ -80,24 +79,42 @@ void ModeloDeTabla::Validar() const {
 }
 
 namespace {
-// The main story's paragraphs by their element.
-using Posiciones = std::unordered_map<const void*, const ParrafoDeHistoria*>;
+// The main story's paragraphs met in document order: a table's paragraphs
+// follow one another in the story's list, so each is looked for where the
+// last one was found.
+class Posiciones {
+public:
+    explicit Posiciones(Document& doc) : ps_(&doc.Principal().Parrafos()) {}
+    // Where paragraph `p` lies; null for one the main story does not hold
+    // (a text box's).
+    const ParrafoDeHistoria* Buscar(pugi::xml_node p) {
+        if (k_ < ps_->size() && (*ps_)[k_].nodo == p) return &(*ps_)[k_++];
+        for (std::size_t i = 0; i < ps_->size(); ++i) {
+            if ((*ps_)[i].nodo == p) {
+                k_ = i + 1;
+                return &(*ps_)[i];
+            }
+        }
+        return nullptr;
+    }
 
-Posiciones PosicionesDe(Document& doc) {
-    Posiciones posiciones;
-    for (const auto& p : doc.Principal().Parrafos()) posiciones.emplace(p.nodo.internal_object(), &p);
-    return posiciones;
-}
+private:
+    const std::vector<ParrafoDeHistoria>* ps_;
+    std::size_t k_ = 0;
+};
 
-std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, const Posiciones& posiciones);
+Posiciones PosicionesDe(Document& doc) { return Posiciones(doc); }
+
+std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, Posiciones& posiciones);
 }  // namespace
 
 std::shared_ptr<const ModeloDeTabla> LeerTabla(Document& doc, pugi::xml_node tbl) {
-    return LeerTabla(tbl, PosicionesDe(doc));
+    auto posiciones = PosicionesDe(doc);
+    return LeerTabla(tbl, posiciones);
 }
 
 namespace {
-std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, const Posiciones& posiciones) {
+std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, Posiciones& posiciones) {
     auto m = std::make_shared<ModeloDeTabla>();
     m->tbl = tbl;
     for (auto gc : HijosL(HijoL(tbl, "tblGrid"), "gridCol")) m->rejilla.push_back(Twips(AtributoL(gc, "w")));
@@ -105,14 +122,13 @@ std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, const Posicio
 
     // The story position reached so far: where the table's first paragraph starts.
     long cursor = 0;
-    {
-        std::vector<pugi::xml_node> ps;
-        ParrafosEn(tbl, ps);
-        for (auto p : ps) {
-            if (auto it = posiciones.find(p.internal_object()); it != posiciones.end()) {
-                cursor = it->second->inicio;
-                break;
-            }
+    std::vector<pugi::xml_node> todos;
+    ParrafosEn(tbl, todos);
+    auto copia = posiciones;
+    for (auto p : todos) {
+        if (const auto* hallado = copia.Buscar(p)) {
+            cursor = hallado->inicio;
+            break;
         }
     }
     long ancho = 0;    // the widest row, in grid columns
@@ -137,11 +153,11 @@ std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, const Posicio
             c.inicio = c.fin = cursor;
             bool primero = true;
             for (auto p : ps) {
-                auto it = posiciones.find(p.internal_object());
-                if (it == posiciones.end()) continue;
-                if (primero) c.inicio = it->second->inicio;
+                const auto* hallado = posiciones.Buscar(p);
+                if (!hallado) continue;
+                if (primero) c.inicio = hallado->inicio;
                 primero = false;
-                c.fin = std::max(c.fin, it->second->fin);
+                c.fin = std::max(c.fin, hallado->fin);
             }
             cursor = c.fin;
             auto hMerge = HijoL(tcPr, "hMerge");
