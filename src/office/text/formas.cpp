@@ -96,7 +96,12 @@ struct Recolector {
 
     void Agregar(Dibujo d) { (d.enLinea ? enLinea : flotantes).push_back(std::move(d)); }
 
+    int profundidad = 0;  // nesting deeper than the story follows is left out
     void Recorrer(pugi::xml_node n) {
+        if (++profundidad > 64) {
+            --profundidad;
+            return;
+        }
         for (auto c : n.children()) {
             auto l = Local(c);
             if (l == "drawing") {
@@ -124,6 +129,7 @@ struct Recolector {
                 Recorrer(c);
             }
         }
+        --profundidad;
     }
 };
 
@@ -620,10 +626,11 @@ std::string TextFrame::TextRange() const {
 
 GroupShapes Shape::GroupItems() const {
     std::vector<Shape> t;
-    auto agregar = [&](pugi::xml_node n, const std::string& parte, auto&& self) -> void {
+    auto agregar = [&](pugi::xml_node n, const std::string& parte, int profundidad, auto&& self) -> void {
+        if (profundidad > 64) return;  // groups nested deeper only a hostile file has
         for (auto c : n.children()) {
             auto l = Local(c);
-            if (l == "grpSp") self(c, parte, self);
+            if (l == "grpSp") self(c, parte, profundidad + 1, self);
             else if (l == "wsp" || l == "sp" || l == "pic" || l == "cxnSp" || l == "graphicFrame") {
                 t.emplace_back(*doc_, Dibujo{c, parte, d_.posicion, false, false, {}});
             }
@@ -640,7 +647,7 @@ GroupShapes Shape::GroupItems() const {
         }
         if (!dibujo) dibujo = xml::ParteRelacionada(p, d_.parte, "diagramDrawing");
         if (!dibujo || !p.Existe(*dibujo)) Falla(err::DefinidoPorAplicacion, "El diagrama no tiene las formas dibujadas.");
-        agregar(HijoL(p.Xml(*dibujo).document_element(), "spTree"), *dibujo, agregar);
+        agregar(HijoL(p.Xml(*dibujo).document_element(), "spTree"), *dibujo, 0, agregar);
         return GroupShapes(std::move(t));
     }
     auto forma = Forma();
@@ -653,7 +660,7 @@ GroupShapes Shape::GroupItems() const {
     if (Local(forma) != "wgp" && Local(forma) != "grpSp") {
         Falla(13, "Esta forma no es un grupo.");
     }
-    agregar(forma, d_.parte, agregar);
+    agregar(forma, d_.parte, 0, agregar);
     return GroupShapes(std::move(t));
 }
 

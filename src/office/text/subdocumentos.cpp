@@ -9,10 +9,11 @@ using xml::AtributoL;
 using xml::Local;
 
 namespace {
-void Vinculos(pugi::xml_node n, std::vector<pugi::xml_node>& fuera) {
+void Vinculos(pugi::xml_node n, std::vector<pugi::xml_node>& fuera, int profundidad = 0) {
+    if (profundidad > 64) return;  // deeper than the story follows
     for (auto c : n.children()) {
         if (Local(c) == "subDoc") fuera.push_back(c);
-        else if (c.type() == pugi::node_element && Local(c) != "del") Vinculos(c, fuera);
+        else if (c.type() == pugi::node_element && Local(c) != "del") Vinculos(c, fuera, profundidad + 1);
     }
 }
 }  // namespace

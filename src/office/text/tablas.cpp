@@ -21,20 +21,25 @@ double Twips(const std::string& v) { return std::atof(v.c_str()) / 20.0; }
 
 
 // The cells and paragraphs of a table, in the order the story lays them out.
-void ParrafosEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera) {
+// Nesting deeper than the story follows (only a hostile file has it) is left out.
+constexpr int kProfundidadMaxima = 64;
+
+void ParrafosEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera, int profundidad = 0) {
+    if (profundidad > kProfundidadMaxima) return;
     for (auto c : n.children()) {
         if (Local(c) == "p") fuera.push_back(c);
-        else if (c.type() == pugi::node_element) ParrafosEn(c, fuera);
+        else if (c.type() == pugi::node_element) ParrafosEn(c, fuera, profundidad + 1);
     }
 }
 
 // The cells of a row, content controls and custom XML passed through.
-void CeldasEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera) {
+void CeldasEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera, int profundidad = 0) {
+    if (profundidad > kProfundidadMaxima) return;
     for (auto c : n.children()) {
         auto l = Local(c);
         if (l == "tc") fuera.push_back(c);
-        else if (l == "sdt") CeldasEn(HijoL(c, "sdtContent"), fuera);
-        else if (l == "customXml") CeldasEn(c, fuera);
+        else if (l == "sdt") CeldasEn(HijoL(c, "sdtContent"), fuera, profundidad + 1);
+        else if (l == "customXml") CeldasEn(c, fuera, profundidad + 1);
     }
 }
 
@@ -58,19 +63,21 @@ long Numero(pugi::xml_node e, std::string_view atributo, long siNo) {
 }  // namespace
 
 // ---------------------------------------------------------------- reading
-std::vector<pugi::xml_node> TablasEn(pugi::xml_node contenedor) {
-    std::vector<pugi::xml_node> t;
+namespace {
+void JuntarTablas(pugi::xml_node contenedor, std::vector<pugi::xml_node>& t, int profundidad) {
+    if (profundidad > kProfundidadMaxima) return;
     for (auto c : contenedor.children()) {
         auto l = Local(c);
         if (l == "tbl") t.push_back(c);
-        else if (l == "sdt") {
-            auto dentro = TablasEn(HijoL(c, "sdtContent"));
-            t.insert(t.end(), dentro.begin(), dentro.end());
-        } else if (l == "customXml" || l == "ins" || l == "moveTo") {
-            auto dentro = TablasEn(c);
-            t.insert(t.end(), dentro.begin(), dentro.end());
-        }
+        else if (l == "sdt") JuntarTablas(HijoL(c, "sdtContent"), t, profundidad + 1);
+        else if (l == "customXml" || l == "ins" || l == "moveTo") JuntarTablas(c, t, profundidad + 1);
     }
+}
+}  // namespace
+
+std::vector<pugi::xml_node> TablasEn(pugi::xml_node contenedor) {
+    std::vector<pugi::xml_node> t;
+    JuntarTablas(contenedor, t, 0);
     return t;
 }
 
