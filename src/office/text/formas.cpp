@@ -442,27 +442,22 @@ namespace {
 }
 }  // namespace
 
-double Shape::Width() const {
+// The size the drawing's extent (or a grouped shape's transform, or a
+// legacy shape's style) gives; none is a damaged file.
+double Shape::Tamano(bool ancho) const {
     if (d_.vml) {
-        if (auto w = Longitud(Estilo(d_.nodo, "width"))) return *w;
+        if (auto v = Longitud(Estilo(d_.nodo, ancho ? "width" : "height"))) return *v;
         SinTamano(Name());
     }
     auto ext = HijoL(d_.nodo, "extent");
     if (!ext) ext = HijoL(HijoL(SpPr(), "xfrm"), "ext");
-    if (AtributoL(ext, "cx").empty()) SinTamano(Name());
-    return std::atof(AtributoL(ext, "cx").c_str()) / kEmu;
+    auto v = AtributoL(ext, ancho ? "cx" : "cy");
+    if (v.empty()) SinTamano(Name());
+    return std::atof(v.c_str()) / kEmu;
 }
 
-double Shape::Height() const {
-    if (d_.vml) {
-        if (auto h = Longitud(Estilo(d_.nodo, "height"))) return *h;
-        SinTamano(Name());
-    }
-    auto ext = HijoL(d_.nodo, "extent");
-    if (!ext) ext = HijoL(HijoL(SpPr(), "xfrm"), "ext");
-    if (AtributoL(ext, "cy").empty()) SinTamano(Name());
-    return std::atof(AtributoL(ext, "cy").c_str()) / kEmu;
-}
+double Shape::Width() const { return Tamano(true); }
+double Shape::Height() const { return Tamano(false); }
 
 FillFormat Shape::Fill() const {
     FillFormat f;

@@ -175,6 +175,7 @@ private:
     std::string Uri() const;
     pugi::xml_node Forma() const;     // the shape element inside the frame (wps:wsp, pic:pic ...)
     pugi::xml_node SpPr() const;
+    double Tamano(bool ancho) const;
     Document* doc_;
     Dibujo d_;
 };
