@@ -1,7 +1,7 @@
 #pragma once
 // Tables of contents: the TOC fields of the main story. Their Format is
-// stored nowhere: each of the original's formats restyles the "toc 1"
-// style its own way, and Format reads the format whose mark "toc 1" bears.
+// stored nowhere: each table-of-contents format restyles the "toc 1" style
+// its own way, and Format reads the format whose mark "toc 1" bears.
 #include <vector>
 
 #include "office/text/modelo.hpp"
