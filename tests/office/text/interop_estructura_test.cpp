@@ -1,6 +1,7 @@
 // Tables, sections, page colour and drawings of a document LibreOffice
-// saved read as the original reads the same file: one test per thing
-// LibreOffice writes its own way. Skipped when soffice is not installed.
+// saved read as the model reads the same meaning written by hand: one test
+// per thing LibreOffice writes its own way. Skipped when soffice is not
+// installed.
 #include <gtest/gtest.h>
 
 #include "documento_de_prueba.hpp"
