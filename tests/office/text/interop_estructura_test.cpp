@@ -6,6 +6,7 @@
 
 #include "documento_de_prueba.hpp"
 #include "guardado_por_libreoffice.hpp"
+#include "office/opc/compuesto.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/colores.hpp"
 
@@ -146,6 +147,43 @@ TEST_F(EstructuraGuardadaPorLibreOffice, DoubleBracketTextBoxAndWordArt) {
     }
     EXPECT_EQ(cajas, 1);
     EXPECT_EQ(letras, 1);
+}
+
+// An object shown as an icon keeps its program, its icon flag and its data.
+class ObjetosGuardadosPorLibreOffice : public prueba::GuardadoPorLibreOffice<ObjetosGuardadosPorLibreOffice> {
+public:
+    static constexpr const char* kNombre = "objetos";
+    static std::string Original() {
+        auto p = opc::Paquete::DesdeMemoria(prueba::DocumentoAMano(
+            prueba::P("Atmósfera:") +
+            "<w:p><w:r><w:object w:dxaOrig=\"1440\" w:dyaOrig=\"960\"><v:shape id=\"_x0000_i1025\" type=\"#_x0000_t75\" "
+            "style=\"width:72pt;height:48pt\" o:ole=\"\"><v:imagedata r:id=\"@IMG@\" o:title=\"\"/></v:shape>"
+            "<o:OLEObject Type=\"Embed\" ProgID=\"PowerPoint.Show.8\" ShapeID=\"_x0000_i1025\" DrawAspect=\"Icon\" "
+            "ObjectID=\"_1234\" r:id=\"@OLE@\"/></w:object></w:r></w:p>"));
+        auto doc = p.Bytes("/word/document.xml");
+        doc.insert(doc.find("xmlns:w="), kNsDibujo);
+        p.PonerBytes("/word/embeddings/oleObject1.bin", opc::EscribirArchivoCompuesto({{"PowerPoint Document", "datos"}}));
+        p.PonerTipoPorExtension("bin", "application/vnd.openxmlformats-officedocument.oleObject");
+        p.PonerBytes("/word/media/image1.png", std::string("\x89PNG\r\n\x1a\n", 8));
+        p.PonerTipoPorExtension("png", "image/png");
+        std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
+        tipoOle += "oleObject";
+        tipoImagen += "image";
+        auto ole = xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin");
+        auto img = xml::Relacionar(p, "/word/document.xml", tipoImagen, "/word/media/image1.png");
+        doc.replace(doc.find("@IMG@"), 5, img);
+        doc.replace(doc.find("@OLE@"), 5, ole);
+        p.PonerBytes("/word/document.xml", doc);
+        return p.AMemoria();
+    }
+};
+
+TEST_F(ObjetosGuardadosPorLibreOffice, EmbeddedObjectsKeepTheirProgramAndIcon) {
+    ASSERT_EQ(doc_->InlineShapes().Count(), 1);
+    auto objeto = doc_->InlineShapes().Item(1);
+    EXPECT_EQ(objeto.Type(), wdInlineShapeEmbeddedOLEObject);
+    EXPECT_EQ(objeto.OLEFormat().ProgId(), "PowerPoint.Show.8");
+    EXPECT_TRUE(objeto.OLEFormat().DisplayAsIcon());
 }
 
 }  // namespace
