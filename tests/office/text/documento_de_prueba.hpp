@@ -104,6 +104,33 @@ inline std::string ConPartes(const std::string& bytes, const std::vector<ParteNu
     return p.AMemoria();
 }
 
+// A document of `antes` (body XML) followed by a paragraph holding an
+// embedded object of program `progId` shown as an icon: `datos` is its
+// embedded file, `imagen` its picture (a part named image1.<extension>).
+inline std::string ConObjetoIncrustado(std::string_view antes, const std::string& progId, const std::string& datos,
+                                       const std::string& imagen, const std::string& extension) {
+    std::string cuerpo(antes);
+    cuerpo += "<w:p><w:r><w:object w:dxaOrig=\"1440\" w:dyaOrig=\"960\"><v:shape id=\"_x0000_i1025\" type=\"#_x0000_t75\" "
+              "style=\"width:72pt;height:48pt\" o:ole=\"\"><v:imagedata r:id=\"@IMG@\" o:title=\"\"/></v:shape>"
+              "<o:OLEObject Type=\"Embed\" ProgID=\"";
+    cuerpo += progId;
+    cuerpo += "\" ShapeID=\"_x0000_i1025\" DrawAspect=\"Icon\" ObjectID=\"_1234\" r:id=\"@OLE@\"/></w:object></w:r></w:p>";
+    auto p = opc::Paquete::DesdeMemoria(DocumentoAMano(cuerpo));
+    auto imagenParte = "/word/media/image1." + extension;
+    p.PonerBytes("/word/embeddings/oleObject1.bin", datos);
+    p.PonerTipoPorExtension("bin", "application/vnd.openxmlformats-officedocument.oleObject");
+    p.PonerBytes(imagenParte, imagen);
+    p.PonerTipoPorExtension(extension, extension == "png" ? "image/png" : "image/x-" + extension);
+    std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
+    tipoOle += "oleObject";
+    tipoImagen += "image";
+    auto doc = p.Bytes("/word/document.xml");
+    doc.replace(doc.find("@IMG@"), 5, xml::Relacionar(p, "/word/document.xml", tipoImagen, imagenParte));
+    doc.replace(doc.find("@OLE@"), 5, xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin"));
+    p.PonerBytes("/word/document.xml", doc);
+    return p.AMemoria();
+}
+
 // A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.
 inline std::string P(std::string_view texto) {
     return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";

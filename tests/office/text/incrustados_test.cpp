@@ -55,21 +55,7 @@ TEST(Incrustados, CompoundFilesReadBackWhatWasWritten) {
 // A document whose only inline shape is an object with `datos` as its
 // embedded file and `imagen` as its picture.
 Document& ConObjeto(Application& app, const std::string& progId, const std::string& datos, const std::string& imagen) {
-    auto cuerpo = "<w:p><w:r><w:object><v:shape id=\"o\" style=\"width:72pt;height:48pt\"><v:imagedata r:id=\"@IMG@\"/></v:shape>"
-                  "<o:OLEObject Type=\"Embed\" ProgID=\"" + progId + "\" DrawAspect=\"Icon\" r:id=\"@OLE@\"/></w:object></w:r></w:p>";
-    auto p = opc::Paquete::DesdeMemoria(prueba::DocumentoAMano(cuerpo));
-    p.PonerBytes("/word/embeddings/oleObject1.bin", datos);
-    p.PonerBytes("/word/media/image1.wmf", imagen);
-    auto doc = p.Bytes("/word/document.xml");
-    std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
-    tipoOle += "oleObject";
-    tipoImagen += "image";
-    auto ole = xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin");
-    auto img = xml::Relacionar(p, "/word/document.xml", tipoImagen, "/word/media/image1.wmf");
-    doc.replace(doc.find("@IMG@"), 5, img);
-    doc.replace(doc.find("@OLE@"), 5, ole);
-    p.PonerBytes("/word/document.xml", doc);
-    return app.Documents().Open("O.docx", p.AMemoria());
+    return app.Documents().Open("O.docx", prueba::ConObjetoIncrustado({}, progId, datos, imagen, "wmf"));
 }
 
 // A Windows metafile drawing `texto` with a TEXTOUT record.

@@ -20,6 +20,16 @@ constexpr const char* kNsDibujo =
     "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\" "
     "xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" ";
 
+// The document with the drawing namespaces declared, and `fondo` before its body.
+std::string ConNombresDeDibujo(const std::string& bytes, std::string_view fondo = {}) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    auto doc = p.Bytes("/word/document.xml");
+    doc.insert(doc.find("xmlns:w="), kNsDibujo);
+    doc.insert(doc.find("<w:body>"), fondo);
+    p.PonerBytes("/word/document.xml", doc);
+    return p.AMemoria();
+}
+
 std::string Borde(std::string_view lado) {
     return "<w:" + std::string(lado) + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
 }
@@ -69,14 +79,11 @@ public:
 
 // The document with the drawing namespaces and a page colour of the theme.
 std::string EstructuraGuardadaPorLibreOffice::Original() {
-    auto p = opc::Paquete::DesdeMemoria(prueba::DocumentoAMano(Cuerpo()));
-    auto doc = p.Bytes("/word/document.xml");
-    doc.insert(doc.find("xmlns:w="), kNsDibujo);
-    doc.insert(doc.find("<w:body>"), "<w:background w:color=\"FAC090\" w:themeColor=\"accent6\" w:themeTint=\"99\"/>");
-    p.PonerBytes("/word/document.xml", doc);
+    auto bytes = ConNombresDeDibujo(prueba::DocumentoAMano(Cuerpo()),
+                                    "<w:background w:color=\"FAC090\" w:themeColor=\"accent6\" w:themeTint=\"99\"/>");
     std::string tipo(xml::kRel);
     tipo += "settings";
-    return prueba::ConParte(p.AMemoria(), "/word/settings.xml",
+    return prueba::ConParte(bytes, "/word/settings.xml",
                             "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                             "<w:displayBackgroundShape/></w:settings>",
                             tipo, true);
@@ -154,27 +161,10 @@ class ObjetosGuardadosPorLibreOffice : public prueba::GuardadoPorLibreOffice<Obj
 public:
     static constexpr const char* kNombre = "objetos";
     static std::string Original() {
-        auto p = opc::Paquete::DesdeMemoria(prueba::DocumentoAMano(
-            prueba::P("Atmósfera:") +
-            "<w:p><w:r><w:object w:dxaOrig=\"1440\" w:dyaOrig=\"960\"><v:shape id=\"_x0000_i1025\" type=\"#_x0000_t75\" "
-            "style=\"width:72pt;height:48pt\" o:ole=\"\"><v:imagedata r:id=\"@IMG@\" o:title=\"\"/></v:shape>"
-            "<o:OLEObject Type=\"Embed\" ProgID=\"PowerPoint.Show.8\" ShapeID=\"_x0000_i1025\" DrawAspect=\"Icon\" "
-            "ObjectID=\"_1234\" r:id=\"@OLE@\"/></w:object></w:r></w:p>"));
-        auto doc = p.Bytes("/word/document.xml");
-        doc.insert(doc.find("xmlns:w="), kNsDibujo);
-        p.PonerBytes("/word/embeddings/oleObject1.bin", opc::EscribirArchivoCompuesto({{"PowerPoint Document", "datos"}}));
-        p.PonerTipoPorExtension("bin", "application/vnd.openxmlformats-officedocument.oleObject");
-        p.PonerBytes("/word/media/image1.png", std::string("\x89PNG\r\n\x1a\n", 8));
-        p.PonerTipoPorExtension("png", "image/png");
-        std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
-        tipoOle += "oleObject";
-        tipoImagen += "image";
-        auto ole = xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin");
-        auto img = xml::Relacionar(p, "/word/document.xml", tipoImagen, "/word/media/image1.png");
-        doc.replace(doc.find("@IMG@"), 5, img);
-        doc.replace(doc.find("@OLE@"), 5, ole);
-        p.PonerBytes("/word/document.xml", doc);
-        return p.AMemoria();
+        auto bytes = prueba::ConObjetoIncrustado(prueba::P("Atmósfera:"), "PowerPoint.Show.8",
+                                                 opc::EscribirArchivoCompuesto({{"PowerPoint Document", "datos"}}),
+                                                 std::string("\x89PNG\r\n\x1a\n", 8), "png");
+        return ConNombresDeDibujo(bytes);
     }
 };
 
