@@ -31,6 +31,61 @@ void ProbarLectorDeHoja(std::string_view texto) {
         std::abort();
     }
 }
+// Tables, sections, notes, drawings and the other collections of a
+// document, each member a grader reads; a member's run-time error stops
+// only that member.
+template <class F>
+void Intentar(F f) {
+    try {
+        f();
+    } catch (const ErrorDeEjecucion&) {
+    }
+}
+
+void ProbarEstructura(texto::Document& d) {
+    auto tablas = d.Tables();
+    for (long i = 1; i <= tablas.Count() && i <= 20; ++i) {
+        auto t = tablas.Item(i);
+        Intentar([&] { (void)t.Borders().Item(texto::wdBorderHorizontal).LineWidth(); });
+        Intentar([&] { (void)t.Shading().BackgroundPatternColor(); });
+        Intentar([&] { (void)t.Columns().Width(); });
+        Intentar([&] { (void)t.Cell(1, 1).Range().Text(); });
+        Intentar([&] { (void)t.Rows().Item(1).Cells().Count(); });
+        Intentar([&] { (void)t.Tables().Count(); });
+    }
+    auto secciones = d.Sections();
+    for (long i = 1; i <= secciones.Count() && i <= 20; ++i) {
+        auto s = secciones.Item(i);
+        Intentar([&] { (void)s.PageSetup().PaperSize(); });
+        Intentar([&] { (void)s.Headers().Item(texto::wdHeaderFooterPrimary).Range().Text(); });
+        Intentar([&] { (void)s.Footers().Item(texto::wdHeaderFooterFirstPage).PageNumbers().NumberStyle(); });
+    }
+    Intentar([&] {
+        auto notas = d.Footnotes();
+        for (long i = 1; i <= notas.Count() && i <= 20; ++i) (void)notas.Item(i).Range().Text();
+        (void)notas.NumberStyle();
+    });
+    Intentar([&] { (void)d.Background().Fill().ForeColor.TintAndShade; });
+    for (bool enLinea : {false, true}) {
+        auto formas = enLinea ? d.InlineShapes() : d.Shapes();
+        for (long i = 1; i <= formas.Count() && i <= 20; ++i) {
+            auto f = formas.Item(i);
+            Intentar([&] { (void)f.Type(); });
+            Intentar([&] { (void)f.AutoShapeType(); });
+            Intentar([&] { (void)(f.Left() + f.Width()); });
+            Intentar([&] { (void)f.TextEffect().PresetShape; });
+            Intentar([&] { (void)f.TextFrame().TextRange(); });
+            Intentar([&] { (void)f.GroupItems().Count(); });
+            Intentar([&] { (void)f.OLEFormat().IconLabel(); });
+            Intentar([&] { (void)f.OLEFormat().DataSheet().Cells(1, 1); });
+        }
+    }
+    Intentar([&] { (void)d.TablesOfContents().Format(); });
+    Intentar([&] { (void)d.MailMerge().DataSource().Type; });
+    Intentar([&] { (void)d.Subdocuments().Count(); });
+    Intentar([&] { (void)d.AttachedTemplate().BuildingBlockEntries().Count(); });
+}
+
 // The bytes as a word-processing document: its text, the formatting of its
 // first paragraphs, its styles and the objects a grader walks.
 void ProbarDocumento(std::string_view bytes) {
@@ -73,6 +128,7 @@ void ProbarDocumento(std::string_view bytes) {
         (void)d.XMLNodes().Count();
         (void)d.ProtectionType();
         (void)d.Final();
+        ProbarEstructura(d);
         auto s = app.Selection();
         s.WholeStory();
         s.MoveRight(texto::wdWord, 3, texto::wdMove);

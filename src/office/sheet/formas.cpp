@@ -9,6 +9,7 @@
 #include "office/sheet/falla.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/sheet/textos.hpp"
+#include "office/xml/formas.hpp"
 
 namespace tervoxa::hoja {
 
@@ -284,28 +285,7 @@ void PonerCaja(Worksheet& h, pugi::xml_node forma, const Caja& c) {
     }
 }
 
-const std::vector<std::pair<std::string_view, long>>& Geometrias() {
-    static const std::vector<std::pair<std::string_view, long>> t = {
-        {"rect", 1}, {"parallelogram", 2}, {"trapezoid", 3}, {"diamond", 4}, {"roundRect", 5}, {"octagon", 6},
-        {"triangle", 7}, {"rtTriangle", 8}, {"ellipse", 9}, {"hexagon", 10}, {"plus", 11}, {"pentagon", 12},
-        {"can", 13}, {"cube", 14}, {"bevel", 15}, {"foldedCorner", 16}, {"smileyFace", 17}, {"donut", 18},
-        {"noSmoking", 19}, {"blockArc", 20}, {"heart", 21}, {"lightningBolt", 22}, {"sun", 23}, {"moon", 24},
-        {"arc", 25}, {"bracketPair", 26}, {"bracePair", 27}, {"plaque", 28}, {"leftBracket", 29},
-        {"rightBracket", 30}, {"leftBrace", 31}, {"rightBrace", 32}, {"rightArrow", 33}, {"leftArrow", 34},
-        {"upArrow", 35}, {"downArrow", 36}, {"leftRightArrow", 37}, {"upDownArrow", 38}, {"quadArrow", 39},
-        {"flowChartProcess", 61}, {"flowChartAlternateProcess", 62}, {"flowChartDecision", 63},
-        {"flowChartInputOutput", 64}, {"flowChartPredefinedProcess", 65}, {"flowChartInternalStorage", 66},
-        {"flowChartDocument", 67}, {"flowChartMultidocument", 68}, {"flowChartTerminator", 69},
-        {"flowChartPreparation", 70}, {"flowChartManualInput", 71}, {"flowChartManualOperation", 72},
-        {"flowChartConnector", 73}, {"flowChartOffpageConnector", 74}, {"flowChartPunchedCard", 75},
-        {"flowChartPunchedTape", 76}, {"flowChartSummingJunction", 77}, {"flowChartOr", 78},
-        {"flowChartCollate", 79}, {"flowChartSort", 80}, {"flowChartExtract", 81}, {"flowChartMerge", 82},
-        {"flowChartOnlineStorage", 83}, {"flowChartDelay", 84}, {"flowChartMagneticTape", 85},
-        {"flowChartMagneticDisk", 86}, {"flowChartMagneticDrum", 87}, {"flowChartDisplay", 88},
-        {"star5", 92}, {"wedgeRectCallout", 105}, {"wedgeRoundRectCallout", 106}, {"wedgeEllipseCallout", 107},
-        {"cloudCallout", 108}};
-    return t;
-}
+const std::vector<std::pair<std::string_view, long>>& Geometrias() { return xml::GeometriasPredefinidas(); }
 
 const std::vector<std::pair<std::string_view, long>>& Biseles() {
     static const std::vector<std::pair<std::string_view, long>> t = {

@@ -242,6 +242,7 @@ void Document::MarcarCambiado() {
     guardado_ = false;
     if (maqueta_) maqueta_->Olvida();
     principal_.reset();
+    for (auto& [clave, otra] : otras_) otra.historia.reset();
     resolucion_.reset();
     numeracion_.reset();
     estilos_.reset();

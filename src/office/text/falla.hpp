@@ -22,4 +22,9 @@ inline constexpr long MiembroInexistente = 5941;   // the requested member of th
     throw ErrorDeEjecucion(numero, std::move(descripcion), std::move(origen));
 }
 
+// A collection asked for a member it does not have.
+[[noreturn]] inline void FallaMiembroInexistente() {
+    Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+}
+
 }  // namespace tervoxa::texto

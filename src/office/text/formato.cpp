@@ -93,7 +93,7 @@ long CodigoDeSubrayado(std::string_view v) {
 // ends count only when the range holds nothing else.
 Tramos TramosDeRun(const Range& r) {
     auto& doc = r.Parent();
-    const auto& h = doc.Principal();
+    const auto& h = r.Story();
     const auto& res = doc.Resolver();
     // A run's characters lie together: each stretch of one origin is a part.
     long fin = r.End() > r.Start() ? r.End() : std::min(r.Start() + 1, h.Largo());

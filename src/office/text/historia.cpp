@@ -39,6 +39,7 @@ Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool
                    std::function<std::string(std::string_view)> direccion)
     : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
     Bloques(contenedor);
+    CerrarCampos();
 }
 
 pugi::xml_node Historia::NodoEn(long pos) const {
@@ -107,10 +108,20 @@ void Historia::Bloques(pugi::xml_node n) {
     }
 }
 
-void Historia::CerrarCampos(long fin) {
+// A complex field goes on across paragraphs (a table of contents does)
+// until its end mark; one whose end mark never comes ends where its first
+// paragraph did.
+void Historia::FinDeParrafo(long fin) {
+    for (auto i : abiertos_) {
+        if (campos_[i].fin == 0) campos_[i].fin = fin;
+    }
+}
+
+void Historia::CerrarCampos() {
     while (!abiertos_.empty()) {
-        campos_[abiertos_.back()].fin = fin;
-        campos_[abiertos_.back()].sinFin = true;
+        auto& c = campos_[abiertos_.back()];
+        if (c.fin == 0) c.fin = Largo();
+        c.sinFin = true;
         abiertos_.pop_back();
     }
 }
@@ -140,7 +151,7 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     par.inicio = Largo();
     par.nodo = p;
     EnLinea(p, p);
-    CerrarCampos(Largo());  // a complex field without its end mark ends at its paragraph
+    FinDeParrafo(Largo());
     if (finDeCelda) {
         Poner(kMarcaDeParrafo, p);
         Poner(kFinDeCelda, p);

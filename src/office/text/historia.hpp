@@ -101,7 +101,8 @@ private:
     // Nesting followed so far; deeper content (only a hostile file has it) is left out.
     int profundidad_ = 0;
     static constexpr int kProfundidadMaxima = 64;
-    void CerrarCampos(long fin);
+    void FinDeParrafo(long fin);
+    void CerrarCampos();
 };
 
 }  // namespace tervoxa::texto

@@ -6,6 +6,7 @@
 // with the numbers callers branch on (falla.hpp).
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,11 +58,14 @@ inline constexpr long wdActiveEndAdjustedPageNumber = 1, wdActiveEndPageNumber =
 inline constexpr long wdPropertyPages = 14;
 
 // ---------------------------------------------------------------- Range
-// Characters [Start, End) of the main story of a document.
+// Characters [Start, End) of a story of a document: the main story, or the
+// one whose blocks `historia` holds (a header, a note, a text box).
 class Range {
 public:
-    Range(Document& doc, long inicio, long fin);
+    Range(Document& doc, long inicio, long fin, pugi::xml_node historia = {});
     Document& Parent() const { return *doc_; }
+    const texto::Historia& Story() const;
+    pugi::xml_node StoryXml() const { return historia_; }  // null for the main story
     long Start() const { return inicio_; }
     long End() const { return fin_; }
     void SetRange(long inicio, long fin);
@@ -81,12 +85,24 @@ public:
     // The page of the range's end (its last character; its start when
     // collapsed), or the document's pages; asked of the layout (maqueta.hpp).
     Variant Information(long tipo) const;
-    bool operator==(const Range& o) const { return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_; }
+    class Tables Tables() const;  // the tables the range meets (tablas.hpp)
+    class Sections Sections() const;  // the sections it meets (secciones.hpp)
+    class PageSetup PageSetup() const;
+    // Notes whose marks lie in the range, and the options of its sections (notas.hpp).
+    class Notes Footnotes() const;
+    class Notes Endnotes() const;
+    class NoteOptions FootnoteOptions() const;
+    class NoteOptions EndnoteOptions() const;
+    class Shapes InlineShapes() const;  // those whose character lies in the range (formas.hpp)
+    bool operator==(const Range& o) const {
+        return doc_ == o.doc_ && inicio_ == o.inicio_ && fin_ == o.fin_ && historia_ == o.historia_;
+    }
 
 private:
     Document* doc_;
     long inicio_;
     long fin_;
+    pugi::xml_node historia_;
 };
 
 // Ranges in order: the base of Characters and Words.
@@ -99,12 +115,13 @@ public:
     Range operator()(long indice) const { return Item(indice); }
 
 protected:
-    ColeccionDeRangos(Document& doc, std::vector<std::pair<long, long>> tramos)
-        : doc_(&doc), tramos_(std::move(tramos)) {}
+    ColeccionDeRangos(Document& doc, std::vector<std::pair<long, long>> tramos, pugi::xml_node historia = {})
+        : doc_(&doc), tramos_(std::move(tramos)), historia_(historia) {}
 
 private:
     Document* doc_;
     std::vector<std::pair<long, long>> tramos_;
+    pugi::xml_node historia_;
 };
 
 class Characters : public ColeccionDeRangos {
@@ -119,15 +136,18 @@ public:
 
 class Paragraph {
 public:
-    Paragraph(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
+    Paragraph(Document& doc, std::size_t indice, pugi::xml_node historia = {})
+        : doc_(&doc), indice_(indice), historia_(historia) {}
     texto::Range Range() const;
     class ParagraphFormat Format() const;
     std::string Style() const;  // the name its paragraph style shows
     pugi::xml_node Xml() const;
 
 private:
+    const Historia& Story() const;
     Document* doc_;
-    std::size_t indice_;  // in the main story's paragraphs
+    std::size_t indice_;  // in its story's paragraphs
+    pugi::xml_node historia_;
 };
 
 // The paragraphs that meet a range, in document order (those in table
@@ -144,6 +164,7 @@ public:
 private:
     Document* doc_;
     std::vector<std::size_t> indices_;
+    pugi::xml_node historia_;
 };
 
 // ---------------------------------------------------------------- Document
@@ -191,9 +212,31 @@ public:
     class Bookmarks Bookmarks();
     class Comments Comments();
     class XMLNodes XMLNodes();
+    class Tables Tables();  // top-level tables in document order (tablas.hpp)
+    class Sections Sections();  // secciones.hpp
+    class PageSetup PageSetup();  // over all its sections
+    class Notes Footnotes();  // notas.hpp
+    class Notes Endnotes();
+    class Background Background();  // the page colour (fondo.hpp)
+    class Shapes Shapes();  // floating drawings (formas.hpp)
+    class Shapes InlineShapes();
+    class TablesOfContents TablesOfContents();  // indices.hpp
+    class MailMerge MailMerge();                // combinacion.hpp
+    class Subdocuments Subdocuments();          // subdocumentos.hpp
+    bool IsMasterDocument();
+    class Template AttachedTemplate();          // bloques.hpp
+    // Sub-documents read for their text, by path, for as long as this document lives.
+    std::map<std::string, std::unique_ptr<Document>>& SubdocumentosLeidos() { return subdocs_; }
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
+    // The drawings Shape::Select gave the selection, and where the selection
+    // stood then: once it moves, it holds no shapes (formas.hpp).
+    struct FormasElegidas {
+        std::vector<pugi::xml_node> nodos;
+        std::pair<long, long> donde{-1, -1};
+    };
+    FormasElegidas& FormasSeleccionadas() { return formas_; }
 
     // Document properties (propiedades.cpp): the built-in ones by number
     // (1 title, 2 subject, 3 author, 4 keywords, 5 comments, 11 creation
@@ -222,6 +265,10 @@ public:
     // The main story as the view currently counts it (rebuilt after a
     // change or when the view's ShowAll flag turns).
     const Historia& Principal();
+    // Another story, by the element that holds its blocks (<w:hdr>,
+    // <w:footnote>, <w:txbxContent> ...); `parte` names the part whose
+    // relationships its hyperlinks use. A null element is the main story.
+    const Historia& HistoriaDe(pugi::xml_node contenedor, std::string_view parte = {});
     bool MostrarTodo() const;  // whether the view shows hidden text
     void MarcarCambiado();
     // Pages and lines as the editor lays the document out: the one given,
@@ -253,8 +300,16 @@ private:
     std::unique_ptr<Resolucion> resolucion_;
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
+    struct OtraHistoria {
+        std::string parte;
+        std::unique_ptr<Historia> historia;
+        bool conTodo = false;
+    };
+    std::map<const void*, OtraHistoria> otras_;  // historias.cpp
     std::pair<long, long> seleccion_{0, 0};
     std::shared_ptr<texto::Maqueta> maqueta_;
+    FormasElegidas formas_;
+    std::map<std::string, std::unique_ptr<Document>> subdocs_;
 };
 
 // The format of a file's bytes: a WdSaveFormat value, or nullopt for what
@@ -315,6 +370,10 @@ struct Window {
         bool ReadingLayout = false;
         bool ShowXMLMarkup = false;
         bool ShowRevisionsAndComments = true;
+        // Revision balloons: lines to the text, and the margin they stand in
+        // (wdLeftMargin 0, wdRightMargin 1).
+        bool RevisionsBalloonShowConnectingLines = true;
+        long RevisionsBalloonSide = 1;
     } View;
     bool DocumentMap = false;
     long PanesCount = 1;  // Panes.Count
@@ -349,6 +408,7 @@ public:
     texto::Documents Documents() { return texto::Documents(*this); }
     Document& ActiveDocument();  // 4248 when no document is open
     class Selection Selection();  // of the active document (seleccion.hpp)
+    class WordBasic WordBasic();  // secciones.hpp
     bool HayDocumentoActivo() const { return activo_ != nullptr; }
     void ChangeFileOpenDirectory(const std::filesystem::path& carpeta);
     const std::filesystem::path& CarpetaActual() const { return carpeta_; }
@@ -397,3 +457,12 @@ private:
 #include "office/text/marcadores.hpp"
 #include "office/text/comentarios.hpp"
 #include "office/text/seleccion.hpp"
+#include "office/text/tablas.hpp"
+#include "office/text/secciones.hpp"
+#include "office/text/notas.hpp"
+#include "office/text/fondo.hpp"
+#include "office/text/formas.hpp"
+#include "office/text/indices.hpp"
+#include "office/text/combinacion.hpp"
+#include "office/text/subdocumentos.hpp"
+#include "office/text/bloques.hpp"

@@ -12,16 +12,21 @@ namespace {
 }  // namespace
 
 // ---------------------------------------------------------------- Range
-Range::Range(Document& doc, long inicio, long fin) : doc_(&doc), inicio_(0), fin_(0) { SetRange(inicio, fin); }
+Range::Range(Document& doc, long inicio, long fin, pugi::xml_node historia)
+    : doc_(&doc), inicio_(0), fin_(0), historia_(historia) {
+    SetRange(inicio, fin);
+}
+
+const Historia& Range::Story() const { return historia_ ? doc_->HistoriaDe(historia_) : doc_->Principal(); }
 
 void Range::SetRange(long inicio, long fin) {
-    long largo = doc_->Principal().Largo();
+    long largo = Story().Largo();
     inicio_ = std::clamp(inicio, 0L, largo);
     fin_ = std::clamp(fin, inicio_, largo);
 }
 
 std::string Range::Text() const {
-    const auto& t = doc_->Principal().Texto();
+    const auto& t = Story().Texto();
     long largo = static_cast<long>(t.size());
     long a = std::min(inicio_, largo), b = std::min(fin_, largo);
     return DesdeUtf32(std::u32string_view(t).substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)));
@@ -43,7 +48,7 @@ Paragraphs Range::Paragraphs() const { return texto::Paragraphs(*this); }
 Range ColeccionDeRangos::Item(long i) const {
     if (i < 1 || i > Count()) NoExiste();
     auto [a, b] = tramos_[static_cast<std::size_t>(i - 1)];
-    return Range(*doc_, a, b);
+    return Range(*doc_, a, b, historia_);
 }
 
 namespace {
@@ -54,7 +59,7 @@ std::vector<std::pair<long, long>> UnoPorCaracter(const Range& r) {
 }
 
 std::vector<std::pair<long, long>> PalabrasDe(const Range& r) {
-    const auto& texto = r.Parent().Principal().Texto();
+    const auto& texto = r.Story().Texto();
     std::vector<std::pair<long, long>> t;
     for (auto [a, b] : DividirEnPalabras(texto)) {
         if (b <= r.Start() || a >= r.End()) continue;
@@ -64,19 +69,21 @@ std::vector<std::pair<long, long>> PalabrasDe(const Range& r) {
 }
 }  // namespace
 
-Characters::Characters(const Range& r) : ColeccionDeRangos(r.Parent(), UnoPorCaracter(r)) {}
+Characters::Characters(const Range& r) : ColeccionDeRangos(r.Parent(), UnoPorCaracter(r), r.StoryXml()) {}
 
-Words::Words(const Range& r) : ColeccionDeRangos(r.Parent(), PalabrasDe(r)) {}
+Words::Words(const Range& r) : ColeccionDeRangos(r.Parent(), PalabrasDe(r), r.StoryXml()) {}
+
+const Historia& Paragraph::Story() const { return historia_ ? doc_->HistoriaDe(historia_) : doc_->Principal(); }
 
 Range Paragraph::Range() const {
-    const auto& p = doc_->Principal().Parrafos()[indice_];
-    return texto::Range(*doc_, p.inicio, p.fin);
+    const auto& p = Story().Parrafos()[indice_];
+    return texto::Range(*doc_, p.inicio, p.fin, historia_);
 }
 
-pugi::xml_node Paragraph::Xml() const { return doc_->Principal().Parrafos()[indice_].nodo; }
+pugi::xml_node Paragraph::Xml() const { return Story().Parrafos()[indice_].nodo; }
 
-Paragraphs::Paragraphs(const Range& r) : doc_(&r.Parent()) {
-    const auto& ps = doc_->Principal().Parrafos();
+Paragraphs::Paragraphs(const Range& r) : doc_(&r.Parent()), historia_(r.StoryXml()) {
+    const auto& ps = r.Story().Parrafos();
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const auto& p = ps[i];
         bool toca = r.Start() == r.End() ? (p.inicio <= r.Start() && r.Start() < std::max(p.fin, p.inicio + 1))
@@ -87,7 +94,7 @@ Paragraphs::Paragraphs(const Range& r) : doc_(&r.Parent()) {
 
 Paragraph Paragraphs::Item(long i) const {
     if (i < 1 || i > Count()) NoExiste();
-    return Paragraph(*doc_, indices_[static_cast<std::size_t>(i - 1)]);
+    return Paragraph(*doc_, indices_[static_cast<std::size_t>(i - 1)], historia_);
 }
 
 // ---------------------------------------------------------------- Document

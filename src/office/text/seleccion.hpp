@@ -61,6 +61,25 @@ public:
     texto::Font Font() const;
     texto::ParagraphFormat ParagraphFormat() const;
     texto::Paragraphs Paragraphs() const { return Range().Paragraphs(); }
+    // The tables the selection meets; the rows, columns and cells it meets
+    // of the innermost table at its start (tablas.hpp), 5941 outside a table.
+    class Tables Tables() const;
+    class Rows Rows() const;
+    class Columns Columns() const;
+    class Cells Cells() const;
+    // The sections the selection meets and their page set-up; in a header
+    // or footer view, the header or footer of the section at its start
+    // (secciones.hpp).
+    class Sections Sections() const;
+    class PageSetup PageSetup() const;
+    class HeaderFooter HeaderFooter() const;
+    // Notes whose marks the selection holds and its sections' options (notas.hpp).
+    class Notes Footnotes() const;
+    class Notes Endnotes() const;
+    class NoteOptions FootnoteOptions() const;
+    class NoteOptions EndnoteOptions() const;
+    class ShapeRange ShapeRange() const;  // formas.hpp
+    class Shapes InlineShapes() const;
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst;
     // wdGoToLine and wdGoToPage: the start of line/page `cuantos` (0 counts
     // as 1; past the last, the last), or `cuantos` on from (wdGoToNext) or

@@ -93,6 +93,56 @@ inline std::string ConPropiedadesPersonalizadas(const std::string& bytes) {
                     std::string(opc::tipos::RelPropiedadesPersonalizadas), false);
 }
 
+// A package with more XML parts related from the main part, each by a
+// relationship of type kRel + `tipo` ("header", "footnotes"); every
+// `marca` written in the main part ("@H1@") becomes that relationship's id.
+struct ParteNueva {
+    std::string marca;
+    std::string parte;
+    std::string xml;
+    std::string tipo;
+};
+inline std::string ConPartes(const std::string& bytes, const std::vector<ParteNueva>& partes) {
+    auto p = opc::Paquete::DesdeMemoria(bytes);
+    auto doc = p.Bytes("/word/document.xml");
+    for (const auto& n : partes) {
+        opc::ParsearXmlSeguro(p.NuevaXml(n.parte, "application/xml"), n.xml, n.parte);
+        auto id = xml::Relacionar(p, "/word/document.xml", std::string(xml::kRel) + n.tipo, n.parte);
+        for (auto i = doc.find(n.marca); !n.marca.empty() && i != std::string::npos; i = doc.find(n.marca, i)) {
+            doc.replace(i, n.marca.size(), id);
+        }
+    }
+    p.PonerBytes("/word/document.xml", doc);
+    return p.AMemoria();
+}
+
+// A document of `antes` (body XML) followed by a paragraph holding an
+// embedded object of program `progId` shown as an icon: `datos` is its
+// embedded file, `imagen` its picture (a part named image1.<extension>).
+inline std::string ConObjetoIncrustado(std::string_view antes, const std::string& progId, const std::string& datos,
+                                       const std::string& imagen, const std::string& extension) {
+    std::string cuerpo(antes);
+    cuerpo += "<w:p><w:r><w:object w:dxaOrig=\"1440\" w:dyaOrig=\"960\"><v:shape id=\"_x0000_i1025\" type=\"#_x0000_t75\" "
+              "style=\"width:72pt;height:48pt\" o:ole=\"\"><v:imagedata r:id=\"@IMG@\" o:title=\"\"/></v:shape>"
+              "<o:OLEObject Type=\"Embed\" ProgID=\"";
+    cuerpo += progId;
+    cuerpo += "\" ShapeID=\"_x0000_i1025\" DrawAspect=\"Icon\" ObjectID=\"_1234\" r:id=\"@OLE@\"/></w:object></w:r></w:p>";
+    auto p = opc::Paquete::DesdeMemoria(DocumentoAMano(cuerpo));
+    auto imagenParte = "/word/media/image1." + extension;
+    p.PonerBytes("/word/embeddings/oleObject1.bin", datos);
+    p.PonerTipoPorExtension("bin", "application/vnd.openxmlformats-officedocument.oleObject");
+    p.PonerBytes(imagenParte, imagen);
+    p.PonerTipoPorExtension(extension, extension == "png" ? "image/png" : "image/x-" + extension);
+    std::string tipoOle(xml::kRel), tipoImagen(xml::kRel);
+    tipoOle += "oleObject";
+    tipoImagen += "image";
+    auto doc = p.Bytes("/word/document.xml");
+    doc.replace(doc.find("@IMG@"), 5, xml::Relacionar(p, "/word/document.xml", tipoImagen, imagenParte));
+    doc.replace(doc.find("@OLE@"), 5, xml::Relacionar(p, "/word/document.xml", tipoOle, "/word/embeddings/oleObject1.bin"));
+    p.PonerBytes("/word/document.xml", doc);
+    return p.AMemoria();
+}
+
 // A paragraph of plain runs: P("Hola") is <w:p><w:r><w:t>Hola</w:t></w:r></w:p>.
 inline std::string P(std::string_view texto) {
     return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";

@@ -9,8 +9,6 @@
 #include "documento_de_prueba.hpp"
 #include "libreoffice_de_prueba.hpp"
 #include "office/text/modelo.hpp"
-#include "support/archivos.hpp"
-#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::texto;
