@@ -141,7 +141,6 @@ private:
     std::int16_t recurso_ = 0;
 };
 
-const Programa& Textalen();
 const Programa& Diapolen();
 
 // The host and graders of `piezas` into the engine's services: the host,
