@@ -23,8 +23,22 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     for (auto& c : textocal::CreaCalificadores(ctx, tablas, proveedor)) p.calificadores.push_back(c);
     p.HostPresente = [host] { return host->HostPresente(); };
     p.TerminaHost = [host] { host->TerminaHost(); };
+    // The document as the candidate left it, where the scenario opening left
+    // the graders' paths.
     p.AbreDocumento = [h = host.get()](const std::filesystem::path& ruta) {
         h->Aplicacion().Documents().Open(ruta).Activate();
+        textocal::TablasForma& t = h->Tablas();
+        if (t.msRutaEscenario.empty()) t.msRutaEscenario = ruta.string();
+        if (t.gsRutaDocumentos.empty()) t.gsRutaDocumentos = ruta.parent_path().string();
+        CargaListasEjercicio(t);
+    };
+    p.PreparaReactivo = [h = host.get()](std::int16_t id, std::int16_t incisos, const std::string& archivo) {
+        h->AbreEscenario(id, incisos, archivo);
+        texto::Application& a = h->Aplicacion();
+        while (a.Documents().Count() > 0) a.Documents().Item(1).Close(Variant(false));
+    };
+    p.NombreDelEscenario = [](std::int16_t id, const std::string& archivo) {
+        return (id == kItemRecursoFijo ? std::string(kNombreItem107) : archivo) + std::string(kExtensionEscenario);
     };
     p.GuardaActivoComo = [h = host.get()](const std::filesystem::path& ruta) {
         texto::Application& app = h->Aplicacion();
@@ -38,11 +52,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
         return n;
     };
     p.PonAjuste = [h = host.get()](std::string_view nombre, const std::string& valor) {
-        texto::Application& a = h->Aplicacion();
-        if (nombre == "UserName") a.UserName = valor;
-        else if (nombre == "UserInitials") a.UserInitials = valor;
-        else return false;
-        return true;
+        return PonAjusteTexto(h->Aplicacion(), nombre, valor);
     };
     return p;
 }
@@ -72,7 +82,10 @@ const Programa& Textalen() {
                   .reinicioCierraDocumentos = false,
                   .cancelacionCierraDocumentos = true},
         .ajustes = {{"UserName", "the user name of the editor's options (text)"},
-                    {"UserInitials", "the user initials of the editor's options (text)"}},
+                    {"UserInitials", "the user initials of the editor's options (text)"},
+                    {"AutoCorrect", "an AutoCorrect entry of the editor: <name>:<replacement> (repeatable)"},
+                    {"Seleccion", "the insertion point or selection of the document: <start>,<end> "
+                                  "(characters from 0)"}},
         .disposicion = {{"Paginas", "pages of the whole document"},
                         {"PaginaDeParrafo.<n>", "page on which paragraph n (from 1) begins"},
                         {"PaginaDeForma.<n>", "page on which the text of floating shape n (from 1) ends"},

@@ -168,6 +168,32 @@ void HostWord::AbreOriginal(std::int16_t id, std::int16_t incisos, const std::st
     });
 }
 
+bool PonAjusteTexto(texto::Application& a, std::string_view nombre, const std::string& valor) {
+    if (nombre == "UserName") {
+        a.UserName = valor;
+    } else if (nombre == "UserInitials") {
+        a.UserInitials = valor;
+    } else if (nombre == "AutoCorrect") {
+        const auto dos = valor.find(':');
+        if (dos == std::string::npos || dos == 0) return false;
+        a.AutoCorrect.Entries.Add(valor.substr(0, dos), valor.substr(dos + 1));
+    } else if (nombre == "Seleccion") {
+        const auto coma = valor.find(',');
+        if (coma == std::string::npos || !a.HayDocumentoActivo()) return false;
+        try {
+            const long inicio = CLng(Variant(valor.substr(0, coma)));
+            const long fin = CLng(Variant(valor.substr(coma + 1)));
+            if (inicio < 0 || fin < inicio) return false;
+            a.ActiveDocument().Seleccion() = {inicio, fin};
+        } catch (const ErrorDeEjecucion&) {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void CargaListasEjercicio(textocal::TablasForma& t) {
     for (std::size_t i = 0; i < kMeses.size(); ++i) t.gsMeses[i] = std::string(kMeses[i]);
 }

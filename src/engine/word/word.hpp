@@ -56,6 +56,11 @@ inline constexpr std::array<std::string_view, 6> kMeses{"SEPTIEMBRE", "OCTUBRE",
 bool SinReapertura(std::int16_t id);
 // The month list into the graders' tables (gsMeses).
 void CargaListasEjercicio(textocal::TablasForma& t);
+// An application setting a file does not carry, from its text (grade-item):
+// "UserName", "UserInitials", "AutoCorrect" ("<name>:<replacement>", added
+// to the list) and "Seleccion" ("<start>,<end>" of the active document);
+// false for another name or a value that does not fit.
+bool PonAjusteTexto(texto::Application& a, std::string_view nombre, const std::string& valor);
 
 // ------------------------------------------------------------- the model
 // The document model as the shared host sees it (motor::ModeloEditor).
