@@ -1,5 +1,7 @@
 #include "engine/word/word.hpp"
 
+#include <optional>
+
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "core/registro/cqueryreg.hpp"
@@ -26,7 +28,11 @@ std::vector<texto::Document*> ModeloTexto::Documentos(texto::Application& a) {
 
 void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
     if (auto v = s.LeeAjuste("UserName")) a.UserName = CStr(*v);
-    if (auto v = s.LeeAjuste("UserInitials")) a.UserInitials = CStr(*v);
+    // The initials are an option of the word processor's own.
+    std::optional<Variant> iniciales = s.LeeAjuste("UserInitials");
+    if (!iniciales)
+        if (auto* lo = dynamic_cast<SesionLibreOffice*>(&s)) iniciales = lo->Editor().LeeAjusteTexto("UserInitials");
+    if (iniciales) a.UserInitials = CStr(*iniciales);
 }
 
 // ------------------------------------------------------------ starter ---
@@ -107,6 +113,10 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
         textocal::TablasForma& t = *tablas_;
         t.msRutaEscenario = Ruta(nombre + std::string(kExtensionEscenario));
         GeneraRecursos(ctx_, RecursoDe(id, recurso), t.msRutaEscenario);
+        // The editor's options are the model's before the item's preparation
+        // reads them (the user of item 115).
+        IniciaSesion();
+        TomaAjustes();
         texto::Application& a = App();
         a.Documents().Open(archivos::Mapea(t.msRutaEscenario));
 
@@ -126,8 +136,6 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
 
         RestWord(id);
         CargaListasEjercicio(t);
-        IniciaSesion();
-        TomaAjustes();
         DeshabilitaVentana();
         ColocaEnSuArea();
 

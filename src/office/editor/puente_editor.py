@@ -358,6 +358,29 @@ class Puente:
             c.setString(str(valor))
         return None
 
+    # ---------------------------------------------------------------- the word processor
+    # Options of the word processor's candidate that the user profile keeps.
+    def lee_ajuste_texto(self, nombre):
+        if nombre == "UserInitials":
+            return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
+        raise NoDisponible(nombre)
+
+    def pon_ajuste_texto(self, nombre, valor):
+        if nombre == "UserInitials":
+            datos = self.acceso("/org.openoffice.UserProfile/Data", True)
+            datos.replaceByName("initials", str(valor))
+            datos.commitChanges()
+            return None
+        raise NoDisponible(nombre)
+
+    def atiende_texto(self, pedido):
+        op = pedido.get("op")
+        if op == "lee_ajuste_texto":
+            return True, self.lee_ajuste_texto(pedido["nombre"])
+        if op == "pon_ajuste_texto":
+            return True, self.pon_ajuste_texto(pedido["nombre"], pedido.get("valor"))
+        return False, None
+
     def termina(self):
         try:
             return bool(self.escritorio.terminate())
@@ -392,6 +415,9 @@ class Puente:
             return self.termina()
         if op == "eco":
             return pedido.get("valor")
+        atendido, r = self.atiende_texto(pedido)
+        if atendido:
+            return r
         raise Exception("operación desconocida: %r" % (op,))
 
 

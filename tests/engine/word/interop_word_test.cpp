@@ -6,6 +6,9 @@
 // issues add their items' scenarios to the same run.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,9 +16,11 @@
 
 #include "engine/programa.hpp"
 #include "engine/word/textalen.hpp"
+#include "engine/word/word.hpp"
 #include "office/editor/sesion.hpp"
 #include "office/text/modelo.hpp"
 #include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/archivos.hpp"
 #include "support/programa.hpp"
@@ -131,6 +136,53 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
         sesion->Cierra(d, false);
         EXPECT_EQ(Resumen(guardado), esperado);
     }
+}
+
+// HostWord with the real editor: the scenario opens in it, the user name
+// and initials the candidate sets in the editor's options reach the
+// model's Application at "Evaluar" with the document the editor holds, and
+// the editor process is gone once the item's host ends.
+TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
+    sesion.reset();
+    et::RegistraComoRecursos();
+    soporte::OpcionesPrograma o;
+    o.host = HostTextalen();
+    o.prefijo = "tervoxa-interop-word-host";
+    o.unidades = true;
+    soporte::ProgramaSinPantalla prog(std::move(o));
+    prog.CreaMisDocumentos();
+    editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
+    op.sinPantalla = true;
+    motor::ServiciosHost s;
+    s.AbreEditor = motor::FabricaEditor(op);
+    s.esperaVentanaMs = 0;
+    motor::word::HostWord host(*prog.ctx, s, nullptr);
+    motor::MotorSinVentana m(host);
+    host.Conecta(m);
+    host.AbreWord();
+    host.AbreEscenario(9, 1, "WC03Q09");
+    ASSERT_NE(host.Sesion(), nullptr) << prog.Bitacora();
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr);
+    const std::vector<editor::DocumentoEditor> docs = lo->Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].titulo, "WC03Q09.doc");
+
+    lo->Editor().UserName("Xavelia Korzúne");
+    ASSERT_TRUE(lo->Editor().PonAjusteTexto("UserInitials", Variant(std::string("XK"))));
+    EXPECT_TRUE(host.ValidaEscenario(9, 1, "WC03Q09"));
+    texto::Application& a = host.Aplicacion();
+    EXPECT_EQ(a.UserName, "Xavelia Korzúne");
+    EXPECT_EQ(a.UserInitials, "XK");
+    ASSERT_TRUE(a.HayDocumentoActivo());
+    EXPECT_EQ(a.ActiveDocument().Name(), "WC03Q09.doc");
+    EXPECT_EQ(a.ActiveDocument().Bookmarks().Item("intro").Name(), "intro");
+    EXPECT_EQ(CStr(a.ActiveDocument().BuiltInDocumentProperties(3)), "Tervoxa Nalvora");
+
+    const std::optional<int> pid = lo->Pid();
+    ASSERT_TRUE(pid.has_value());
+    host.TerminaHost();
+    EXPECT_FALSE(::kill(*pid, 0) == 0 || errno != ESRCH) << "the item's editor is gone";
 }
 
 }  // namespace
