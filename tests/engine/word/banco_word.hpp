@@ -44,6 +44,11 @@ inline void RegistraEscenarios() {
         for (int a : {301, 302, 303, 304, 305, 306, 307, 310}) docs[a] = Documento({"auxiliar " + std::to_string(a)});
         docs[1101] = Documento({"La victoria del más brillante general que ha dado la historia fue breve.",
                                 "Nadie habló del más brillante general que ha dado la historia."});
+        docs[1102] = tervoxa::prueba::DocumentoAMano(
+            "<w:p><w:pPr><w:pStyle w:val=\"Ttulo2\"/></w:pPr><w:r><w:t>Antecedentes</w:t></w:r></w:p>",
+            "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo2\"><w:name w:val=\"heading 2\"/>"
+            "<w:basedOn w:val=\"Normal\"/><w:pPr><w:ind w:left=\"283\"/></w:pPr>"
+            "<w:rPr><w:b/><w:sz w:val=\"26\"/></w:rPr></w:style>");
         static std::vector<recursos::Recurso> tabla;
         for (auto& [id, bytes] : docs)
             tabla.push_back({id >= 1000 ? "ESCENARIOS" : "AUXILIARES", id,

@@ -118,13 +118,13 @@ TEST_F(FlujoWord, ElSorteoSaltaEl67YLaSextaCategoriaYElRelojEmpiezaSegunElModo) 
 // scenario (from 100 on, the shared document its selector names); an
 // identifier outside 1-150 is marked answered with no row.
 TEST_F(FlujoWord, CadaRangoASuCalificadorYFueraDeRangoNinguno) {
-    Monta({{"A", 4}}, {{12, "A", 1, "EC07Q12"}, {60, "A", 2, "EC07Q60"}, {120, "A", 1, "Informe", 2},
+    Monta({{"A", 4}}, {{12, "A", 1, "EC07Q12"}, {60, "A", 2, "EC07Q60"}, {120, "A", 1, "Informe", 3},
                        {151, "A", 1, "EC07Q51", 3}});
     std::vector<int> orden = Orden();
     for (std::size_t i = 0; i < orden.size(); ++i) Evalua();
     std::sort(vistos.begin(), vistos.end());
     EXPECT_EQ(vistos, (std::vector<std::string>{"C1 12 EC07Q12.doc: escenario 12\r", "C2 60 EC07Q60.doc: escenario 60\r",
-                                                "C3 120 Informe.doc: recurso 2\r"}));
+                                                "C3 120 Informe.doc: recurso 3\r"}));
     EXPECT_EQ(Cont(151), 1);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM Res WHERE IdPregunta=151;"), 0);
     EXPECT_EQ(Cuenta("SELECT count(*) FROM Res;"), 4);

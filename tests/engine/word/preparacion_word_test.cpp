@@ -199,18 +199,47 @@ TEST_F(HostWordTest, CadaPreparacionDejaLoSuyo) {
     }
 }
 
-// Item 111 removes the phrase from the scenario; item 115's task without
-// the misspelt name stays as it is.
+// Item 111 removes the phrase from the scenario, item 118 notes the style
+// "Título 2"; item 115's task without the misspelt name stays as it is.
 TEST_F(HostWordTest, LasAccionesSobreElDocumento) {
     Nuevo(1);
     host->AbreEscenario(111, 1, "Historia");
     EXPECT_EQ(App().ActiveDocument().Content().Text(), "La victoria fue breve.\rNadie habló.\r");
     EXPECT_EQ(App().ActiveWindow().VerticalPercentScrolled, 45);
 
+    // Item 118: the style as the scenario has it, measures rounded.
+    Nuevo(2);
+    host->AbreEscenario(118, 1, "Estilos");
+    const auto& estilo = tablas->EstiloOriginal;
+    ASSERT_EQ(estilo.size(), 49u) << Bitacora();
+    const auto valor = [&](const std::string& nombre) {
+        for (const auto& [n, v] : estilo)
+            if (n == nombre) return CStr(v);
+        return std::string("(falta)");
+    };
+    EXPECT_EQ(valor("Font.Size"), "13");
+    EXPECT_EQ(valor("ParagraphFormat.LeftIndent"), "14");
+    EXPECT_EQ(valor("BaseStyle"), "Normal");
+    EXPECT_EQ(estilo.front().first, "Font.Name");
+    EXPECT_EQ(estilo.back().first, "NextParagraphStyle");
+
     tarea = "Cambie el nombre de usuario.";
     Nuevo(1);
     host->AbreEscenario(115, 1, "Historia");
     EXPECT_EQ(motor->INST().Text, "Cambie el nombre de usuario.");
+}
+
+// A scenario the program does not carry: the opening stops before the
+// window is laid out (the host stays hidden, the month list unfilled), with
+// one logged failure.
+TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
+    Nuevo(9);
+    h->Responde(forms::vbOK);
+    host->AbreEscenario(100, 1, "Sin documento");
+    EXPECT_FALSE(App().Visible);
+    EXPECT_FALSE(App().HayDocumentoActivo());
+    EXPECT_EQ(tablas->gsMeses[0], "");
+    EXPECT_NE(Bitacora().find("FrmMotordeReactivos"), std::string::npos) << Bitacora();
 }
 
 // RestWord on a 1024 x 768 screen; items 6, 44 and 67 keep the scenario's
