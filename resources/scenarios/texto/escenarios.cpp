@@ -2,25 +2,20 @@
 
 #include <filesystem>
 #include <mutex>
-#include <optional>
+#include <sstream>
 
 #include "office/opc/paquete.hpp"
 #include "office/sheet/modelo.hpp"
 #include "office/xml/relaciones.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/temporales.hpp"
-#include "platform/resources/resources.hpp"
-#include "runtime/cadenas.hpp"
+#include "scenarios/comun.hpp"
 
 namespace tervoxa::escenarios_texto {
 
 namespace fs = std::filesystem;
 
-const Escenario* Busca(std::string_view tipo, int id) {
-    for (const auto& e : Todos())
-        if (e.id == id && UCase(e.tipo) == UCase(tipo)) return &e;
-    return nullptr;
-}
+const Escenario* Busca(std::string_view tipo, int id) { return escenarios_comun::Busca(Todos(), tipo, id); }
 
 std::string Construye(const Escenario& e) {
     std::string bytes;
@@ -30,32 +25,22 @@ std::string Construye(const Escenario& e) {
 
 void RegistraComoRecursos() {
     static std::once_flag una;
-    std::call_once(una, [] {
-        recursos::RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
-            if (const Escenario* e = Busca(tipo, id)) return Construye(*e);
-            return std::nullopt;
-        });
-    });
+    std::call_once(una, [] { escenarios_comun::RegistraComoRecursos(Todos(), &Construye); });
 }
-
-namespace {
-std::string Escapa(std::string_view s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '&') r += "&amp;";
-        else if (c == '<') r += "&lt;";
-        else if (c == '>') r += "&gt;";
-        else r += c;
-    }
-    return r;
-}
-}  // namespace
 
 std::string Parrafo(std::string_view texto, std::string_view estilo) {
-    std::string p = "<w:p>";
-    if (!estilo.empty()) p += "<w:pPr><w:pStyle w:val=\"" + std::string(estilo) + "\"/></w:pPr>";
-    if (!texto.empty()) p += "<w:r><w:t xml:space=\"preserve\">" + Escapa(texto) + "</w:t></w:r>";
-    return p + "</w:p>";
+    pugi::xml_document doc;
+    pugi::xml_node p = doc.append_child("w:p");
+    if (!estilo.empty())
+        p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = std::string(estilo).c_str();
+    if (!texto.empty()) {
+        pugi::xml_node t = p.append_child("w:r").append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set(std::string(texto).c_str());
+    }
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
 }
 
 void EstilosBasicos(texto::Document& d) {
