@@ -2,8 +2,8 @@
 // group): each scenario built from source, opened, stored unchanged as the
 // host stores it at "Evaluar", and graded both ways with the same rows; and
 // the auxiliary documents reading the same after the editor saved them in
-// their own format (texts, bookmarks, template or document). The grading
-// issues add their items' scenarios to the same run.
+// their own format (texts, bookmarks, template or document). Every scenario
+// of resources/scenarios/texto runs here as it is added.
 #include <gtest/gtest.h>
 
 #include <signal.h>
