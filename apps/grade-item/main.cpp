@@ -8,7 +8,9 @@
 // the host adapter, the graders, the bank and the scenarios. Grading runs the
 // program's grader on the document through the same host and engine services
 // as the exercise window's "Evaluar": the document stands in the candidate's
-// documents folder under the scenario's name (TERVOXA.XLSX), or under
+// documents folder under the scenario's name (TERVOXA.XLSX; the scenario's
+// name with ".doc" in textalen, after the item's scenario opening has taken
+// what the grader compares with), or under
 // `--como` (a name relative to that folder, "VORTELA\VISITAS.XLSM": the name
 // and folder a document saved under the candidate's own name is bound to,
 // which the file does not carry); the host checks and saves it as before
@@ -35,6 +37,7 @@
 #include "core/bitacora.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
@@ -44,13 +47,14 @@
 #include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
+#include "scenarios/texto/escenarios.hpp"
 
 namespace fs = std::filesystem;
 using namespace tervoxa;
 
 namespace {
 
-const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()};
+const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::word::Textalen(), &motor::Diapolen()};
 
 int Uso() {
     std::cerr << "use: grade-item <program> <item> [options] <document>\n"
@@ -149,7 +153,11 @@ struct Sesion {
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = (dir / "Mis Documentos").string();
         fs::create_directories(dir / "Mis Documentos");
-        escenarios::RegistraComoRecursos();
+        // The program's own scenario documents (the programs number theirs alike).
+        if (programa.Nombre() == motor::word::Textalen().Nombre())
+            escenarios_texto::RegistraComoRecursos();
+        else
+            escenarios::RegistraComoRecursos();
         piezas = programa.piezas(*ctx, motor::EntornoHost{});
         piezas.host->AbreAplicacion();
     }
@@ -214,7 +222,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::size_t i = 2;
-        std::string como = "TERVOXA.XLSX";
+        std::string como;
         std::vector<Dato> ajustes;
         std::vector<Dato> disposicion;
         for (; i + 1 < args.size(); i += 2) {
@@ -248,6 +256,8 @@ int main(int argc, char** argv) {
         }
 
         Sesion s(*programa);
+        if (como.empty())
+            como = s.piezas.NombreDelEscenario ? s.piezas.NombreDelEscenario(item, d.archivo) : "TERVOXA.XLSX";
         motor::HostAplicacion& host = *s.piezas.host;
         // The rows the grader stores are printed.
         motor::MotorSinVentana motor(host, [](std::int16_t, std::int16_t inciso, std::string& r) {
@@ -258,6 +268,11 @@ int main(int argc, char** argv) {
         // What the engine notes as the scenario opens: the host's settings
         // before the candidate works.
         if (s.piezas.AjustesActuales) motor.Ajustes() = s.piezas.AjustesActuales();
+        // The item's scenario opening, for what the grader compares with.
+        if (s.piezas.PreparaReactivo) {
+            s.piezas.PreparaReactivo(item, static_cast<std::int16_t>(d.incisos), d.archivo);
+            if (s.piezas.AjustesActuales) motor.Ajustes() = s.piezas.AjustesActuales();
+        }
         // The document stands where the candidate left it, bound to that name.
         for (char& c : como)
             if (c == '/') c = '\\';

@@ -6,23 +6,14 @@
 // The waits the item flow and the host starter make (500 + 1000 + 500 ms per
 // item) run on the headless runtime's virtual clock: they are not in the
 // measured time and are reported apart as the counter "esperas_ms".
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
-#include "core/archivos_programa.hpp"
-#include "core/contexto.hpp"
 #include "engine/excel/excel.hpp"
-#include "engine/host_editor.hpp"
-#include "platform/files/files.hpp"
-#include "platform/forms/headless.hpp"
-#include "platform/resources/resources.hpp"
+#include "evaluar_hasta_siguiente.hpp"
+#include "platform/files/temporales.hpp"
 #include "runtime/conversion.hpp"
 
 namespace {
@@ -30,90 +21,37 @@ namespace {
 using namespace tervoxa;
 namespace fs = std::filesystem;
 namespace ex = tervoxa::motor::excel;
-
-fs::path Temporal() {
-    std::string p = (fs::temp_directory_path() / "tervoxa-excel-bench-XXXXXX").string();
-    return ::mkdtemp(p.data());
-}
+namespace be = tervoxa::banco_evaluar;
 
 // A scenario of `filas` rows by 10 columns of numbers and text.
-std::string Escenario(const fs::path& dir, int filas) {
+std::string Escenario(int filas) {
+    const archivos::CarpetaPrivada dir("tervoxa-excel-bench");
     hoja::Application a;
     hoja::Workbook& l = a.Workbooks().Add();
     hoja::Worksheet& h = l.Sheets().Item(1);
     for (long f = 1; f <= filas; ++f)
         for (long c = 1; c <= 10; ++c)
             h.Cells(f, c).Value(c % 2 ? Variant(static_cast<double>(f * c)) : Variant("texto " + std::to_string(f)));
-    l.SaveAs(dir / "escenario.xlsx", hoja::xlOpenXMLWorkbook);
-    std::ifstream in(dir / "escenario.xlsx", std::ios::binary);
+    l.SaveAs(dir.Ruta() / "escenario.xlsx", hoja::xlOpenXMLWorkbook);
+    std::ifstream in(dir.Ruta() / "escenario.xlsx", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // con editor: each item in a new headless editor, as the program runs it.
 void Mide(benchmark::State& st, bool conEditor) {
-    const fs::path dir = Temporal();
-    static std::string bytes;
-    bytes = Escenario(dir, static_cast<int>(st.range(0)));
-    static recursos::Recurso tabla[2];
-    tabla[0] = {"ESCENARIOS", 1001, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
-    tabla[1] = {"ESCENARIOS", 1002, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
-    recursos::Registra(tabla, 2);
-    archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-
-    auto b = std::make_unique<forms::Headless>();
-    forms::Headless* h = b.get();
-    forms::Forms formas(std::move(b));
-    Configuracion c;
-    c.dirPrograma = dir / "programa";
-    c.dirRegistro = dir / "registro";
-    fs::create_directories(c.dirPrograma);
-    Contexto ctx(HostHojalen(), c, formas);
-    ctx.gsMisDocumentos = AppPath(ctx) + "\\Personales\\Mis Documentos";
-    ctx.giAnchoPantalla = 1024;
-    ctx.giAltoPantalla = 768;
-    fs::create_directories(archivos::Mapea(ctx.gsMisDocumentos));
-
-    motor::ServiciosHost se;
-    if (conEditor) {
-        editor::OpcionesSesion o;
-        o.sinPantalla = true;
-        se.AbreEditor = motor::FabricaEditor(o);
-    }
-    ex::HostExcel host(ctx, se);
-    host.AbreAplicacion();
-    host.AbreEscenario(1, 1, "EC07Q01");
-    std::int16_t id = 1;
-    const long long esperasAntes = h->Milisegundos();
-    long long items = 0;
-    for (auto _ : st) {
-        // "Evaluar": the candidate's answer, then what the item flow asks of the host.
-        host.Aplicacion().ActiveSheet().Range("L1").Value(Variant("respuesta"));
-        host.AjustaEspera();
-        host.MuestraAplicacion();
-        if (!host.ValidaEscenario(id, 1, "EC07Q01")) st.SkipWithError("scenario not valid");
-        benchmark::DoNotOptimize(CStr(host.Aplicacion().ActiveSheet().Range("L1").Value()));
-        host.CierraEscenario();
-        host.LiberaAplicacion();
-        ctx.gbCerrandoAplicacion = -1;
-        host.TerminaHost();
-        formas.Sleep(500);
-        host.AbreAplicacion();
-        formas.Sleep(500);
-        id = id == 1 ? 2 : 1;
-        host.AbreEscenario(id, 1, "EC07Q01");
-        ++items;
-    }
-    st.counters["esperas_ms"] =
-        benchmark::Counter(static_cast<double>(h->Milisegundos() - esperasAntes) / static_cast<double>(items));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const std::string bytes = Escenario(static_cast<int>(st.range(0)));
+    be::Banco b(HostHojalen(), {{1001, bytes}, {1002, bytes}});
+    ex::HostExcel host(*b.ctx, be::Servicios(conEditor));
+    be::MideEvaluaciones(
+        st, b, host, "EC07Q01",
+        [&](std::int16_t) { host.Aplicacion().ActiveSheet().Range("L1").Value(Variant("respuesta")); },
+        [&](std::int16_t) { benchmark::DoNotOptimize(CStr(host.Aplicacion().ActiveSheet().Range("L1").Value())); });
 }
 void EvaluarHastaElSiguiente(benchmark::State& st) { Mide(st, false); }
 BENCHMARK(EvaluarHastaElSiguiente)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void EvaluarHastaElSiguienteConEditor(benchmark::State& st) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
-        std::system("/usr/bin/python3 -c 'import uno' >/dev/null 2>&1") != 0) {
+    if (!be::HayEditor()) {
         st.SkipWithError("soffice or python3-uno not installed");
         for (auto _ : st) {
         }

@@ -98,6 +98,10 @@ Configuracion Configuracion::DesdeEntorno(const LeeVariable& lee) {
     if (auto v = noVacia("TERVOXA_DATE_URL")) c.urlFecha = *v;
     if (auto v = noVacia("TERVOXA_LOCALE")) c.regional = *v;
 
+    if (auto v = noVacia("TERVOXA_LEGAL_NOTICE")) c.avisoLegal = *v;
+    if (auto v = noVacia("TERVOXA_WEB_ADDRESS")) c.direccionWeb = *v;
+    if (auto v = noVacia("TERVOXA_SUPPORT_ADDRESS")) c.correoSoporte = *v;
+
     if (auto v = noVacia("TERVOXA_BACKUP_OFFSET")) {
         const std::string t = Recorta(*v);
         int n = 0;

@@ -20,6 +20,11 @@ inline constexpr int kDesplazamientoRespaldoPredeterminado = 3;
 // The setting that holds the database password.
 inline constexpr const char* kVariableClaveBaseDatos = "TERVOXA_DB_PASSWORD";
 
+inline constexpr std::string_view kAvisoLegalPredeterminado =
+    "Tervoxa Nalvora. Todos los derechos reservados. Prohibida su reproducción total o parcial.";
+inline constexpr std::string_view kDireccionWebPredeterminada = "https://www.tervoxa-nalvora.mx";
+inline constexpr std::string_view kCorreoSoportePredeterminado = "soporte@tervoxa-nalvora.mx";
+
 struct Configuracion {
     std::filesystem::path dirPrograma;      // TERVOXA_DIR: the program folder
     std::filesystem::path dirRegistro;      // TERVOXA_REGISTRY_DIR
@@ -29,6 +34,11 @@ struct Configuracion {
     std::optional<std::string> urlFecha;    // TERVOXA_DATE_URL; none = local clock
     std::string regional = "es-MX";         // TERVOXA_LOCALE
     int desplazamientoRespaldo = kDesplazamientoRespaldoPredeterminado;  // TERVOXA_BACKUP_OFFSET
+    // The product's legal line, web address and support address, written
+    // into every word-processing scenario's properties.
+    std::string avisoLegal = std::string(kAvisoLegalPredeterminado);        // TERVOXA_LEGAL_NOTICE
+    std::string direccionWeb = std::string(kDireccionWebPredeterminada);    // TERVOXA_WEB_ADDRESS
+    std::string correoSoporte = std::string(kCorreoSoportePredeterminado);  // TERVOXA_SUPPORT_ADDRESS
 
     // Whether the named provider may be used.
     bool ProveedorDisponible(std::string_view nombre) const;

@@ -265,6 +265,7 @@ public:
         C c(ctx_, motor, *tablas_, proveedor_, IdQ, NumIn, CntPal, sNE);
         c.abreOriginalSinMotor = abreOriginal;
         void (*f)(C&) = Cubre(IdQ) ? BuscaEn(reactivos_, IdQ) : nullptr;
+        if (!f && Cubre(IdQ)) f = sinReactivo;
         return Corre(
             c,
             [&] {
@@ -274,6 +275,10 @@ public:
     }
 
     Forma& Tablas() { return *tablas_; }
+
+    // Runs for an identifier of the range that has no item in the table;
+    // none: nothing runs and the rows follow the empty message list.
+    void (*sinReactivo)(C&) = nullptr;
 
 private:
     std::shared_ptr<Forma> tablas_;

@@ -21,6 +21,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/contexto.hpp"
@@ -148,6 +149,13 @@ public:
     // The screen area the editor's window gets now (beside the clock's
     // column, above the bar where the bar stands); none without a bar.
     virtual std::optional<AreaPantalla> AreaEditor() { return std::nullopt; }
+    // The category and topic of one sub-item's detail row (ObtenerDetalles,
+    // which also notes them in the window); empty without a window.
+    virtual std::pair<std::string, std::string> DetallesInciso(std::int16_t IdQ, std::int16_t nIn) {
+        (void)IdQ;
+        (void)nIn;
+        return {};
+    }
 };
 
 // A grader: grades the item on screen while the candidate's document is open
@@ -319,6 +327,10 @@ public:
     void ObtenerDetalles(std::int16_t IdQ, std::int16_t nIn);
     void GuardarResultados(std::int16_t iIdPregunta, std::int16_t iInciso, std::string& sResultado) override;
     std::optional<AreaPantalla> AreaEditor() override;
+    std::pair<std::string, std::string> DetallesInciso(std::int16_t IdQ, std::int16_t nIn) override {
+        ObtenerDetalles(IdQ, nIn);
+        return {gsCategoriaDet, gsTemaDet};
+    }
     forms::Control& INST() override { return Ctl("INST"); }
     HostAplicacion& Host() override { return *servicios_->host; }
     AjustesHost& Ajustes() override { return ajustesHost; }

@@ -40,41 +40,9 @@ void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t i
     if (guarda_) guarda_(iIdPregunta, iInciso, sResultado);
 }
 
-// The word processor and the presentations: their descriptors, without a host
-// adapter or graders yet, but with their flows' rules and what their graders
-// will read from the editor.
+// The presentations' descriptor, without a host adapter or graders yet, but
+// with its flow's rules and what its graders will read from the editor.
 //
-// The word processor's draw never takes item 67; its items carry their
-// scenario selector; the curtain goes as the draw begins and is left to close
-// by itself after an evaluation; a restart ends the host without closing the
-// documents; the cancel closes them before the host quits.
-const Programa& Textalen() {
-    static const Programa p{
-        .host = HostTextalen(),
-        .claseAutomatizacion = "Word.Application",
-        .rangos = {},
-        .flujo = {.fueraDelSorteo = {67},
-                  .conRecurso = true,
-                  .cortinaFueraAlCargar = false,
-                  .cortinaFueraAlSortear = true,
-                  .cortinaFueraTrasCargar = false,
-                  .disposicionAntesDelSorteo = false,
-                  .blancosAntesDelVoucher = 4,
-                  .cortinaAlEvaluar = true,
-                  .cortinaFueraTrasEvaluar = false,
-                  .reinicioCierraDocumentos = false,
-                  .cancelacionCierraDocumentos = true},
-        .ajustes = {{"UserName", "the user name of the editor's options (text)"},
-                    {"UserInitials", "the user initials of the editor's options (text)"}},
-        .disposicion = {{"Paginas", "pages of the whole document"},
-                        {"PaginaDeParrafo.<n>", "page on which paragraph n (from 1) begins"},
-                        {"PaginaDeForma.<n>", "page on which the text of floating shape n (from 1) ends"},
-                        {"ParrafoDeLinea.<n>", "paragraph (from 1) that holds line n of the document"}},
-        .piezas = {},
-        .pruebas = {}};
-    return p;
-}
-
 // The presentations' load lays the bar out before the draw and takes the
 // curtain down last; evaluation shows no curtain and takes it down once the
 // next item is open; a restart ends the host without closing the

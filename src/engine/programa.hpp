@@ -57,6 +57,14 @@ struct PiezasPrograma {
     // graders' tables as the scenario opening leaves them before the
     // candidate works.
     std::function<void(const std::filesystem::path& ruta)> AbreDocumento;
+    // Before AbreDocumento, for items whose grading compares with what the
+    // scenario opening left (snapshots, options): the item's scenario opened
+    // and prepared as the candidate gets it, its documents then closed.
+    // Empty: nothing to prepare.
+    std::function<void(std::int16_t id, std::int16_t incisos, const std::string& archivo)> PreparaReactivo;
+    // The name, inside the candidate's documents folder, the item's scenario
+    // document has when the candidate starts; empty function: "TERVOXA.XLSX".
+    std::function<std::string(std::int16_t id, const std::string& archivo)> NombreDelEscenario;
     // Saves the active document as `ruta` in the host's own format; false
     // when none is open.
     std::function<bool(const std::filesystem::path& ruta)> GuardaActivoComo;
@@ -141,7 +149,6 @@ private:
     std::int16_t recurso_ = 0;
 };
 
-const Programa& Textalen();
 const Programa& Diapolen();
 
 // The host and graders of `piezas` into the engine's services: the host,

@@ -3,12 +3,15 @@
 // programs without a host adapter yet run with no host and no graders.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "arranque/arranque.hpp"
 #include "core/entorno_core.hpp"
 #include "core/inicio.hpp"
 #include "core/instancia.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
 #include "lockdown/politicas.hpp"
 
@@ -47,7 +50,7 @@ TEST_P(Arranque, ElDescriptorLlevaAlRegistro) {
 
 INSTANTIATE_TEST_SUITE_P(Tres, Arranque,
                          ::testing::Values(Caso{&motor::excel::Hojalen, "hojalen", "002", "Excel"},
-                                           Caso{&motor::Textalen, "textalen", "001", "Word"},
+                                           Caso{&motor::word::Textalen, "textalen", "001", "Word"},
                                            Caso{&motor::Diapolen, "diapolen", "003", "PowerPoint"}));
 
 // A killed run leaves its office policies, the shell folders pointing into
@@ -127,16 +130,19 @@ TEST_F(TrasUnaCaida, ConOtroProgramaEnCursoElBloqueoSeQueda) {
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
 }
 
-// Only hojalen grades items yet; the others have no ranges and no host.
+// hojalen grades 1-100, textalen 1-150; diapolen has no ranges and no host yet.
 TEST(Descriptor, RangosYCalificadores) {
     const motor::Programa& h = motor::excel::Hojalen();
-    for (const auto& [id, califica] : {std::pair{1, true}, std::pair{50, true}, std::pair{51, true},
-                                       std::pair{100, true}, std::pair{101, false}, std::pair{151, false}})
-        EXPECT_EQ(h.Califica(static_cast<std::int16_t>(id)), califica) << id;
-    for (const motor::Programa* p : {&motor::Textalen(), &motor::Diapolen()}) {
-        EXPECT_FALSE(p->piezas);
-        EXPECT_FALSE(p->Califica(1));
+    const motor::Programa& t = motor::word::Textalen();
+    for (const auto& [id, hoja, texto] :
+         {std::tuple{1, true, true}, std::tuple{50, true, true}, std::tuple{51, true, true},
+          std::tuple{100, true, true}, std::tuple{101, false, true}, std::tuple{150, false, true},
+          std::tuple{151, false, false}, std::tuple{0, false, false}}) {
+        EXPECT_EQ(h.Califica(static_cast<std::int16_t>(id)), hoja) << id;
+        EXPECT_EQ(t.Califica(static_cast<std::int16_t>(id)), texto) << id;
     }
+    EXPECT_FALSE(motor::Diapolen().piezas);
+    EXPECT_FALSE(motor::Diapolen().Califica(1));
 }
 
 }  // namespace

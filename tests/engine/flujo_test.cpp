@@ -4,6 +4,7 @@
 #include "engine/motor_prueba.hpp"
 #include "core/cortina.hpp"
 #include "engine/programa.hpp"
+#include "engine/word/textalen.hpp"
 #include "runtime/ansi.hpp"
 
 using namespace prueba;
@@ -545,7 +546,7 @@ TEST_F(Flujo, CadaProgramaSigueLasReglasDeSuDescriptor) {
     } casos[] = {
         {"hojalen (the default)", {}, false, 0, false, true, false, 4,
          {"CierraEscenario", "MostrarWindows", "Libera", "AbreAplicacion"}, {"Quit"}},
-        {"textalen", motor::Textalen().flujo, true, 4, false, true, true, 4,
+        {"textalen", motor::word::Textalen().flujo, true, 4, false, true, true, 4,
          {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},
         {"diapolen", motor::Diapolen().flujo, false, 0, true, false, false, 90,
          {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},

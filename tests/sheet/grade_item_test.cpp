@@ -2,7 +2,9 @@
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
+#include "office/text/modelo.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -211,7 +213,7 @@ TEST_F(GradeItemEn, LaAyudaNombraLoQueCadaProgramaLee) {
     int rc = -1;
     const std::string ayuda = Ejecuta(exe + " --help", rc);
     EXPECT_EQ(rc, 0);
-    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()}) {
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::word::Textalen(), &motor::Diapolen()}) {
         const auto desde = ayuda.find("\n" + p->Nombre());
         ASSERT_NE(desde, std::string::npos) << p->Nombre();
         const std::string parte = ayuda.substr(desde, ayuda.find("\n\n", desde) - desde);
@@ -233,14 +235,47 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
     }
 }
 
-// The programs without items yet say so, and fail.
+// A program without items yet says so, and fails.
 TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
-    for (const char* programa : {"textalen", "diapolen"}) {
+    for (const char* programa : {"diapolen"}) {
         SCOPED_TRACE(programa);
         int rc = -1;
         EXPECT_EQ(Ejecuta(exe + " " + programa + " 1 libro.docx", rc, true),
                   std::string("grade-item: ") + programa + " has no items yet\n");
         EXPECT_NE(rc, 0);
+    }
+}
+
+// textalen: the scenario as the candidate gets it (stamped with the
+// program's properties), graded under its own name; an item whose grader
+// is not built yet answers with the rows of a gap of the model, never as
+// right; the settings a file does not carry are taken or refused by name.
+TEST_F(GradeItemEn, TextalenEscribeSuEscenarioYLoCalifica) {
+    const fs::path e = dir / "e9.docx";
+    int rc = -1;
+    Ejecuta(exe + " textalen 9 --scenario '" + e.string() + "'", rc);
+    ASSERT_EQ(rc, 0);
+    {
+        texto::Application app;
+        texto::Document& d = app.Documents().Open(e);
+        EXPECT_EQ(CStr(d.BuiltInDocumentProperties(3)), "Tervoxa Nalvora");
+        EXPECT_EQ(d.Bookmarks().Item("intro").Name(), "intro");
+    }
+    const std::string sinCalificador = "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n";
+    EXPECT_EQ(Ejecuta(exe + " textalen 9 '" + e.string() + "'", rc), sinCalificador);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(Ejecuta(exe + " textalen 129 --ajuste 'AutoCorrect=QW:Quzmián Wexdorte' --ajuste UserInitials=XK '" +
+                          e.string() + "'",
+                      rc),
+              sinCalificador);
+    EXPECT_EQ(rc, 0);
+    const std::pair<const char*, const char*> malos[] = {{"AutoCorrect=sin-dos-puntos", "is not a value the host takes"},
+                                                         {"Seleccion=5", "is not a value the host takes"},
+                                                         {"Zoom=100", "has no --ajuste named Zoom"}};
+    for (const auto& [malo, aviso] : malos) {
+        const std::string salida = Ejecuta(exe + " textalen 9 --ajuste '" + malo + "' '" + e.string() + "'", rc, true);
+        EXPECT_NE(salida.find(aviso), std::string::npos) << salida;
+        EXPECT_NE(rc, 0) << malo;
     }
 }
 

@@ -358,6 +358,21 @@ class Puente:
             c.setString(str(valor))
         return None
 
+    # ---------------------------------------------------------------- the word processor
+    # Options of the word processor's candidate that the user profile keeps.
+    def lee_ajuste_texto(self, nombre):
+        if nombre == "UserInitials":
+            return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
+        raise NoDisponible(nombre)
+
+    def pon_ajuste_texto(self, nombre, valor):
+        if nombre == "UserInitials":
+            datos = self.acceso("/org.openoffice.UserProfile/Data", True)
+            datos.replaceByName("initials", str(valor))
+            datos.commitChanges()
+            return None
+        raise NoDisponible(nombre)
+
     def termina(self):
         try:
             return bool(self.escritorio.terminate())
@@ -556,6 +571,8 @@ class MedidorDeTexto:
 
 OPERACIONES_DE_TEXTO = {
     "mide_texto": lambda puente, pedido: MedidorDeTexto(puente).mide(pedido),
+    "lee_ajuste_texto": lambda puente, pedido: puente.lee_ajuste_texto(pedido["nombre"]),
+    "pon_ajuste_texto": lambda puente, pedido: puente.pon_ajuste_texto(pedido["nombre"], pedido.get("valor")),
 }
 # ================================================================ end of the layout of text documents
 

@@ -845,6 +845,29 @@ std::optional<Variant> SesionEditor::LeeAjuste(std::string_view nombre) {
     return JsonAValor(r);
 }
 
+std::optional<Json> SesionEditor::AjusteTexto(std::string_view op, std::string_view nombre, const Variant* valor) {
+    Json p = Json::Objeto();
+    p.Pon("op", std::string(op));
+    p.Pon("nombre", std::string(nombre));
+    if (valor) p.Pon("valor", ValorAJson(*valor));
+    try {
+        return Llama(p, op_.esperaLlamada);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
+        throw;
+    }
+}
+
+std::optional<Variant> SesionEditor::LeeAjusteTexto(std::string_view nombre) {
+    std::optional<Json> r = AjusteTexto("lee_ajuste_texto", nombre, nullptr);
+    if (!r) return std::nullopt;
+    return JsonAValor(*r);
+}
+
+bool SesionEditor::PonAjusteTexto(std::string_view nombre, const Variant& valor) {
+    return AjusteTexto("pon_ajuste_texto", nombre, &valor).has_value();
+}
+
 bool SesionEditor::PonAjuste(std::string_view nombre, const Variant& valor) {
     Json p = Json::Objeto();
     p.Pon("op", "pon_ajuste");

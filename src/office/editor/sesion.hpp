@@ -151,6 +151,10 @@ public:
     bool PonAjuste(std::string_view nombre, const Variant& valor);
     std::string UserName();
     void UserName(std::string_view nombre);
+    // The word processor's options the user profile keeps ("UserInitials");
+    // nullopt / false as LeeAjuste and PonAjuste.
+    std::optional<Variant> LeeAjusteTexto(std::string_view nombre);
+    bool PonAjusteTexto(std::string_view nombre, const Variant& valor);
 
     // What the editor shows the candidate, read back for checks: the label of
     // a command of a kind of document as its menus name it, in the interface
@@ -185,6 +189,9 @@ private:
     void VerificaExtremo();
     void MataEditor();
     void CierraPuente(bool ordenado);
+    // A word-processing option through the bridge's operation `op`
+    // (`valor` to put one); nullopt when the editor has no such option.
+    std::optional<Json> AjusteTexto(std::string_view op, std::string_view nombre, const Variant* valor);
     bool EditorVivo();
     [[noreturn]] void FallaComunicacion(const std::string& que);
     std::string ColaRegistro(const std::filesystem::path& archivo) const;

@@ -52,11 +52,14 @@ Variant Document::BuiltInDocumentProperties(long numero) {
 
 void Document::BuiltInDocumentProperties(long numero, std::string_view valor) {
     const auto& p = Buscar(numero);
-    if (p.extendida || numero == 11) {
+    if (numero == 11) {
         Falla(errt::PropiedadNoAdmitida,
               "El modelo no escribe la propiedad de documento número " + std::to_string(numero) + ".");
     }
-    xml::PonerPropiedadBasica(Paquete(), p.elemento, valor);
+    if (p.extendida)
+        xml::PonerPropiedadExtendida(Paquete(), p.elemento, valor);
+    else
+        xml::PonerPropiedadBasica(Paquete(), p.elemento, valor);
     MarcarCambiado();
 }
 

@@ -33,6 +33,32 @@ void PonerPropiedadBasica(opc::Paquete& p, std::string_view elemento, std::strin
     e.text().set(std::string(valor).c_str());
 }
 
+void PonerPropiedadExtendida(opc::Paquete& p, std::string_view elemento, std::string_view valor) {
+    auto parte = p.DestinoPorTipo("/", opc::tipos::RelPropiedadesExtendidas);
+    if (!parte) {
+        auto& doc = p.NuevaXml("/docProps/app.xml",
+                               "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+        auto r = doc.append_child("Properties");
+        r.append_attribute("xmlns") = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+        r.append_attribute("xmlns:vt") = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+        p.AgregarRelacion("/", opc::tipos::RelPropiedadesExtendidas, "docProps/app.xml");
+        parte = "/docProps/app.xml";
+    }
+    auto raiz = p.Xml(*parte).document_element();
+    pugi::xml_node e;
+    for (auto h : raiz.children())
+        if (Local(h) == elemento) e = h;
+    if (!e) {
+        // Under the root's own prefix, if it has one.
+        const std::string_view nombreRaiz = raiz.name();
+        const auto dos = nombreRaiz.find(':');
+        std::string nombre = dos == std::string_view::npos ? "" : std::string(nombreRaiz.substr(0, dos + 1));
+        nombre += elemento;
+        e = raiz.append_child(nombre.c_str());
+    }
+    e.text().set(std::string(valor).c_str());
+}
+
 std::vector<std::pair<std::string, Variant>> PropiedadesPersonalizadas(opc::Paquete& p) {
     std::vector<std::pair<std::string, Variant>> r;
     auto parte = p.DestinoPorTipo("/", opc::tipos::RelPropiedadesPersonalizadas);

@@ -18,6 +18,9 @@ std::string PropiedadDelPaquete(opc::Paquete& p, bool extendida, std::string_vie
 // Sets a core property by its full name ("dc:title", "cp:category"),
 // creating the part and the element when missing.
 void PonerPropiedadBasica(opc::Paquete& p, std::string_view elemento, std::string_view valor);
+// The same for an extended property (docProps/app.xml, made when missing),
+// by its local name ("Company", "Manager").
+void PonerPropiedadExtendida(opc::Paquete& p, std::string_view elemento, std::string_view valor);
 // Custom properties in file order: texts, whole numbers, reals, yes/no.
 std::vector<std::pair<std::string, Variant>> PropiedadesPersonalizadas(opc::Paquete& p);
 

@@ -25,6 +25,7 @@
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/conversion.hpp"
+#include "support/editor_falso.hpp"
 #include "support/programa.hpp"
 
 namespace prueba_excel {
@@ -108,105 +109,21 @@ inline void RegistraEscenarios() {
 // The exercise window as the adapter sees it.
 using MotorFalso = motor::MotorSinVentana;
 
-// An editor over files: each open document has its live content (what the
-// candidate typed), stored to the file only by Guarda / Cierra(guardar).
-class EditorFalso : public motor::SesionDocumentos {
+// The shared fake editor, where the candidate types into a cell.
+class EditorFalso : public soporte::EditorFalso {
 public:
-    struct Doc {
-        fs::path ruta;
-        std::string vivo;
-        bool modificado = false;
-        std::string titulo;  // of a document never stored
-    };
-    void Abre(const fs::path& ruta) override {
-        abiertos.push_back(ruta.string());
-        vigentes.push_back(ruta);
-        docs.push_back({ruta, Lee(ruta), false, ""});
-    }
-    std::vector<editor::DocumentoEditor> Documentos() override {
-        if (!activo) throw ErrorDeEjecucion(462, "El equipo servidor remoto no existe o no está disponible");
-        std::vector<editor::DocumentoEditor> r;
-        for (auto& d : docs)
-            r.push_back({.titulo = d.ruta.empty() ? d.titulo : d.ruta.filename().string(),
-                         .url = "",
-                         .ruta = d.ruta,
-                         .modificado = d.modificado,
-                         .activo = &d == &docs.back()});
-        return r;
-    }
-    void GuardaCopia(const editor::DocumentoEditor& doc, const fs::path& copia) override {
-        std::ofstream(copia, std::ios::binary) << Busca(doc).vivo;
-        ++copias;
-    }
-    void Guarda(const editor::DocumentoEditor& doc) override {
-        Doc& d = Busca(doc);
-        if (d.ruta.empty()) throw ErrorDeEjecucion(1004, "El documento no tiene archivo");
-        std::ofstream(d.ruta, std::ios::binary) << d.vivo;
-        d.modificado = false;
-        ++guardados;
-    }
-    void Cierra(const editor::DocumentoEditor& doc, bool guardar) override {
-        if (guardar) Guarda(doc);
-        Doc& d = Busca(doc);
-        std::erase(vigentes, d.ruta);
-        docs.erase(docs.begin() + (&d - docs.data()));
-    }
-    // Of what the session opened and did not close, something is still open.
-    bool SigueAbierto() override {
-        for (const auto& d : docs)
-            if (std::find(vigentes.begin(), vigentes.end(), d.ruta) != vigentes.end()) return true;
-        return vigentes.empty();
-    }
-    void Termina() override {
-        activo = false;
-        ++terminado;
-    }
-    bool Activo() override { return activo; }
-    std::optional<int> Pid() override { return pid; }
-    std::optional<Variant> LeeAjuste(std::string_view nombre) override {
-        auto it = ajustes.find(std::string(nombre));
-        if (it == ajustes.end()) return std::nullopt;
-        return it->second;
-    }
-    bool PonAjuste(std::string_view nombre, const Variant& valor) override {
-        ajustes[std::string(nombre)] = valor;
-        return true;
-    }
-
-    // The candidate makes a new document and does not store it.
-    void Nuevo(const std::string& titulo, std::string bytes) { docs.push_back({{}, std::move(bytes), true, titulo}); }
-
     // The candidate types a value into a cell of an open document.
     void PonValor(std::string_view nombre, std::string_view celda, const Variant& v) {
-        for (auto& d : docs) {
-            if (d.ruta.filename().string() != nombre) continue;
+        Cambia(nombre, [&](const fs::path& ruta, const std::string& vivo) {
             const soporte::CarpetaTemporal dir("tervoxa-editor-falso");
             {
                 hoja::Application app;
-                hoja::Workbook& l = app.Workbooks().Open(d.ruta, d.vivo);
+                hoja::Workbook& l = app.Workbooks().Open(ruta, vivo);
                 l.ActiveSheet().Range(celda).Value(v);
                 l.SaveAs(dir / "vivo.xlsx", hoja::xlOpenXMLWorkbook);
             }
-            d.vivo = Lee(dir / "vivo.xlsx");
-            d.modificado = true;
-            return;
-        }
-        throw std::runtime_error("document not open");
-    }
-
-    std::vector<Doc> docs;
-    std::map<std::string, Variant> ajustes;
-    std::vector<std::string> abiertos;
-    std::vector<fs::path> vigentes;  // opened through the session and not closed by it
-    bool activo = true;
-    int pid = 4321;
-    int copias = 0, guardados = 0, terminado = 0;
-
-private:
-    Doc& Busca(const editor::DocumentoEditor& doc) {
-        for (auto& d : docs)
-            if (doc.ruta.empty() ? d.ruta.empty() && d.titulo == doc.titulo : d.ruta == doc.ruta) return d;
-        throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo");
+            return Lee(dir / "vivo.xlsx");
+        });
     }
 };
 
@@ -239,27 +156,7 @@ public:
         if (editor)
             s.AbreEditor = [this, editor]() -> std::unique_ptr<motor::SesionDocumentos> {
                 ++editoresAbiertos;
-                // The session object is the adapter's; the test keeps a view on it.
-                struct Vista : motor::SesionDocumentos {
-                    std::shared_ptr<EditorFalso> e;
-                    void Abre(const fs::path& r) override { e->Abre(r); }
-                    std::vector<editor::DocumentoEditor> Documentos() override { return e->Documentos(); }
-                    void GuardaCopia(const editor::DocumentoEditor& d, const fs::path& c) override {
-                        e->GuardaCopia(d, c);
-                    }
-                    void Guarda(const editor::DocumentoEditor& d) override { e->Guarda(d); }
-                    void Cierra(const editor::DocumentoEditor& d, bool g) override { e->Cierra(d, g); }
-                    void Termina() override { e->Termina(); }
-                    bool Activo() override { return e->Activo(); }
-                    bool SigueAbierto() override { return e->SigueAbierto(); }
-                    std::optional<int> Pid() override { return e->Pid(); }
-                    std::optional<Variant> LeeAjuste(std::string_view n) override { return e->LeeAjuste(n); }
-                    bool PonAjuste(std::string_view n, const Variant& v) override { return e->PonAjuste(n, v); }
-                };
-                auto v = std::make_unique<Vista>();
-                v->e = editor;
-                editor->activo = true;
-                return v;
+                return soporte::SesionDe(editor);
             };
         host = std::make_unique<ex::HostExcel>(*ctx, s);
         motor = std::make_unique<MotorFalso>(*host);

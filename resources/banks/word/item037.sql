@@ -1,0 +1,7 @@
+-- Item 37.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (37, 0, 1, 'WC03Q37',
+     'Inserte una tabla de 4 columnas y 10 filas con ancho de columna fijo automático.',
+     0, 0, 0, 'Formato de contenido', NULL);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (37, 1, 'Formato de contenido', 'Tablas');

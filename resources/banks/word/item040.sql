@@ -1,0 +1,7 @@
+-- Item 40.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (40, 0, 1, 'WC03Q40',
+     'Inserte el marcador Marca1 al inicio del título Su grupo.',
+     0, 0, 0, 'Revisión de documentos', NULL);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (40, 1, 'Revisión de documentos', 'Marcadores');

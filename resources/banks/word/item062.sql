@@ -1,0 +1,7 @@
+-- Item 62.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (62, 0, 1, 'WC03Q62',
+     'Cambie el brillo y el contraste de la imagen a 92 %.',
+     0, 0, 0, 'Inclusión de ilustraciones y gráficos', NULL);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (62, 1, 'Inclusión de ilustraciones y gráficos', 'Ajustes de imagen');

@@ -1,0 +1,7 @@
+-- Item 105.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (105, 0, 1, 'Cuentos',
+     'Reemplace todas las palabras duendecillo por hombrecillo sin control de cambios y conservando su formato.',
+     0, 0, 0, 'Revisión de documentos', 5);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (105, 1, 'Revisión de documentos', 'Reemplazar');

@@ -1,0 +1,108 @@
+#include "scenarios/texto/escenarios.hpp"
+
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+
+#include "office/opc/paquete.hpp"
+#include "office/sheet/modelo.hpp"
+#include "office/xml/relaciones.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/temporales.hpp"
+#include "scenarios/comun.hpp"
+
+namespace tervoxa::escenarios_texto {
+
+namespace fs = std::filesystem;
+
+const Escenario* Busca(std::string_view tipo, int id) { return escenarios_comun::Busca(Todos(), tipo, id); }
+
+std::string Construye(const Escenario& e) {
+    std::string bytes;
+    e.construye(bytes);
+    return bytes;
+}
+
+void RegistraComoRecursos() {
+    static std::once_flag una;
+    std::call_once(una, [] { escenarios_comun::RegistraComoRecursos(Todos(), &Construye); });
+}
+
+std::string Parrafo(std::string_view texto, std::string_view estilo) {
+    pugi::xml_document doc;
+    pugi::xml_node p = doc.append_child("w:p");
+    if (!estilo.empty())
+        p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = std::string(estilo).c_str();
+    if (!texto.empty()) {
+        pugi::xml_node t = p.append_child("w:r").append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set(std::string(texto).c_str());
+    }
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+    return s.str();
+}
+
+void EstilosBasicos(texto::Document& d) {
+    const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
+    if (!parte) return;
+    pugi::xml_node estilos = d.Paquete().Xml(*parte).document_element();
+    const auto estilo = [&](const char* id, const char* nombre, int nivel, int tamano) {
+        for (pugi::xml_node s : estilos.children("w:style"))
+            if (std::string_view(s.attribute("w:styleId").value()) == id) return;
+        pugi::xml_node s = estilos.append_child("w:style");
+        s.append_attribute("w:type") = "paragraph";
+        s.append_attribute("w:styleId") = id;
+        s.append_child("w:name").append_attribute("w:val") = nombre;
+        s.append_child("w:basedOn").append_attribute("w:val") = "Normal";
+        s.append_child("w:next").append_attribute("w:val") = "Normal";
+        s.append_child("w:qFormat");
+        pugi::xml_node ppr = s.append_child("w:pPr");
+        ppr.append_child("w:keepNext");
+        ppr.append_child("w:outlineLvl").append_attribute("w:val") = nivel;
+        pugi::xml_node rpr = s.append_child("w:rPr");
+        rpr.append_child("w:b");
+        rpr.append_child("w:sz").append_attribute("w:val") = tamano;
+    };
+    estilo("Ttulo1", "heading 1", 0, 32);
+    estilo("Ttulo2", "heading 2", 1, 26);
+    d.MarcarCambiado();
+}
+
+std::string Documento(std::string_view cuerpo, const std::function<void(texto::Document&)>& ajusta, bool plantilla) {
+    texto::Application app;
+    texto::Document& d = app.Documents().Add();
+    pugi::xml_node body = d.Cuerpo();
+    pugi::xml_document nuevo;
+    opc::ParsearXmlSeguro(nuevo,
+                          "<w:body xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
+                              std::string(cuerpo) + "</w:body>",
+                          "escenario");
+    pugi::xml_node sect = body.child("w:sectPr");
+    for (pugi::xml_node n : body.children())
+        if (n != sect) body.remove_child(n);
+    for (pugi::xml_node n : nuevo.document_element().children()) {
+        if (sect) body.insert_copy_before(n, sect);
+        else body.append_copy(n);
+    }
+    d.MarcarCambiado();
+    if (ajusta) ajusta(d);
+    const archivos::CarpetaPrivada dir("tervoxa-escenario-texto");
+    const fs::path ruta = dir.Ruta() / (plantilla ? "plantilla.dotx" : "documento.docx");
+    d.SaveAs(ruta, plantilla ? texto::wdFormatXMLTemplate : texto::wdFormatXMLDocument);
+    return archivos::LeeDocumento(ruta, archivos::kMaxDocumento);
+}
+
+std::string Libro(const std::function<void(hoja::Workbook&)>& llena) {
+    hoja::Application app;
+    app.SheetsInNewWorkbook = 1;
+    hoja::Workbook& l = app.Workbooks().Add();
+    llena(l);
+    const archivos::CarpetaPrivada dir("tervoxa-escenario-texto");
+    const fs::path ruta = dir.Ruta() / "libro.xlsx";
+    l.SaveAs(ruta, hoja::xlOpenXMLWorkbook);
+    return archivos::LeeDocumento(ruta, archivos::kMaxDocumento);
+}
+
+}  // namespace tervoxa::escenarios_texto

@@ -1,0 +1,230 @@
+#include "engine/word/preparacion.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/archivos_programa.hpp"
+#include "core/registro/cqueryreg.hpp"
+#include "engine/word/word.hpp"
+#include "office/text/seleccion.hpp"
+#include "platform/files/files.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
+
+namespace tervoxa::motor::word {
+
+namespace {
+
+std::string EnPersonales(const Contexto& ctx, std::string_view nombre) {
+    return AppPath(ctx) + "\\Personales\\" + std::string(nombre);
+}
+std::string EnDocumentos(const Contexto& ctx, std::string_view nombre) {
+    return EnPersonales(ctx, "Mis Documentos\\" + std::string(nombre));
+}
+
+void CreaSiFalta(const std::string& carpeta) {
+    if (!archivos::ExisteCarpeta(carpeta)) archivos::CreaCarpeta(carpeta);
+}
+void Respaldos(const Contexto& ctx) { CreaSiFalta(AppPath(ctx) + std::string(kCarpetaRespaldos)); }
+
+// The first AutoCorrect entry of that name (in capitals) goes.
+void QuitaAutoCorreccion(texto::Application& a, std::string_view nombre) {
+    const long n = a.AutoCorrect.Entries.Count();
+    for (long i = 1; i <= n; ++i) {
+        const texto::AutoCorrectEntries::Entry& e = a.AutoCorrect.Entries.Item(i);
+        if (UCase(e.Name) == nombre) {
+            a.AutoCorrect.Entries.Delete(std::string(e.Name));
+            return;
+        }
+    }
+}
+
+// A template beside the scenario, saved under its bare name as a template
+// and closed; the scenario stays open and active behind it.
+void PlantillaGuardada(const Preparando& p, std::string_view archivo, int recurso, std::string_view nombre) {
+    p.tablas.msRutaAuxiliar = EnPersonales(p.ctx, archivo);
+    GeneraRecursos(p.ctx, static_cast<std::int16_t>(recurso), p.tablas.msRutaAuxiliar);
+    texto::Document& d = p.app.Documents().Open(archivos::Mapea(p.tablas.msRutaAuxiliar));
+    d.SaveAs(archivos::Mapea(EnDocumentos(p.ctx, std::string(nombre) + ".dot")), texto::wdFormatXMLTemplate);
+    p.app.ActiveDocument().Close(Variant(false));
+}
+
+void RescribeTarea(const Preparando& p, std::string_view de, std::string_view a) {
+    if (p.motor == nullptr) return;
+    p.motor->INST().Text = Replace(p.motor->INST().Text, de, a);
+}
+
+void Item2(const Preparando& p) { QuitaAutoCorreccion(p.app, "ANDA"); }
+
+void Item4(const Preparando& p) {
+    p.tablas.msRutaAuxiliar = EnDocumentos(p.ctx, "Revisado.docx");
+    GeneraRecursos(p.ctx, 301, p.tablas.msRutaAuxiliar);
+}
+
+void Item6(const Preparando& p) { PlantillaGuardada(p, "Calendario.dot", 302, "Calendario"); }
+
+void Item20(const Preparando& p) {
+    Respaldos(p.ctx);
+    const std::string cambios = AppPath(p.ctx) + std::string(kCarpetaRespaldos) + "\\ARCHIVO CON CAMBIOS.DOCX";
+    if (archivos::ExisteArchivo(cambios)) archivos::BorraArchivo(cambios, true);
+}
+
+void Item29(const Preparando& p) { Respaldos(p.ctx); }
+
+void Item44(const Preparando& p) { PlantillaGuardada(p, "Triptico.dot", 303, "Triptico"); }
+
+void Item50(const Preparando& p) { GeneraRecursos(p.ctx, 304, EnDocumentos(p.ctx, "Clientes.xls")); }
+
+// A blank document made and closed again (its balloon settings are the
+// editor's own, which the model does not keep).
+void Item51(const Preparando& p) {
+    p.app.Documents().Add();
+    p.app.ActiveDocument().Close();
+}
+
+void Item56(const Preparando& p) { p.app.Options.ShowReadabilityStatistics = false; }
+
+void Item63(const Preparando& p) { GeneraRecursos(p.ctx, 305, EnDocumentos(p.ctx, "Discos(Ruta-Solar).xls")); }
+
+void Item64(const Preparando& p) { GeneraRecursos(p.ctx, 306, EnDocumentos(p.ctx, "Júpiter-El coloso.pps")); }
+
+// Two copies of the auxiliary document and no document left open.
+void Item67(const Preparando& p) {
+    Respaldos(p.ctx);
+    p.ctx.forms.Sleep(1000);
+    p.tablas.gsRutaDocumentos =
+        p.app.Options.DefaultFilePath.empty() ? p.ctx.gsMisDocumentos : p.app.Options.DefaultFilePath;
+    GeneraRecursos(p.ctx, 307, EnDocumentos(p.ctx, "Visual Studio.rtf"));
+    p.ctx.forms.Sleep(1000);
+    GeneraRecursos(p.ctx, 307, AppPath(p.ctx) + std::string(kCarpetaRespaldos) + "\\Visual Studio.rtf");
+    p.app.ActiveDocument().Close(Variant(false));
+}
+
+// The phrase removed wherever it occurs.
+void Item111(const Preparando& p) {
+    texto::Find f = p.app.Selection().Find();
+    f.ClearFormatting();
+    f.Replacement.ClearFormatting();
+    f.Text = " del más brillante general que ha dado la historia";
+    f.Replacement.Text = "";
+    f.Forward = true;
+    f.Wrap = texto::wdFindContinue;
+    f.Execute(texto::wdReplaceAll);
+    p.app.ActiveWindow().VerticalPercentScrolled = 45;
+}
+
+// The user-information policy values go; the user as the editor has it is
+// noted; the task's misspelt name is mended.
+void Item115(const Preparando& p) {
+    {
+        cQueryReg goReg(p.ctx.Reg());
+        goReg.DeleteKey("HKEY_CURRENT_USER\\Software\\Policies\\Microsoft\\Office\\Common\\", "");
+    }
+    p.tablas.UsuarioOriginal = {p.app.UserName, p.app.UserInitials};
+    RescribeTarea(p, "Xavelya", "Xavelia");
+}
+
+// The style "Título 2" as the scenario has it, property by property in the
+// order the grader compares them; the measures of 16-bit fields rounded as
+// the old program stored them (to the nearest, halves to even).
+void Item118(const Preparando& p) {
+    const texto::Style e = p.app.ActiveDocument().Styles().Item("Título 2");
+    const texto::Font f = e.Font();
+    const texto::ParagraphFormat pf = e.ParagraphFormat();
+    auto& o = p.tablas.EstiloOriginal;
+    o.clear();
+    const auto entero = [](const Variant& v) { return v.EsNumero() ? Variant(static_cast<long>(CInt(v))) : v; };
+    const std::pair<const char*, Variant> fuente[] = {
+        {"Font.Name", f.Name()},
+        {"Font.Size", entero(f.Size())},
+        {"Font.Bold", f.Bold()},
+        {"Font.Italic", f.Italic()},
+        {"Font.Underline", entero(f.Underline())},
+        {"Font.UnderlineColor", f.UnderlineColor()},
+        {"Font.StrikeThrough", f.StrikeThrough()},
+        {"Font.DoubleStrikeThrough", f.DoubleStrikeThrough()},
+        {"Font.Outline", f.Outline()},
+        {"Font.Emboss", f.Emboss()},
+        {"Font.Shadow", f.Shadow()},
+        {"Font.Hidden", f.Hidden()},
+        {"Font.SmallCaps", f.SmallCaps()},
+        {"Font.AllCaps", f.AllCaps()},
+        {"Font.Color", f.Color()},
+        {"Font.Engrave", f.Engrave()},
+        {"Font.Superscript", f.Superscript()},
+        {"Font.Subscript", f.Subscript()},
+        {"Font.Scaling", entero(f.Scaling())},
+        {"Font.Kerning", entero(f.Kerning())},
+        {"Font.Animation", entero(f.Animation())},
+        {"ParagraphFormat.LeftIndent", entero(pf.LeftIndent())},
+        {"ParagraphFormat.RightIndent", entero(pf.RightIndent())},
+        {"ParagraphFormat.SpaceBefore", entero(pf.SpaceBefore())},
+        {"ParagraphFormat.SpaceBeforeAuto", pf.SpaceBeforeAuto()},
+        {"ParagraphFormat.SpaceAfter", entero(pf.SpaceAfter())},
+        {"ParagraphFormat.SpaceAfterAuto", pf.SpaceAfterAuto()},
+        {"ParagraphFormat.LineSpacingRule", entero(pf.LineSpacingRule())},
+        {"ParagraphFormat.LineSpacing", entero(pf.LineSpacing())},
+        {"ParagraphFormat.Alignment", entero(pf.Alignment())},
+        {"ParagraphFormat.WidowControl", pf.WidowControl()},
+        {"ParagraphFormat.KeepWithNext", pf.KeepWithNext()},
+        {"ParagraphFormat.KeepTogether", pf.KeepTogether()},
+        {"ParagraphFormat.PageBreakBefore", pf.PageBreakBefore()},
+        {"ParagraphFormat.NoLineNumber", pf.NoLineNumber()},
+        {"ParagraphFormat.Hyphenation", pf.Hyphenation()},
+        {"ParagraphFormat.FirstLineIndent", entero(pf.FirstLineIndent())},
+        {"ParagraphFormat.OutlineLevel", entero(pf.OutlineLevel())},
+        {"ParagraphFormat.CharacterUnitLeftIndent", entero(pf.CharacterUnitLeftIndent())},
+        {"ParagraphFormat.CharacterUnitRightIndent", entero(pf.CharacterUnitRightIndent())},
+        {"ParagraphFormat.CharacterUnitFirstLineIndent", entero(pf.CharacterUnitFirstLineIndent())},
+        {"ParagraphFormat.LineUnitBefore", entero(pf.LineUnitBefore())},
+        {"ParagraphFormat.LineUnitAfter", entero(pf.LineUnitAfter())},
+        {"ParagraphFormat.MirrorIndents", pf.MirrorIndents()},
+        {"ParagraphFormat.TextboxTightWrap", entero(pf.TextboxTightWrap())},
+        {"NoSpaceBetweenParagraphsOfSameStyle", Variant(e.NoSpaceBetweenParagraphsOfSameStyle())},
+        {"AutomaticallyUpdate", Variant(e.AutomaticallyUpdate())},
+        {"BaseStyle", Variant(e.BaseStyle())},
+        {"NextParagraphStyle", Variant(e.NextParagraphStyle())},
+    };
+    for (const auto& [nombre, valor] : fuente) o.emplace_back(nombre, valor);
+}
+
+void Item119(const Preparando& p) { CreaSiFalta(p.ctx.gsMisDocumentos + "\\Cuentos tradicionales"); }
+
+void Item129(const Preparando& p) { QuitaAutoCorreccion(p.app, "QW"); }
+
+void Item144(const Preparando& p) { RescribeTarea(p, "A4", "Carta"); }
+
+void Item145(const Preparando& p) {
+    p.tablas.msRutaAuxiliar = EnDocumentos(p.ctx, "Reduded b.doc");
+    GeneraRecursos(p.ctx, 310, p.tablas.msRutaAuxiliar);
+}
+
+constexpr std::array kTabla{
+    PreparacionItem{2, Item2},     PreparacionItem{4, Item4},     PreparacionItem{6, Item6},
+    PreparacionItem{20, Item20},   PreparacionItem{29, Item29},   PreparacionItem{44, Item44},
+    PreparacionItem{50, Item50},   PreparacionItem{51, Item51},   PreparacionItem{56, Item56},
+    PreparacionItem{63, Item63},   PreparacionItem{64, Item64},   PreparacionItem{67, Item67},
+    PreparacionItem{111, Item111, true}, PreparacionItem{115, Item115}, PreparacionItem{118, Item118},
+    PreparacionItem{119, Item119},
+    PreparacionItem{129, Item129}, PreparacionItem{144, Item144}, PreparacionItem{145, Item145},
+};
+
+}  // namespace
+
+std::span<const PreparacionItem> Preparaciones() { return kTabla; }
+
+const PreparacionItem* PreparacionDe(std::int16_t id) {
+    const auto it = std::lower_bound(kTabla.begin(), kTabla.end(), id,
+                                     [](const PreparacionItem& e, std::int16_t v) { return e.id < v; });
+    return it != kTabla.end() && it->id == id ? &*it : nullptr;
+}
+
+void Prepara(std::int16_t id, const Preparando& p) {
+    const PreparacionItem* e = PreparacionDe(id);
+    if (e == nullptr || (p.original && !e->enOriginal)) return;
+    e->prepara(p);
+}
+
+}  // namespace tervoxa::motor::word

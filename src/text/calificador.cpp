@@ -1,0 +1,30 @@
+#include "text/calificador.hpp"
+
+#include "runtime/error.hpp"
+
+namespace tervoxa::textocal {
+
+namespace {
+// An item whose file is not built yet: a gap of our model, stored as such.
+void SinReactivo(Corrida& c) {
+    throw ErrorDeEjecucion(motor::kErrNoAdmiteAccion,
+                           "el reactivo " + std::to_string(c.IdQ) + " no tiene calificador en este programa",
+                           "CalificaReactivo");
+}
+}  // namespace
+
+CalificadorTexto::CalificadorTexto(Contexto& ctx, std::string nombre, std::int16_t desde, std::int16_t hasta,
+                                   std::shared_ptr<TablasForma> tablas, ProveedorAplicacion proveedor)
+    : CalificadorDe(ctx, std::move(nombre), desde, hasta, std::move(tablas), std::move(proveedor), kTextos,
+                    Reactivos()) {
+    sinReactivo = &SinReactivo;
+}
+
+std::vector<std::shared_ptr<CalificadorTexto>> CreaCalificadores(Contexto& ctx, std::shared_ptr<TablasForma> tablas,
+                                                                 ProveedorAplicacion proveedor) {
+    return {std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador1), 1, 50, tablas, proveedor),
+            std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador2), 51, 100, tablas, proveedor),
+            std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador3), 101, 150, tablas, proveedor)};
+}
+
+}  // namespace tervoxa::textocal

@@ -1,0 +1,188 @@
+// textalen's scenario documents in LibreOffice (headless, one editor for the
+// group): each scenario built from source, opened, stored unchanged as the
+// host stores it at "Evaluar", and graded both ways with the same rows; and
+// the auxiliary documents reading the same after the editor saved them in
+// their own format (texts, bookmarks, template or document). Every scenario
+// of resources/scenarios/texto runs here as it is added.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/programa.hpp"
+#include "engine/word/textalen.hpp"
+#include "engine/word/word.hpp"
+#include "office/editor/sesion.hpp"
+#include "office/text/modelo.hpp"
+#include "runtime/cadenas.hpp"
+#include "runtime/conversion.hpp"
+#include "scenarios/texto/escenarios.hpp"
+#include "support/archivos.hpp"
+#include "support/programa.hpp"
+#include "support/sistema.hpp"
+
+namespace {
+
+using namespace tervoxa;
+namespace fs = std::filesystem;
+namespace et = tervoxa::escenarios_texto;
+
+// What a document says, for comparing two saves of it: its paragraphs'
+// texts, its bookmarks and whether it is a template.
+std::string Resumen(const fs::path& ruta) {
+    texto::Application app;
+    texto::Document& d = app.Documents().Open(ruta);
+    std::string r = d.Type() == texto::wdTypeTemplate ? "plantilla\n" : "documento\n";
+    r += d.Content().Text() + "\n";
+    texto::Bookmarks marcas = d.Bookmarks();
+    for (long i = 1; i <= marcas.Count(); ++i) r += "marcador " + marcas.Item(i).Name() + "\n";
+    return r;
+}
+
+// The rows textalen's grader writes for item `id` on the document at `ruta`.
+std::vector<std::string> Califica(soporte::ProgramaSinPantalla& prog, std::int16_t id, const fs::path& ruta) {
+    const motor::Programa& t = motor::word::Textalen();
+    motor::PiezasPrograma p = t.piezas(*prog.ctx, motor::EntornoHost{});
+    p.host->AbreAplicacion();
+    p.AbreDocumento(ruta);
+    std::vector<std::string> filas;
+    motor::MotorSinVentana m(*p.host, [&](std::int16_t, std::int16_t inciso, std::string& s) {
+        filas.push_back(std::to_string(inciso) + ": " + s);
+    });
+    std::int16_t idq = id, incisos = 1, total = 25;
+    std::string archivo = ruta.stem().string();
+    for (std::size_t i = 0; i < t.rangos.size(); ++i)
+        if (id >= t.rangos[i].desde && id <= t.rangos[i].hasta && p.calificadores[i])
+            p.calificadores[i]->CalificaReactivo(m, idq, incisos, total, archivo);
+    return filas;
+}
+
+class InteropWord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        editor::OpcionesSesion o;
+        o.sinPantalla = true;
+        sesion = std::make_unique<editor::SesionEditor>(o);
+    }
+    // The bytes written as `nombre`, opened in the editor.
+    editor::DocumentoEditor Abre(const std::string& nombre, const std::string& bytes) {
+        const fs::path ruta = dir.Ruta() / nombre;
+        std::ofstream(ruta, std::ios::binary) << bytes;
+        return sesion->Abre(ruta);
+    }
+
+    soporte::CarpetaTemporal dir{"tervoxa_interop_word"};
+    std::unique_ptr<editor::SesionEditor> sesion;
+};
+
+TEST_F(InteropWord, CadaEscenarioSinCambiosCalificaIgualTrasGuardarloLibreOffice) {
+    soporte::OpcionesPrograma o;
+    o.host = HostTextalen();
+    o.prefijo = "tervoxa-interop-word";
+    soporte::ProgramaSinPantalla prog(std::move(o));
+    for (const et::Escenario& e : et::Todos()) {
+        if (e.tipo != "ESCENARIOS") continue;
+        const int id = e.id - 1000;
+        SCOPED_TRACE(id);
+        const std::string nombre = "WC03Q" + std::to_string(id) + ".doc";
+        const editor::DocumentoEditor d = Abre(nombre, et::Construye(e));
+        const fs::path guardado = dir.Ruta() / ("guardado" + std::to_string(id) + ".docx");
+        sesion->GuardaCopia(d, guardado);
+        sesion->Cierra(d, false);
+        EXPECT_EQ(Resumen(guardado), Resumen(dir.Ruta() / nombre));
+        EXPECT_EQ(Califica(prog, static_cast<std::int16_t>(id), guardado),
+                  Califica(prog, static_cast<std::int16_t>(id), dir.Ruta() / nombre));
+    }
+}
+
+// A template opens in the editor as a new document made from it: what that
+// document stores carries the template's texts and bookmarks.
+TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
+    const struct {
+        int id;
+        const char* nombre;
+        bool plantilla;
+    } auxiliares[] = {{301, "Revisado.docx", false},
+                      {302, "Calendario.dot", true},
+                      {303, "Triptico.dot", true},
+                      {307, "Visual Studio.rtf", false}};
+    for (const auto& a : auxiliares) {
+        SCOPED_TRACE(a.nombre);
+        const et::Escenario* e = et::Busca("AUXILIARES", a.id);
+        ASSERT_NE(e, nullptr);
+        const std::string bytes = et::Construye(*e);
+        const fs::path original = dir.Ruta() / ("original_" + std::string(a.nombre));
+        std::ofstream(original, std::ios::binary) << bytes;
+        const editor::DocumentoEditor d = Abre(a.nombre, bytes);
+        std::string esperado = Resumen(original);
+        fs::path guardado = dir.Ruta() / a.nombre;
+        if (a.plantilla) {
+            EXPECT_TRUE(d.url.empty()) << "a template opens as a new document";
+            EXPECT_TRUE(esperado.starts_with("plantilla\n"));
+            esperado.replace(0, 9, "documento");
+            guardado = dir.Ruta() / ("nuevo_" + std::to_string(a.id) + ".docx");
+            sesion->GuardaCopia(d, guardado);
+        } else {
+            ASSERT_FALSE(d.url.empty()) << d.titulo;
+            sesion->Guarda(d);
+            EXPECT_NE(soporte::Lee(guardado), bytes) << "the editor stored the file again";
+        }
+        sesion->Cierra(d, false);
+        EXPECT_EQ(Resumen(guardado), esperado);
+    }
+}
+
+// HostWord with the real editor: the scenario opens in it, the user name
+// and initials the candidate sets in the editor's options reach the
+// model's Application at "Evaluar" with the document the editor holds, and
+// the editor process is gone once the item's host ends.
+TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
+    sesion.reset();
+    et::RegistraComoRecursos();
+    soporte::OpcionesPrograma o;
+    o.host = HostTextalen();
+    o.prefijo = "tervoxa-interop-word-host";
+    o.unidades = true;
+    soporte::ProgramaSinPantalla prog(std::move(o));
+    prog.CreaMisDocumentos();
+    editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
+    op.sinPantalla = true;
+    motor::ServiciosHost s;
+    s.AbreEditor = motor::FabricaEditor(op);
+    s.esperaVentanaMs = 0;
+    motor::word::HostWord host(*prog.ctx, s, nullptr);
+    motor::MotorSinVentana m(host);
+    host.Conecta(m);
+    host.AbreWord();
+    host.AbreEscenario(9, 1, "WC03Q09");
+    ASSERT_NE(host.Sesion(), nullptr) << prog.Bitacora();
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr);
+    const std::vector<editor::DocumentoEditor> docs = lo->Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].titulo, "WC03Q09.doc");
+
+    lo->Editor().UserName("Xavelia Korzúne");
+    ASSERT_TRUE(lo->Editor().PonAjusteTexto("UserInitials", Variant(std::string("XK"))));
+    EXPECT_TRUE(host.ValidaEscenario(9, 1, "WC03Q09"));
+    texto::Application& a = host.Aplicacion();
+    EXPECT_EQ(a.UserName, "Xavelia Korzúne");
+    EXPECT_EQ(a.UserInitials, "XK");
+    ASSERT_TRUE(a.HayDocumentoActivo());
+    EXPECT_EQ(a.ActiveDocument().Name(), "WC03Q09.doc");
+    EXPECT_EQ(a.ActiveDocument().Bookmarks().Item("intro").Name(), "intro");
+    EXPECT_EQ(CStr(a.ActiveDocument().BuiltInDocumentProperties(3)), "Tervoxa Nalvora");
+
+    const std::optional<int> pid = lo->Pid();
+    ASSERT_TRUE(pid.has_value());
+    host.TerminaHost();
+    EXPECT_FALSE(::kill(*pid, 0) == 0 || errno != ESRCH) << "the item's editor is gone";
+}
+
+}  // namespace
