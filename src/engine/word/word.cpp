@@ -6,6 +6,7 @@
 #include "core/bitacora.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/word/preparacion.hpp"
+#include "office/editor/maqueta_editor.hpp"
 #include "platform/files/files.hpp"
 #include "runtime/conversion.hpp"
 
@@ -36,7 +37,17 @@ void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
 }
 
 // ------------------------------------------------------------ starter ---
-void HostWord::AbreWord() { ArrancaHost("AbreWord"); }
+void HostWord::AbreWord() {
+    ArrancaHost("AbreWord");
+    // Pages and lines are asked of the item's editor as it runs at the time
+    // of the question; without one (grade-item), of a headless editor started
+    // by the first such question.
+    if (texto::Application* a = goAplicacion())
+        a->FabricaDeMaqueta = editor::FabricaDelEditor([this]() -> editor::SesionEditor* {
+            auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+            return lo != nullptr ? &lo->Editor() : nullptr;
+        });
+}
 
 // ---------------------------------------------------- the environment ---
 void HostWord::NoRecovery() {

@@ -55,15 +55,23 @@ texto::Disposicion DisposicionDe(const texto::Historia& historia, const TextoMed
 MaquetaDelEditor::MaquetaDelEditor(texto::Document& doc, std::shared_ptr<SesionEditor> sesion)
     : doc_(&doc), sesion_(std::move(sesion)) {}
 
+MaquetaDelEditor::MaquetaDelEditor(texto::Document& doc, std::function<SesionEditor*()> viva,
+                                   std::shared_ptr<SesionEditor> sesion)
+    : doc_(&doc), viva_(std::move(viva)), sesion_(std::move(sesion)) {}
+
 texto::Disposicion MaquetaDelEditor::Mide() {
     if (!doc_->TieneContenido()) SinMaqueta("el documento no está en un formato que el modelo lea");
     TextoMedido medida;
     try {
-        if (!sesion_) sesion_ = SesionSinPantalla();
+        SesionEditor* sesion = viva_ ? viva_() : nullptr;
+        if (!sesion) {
+            if (!sesion_) sesion_ = SesionSinPantalla();
+            sesion = sesion_.get();
+        }
         CarpetaTemporal carpeta;
         auto copia = carpeta.ruta / "documento.docx";
         doc_->Paquete().Guardar(copia);
-        medida = sesion_->MideTexto(copia);
+        medida = sesion->MideTexto(copia);
     } catch (const ErrorDeEjecucion& e) {
         if (e.Numero() == err::MaquetaNoDisponible) throw;
         SinMaqueta(e.Descripcion());
@@ -82,6 +90,27 @@ std::function<std::shared_ptr<texto::Maqueta>(texto::Document&)> FabricaDelEdito
             }
         }
         return std::make_shared<MaquetaDelEditor>(doc, *compartida);
+    };
+}
+
+std::function<std::shared_ptr<texto::Maqueta>(texto::Document&)> FabricaDelEditor(std::function<SesionEditor*()> viva) {
+    // The headless session is started by the first question that finds no
+    // live editor, and shared by every document after it.
+    auto propia = std::make_shared<std::shared_ptr<SesionEditor>>();
+    return [viva = std::move(viva), propia](texto::Document& doc) -> std::shared_ptr<texto::Maqueta> {
+        return std::make_shared<MaquetaDelEditor>(
+            doc, [viva, propia]() -> SesionEditor* {
+                if (SesionEditor* s = viva()) return s;
+                if (!*propia) {
+                    try {
+                        *propia = SesionSinPantalla();
+                    } catch (const ErrorDeEjecucion& e) {
+                        SinMaqueta(e.Descripcion());
+                    }
+                }
+                return propia->get();
+            },
+            nullptr);
     };
 }
 

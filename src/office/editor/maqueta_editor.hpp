@@ -22,12 +22,16 @@ public:
     // Asks `sesion`; empty: starts a headless session of its own at the first
     // question, ended with this object.
     explicit MaquetaDelEditor(texto::Document& doc, std::shared_ptr<SesionEditor> sesion = nullptr);
+    // Asks the session `viva` gives at each question (null: none runs now,
+    // and `sesion`, or a headless one of its own, answers).
+    MaquetaDelEditor(texto::Document& doc, std::function<SesionEditor*()> viva, std::shared_ptr<SesionEditor> sesion);
 
 protected:
     texto::Disposicion Mide() override;
 
 private:
     texto::Document* doc_;
+    std::function<SesionEditor*()> viva_;
     std::shared_ptr<SesionEditor> sesion_;
 };
 
@@ -36,6 +40,11 @@ private:
 // them and shared by all.
 std::function<std::shared_ptr<texto::Maqueta>(texto::Document&)> FabricaDelEditor(
     std::shared_ptr<SesionEditor> sesion = nullptr);
+// The same for a program whose editor comes and goes with its items: each
+// question goes to the session `viva` gives at that moment (the item's own
+// editor); when it gives none, to one headless session shared as above.
+std::function<std::shared_ptr<texto::Maqueta>(texto::Document&)> FabricaDelEditor(
+    std::function<SesionEditor*()> viva);
 
 // The model's lines from a measurement of the same document (the pairing of
 // posiciones_editor.hpp).

@@ -140,8 +140,9 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
 
 // HostWord with the real editor: the scenario opens in it, the user name
 // and initials the candidate sets in the editor's options reach the
-// model's Application at "Evaluar" with the document the editor holds, and
-// the editor process is gone once the item's host ends.
+// model's Application at "Evaluar" with the document the editor holds, its
+// pages are counted by that editor, and the editor process is gone once the
+// item's host ends.
 TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     sesion.reset();
     et::RegistraComoRecursos();
@@ -178,6 +179,9 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     EXPECT_EQ(a.ActiveDocument().Name(), "WC03Q09.doc");
     EXPECT_EQ(a.ActiveDocument().Bookmarks().Item("intro").Name(), "intro");
     EXPECT_EQ(CStr(a.ActiveDocument().BuiltInDocumentProperties(3)), "Tervoxa Nalvora");
+    // Pages are asked of the editor.
+    EXPECT_EQ(CLng(a.ActiveDocument().BuiltInDocumentProperties(14)), 1);
+    EXPECT_EQ(CLng(a.ActiveDocument().Content().Information(4)), 1);
 
     const std::optional<int> pid = lo->Pid();
     ASSERT_TRUE(pid.has_value());
