@@ -11,6 +11,7 @@
 #include "platform/processes/nombres.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "runtime/tiempos.hpp"
 
 namespace tervoxa::motor {
 
@@ -151,6 +152,8 @@ void ReservaEditor::Prepara() {
     hilo_ = std::thread([this] {
         std::unique_ptr<SesionDocumentos> nueva;
         try {
+            tiempos::Paso paso("reserva");
+            tiempos::Fase f("arranque");
             nueva = arranca_();
         } catch (...) {
             // No spare this time: the next host instance starts its own.
@@ -274,6 +277,7 @@ escritorio::Ventana HostConEditor::VentanaPrincipal() {
 }
 
 void HostConEditor::DeshabilitaVentana() {
+    tiempos::Fase fase("ventanas");
     // Bottom first: a redrawn frame comes to the top, and the stacking of the
     // windows stays as it was.
     const auto ventanas = VentanasHost();
@@ -285,12 +289,14 @@ void HostConEditor::DeshabilitaVentana() {
 }
 
 void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
+    tiempos::Fase fase("colocacion");
     const auto ventanas = VentanasHost();
     // The front window goes on top last.
     for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
         s_.escritorio->Coloca(*it, {x, y, ancho, alto});
         s_.escritorio->RefrescaMarco(*it);
     }
+    fase.Termina();
     // The item's editor is in place: the next one may start.
     if (sesion_ && s_.PreparaEditor) s_.PreparaEditor();
 }
@@ -304,6 +310,7 @@ void HostConEditor::ColocaEnSuArea() {
 // ------------------------------------------------------------- editor ---
 void HostConEditor::IniciaSesion() {
     if (!s_.AbreEditor || sesion_) return;
+    tiempos::Fase fase("editor");
     sesion_ = s_.AbreEditor();
 }
 
@@ -324,6 +331,7 @@ std::vector<std::pair<fs::path, std::string>> HostConEditor::CopiasVivas(const s
         // a link or a file another account planted.
         if (!temporales_) temporales_ = std::make_unique<archivos::CarpetaPrivada>("tervoxa-copias");
         const fs::path tmp = temporales_->NuevoArchivo(extension);
+        tiempos::Fase fase("copia");
         sesion_->GuardaCopia(d, tmp);
         std::string bytes = LeeBinario(tmp);
         std::error_code ec;

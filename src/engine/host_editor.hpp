@@ -40,6 +40,7 @@
 #include "platform/files/temporales.hpp"
 #include "platform/desktop/escritorio.hpp"
 #include "runtime/error.hpp"
+#include "runtime/tiempos.hpp"
 #include "runtime/variant.hpp"
 
 namespace tervoxa::motor {
@@ -347,10 +348,15 @@ public:
     // back). Nothing without a running session.
     void Sincroniza() {
         if (!sesion_ || !app_) return;
-        TomaAjustes();
+        tiempos::Fase fase("sincroniza");
+        {
+            tiempos::Fase f("ajustes");
+            TomaAjustes();
+        }
         const std::vector<editor::DocumentoEditor> docs = sesion_->Documentos();
         // The copies first: a failure leaves the model as it was.
         auto copias = CopiasVivas(docs, M::kExtensionCopia);
+        tiempos::Fase lectura("lectura_modelo");
         for (auto abiertos = M::Documentos(*app_); !abiertos.empty(); abiertos = M::Documentos(*app_))
             M::Cierra(*abiertos.back(), Variant(false));
         Documento* activo = nullptr;
@@ -401,6 +407,7 @@ protected:
         for (Documento* d : orden) {
             if (DocumentoDe(*d)) continue;
             if (!M::Guardado(*d)) M::Guarda(*d);
+            tiempos::Fase f("carga");
             sesion_->Abre(M::Ruta(*d));
         }
         if (activo) M::Activa(*activo);
@@ -415,6 +422,7 @@ protected:
 
     // Saves the active document: through the editor when it has it open.
     void GuardaActivo() {
+        tiempos::Fase fase("guardado");
         Documento& d = M::DocumentoActivo(App());
         if (auto e = DocumentoDe(d)) {
             // A document the candidate made and never stored has no file to

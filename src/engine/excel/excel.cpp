@@ -6,6 +6,7 @@
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "runtime/tiempos.hpp"
 
 namespace tervoxa::motor::excel {
 
@@ -102,6 +103,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
     ctx_.gsProcedimiento = "AbreEscenario";
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
+        tiempos::Fase preparacion("preparacion");
         if (s_.MSOPolicies) s_.MSOPolicies();
         ctx_.gsProcedimiento = "AbreEscenario";
         LimpiaCarpetasPersonales(ctx_);
@@ -122,14 +124,17 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
             a.Workbooks().Item(kEscenarioX).Activate();
         }
 
+        preparacion.Termina();
         // With an editor, its own settings are the host's.
         IniciaSesion();
+        tiempos::Fase ajustes("ajustes_apertura");
         TomaAjustes();
         if (motor_ != nullptr) motor_->Ajustes() = AjustesActuales();
 
         a.WindowState = hoja::xlMaximized;
         AjustesDeApertura();
         a.ActiveWindow().Zoom(100);
+        ajustes.Termina();
         PonVisible();
 
         if (s_.CondIni) s_.CondIni();
