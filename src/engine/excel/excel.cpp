@@ -31,9 +31,17 @@ hoja::Workbook* ModeloHojas::Activo(hoja::Application& a) {
 }
 
 void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
+    std::vector<const AjusteHoja*> delEditor;
+    std::vector<std::string> nombres;
     for (const AjusteHoja& ajuste : AjustesHoja())
-        if (ajuste.delEditor)
-            if (auto v = s.LeeAjuste(ajuste.nombre)) ajuste.pon(a, *v);
+        if (ajuste.delEditor) {
+            delEditor.push_back(&ajuste);
+            nombres.emplace_back(ajuste.nombre);
+        }
+    // In one request: each one apart would be a round trip to the editor.
+    const auto valores = s.LeeAjustes(nombres);
+    for (std::size_t i = 0; i < delEditor.size() && i < valores.size(); ++i)
+        if (valores[i]) delEditor[i]->pon(a, *valores[i]);
 }
 
 // Inside the function: the descriptor reads the table while the program's
