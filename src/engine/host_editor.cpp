@@ -11,6 +11,7 @@
 #include "platform/processes/nombres.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "runtime/tiempos.hpp"
 
 namespace tervoxa::motor {
 
@@ -40,10 +41,27 @@ std::string LeeBinario(const fs::path& p) {
     }
 }
 
+// Readies a fresh spare for the program's documents; false when it is left
+// unfit to hand out: a document still open, or an editor that does not
+// answer. A readying that failed and left nothing open only costs speed.
+bool CalientaReserva(SesionDocumentos& s) {
+    tiempos::Fase f("calentamiento");
+    try {
+        s.Calienta();
+    } catch (...) {
+    }
+    try {
+        return s.Documentos().empty();
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------ the real editor ---
-SesionLibreOffice::SesionLibreOffice(editor::OpcionesSesion opciones) : s_(std::move(opciones)) {}
+SesionLibreOffice::SesionLibreOffice(editor::OpcionesSesion opciones, std::string extension)
+    : s_(std::move(opciones)), extension_(std::move(extension)) {}
 
 void SesionLibreOffice::Abre(const fs::path& ruta) {
     const editor::DocumentoEditor d = s_.Abre(ruta);
@@ -64,6 +82,10 @@ void SesionLibreOffice::Cierra(const editor::DocumentoEditor& doc, bool guardar)
 }
 
 void SesionLibreOffice::Termina() { s_.Termina(); }
+
+void SesionLibreOffice::Calienta() {
+    if (!extension_.empty()) s_.Calienta(extension_);
+}
 
 bool SesionLibreOffice::Activo() { return s_.Activo(); }
 
@@ -90,12 +112,16 @@ editor::OpcionesSesion OpcionesEditor(Contexto& ctx) {
     return o;
 }
 
-std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones) {
-    return [opciones]() -> std::unique_ptr<SesionDocumentos> { return std::make_unique<SesionLibreOffice>(opciones); };
+std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones,
+                                                                 std::string extension) {
+    return [opciones, extension]() -> std::unique_ptr<SesionDocumentos> {
+        return std::make_unique<SesionLibreOffice>(opciones, extension);
+    };
 }
 
 // ------------------------------------------------------- the spare editor ---
-ReservaEditor::ReservaEditor(Arranque arranca) : arranca_(std::move(arranca)) {}
+ReservaEditor::ReservaEditor(Arranque arranca, std::chrono::milliseconds retraso)
+    : arranca_(std::move(arranca)), retraso_(retraso) {}
 
 ReservaEditor::~ReservaEditor() {
     try {
@@ -105,7 +131,11 @@ ReservaEditor::~ReservaEditor() {
 }
 
 void ReservaEditor::Espera(std::unique_lock<std::mutex>& cerrojo) {
+    // A spare still in its delay starts now, and is not readied.
+    prisa_ = true;
+    cambio_.notify_all();
     cambio_.wait(cerrojo, [&] { return !arrancando_; });
+    prisa_ = false;
     if (hilo_.joinable()) hilo_.join();  // it has nothing left to do
 }
 
@@ -117,6 +147,17 @@ void ReservaEditor::EsperaDespedidas() {
 void ReservaEditor::Despide(std::unique_ptr<SesionDocumentos> s) {
     if (!s) return;
     despedidas_.emplace_back([s = std::move(s)] {
+        // What is still open goes without saving: an editor asked to quit
+        // with a changed document would ask the candidate about it instead.
+        try {
+            for (const auto& d : s->Documentos()) {
+                try {
+                    s->Cierra(d, false);
+                } catch (...) {
+                }
+            }
+        } catch (...) {
+        }
         try {
             s->Termina();
         } catch (...) {
@@ -149,16 +190,42 @@ void ReservaEditor::Prepara() {
     if (hilo_.joinable()) hilo_.join();  // the start before, over
     arrancando_ = true;
     hilo_ = std::thread([this] {
+        tiempos::Paso paso("reserva");
+        auto listo = [this](std::unique_ptr<SesionDocumentos> s) {
+            std::lock_guard c(m_);
+            reserva_ = std::move(s);
+            arrancando_ = false;
+            cambio_.notify_all();
+        };
+        if (retraso_.count() > 0) {
+            std::unique_lock c(m_);
+            cambio_.wait_for(c, retraso_, [&] { return prisa_ || terminada_; });
+            if (terminada_) {
+                arrancando_ = false;
+                cambio_.notify_all();
+                return;
+            }
+        }
         std::unique_ptr<SesionDocumentos> nueva;
         try {
+            tiempos::Fase f("arranque");
             nueva = arranca_();
         } catch (...) {
             // No spare this time: the next host instance starts its own.
         }
-        std::lock_guard c(m_);
-        reserva_ = std::move(nueva);
-        arrancando_ = false;
-        cambio_.notify_all();
+        bool calentar = false;
+        {
+            std::lock_guard c(m_);
+            calentar = nueva && !prisa_ && !terminada_;
+        }
+        if (calentar && !CalientaReserva(*nueva)) {
+            try {
+                nueva->Termina();
+            } catch (...) {
+            }
+            nueva.reset();
+        }
+        listo(std::move(nueva));
     });
 }
 
@@ -180,14 +247,16 @@ void ReservaEditor::Termina() {
     EsperaDespedidas();
 }
 
-void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones) {
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones, std::string extension) {
     editor::BorraPerfilesViejos();
-    auto reserva = std::make_shared<ReservaEditor>(FabricaEditor(std::move(opciones)));
+    auto reserva =
+        std::make_shared<ReservaEditor>(FabricaEditor(std::move(opciones), std::move(extension)), kRetrasoReserva);
     // End (the program's way out) skips destructors: the spare is ended here.
     ctx.forms.AlTerminar([reserva] { reserva->Termina(); });
     s.AbreEditor = [reserva] { return reserva->Toma(); };
     s.PreparaEditor = [reserva] { reserva->Prepara(); };
     s.DespideEditor = [reserva](std::unique_ptr<SesionDocumentos> e) { reserva->Despide(std::move(e)); };
+    s.EsperaDespedidos = [reserva] { reserva->EsperaDespedidas(); };
 }
 
 // ------------------------------------------------------------- the host ---
@@ -274,6 +343,7 @@ escritorio::Ventana HostConEditor::VentanaPrincipal() {
 }
 
 void HostConEditor::DeshabilitaVentana() {
+    tiempos::Fase fase("ventanas");
     // Bottom first: a redrawn frame comes to the top, and the stacking of the
     // windows stays as it was.
     const auto ventanas = VentanasHost();
@@ -285,12 +355,14 @@ void HostConEditor::DeshabilitaVentana() {
 }
 
 void HostConEditor::ColocaVentana(int x, int y, int ancho, int alto) {
+    tiempos::Fase fase("colocacion");
     const auto ventanas = VentanasHost();
     // The front window goes on top last.
     for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
         s_.escritorio->Coloca(*it, {x, y, ancho, alto});
         s_.escritorio->RefrescaMarco(*it);
     }
+    fase.Termina();
     // The item's editor is in place: the next one may start.
     if (sesion_ && s_.PreparaEditor) s_.PreparaEditor();
 }
@@ -304,6 +376,7 @@ void HostConEditor::ColocaEnSuArea() {
 // ------------------------------------------------------------- editor ---
 void HostConEditor::IniciaSesion() {
     if (!s_.AbreEditor || sesion_) return;
+    tiempos::Fase fase("editor");
     sesion_ = s_.AbreEditor();
 }
 
@@ -324,6 +397,7 @@ std::vector<std::pair<fs::path, std::string>> HostConEditor::CopiasVivas(const s
         // a link or a file another account planted.
         if (!temporales_) temporales_ = std::make_unique<archivos::CarpetaPrivada>("tervoxa-copias");
         const fs::path tmp = temporales_->NuevoArchivo(extension);
+        tiempos::Fase fase("copia");
         sesion_->GuardaCopia(d, tmp);
         std::string bytes = LeeBinario(tmp);
         std::error_code ec;

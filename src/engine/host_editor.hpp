@@ -19,6 +19,7 @@
 //
 //   struct ModeloHojas { using Aplicacion = hoja::Application; ... };  // see ModeloEditor
 //   class HostExcel final : public HostEditor<ModeloHojas> { ... };
+#include <chrono>
 #include <concepts>
 #include <condition_variable>
 #include <cstdint>
@@ -40,6 +41,7 @@
 #include "platform/files/temporales.hpp"
 #include "platform/desktop/escritorio.hpp"
 #include "runtime/error.hpp"
+#include "runtime/tiempos.hpp"
 #include "runtime/variant.hpp"
 
 namespace tervoxa::motor {
@@ -76,6 +78,10 @@ public:
     virtual void Guarda(const editor::DocumentoEditor& doc) = 0;        // in place, same format
     virtual void Cierra(const editor::DocumentoEditor& doc, bool guardar) = 0;
     virtual void Termina() = 0;                                 // quits; the process is gone after it
+    // Readies an editor that has nothing open for the program's documents
+    // (the editor's first-use costs paid ahead); nothing stays open or is
+    // shown. Nothing by default.
+    virtual void Calienta() {}
     virtual bool Activo() = 0;                                  // the editor process is still there
     // No document this session opened has been closed behind its back: one
     // of those it opened and did not close itself is still open in the
@@ -98,12 +104,20 @@ public:
         (void)valor;
         return false;
     }
+    // LeeAjuste of each name, in order (an editor may answer all at once).
+    virtual std::vector<std::optional<Variant>> LeeAjustes(const std::vector<std::string>& nombres) {
+        std::vector<std::optional<Variant>> r;
+        for (const auto& n : nombres) r.push_back(LeeAjuste(n));
+        return r;
+    }
 };
 
 // The real editor: office/editor's session seen as SesionDocumentos.
 class SesionLibreOffice final : public SesionDocumentos {
 public:
-    explicit SesionLibreOffice(editor::OpcionesSesion opciones);
+    // `extension`: the kind of the program's documents (".xlsx" …) that
+    // Calienta readies the editor for; empty: Calienta does nothing.
+    explicit SesionLibreOffice(editor::OpcionesSesion opciones, std::string extension = {});
     editor::SesionEditor& Editor() { return s_; }
 
     void Abre(const std::filesystem::path& ruta) override;
@@ -112,14 +126,19 @@ public:
     void Guarda(const editor::DocumentoEditor& doc) override;
     void Cierra(const editor::DocumentoEditor& doc, bool guardar) override;
     void Termina() override;
+    void Calienta() override;
     bool Activo() override;
     bool SigueAbierto() override;
     std::optional<int> Pid() override;
     std::optional<Variant> LeeAjuste(std::string_view nombre) override { return s_.LeeAjuste(nombre); }
     bool PonAjuste(std::string_view nombre, const Variant& valor) override { return s_.PonAjuste(nombre, valor); }
+    std::vector<std::optional<Variant>> LeeAjustes(const std::vector<std::string>& nombres) override {
+        return s_.LeeAjustes(nombres);
+    }
 
 private:
     editor::SesionEditor s_;
+    std::string extension_;
     // The editor's ids of the documents Abre opened and Cierra did not close.
     std::vector<std::string> abiertos_;
 };
@@ -128,18 +147,27 @@ private:
 // line when an editor's connection point is refused.
 editor::OpcionesSesion OpcionesEditor(Contexto& ctx);
 
-// What ServiciosHost::AbreEditor wants: a new session per host instance.
-std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones);
+// What ServiciosHost::AbreEditor wants: a new session per host instance,
+// whose Calienta readies it for documents of `extension` (none: empty).
+std::function<std::unique_ptr<SesionDocumentos>()> FabricaEditor(editor::OpcionesSesion opciones,
+                                                                 std::string extension = {});
 
 // A new editor per host instance without the wait for its start: once the
 // candidate's editor is in place, the next one (its own fresh profile,
 // nothing open, no window) starts in the background, and the next host
 // instance takes it. A spare that died or could not start is replaced by a
 // start there and then. Its callers use it from one thread.
+//
+// The spare starts `retraso` after Prepara, so that it does not compete with
+// the item's last steps on screen (its editor drawing the document, the
+// curtain going); a Toma in the meantime has it start at once. Once started,
+// and unless someone already waits for it, the spare is readied for the
+// program's documents (SesionDocumentos::Calienta); a spare left with a
+// document open after that is ended and not handed out.
 class ReservaEditor {
 public:
     using Arranque = std::function<std::unique_ptr<SesionDocumentos>()>;
-    explicit ReservaEditor(Arranque arranca);
+    explicit ReservaEditor(Arranque arranca, std::chrono::milliseconds retraso = std::chrono::milliseconds(0));
     ~ReservaEditor();  // Termina()
     ReservaEditor(const ReservaEditor&) = delete;
     ReservaEditor& operator=(const ReservaEditor&) = delete;
@@ -148,30 +176,34 @@ public:
     // for while its start is under way), else one started now (its failure
     // is the caller's).
     std::unique_ptr<SesionDocumentos> Toma();
-    // Starts the next spare in the background, unless one is there or on
-    // its way. Not while the item's editor starts and opens its document:
-    // both would go slower.
+    // Starts the next spare in the background (after the delay), unless one
+    // is there or on its way. Not while the item's editor starts and opens
+    // its document: both would go slower.
     void Prepara();
-    // Ends a host instance's editor in the background. The next Toma (and
-    // Termina) waits for it first: two editors never hold the same scenario.
+    // Ends a host instance's editor in the background, its documents closed
+    // without saving first. The next Toma (and Termina) waits for it first:
+    // two editors never hold the same scenario.
     void Despide(std::unique_ptr<SesionDocumentos> s);
-    // The spare once its start is over; null when it could not start or
-    // none was started.
+    // The spare once its start is over (a delay still running is cut
+    // short); null when it could not start or none was started.
     SesionDocumentos* Reserva();
+    // Waits until the editors given to Despide have ended.
+    void EsperaDespedidas();
     // Ends the spare (after its start, when one is under way); nothing is
     // started after it.
     void Termina();
 
 private:
     void Espera(std::unique_lock<std::mutex>& cerrojo);
-    void EsperaDespedidas();
 
     Arranque arranca_;
+    std::chrono::milliseconds retraso_;
     std::vector<std::thread> despedidas_;
     std::mutex m_;
     std::condition_variable cambio_;
     std::thread hilo_;
     bool arrancando_ = false;
+    bool prisa_ = false;  // someone waits for the spare: no delay, no readying
     bool terminada_ = false;
     std::unique_ptr<SesionDocumentos> reserva_;
 };
@@ -182,8 +214,13 @@ struct ServiciosHost;
 // PreparaEditor, DespideEditor): FabricaEditor's sessions with a spare kept ready
 // (ReservaEditor), the spare ended when the program ends (End included).
 // Profile folders older than a day that a dead run left behind are removed
-// first.
-void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones);
+// first. `extension`: the kind of the program's documents (".xlsx" …), which
+// each spare is readied for; empty: none.
+void PonEditorDelPrograma(ServiciosHost& s, Contexto& ctx, editor::OpcionesSesion opciones,
+                          std::string extension = {});
+
+// How long after the item's editor is in place the next spare starts.
+inline constexpr std::chrono::milliseconds kRetrasoReserva{1500};
 
 struct ServiciosHost {
     // The office policy lockdown, rewritten before every item.
@@ -197,9 +234,13 @@ struct ServiciosHost {
     // Starts the next host instance's editor ahead of need; called once the
     // item's editor is in place (its window placed). Empty: nothing ahead.
     std::function<void()> PreparaEditor;
-    // Ends a host instance's editor in the background (the next AbreEditor
-    // waits for it). Empty: TerminaHost ends it there and then.
+    // Ends a host instance's editor in the background, its documents closed
+    // without saving first (the next AbreEditor waits for it). Empty:
+    // TerminaHost ends it there and then.
     std::function<void(std::unique_ptr<SesionDocumentos>)> DespideEditor;
+    // Waits until the editors DespideEditor was given have ended. Empty:
+    // nothing to wait for.
+    std::function<void()> EsperaDespedidos;
     // How long to look for the editor's main window after opening (ms).
     int esperaVentanaMs = 10000;
 };
@@ -318,12 +359,13 @@ public:
     void LiberaAplicacion() override { app_.reset(); }
 
     // Closes every document (in the editor without saving) and quits the
-    // host. Failures are logged.
+    // host. Failures are logged. An editor ended in the background closes
+    // its documents there: the candidate's next item does not wait for it.
     void CierraEscenario() override {
         ctx_.gsProcedimiento = "CierraEscenario";
         Protege(ctx_, kFrmMotor, false, [&] {
             if (!app_) return;
-            if (sesion_) {
+            if (sesion_ && !s_.DespideEditor) {
                 for (const auto& d : sesion_->Documentos()) sesion_->Cierra(d, false);
             }
             // Bounded: every pass closes one document.
@@ -347,10 +389,15 @@ public:
     // back). Nothing without a running session.
     void Sincroniza() {
         if (!sesion_ || !app_) return;
-        TomaAjustes();
+        tiempos::Fase fase("sincroniza");
+        {
+            tiempos::Fase f("ajustes");
+            TomaAjustes();
+        }
         const std::vector<editor::DocumentoEditor> docs = sesion_->Documentos();
         // The copies first: a failure leaves the model as it was.
         auto copias = CopiasVivas(docs, M::kExtensionCopia);
+        tiempos::Fase lectura("lectura_modelo");
         for (auto abiertos = M::Documentos(*app_); !abiertos.empty(); abiertos = M::Documentos(*app_))
             M::Cierra(*abiertos.back(), Variant(false));
         Documento* activo = nullptr;
@@ -376,6 +423,10 @@ protected:
             TerminaHost();
             app_ = std::make_unique<AppModelo>();
             ctx_.forms.Sleep(1000);
+            // The item before's editor, ended in the background, has closed
+            // its documents and quit before the next scenario is written
+            // where its own was.
+            if (s_.EsperaDespedidos) s_.EsperaDespedidos();
         });
     }
 
@@ -401,6 +452,7 @@ protected:
         for (Documento* d : orden) {
             if (DocumentoDe(*d)) continue;
             if (!M::Guardado(*d)) M::Guarda(*d);
+            tiempos::Fase f("carga");
             sesion_->Abre(M::Ruta(*d));
         }
         if (activo) M::Activa(*activo);
@@ -415,6 +467,7 @@ protected:
 
     // Saves the active document: through the editor when it has it open.
     void GuardaActivo() {
+        tiempos::Fase fase("guardado");
         Documento& d = M::DocumentoActivo(App());
         if (auto e = DocumentoDe(d)) {
             // A document the candidate made and never stored has no file to

@@ -11,6 +11,7 @@
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/numeros.hpp"
+#include "runtime/tiempos.hpp"
 
 namespace tervoxa::motor {
 
@@ -466,8 +467,14 @@ void FrmMotordeReactivos::CargaPrimero() {
 }
 
 void FrmMotordeReactivos::AbrePrimerHost() {
+    tiempos::Paso paso("primero");
+    tiempos::Fase total("total");
     Llama(servicios_->MSOPolicies);
-    ArrancaHost();
+    {
+        tiempos::Fase f("arranque_y_esperas");
+        ArrancaHost();
+    }
+    tiempos::Fase f("escenario");
     AbreEscenarioActual();
 }
 
@@ -482,13 +489,32 @@ void FrmMotordeReactivos::CmdNext_Click() {
 }
 
 void FrmMotordeReactivos::Evalua() {
+    tiempos::Paso paso("evaluar");
+    tiempos::Fase total("total");
     DetieneParaEvaluar();
-    if (!HostPresenteOReabre() || !EscenarioACalificar()) return;
+    {
+        tiempos::Fase f("presente");
+        if (!HostPresenteOReabre()) return;
+    }
+    {
+        tiempos::Fase f("valida");
+        if (!EscenarioACalificar()) return;
+    }
     db::Recordset rs;
     if (!CargaEnPantalla(rs)) return;
-    CalificaActual(rs);
-    if (!MarcaEvaluado(rs) || !SigueTrasEvaluar()) return;
-    ReiniciaHost(Liberacion::AntesDeTerminar, kEsperaHostMs);
+    {
+        tiempos::Fase f("calificacion");
+        CalificaActual(rs);
+    }
+    {
+        tiempos::Fase f("cierre");
+        if (!MarcaEvaluado(rs) || !SigueTrasEvaluar()) return;
+    }
+    {
+        tiempos::Fase f("reinicio_y_esperas");
+        ReiniciaHost(Liberacion::AntesDeTerminar, kEsperaHostMs);
+    }
+    tiempos::Fase f("escenario");
     AbreSiguiente();
 }
 

@@ -1,13 +1,18 @@
 // The spare editor kept ready for the next host instance, over fake
 // sessions: the next instance takes the spare started while the candidate
 // worked; a spare that died or could not start gives way to a start there
-// and then; the end of the program ends the spare.
+// and then; the end of the program ends the spare. The spare waits its
+// delay unless someone asks for it, is readied for the program's documents
+// before anyone needs it, and an item's editor ends with its documents
+// closed without saving.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/host_editor.hpp"
@@ -22,25 +27,48 @@ using motor::SesionDocumentos;
 // stands for the editor process and its fresh profile). `viva`: its editor
 // runs; `terminada`: the session was ended (its editor quit, its profile
 // removed). The start numbered `falla` throws as an editor that cannot start.
+// `calentadas`: how often Calienta readied that session; `cerradas`: its
+// closes, as "<title> guardando" / "<title> sin guardar";
+// `terminoConAbiertos`: it was ended with documents still open.
 struct Arranques {
+    enum class Calentamiento { Bien, Falla, DejaUnDocumento };
     std::array<std::atomic<bool>, 8> viva{};
     std::array<std::atomic<bool>, 8> terminada{};
+    std::array<std::atomic<int>, 8> calentadas{};
+    std::array<std::atomic<bool>, 8> terminoConAbiertos{};
+    std::array<std::vector<std::string>, 8> cerradas;
     std::atomic<int> hechos{0};
     int falla = 0;
+    Calentamiento calentamiento = Calentamiento::Bien;
     std::chrono::milliseconds demoraAlTerminar{0};  // an editor slow to quit
 
     struct Sesion final : SesionDocumentos {
         Sesion(Arranques& a, int n) : a(a), n(n) { a.viva[n] = true; }
-        void Abre(const std::filesystem::path&) override {}
-        std::vector<editor::DocumentoEditor> Documentos() override { return {}; }
+        void Abre(const std::filesystem::path& ruta) override {
+            editor::DocumentoEditor d;
+            d.ruta = ruta;
+            d.titulo = ruta.filename().string();
+            abiertos.push_back(d);
+        }
+        std::vector<editor::DocumentoEditor> Documentos() override { return abiertos; }
         void GuardaCopia(const editor::DocumentoEditor&, const std::filesystem::path&) override {}
         void Guarda(const editor::DocumentoEditor&) override {}
-        void Cierra(const editor::DocumentoEditor&, bool) override {}
+        void Cierra(const editor::DocumentoEditor& d, bool guardar) override {
+            a.cerradas[n].push_back(d.titulo + (guardar ? " guardando" : " sin guardar"));
+            std::erase_if(abiertos, [&](const auto& x) { return x.titulo == d.titulo; });
+        }
+        void Calienta() override {
+            ++a.calentadas[n];
+            if (a.calentamiento == Calentamiento::DejaUnDocumento) Abre("calienta.xlsx");
+            if (a.calentamiento != Calentamiento::Bien) throw ErrorDeEjecucion(1004, "no se pudo");
+        }
         void Termina() override {
             std::this_thread::sleep_for(a.demoraAlTerminar);
+            a.terminoConAbiertos[n] = !abiertos.empty();
             a.viva[n] = false;
             a.terminada[n] = true;
         }
+        std::vector<editor::DocumentoEditor> abiertos;
         bool Activo() override { return a.viva[n]; }
         std::optional<int> Pid() override { return n; }
         Arranques& a;
@@ -126,6 +154,79 @@ TEST(ReservaEditor, ElEditorDespedidoTerminaAntesDeQueElSiguienteAbra) {
     r.Despide(std::move(segunda));
     r.Termina();
     EXPECT_TRUE(a.terminada[2]);
+}
+
+// The spare is readied for the program's documents where nobody waits for
+// it; a readying that failed only costs speed, but a spare it left with a
+// document open is ended and a clean editor started in its place.
+TEST(ReservaEditor, LaReservaSePreparaParaLosDocumentosYUnaQueQuedaConAlgoAbiertoNoSeEntrega) {
+    using C = Arranques::Calentamiento;
+    struct Caso {
+        const char* nombre;
+        C calentamiento;
+        int entregada;  // the session the second host instance gets
+    };
+    for (const Caso& c : {Caso{"bien", C::Bien, 2}, Caso{"falla sin dejar nada", C::Falla, 2},
+                          Caso{"deja un documento abierto", C::DejaUnDocumento, 3}}) {
+        SCOPED_TRACE(c.nombre);
+        Arranques a;
+        a.calentamiento = c.calentamiento;
+        ReservaEditor r(a.Fabrica());
+        auto primera = r.Toma();
+        r.Prepara();
+        // Nobody asks for the spare until its readying is over.
+        for (int i = 0; i < 500 && a.calentadas[2] == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto segunda = r.Toma();
+        ASSERT_EQ(Numero(segunda.get()), c.entregada);
+        EXPECT_TRUE(segunda->Documentos().empty());
+        EXPECT_EQ(a.calentadas[2], 1);
+        EXPECT_EQ(a.terminada[2], c.entregada != 2);
+        // Editors started because someone waits for them are not readied.
+        EXPECT_EQ(a.calentadas[1], 0);
+        EXPECT_EQ(a.calentadas[3], 0);
+    }
+}
+
+// The spare starts a delay after Prepara, so that it does not slow the
+// item's last steps on screen; a host instance asking for it meanwhile has
+// it start at once, and the end of the program starts none.
+TEST(ReservaEditor, LaReservaEsperaSuRetrasoSalvoQueAlguienLaPida) {
+    using Reloj = std::chrono::steady_clock;
+    Arranques a;
+    ReservaEditor r(a.Fabrica(), std::chrono::seconds(30));
+    auto primera = r.Toma();
+    r.Prepara();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(a.hechos, 1);  // still waiting
+
+    auto t0 = Reloj::now();
+    auto segunda = r.Toma();
+    EXPECT_LT(Reloj::now() - t0, std::chrono::seconds(10));
+    EXPECT_EQ(Numero(segunda.get()), 2);
+    EXPECT_EQ(a.calentadas[2], 0);  // asked for: handed out without readying
+
+    r.Prepara();
+    t0 = Reloj::now();
+    r.Termina();
+    EXPECT_LT(Reloj::now() - t0, std::chrono::seconds(10));
+    EXPECT_EQ(a.hechos, 2);
+}
+
+// An item's editor is ended with its documents closed without saving, the
+// changed one included (an editor asked to quit with a changed document
+// would ask the candidate instead), before the next one is handed out.
+TEST(ReservaEditor, ElEditorDespedidoCierraSinGuardarLoQueSigueAbierto) {
+    Arranques a;
+    ReservaEditor r(a.Fabrica());
+    auto primera = r.Toma();
+    primera->Abre("/docs/TERVOXA.XLSX");
+    primera->Abre("/docs/Libro2.xlsx");
+    r.Despide(std::move(primera));
+    auto segunda = r.Toma();
+    EXPECT_TRUE(a.terminada[1]);
+    EXPECT_FALSE(a.terminoConAbiertos[1]);
+    EXPECT_EQ(a.cerradas[1], (std::vector<std::string>{"TERVOXA.XLSX sin guardar", "Libro2.xlsx sin guardar"}));
 }
 
 // The destructor ends a spare whose start is still under way, once it is over.

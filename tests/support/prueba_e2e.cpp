@@ -140,6 +140,9 @@ void PruebaE2E::Lanza() {
                           "PATH=" + (raiz_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"),
                           "E2E_RC=" + (raiz_ / "rc").string(), "E2E_RESTOS=" + (raiz_ / "restos").string()})
         entorno.push_back(std::move(e));
+    // The program's own phase timings go to the benchmark's file as well.
+    if (const char* tiempos = std::getenv("TERVOXA_E2E_TIEMPOS"); tiempos != nullptr && *tiempos != 0)
+        entorno.push_back(std::string("TERVOXA_TIEMPOS=") + tiempos);
     pid_ = soporte::Lanza(args, entorno);
     ASSERT_GT(pid_, 0);
     t0_ = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "runtime/tiempos.hpp"
 
 namespace tervoxa::motor::excel {
 
@@ -30,9 +31,17 @@ hoja::Workbook* ModeloHojas::Activo(hoja::Application& a) {
 }
 
 void ModeloHojas::TomaAjustes(hoja::Application& a, SesionDocumentos& s) {
+    std::vector<const AjusteHoja*> delEditor;
+    std::vector<std::string> nombres;
     for (const AjusteHoja& ajuste : AjustesHoja())
-        if (ajuste.delEditor)
-            if (auto v = s.LeeAjuste(ajuste.nombre)) ajuste.pon(a, *v);
+        if (ajuste.delEditor) {
+            delEditor.push_back(&ajuste);
+            nombres.emplace_back(ajuste.nombre);
+        }
+    // In one request: each one apart would be a round trip to the editor.
+    const auto valores = s.LeeAjustes(nombres);
+    for (std::size_t i = 0; i < delEditor.size() && i < valores.size(); ++i)
+        if (valores[i]) delEditor[i]->pon(a, *valores[i]);
 }
 
 // Inside the function: the descriptor reads the table while the program's
@@ -102,6 +111,7 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
     ctx_.gsProcedimiento = "AbreEscenario";
     Protege(ctx_, kFrmMotor, true, [&] {
         ctx_.forms.DoEvents();
+        tiempos::Fase preparacion("preparacion");
         if (s_.MSOPolicies) s_.MSOPolicies();
         ctx_.gsProcedimiento = "AbreEscenario";
         LimpiaCarpetasPersonales(ctx_);
@@ -122,14 +132,17 @@ void HostExcel::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::
             a.Workbooks().Item(kEscenarioX).Activate();
         }
 
+        preparacion.Termina();
         // With an editor, its own settings are the host's.
         IniciaSesion();
+        tiempos::Fase ajustes("ajustes_apertura");
         TomaAjustes();
         if (motor_ != nullptr) motor_->Ajustes() = AjustesActuales();
 
         a.WindowState = hoja::xlMaximized;
         AjustesDeApertura();
         a.ActiveWindow().Zoom(100);
+        ajustes.Termina();
         PonVisible();
 
         if (s_.CondIni) s_.CondIni();

@@ -21,7 +21,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     se.MSOPolicies = entorno.MSOPolicies;
     se.escritorio = entorno.escritorio;
     if (entorno.conEditor) {
-        PonEditorDelPrograma(se, ctx, OpcionesEditor(ctx));
+        PonEditorDelPrograma(se, ctx, OpcionesEditor(ctx), std::string(ModeloHojas::kExtensionCopia));
     }
     auto host = std::make_shared<HostExcel>(ctx, std::move(se));
     auto proveedor = [h = host.get()] { return h->goAplicacion(); };

@@ -15,7 +15,7 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     ServiciosHost se;
     se.MSOPolicies = entorno.MSOPolicies;
     se.escritorio = entorno.escritorio;
-    if (entorno.conEditor) PonEditorDelPrograma(se, ctx, OpcionesEditor(ctx));
+    if (entorno.conEditor) PonEditorDelPrograma(se, ctx, OpcionesEditor(ctx), std::string(ModeloTexto::kExtensionCopia));
     auto host = std::make_shared<HostWord>(ctx, std::move(se), tablas);
     auto proveedor = [h = host.get()] { return h->goAplicacion(); };
     PiezasPrograma p;

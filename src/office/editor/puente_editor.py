@@ -16,6 +16,7 @@
 #   {"op": "configuracion", "nodo": "/org.openoffice.Setup/L10N", "clave": "ooLocale"}
 #       -> that configuration value (text, number or logical)
 import json
+import os
 import re
 import sys
 import time
@@ -52,6 +53,13 @@ FILTROS_OOXML = (
     ("com.sun.star.text.TextDocument", "MS Word 2007 XML"),
     ("com.sun.star.presentation.PresentationDocument", "Impress MS PowerPoint 2007 XML"),
 )
+
+# For "calienta": how a blank document of each kind is made, and its filter.
+BLANCOS = {
+    ".xlsx": ("private:factory/scalc", "Calc MS Excel 2007 XML"),
+    ".docx": ("private:factory/swriter", "MS Word 2007 XML"),
+    ".pptx": ("private:factory/simpress", "Impress MS PowerPoint 2007 XML"),
+}
 
 
 def es_desaparicion(e):
@@ -192,6 +200,17 @@ class Puente:
             return tipo(self.acceso(nodo).getByName(clave))
         raise NoDisponible(nombre)
 
+    def lee_ajustes(self, nombres):
+        """Several settings at once: {"v": value} each, {} for one the
+        editor does not have."""
+        valores = []
+        for nombre in nombres:
+            try:
+                valores.append({"v": self.lee_ajuste(nombre)})
+            except NoDisponible:
+                valores.append({})
+        return valores
+
     def pon_ajuste(self, nombre, valor):
         if nombre in self.VISTA:
             self.pon_vista(nombre, valor)
@@ -315,6 +334,33 @@ class Puente:
                           (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
         return None
 
+    def calienta(self, destino):
+        """A blank document of the kind `destino` names, stored there, read
+        back and stored again, hidden, then closed and the file removed: the
+        editor loads its code for that kind before a candidate waits on it."""
+        extension = os.path.splitext(destino)[1].lower()
+        if extension not in BLANCOS:
+            raise Exception("tipo de documento desconocido: " + extension)
+        fabrica, filtro = BLANCOS[extension]
+        url = uno.systemPathToFileUrl(destino)
+        oculto = (propiedad("Hidden", True),)
+        guardado = (propiedad("FilterName", filtro), propiedad("Overwrite", True))
+        try:
+            for origen in (fabrica, url):
+                modelo = self.escritorio.loadComponentFromURL(origen, "_blank", 0, oculto)
+                if modelo is None:
+                    raise Exception("el editor no pudo abrir " + origen)
+                try:
+                    modelo.storeToURL(url, guardado)
+                finally:
+                    modelo.close(True)
+        finally:
+            try:
+                os.remove(destino)
+            except OSError:
+                pass
+        return None
+
     def guarda(self, ref):
         modelo = self.busca(ref)
         if not modelo.getURL():
@@ -391,12 +437,16 @@ class Puente:
             return self.copia(pedido["doc"], pedido["destino"])
         if op == "guarda":
             return self.guarda(pedido["doc"])
+        if op == "calienta":
+            return self.calienta(pedido["destino"])
         if op == "cierra":
             return self.cierra(pedido["doc"], bool(pedido.get("guardar")))
         if op == "valor":
             return self.pon_valor(pedido["doc"], pedido["hoja"], pedido["celda"], pedido.get("valor"))
         if op == "lee_ajuste":
             return self.lee_ajuste(pedido["nombre"])
+        if op == "lee_ajustes":
+            return self.lee_ajustes(pedido["nombres"])
         if op == "pon_ajuste":
             return self.pon_ajuste(pedido["nombre"], pedido.get("valor"))
         if op == "etiqueta":

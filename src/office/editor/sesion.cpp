@@ -808,6 +808,14 @@ void SesionEditor::GuardaCopia(const DocumentoEditor& doc, const fs::path& desti
 
 void SesionEditor::Guarda(const DocumentoEditor& doc) { LlamaDoc("guarda", doc, Json::Objeto()); }
 
+void SesionEditor::Calienta(std::string_view extension) {
+    Json p = Json::Objeto();
+    p.Pon("op", "calienta");
+    // In the session's own profile folder: private, and removed with it.
+    p.Pon("destino", (perfil_ / ("calienta" + std::string(extension))).string());
+    Llama(p, op_.esperaLlamada);
+}
+
 void SesionEditor::Cierra(const DocumentoEditor& doc, bool guardar) {
     Json extra = Json::Objeto();
     extra.Pon("guardar", guardar);
@@ -866,6 +874,26 @@ std::optional<Variant> SesionEditor::LeeAjusteTexto(std::string_view nombre) {
 
 bool SesionEditor::PonAjusteTexto(std::string_view nombre, const Variant& valor) {
     return AjusteTexto("pon_ajuste_texto", nombre, &valor).has_value();
+}
+
+std::vector<std::optional<Variant>> SesionEditor::LeeAjustes(const std::vector<std::string>& nombres) {
+    Json lista = Json::Lista();
+    for (const auto& n : nombres) lista.Agrega(Json(n));
+    Json p = Json::Objeto();
+    p.Pon("op", "lee_ajustes");
+    p.Pon("nombres", std::move(lista));
+    const Json r = Llama(p, op_.esperaLlamada);
+    // One answer per name: {"v": value}, or {} for a setting the editor lacks.
+    std::vector<std::optional<Variant>> valores;
+    for (const auto& e : r.Elementos()) {
+        bool tiene = false;
+        for (const auto& [clave, valor] : e.Miembros())
+            if (clave == "v") tiene = true;
+        valores.push_back(tiene ? std::optional<Variant>(JsonAValor(e["v"])) : std::nullopt);
+    }
+    if (valores.size() != nombres.size())
+        Falla(err::DefinidoPorAplicacion, "Respuesta no válida del puente del editor: ajustes incompletos");
+    return valores;
 }
 
 bool SesionEditor::PonAjuste(std::string_view nombre, const Variant& valor) {

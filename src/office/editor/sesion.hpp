@@ -133,6 +133,12 @@ public:
     // Quits the editor, waits (bounded) for its processes to end and kills
     // what is left. Safe to call more than once.
     void Termina();
+    // Readies a fresh editor for its first document of a kind (".xlsx",
+    // ".docx" or ".pptx"): a blank one is made, stored in that format, read
+    // back and stored again, all hidden, then closed and its file removed.
+    // Nothing stays open and nothing is shown; the first real opening and
+    // copy then find the editor's code for that kind already loaded.
+    void Calienta(std::string_view extension);
 
     // Whether the editor process is still running.
     bool Activo();
@@ -148,6 +154,8 @@ public:
     // 1 every comment shown, -1 only their marks, 0 neither). nullopt /
     // false: the editor has no such setting, or no spreadsheet is in view.
     std::optional<Variant> LeeAjuste(std::string_view nombre);
+    // Several settings in one request to the editor, in the order asked.
+    std::vector<std::optional<Variant>> LeeAjustes(const std::vector<std::string>& nombres);
     bool PonAjuste(std::string_view nombre, const Variant& valor);
     std::string UserName();
     void UserName(std::string_view nombre);

@@ -215,6 +215,14 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_EQ(s.LeeAjuste("SheetsInNewWorkbook")->Entero(), 5);
     ASSERT_TRUE(s.PonAjuste("AutoRecover.Time", Variant(3L)));
     EXPECT_EQ(s.LeeAjuste("AutoRecover.Time")->Entero(), 3);
+    // Several in one request: the same values, none where the editor has
+    // no such setting (or no spreadsheet in view).
+    const auto juntos = s.LeeAjustes({"SheetsInNewWorkbook", "DisplayFormulaBar", "NoExiste", "AutoRecover.Time"});
+    ASSERT_EQ(juntos.size(), 4u);
+    EXPECT_EQ(juntos[0]->Entero(), 5);
+    EXPECT_FALSE(juntos[1].has_value());
+    EXPECT_FALSE(juntos[2].has_value());
+    EXPECT_EQ(juntos[3]->Entero(), 3);
     auto ruta = s.LeeAjuste("AutoRecover.Path");
     ASSERT_TRUE(ruta && ruta->EsTexto());
     EXPECT_EQ(ruta->Texto().rfind(s.Perfil().string(), 0), 0u) << ruta->Texto();
@@ -240,6 +248,26 @@ TEST_F(ConEditor, AjustesYFallosDeLasOperaciones) {
     EXPECT_EQ(soporte::NumeroDeError([&] { s.GuardaCopia(doc, dir_ / "carpeta"); }), err::DefinidoPorAplicacion);
     // After refused operations the session still works.
     EXPECT_EQ(s.Documentos().size(), 1u);
+}
+
+// An editor readied for spreadsheets ahead of its item has nothing open
+// afterwards and no file left, and opens and copies as usual; a kind it
+// does not know is refused and leaves nothing open either.
+TEST_F(ConEditor, UnEditorPreparadoParaHojasNoQuedaConNadaAbierto) {
+    auto escenario = Escenario("TERVOXA.XLSX");
+    SesionEditor s(SinPantalla());
+    s.Calienta(".xlsx");
+    EXPECT_TRUE(s.Documentos().empty());
+    EXPECT_FALSE(fs::exists(s.Perfil() / "calienta.xlsx"));
+    EXPECT_EQ(soporte::NumeroDeError([&] { s.Calienta(".xyz"); }), err::DefinidoPorAplicacion);
+    EXPECT_TRUE(s.Documentos().empty());
+
+    auto doc = s.Abre(escenario);
+    s.PonValor(doc, "Nómina", "A1", Variant(4.0));
+    const auto copia = dir_ / "vivo.xlsx";
+    s.GuardaCopia(s.Documentos().at(0), copia);
+    hoja::Application app;
+    EXPECT_EQ(Num(app.Workbooks().Open(copia).Sheets().Item(1L).Range("B1").Value()), 8);
 }
 
 // The candidate meets the editor in Spanish whatever the regional setting:
