@@ -35,6 +35,7 @@
 #include "core/bitacora.hpp"
 #include "core/contexto.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
@@ -50,7 +51,8 @@ using namespace tervoxa;
 
 namespace {
 
-const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()};
+const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::Textalen(),
+                                             &motor::powerpoint::Diapolen()};
 
 int Uso() {
     std::cerr << "use: grade-item <program> <item> [options] <document>\n"

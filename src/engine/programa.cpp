@@ -40,9 +40,9 @@ void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t i
     if (guarda_) guarda_(iIdPregunta, iInciso, sResultado);
 }
 
-// The word processor and the presentations: their descriptors, without a host
-// adapter or graders yet, but with their flows' rules and what their graders
-// will read from the editor.
+// The word processor: its descriptor, without a host adapter or graders
+// yet, but with its flow's rules and what its graders will read from the
+// editor. (The presentations' is engine/powerpoint/diapolen.hpp.)
 //
 // The word processor's draw never takes item 67; its items carry their
 // scenario selector; the curtain goes as the draw begins and is left to close
@@ -72,34 +72,6 @@ const Programa& Textalen() {
                         {"ParrafoDeLinea.<n>", "paragraph (from 1) that holds line n of the document"}},
         .piezas = {},
         .pruebas = {}};
-    return p;
-}
-
-// The presentations' load lays the bar out before the draw and takes the
-// curtain down last; evaluation shows no curtain and takes it down once the
-// next item is open; a restart ends the host without closing the
-// presentations; the cancel closes them before the host quits.
-const Programa& Diapolen() {
-    static const Programa p{.host = HostDiapolen(),
-                            .claseAutomatizacion = "PowerPoint.Application",
-                            .rangos = {},
-                            .flujo = {.fueraDelSorteo = {},
-                                      .conRecurso = false,
-                                      .cortinaFueraAlCargar = false,
-                                      .cortinaFueraAlSortear = false,
-                                      .cortinaFueraTrasCargar = true,
-                                      .disposicionAntesDelSorteo = true,
-                                      .blancosAntesDelVoucher = 90,
-                                      .cortinaAlEvaluar = false,
-                                      .cortinaFueraTrasEvaluar = true,
-                                      .reinicioCierraDocumentos = false,
-                                      .cancelacionCierraDocumentos = true},
-                            .ajustes = {{"ViewType", "view of the active window, as the editor numbers it "
-                                                     "(7: slide sorter, 11: thumbnails)"},
-                                        {"DisplayComments", "comments shown in the active window (true/false)"}},
-                            .disposicion = {},
-                            .piezas = {},
-                            .pruebas = {}};
     return p;
 }
 

@@ -142,7 +142,6 @@ private:
 };
 
 const Programa& Textalen();
-const Programa& Diapolen();
 
 // The host and graders of `piezas` into the engine's services: the host,
 // the graders by the descriptor's ranges, the flow's rules, IsAppLoad,

@@ -9,6 +9,7 @@
 #include "core/instancia.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "lockdown/politicas.hpp"
 
@@ -48,7 +49,7 @@ TEST_P(Arranque, ElDescriptorLlevaAlRegistro) {
 INSTANTIATE_TEST_SUITE_P(Tres, Arranque,
                          ::testing::Values(Caso{&motor::excel::Hojalen, "hojalen", "002", "Excel"},
                                            Caso{&motor::Textalen, "textalen", "001", "Word"},
-                                           Caso{&motor::Diapolen, "diapolen", "003", "PowerPoint"}));
+                                           Caso{&motor::powerpoint::Diapolen, "diapolen", "003", "PowerPoint"}));
 
 // A killed run leaves its office policies, the shell folders pointing into
 // its documents folder and its bank copy. The next start undoes them before
@@ -127,16 +128,15 @@ TEST_F(TrasUnaCaida, ConOtroProgramaEnCursoElBloqueoSeQueda) {
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
 }
 
-// Only hojalen grades items yet; the others have no ranges and no host.
+// hojalen and diapolen grade items 1-100; textalen has no ranges and no host yet.
 TEST(Descriptor, RangosYCalificadores) {
-    const motor::Programa& h = motor::excel::Hojalen();
-    for (const auto& [id, califica] : {std::pair{1, true}, std::pair{50, true}, std::pair{51, true},
-                                       std::pair{100, true}, std::pair{101, false}, std::pair{151, false}})
-        EXPECT_EQ(h.Califica(static_cast<std::int16_t>(id)), califica) << id;
-    for (const motor::Programa* p : {&motor::Textalen(), &motor::Diapolen()}) {
-        EXPECT_FALSE(p->piezas);
-        EXPECT_FALSE(p->Califica(1));
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::powerpoint::Diapolen()}) {
+        for (const auto& [id, califica] : {std::pair{1, true}, std::pair{50, true}, std::pair{51, true},
+                                           std::pair{100, true}, std::pair{101, false}, std::pair{151, false}})
+            EXPECT_EQ(p->Califica(static_cast<std::int16_t>(id)), califica) << p->Nombre() << " " << id;
     }
+    EXPECT_FALSE(motor::Textalen().piezas);
+    EXPECT_FALSE(motor::Textalen().Califica(1));
 }
 
 }  // namespace

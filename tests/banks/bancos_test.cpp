@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
 #include "platform/resources/resources.hpp"
@@ -34,11 +35,13 @@ namespace fs = std::filesystem;
 struct BancoPrograma {
     const motor::Programa& (*programa)();
     const char* items;             // folder of the item files, under resources/banks
-    void (*registraEscenarios)();  // puts the program's scenarios among the resources
+    void (*registraEscenarios)();  // puts the program's scenarios among the resources (none: not built yet)
+    long reactivos;                // items of the whole bank, once every item is built
 };
 
 const BancoPrograma kBancos[] = {
-    {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos},
+    {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos, 90},
+    {&motor::powerpoint::Diapolen, "powerpoint", nullptr, 52},
 };
 
 // The README's table "Items kept out of the draw": item -> reason, for `programa`.
@@ -98,6 +101,7 @@ TEST_P(Banco, CadaReactivoTieneSuTareaYUnDetallePorInciso) {
 
 // Through the program's rule (by identifier, selector or scenario name).
 TEST_P(Banco, CadaReactivoSorteableTieneSuEscenarioEntreLosRecursos) {
+    if (!GetParam().registraEscenarios) GTEST_SKIP() << "the program's scenario builder is not there yet";
     GetParam().registraEscenarios();
     db::Recordset rs;
     rs.Open("SELECT ID, Recurso, Archivo FROM Preg JOIN TDF ON TDF.Categoria = Preg.categoria;", cn);
@@ -157,7 +161,7 @@ TEST_P(Banco, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo) {
 TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {
     db::Recordset rs;
     rs.Open("SELECT count(*) FROM Preg;", cn);
-    if (CLng(rs.Fields(0).Value()) < 90) GTEST_SKIP() << "not every item is built yet";
+    if (CLng(rs.Fields(0).Value()) < GetParam().reactivos) GTEST_SKIP() << "not every item is built yet";
     rs.Close();
     rs.Open("SELECT Categoria, Apariciones, (SELECT count(*) FROM Preg WHERE Preg.categoria = TDF.Categoria) AS n "
             "FROM TDF;",

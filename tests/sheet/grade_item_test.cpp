@@ -2,6 +2,7 @@
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "support/sistema.hpp"
 
@@ -211,7 +212,7 @@ TEST_F(GradeItemEn, LaAyudaNombraLoQueCadaProgramaLee) {
     int rc = -1;
     const std::string ayuda = Ejecuta(exe + " --help", rc);
     EXPECT_EQ(rc, 0);
-    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::Diapolen()}) {
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::Textalen(), &motor::powerpoint::Diapolen()}) {
         const auto desde = ayuda.find("\n" + p->Nombre());
         ASSERT_NE(desde, std::string::npos) << p->Nombre();
         const std::string parte = ayuda.substr(desde, ayuda.find("\n\n", desde) - desde);
