@@ -103,17 +103,18 @@ bool PonAjusteDiapositivas(AplicacionDiapositivas& a, std::string_view nombre, c
 }
 
 // ----------------------------------------------------------- adapter ---
-HostPowerPoint::HostPowerPoint(Contexto& ctx, ServiciosHost servicios) : HostEditor(ctx, std::move(servicios)) {}
+HostPowerPoint::HostPowerPoint(Contexto& ctx, ServiciosHost servicios)
+    : HostEditor(ctx, std::move(servicios)),
+      plantilla_(ctx.DirPrograma() / "Plantillas" / (std::string(kPlantilla) + ".potx")) {}
 
+// The host may outlive its context: the template's path is its own.
 HostPowerPoint::~HostPowerPoint() {
     std::error_code e;
-    std::filesystem::remove(Plantilla(), e);
+    std::filesystem::remove(plantilla_, e);
 }
 
-std::filesystem::path HostPowerPoint::CarpetaPlantillas() const { return ctx_.DirPrograma() / "Plantillas"; }
-std::filesystem::path HostPowerPoint::Plantilla() const {
-    return CarpetaPlantillas() / (std::string(kPlantilla) + ".potx");
-}
+std::filesystem::path HostPowerPoint::CarpetaPlantillas() const { return plantilla_.parent_path(); }
+std::filesystem::path HostPowerPoint::Plantilla() const { return plantilla_; }
 
 void HostPowerPoint::AbrePowerPoint() { ArrancaHost("AbrePowerPoint"); }
 

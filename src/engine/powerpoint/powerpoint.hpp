@@ -153,6 +153,7 @@ public:
 private:
     void NoRecovery();
     ValoresForma forma_;
+    std::filesystem::path plantilla_;
 };
 
 }  // namespace tervoxa::motor::powerpoint

@@ -13,7 +13,7 @@
 #include "core/contexto.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
 #include "engine/programa.hpp"
-#include "office/slides/presentacion_de_prueba.hpp"
+#include "engine/powerpoint/mazos_prueba.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
@@ -24,40 +24,8 @@ namespace {
 using namespace tervoxa;
 namespace fs = std::filesystem;
 namespace pp = tervoxa::motor::powerpoint;
-
-// Five slides; slide 1 with `formasDiapo1` shapes (a title first), slide 2 a
-// title and a body "Punto uno".
-std::string Mazo(int formasDiapo1) {
-    prueba::PresentacionAMano d;
-    d.diapositivas.clear();
-    std::string primera = prueba::Marcador(2, "Título 1", "type=\"title\"", {}, "<a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>Inicio</a:t></a:r></a:p>");
-    for (int i = 2; i <= formasDiapo1; ++i)
-        primera += prueba::Forma(i + 1, "Forma " + std::to_string(i), "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>");
-    d.diapositivas.push_back({primera, 1, {}});
-    d.diapositivas.push_back({prueba::Marcador(2, "Título 1", "type=\"title\"") +
-                                  prueba::Marcador(3, "Contenido 2", "idx=\"1\"", {},
-                                                   "<a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>Punto uno</a:t></a:r></a:p>"),
-                              2, {}});
-    for (int i = 3; i <= 5; ++i) d.diapositivas.push_back({prueba::Marcador(2, "Título 1", "type=\"title\""), 4, {}});
-    return prueba::PresentacionBytes(d);
-}
-
-// The program's resources for these tests: "Sismos" (1006) with five shapes
-// on slide 1, "MKT" (1003) with four, "Estructura KVB" (1008), the template
-// (AUXILIARES 305) and the three auxiliary files.
-void RegistraRecursos() {
-    static const bool hecho = [] {
-        recursos::RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
-            if (tipo == "ESCENARIOS" && id == 1006) return Mazo(5);
-            if (tipo == "ESCENARIOS" && (id == 1003 || id == 1008)) return Mazo(4);
-            if (tipo == "AUXILIARES" && id == 305) return Mazo(1);
-            if (tipo == "AUXILIARES" && (id == 301 || id == 302 || id == 303)) return "aux " + std::to_string(id);
-            return std::nullopt;
-        });
-        return true;
-    }();
-    (void)hecho;
-}
+using prueba_pp::Mazo;
+using prueba_pp::RegistraRecursos;
 
 soporte::OpcionesPrograma Opciones() {
     soporte::OpcionesPrograma o;
