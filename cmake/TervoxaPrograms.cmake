@@ -87,10 +87,11 @@ endfunction()
 #     [BIBLIOTECA <library>]        default: tervoxa_scenarios_<program>
 #     [GENERADOR <executable>]      default: tervoxa_genera_escenarios_<program>
 #     [ARCHIVOS <target>]           default: tervoxa_archivos_escenarios_<program>
-#     [PROPIEDAD <global property>] default: TERVOXA_ESCENARIOS_<PROGRAM>)
+#     [PROPIEDAD <global property>] default: TERVOXA_ESCENARIOS_<PROGRAM>
+#     [NAMESPACE <C++ namespace>]   default: tervoxa::escenarios)
 # The builders folder holds escenarioNNN.cpp (resource ESCENARIOS 1000 + NNN)
 # and auxiliarNNN.cpp (AUXILIARES NNN), each defining
-# tervoxa::escenarios::EscenarioNNN / AuxiliarNNN(<DOCUMENTO>&), and the
+# <NAMESPACE>::EscenarioNNN / AuxiliarNNN(<DOCUMENTO>&), and the
 # program's escenarios.hpp (included as "<DIR under resources/>/escenarios.hpp"),
 # escenarios.cpp (lookup, Todos() excepted) and genera_escenarios.cpp (writes
 # every document into a folder as <TYPE>_<id>.<ext>).
@@ -102,7 +103,7 @@ endfunction()
 # bank keeps out of the draw with a reason saying the program does not carry
 # them (see tervoxa_fuera_de_sorteo).
 function(tervoxa_escenarios PROGRAMA)
-  cmake_parse_arguments(A "" "DIR;DOCUMENTO;BANCO;EXTENSION;BIBLIOTECA;GENERADOR;ARCHIVOS;PROPIEDAD" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR;DOCUMENTO;BANCO;EXTENSION;BIBLIOTECA;GENERADOR;ARCHIVOS;PROPIEDAD;NAMESPACE" "LIBS" ${ARGN})
   foreach(_req DIR DOCUMENTO BANCO)
     if(NOT A_${_req})
       message(FATAL_ERROR "tervoxa_escenarios(${PROGRAMA}): ${_req} is required")
@@ -114,7 +115,8 @@ function(tervoxa_escenarios PROGRAMA)
   set(_defecto_GENERADOR tervoxa_genera_escenarios_${PROGRAMA})
   set(_defecto_ARCHIVOS tervoxa_archivos_escenarios_${PROGRAMA})
   set(_defecto_PROPIEDAD TERVOXA_ESCENARIOS_${_programa_mayus})
-  foreach(_arg EXTENSION BIBLIOTECA GENERADOR ARCHIVOS PROPIEDAD)
+  set(_defecto_NAMESPACE tervoxa::escenarios)
+  foreach(_arg EXTENSION BIBLIOTECA GENERADOR ARCHIVOS PROPIEDAD NAMESPACE)
     if(NOT A_${_arg})
       set(A_${_arg} ${_defecto_${_arg}})
     endif()
@@ -161,14 +163,14 @@ function(tervoxa_escenarios PROGRAMA)
   file(CONFIGURE OUTPUT ${_gen} CONTENT
 "// Generated from the builder files of ${_rel_proyecto}.
 #include \"${_rel}/escenarios.hpp\"
-namespace tervoxa::escenarios {
+namespace ${A_NAMESPACE} {
 ${_decl}
 namespace {
 const Escenario kTabla[] = {
 ${_filas}    {\"\", 0, nullptr}};
 }
 std::span<const Escenario> Todos() { return {kTabla, sizeof kTabla / sizeof kTabla[0] - 1}; }
-}  // namespace tervoxa::escenarios
+}  // namespace ${A_NAMESPACE}
 " @ONLY)
 
   add_library(${A_BIBLIOTECA} STATIC ${A_DIR}/escenarios.cpp ${_constructores} ${_gen})
