@@ -45,6 +45,7 @@
 #include "runtime/ansi.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
+#include "scenarios/presentaciones/escenarios.hpp"
 
 namespace fs = std::filesystem;
 using namespace tervoxa;
@@ -151,7 +152,11 @@ struct Sesion {
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = (dir / "Mis Documentos").string();
         fs::create_directories(dir / "Mis Documentos");
-        escenarios::RegistraComoRecursos();
+        // The program's own scenario files (their resource numbers overlap).
+        if (programa.Nombre() == motor::powerpoint::Diapolen().Nombre())
+            escenarios_diapo::RegistraComoRecursos();
+        else
+            escenarios::RegistraComoRecursos();
         piezas = programa.piezas(*ctx, motor::EntornoHost{});
         piezas.host->AbreAplicacion();
     }

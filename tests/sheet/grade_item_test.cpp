@@ -4,6 +4,7 @@
 #include "engine/excel/hojalen.hpp"
 #include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
+#include "office/slides/modelo.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -236,12 +237,29 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
 
 // The programs without items yet say so, and fail.
 TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
-    for (const char* programa : {"textalen", "diapolen"}) {
-        SCOPED_TRACE(programa);
+    int rc = -1;
+    EXPECT_EQ(Ejecuta(exe + " textalen 1 libro.docx", rc, true), "grade-item: textalen has no items yet\n");
+    EXPECT_NE(rc, 0);
+}
+
+// diapolen writes an item's scenario as its host prepares it (item 5: only
+// the first slide is left), and grades it with the row of a grader not
+// written yet.
+TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
+    struct Caso {
+        int item;
+        long diapositivas;
+    } casos[] = {{1, 5}, {5, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        const fs::path e = dir / ("d" + std::to_string(c.item) + ".pptx");
         int rc = -1;
-        EXPECT_EQ(Ejecuta(exe + " " + programa + " 1 libro.docx", rc, true),
-                  std::string("grade-item: ") + programa + " has no items yet\n");
-        EXPECT_NE(rc, 0);
+        Ejecuta(exe + " diapolen " + std::to_string(c.item) + " --scenario '" + e.string() + "'", rc);
+        ASSERT_EQ(rc, 0);
+        diapo::Presentation p(e);
+        EXPECT_EQ(p.Slides().Count(), c.diapositivas);
+        EXPECT_EQ(Ejecuta(exe + " diapolen " + std::to_string(c.item) + " '" + e.string() + "'", rc),
+                  "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n");
     }
 }
 

@@ -156,6 +156,36 @@ TEST_F(HostPowerPoint, CadaPreparacionDejaElEscenarioComoLoRecibeElCandidato) {
     }
 }
 
+// The form's values outlive the host instance of their item; a restart
+// writes the scenario afresh; items 19 and 21 put slides 3 and 4 on slide
+// 1's design.
+TEST_F(HostPowerPoint, LosValoresDeLaFormaSobrevivenAlSiguienteReactivo) {
+    host->AbreEscenario(7, 1, "Sismos");
+    host->AbrePowerPoint();
+    host->AbreEscenario(5, 1, "Sismos");
+    EXPECT_EQ(host->Forma().TextoOriginal, "Punto uno");
+    EXPECT_EQ(host->Forma().msArchivoEscenario, "PC03Q05.ppt");
+
+    // The candidate's changes saved, then the item restarted.
+    App().ActivePresentation().Slides().Item(1).Delete();
+    App().ActivePresentation().Save();
+    host->AbrePowerPoint();
+    host->AbreEscenario(1, 1, "Sismos");
+    host->AbrePowerPoint();
+    host->AbreEscenario(1, 1, "Sismos");
+    EXPECT_EQ(App().ActivePresentation().Slides().Count(), 5);
+
+    for (int id : {19, 21}) {
+        host->AbrePowerPoint();
+        host->AbreEscenario(static_cast<std::int16_t>(id), 1, "Oficentro");
+        diapo::Presentation& p = App().ActivePresentation();
+        ASSERT_EQ(p.Designs().Count(), 2);
+        EXPECT_TRUE(p.Slides().Item(3).Design() == p.Slides().Item(1).Design()) << id;
+        EXPECT_TRUE(p.Slides().Item(4).Design() == p.Slides().Item(1).Design()) << id;
+        EXPECT_EQ(p.Slides().Item(3).Design().Name(), "Oficina") << "no design is renamed";
+    }
+}
+
 // Items 20 and 29 save every slide's 15 s advance into the scenario itself.
 TEST_F(HostPowerPoint, LosAvancesDe20Y29QuedanGuardadosEnElEscenario) {
     for (int id : {20, 29}) {

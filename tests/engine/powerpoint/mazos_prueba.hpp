@@ -1,12 +1,17 @@
 #pragma once
 // Decks built in code for diapolen's host tests, registered as the program's
 // scenario and auxiliary resources.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "office/slides/presentacion_de_prueba.hpp"
+#include "office/slides/modelo.hpp"
 #include "platform/resources/resources.hpp"
+#include "support/archivos.hpp"
 
 namespace prueba_pp {
 
@@ -29,14 +34,29 @@ inline std::string Mazo(int formasDiapo1) {
     return tervoxa::prueba::PresentacionBytes(d);
 }
 
+// Mazo(5) with a second design ("Nubes") on slides 3 and 4.
+inline std::string MazoDosDisenos() {
+    const tervoxa::soporte::CarpetaTemporal dir("mazo_dos_disenos");
+    const std::filesystem::path ruta = dir.Escribe("m.pptx", tervoxa::prueba::ConOtroPatron(Mazo(5), "Nubes", {2, 4}));
+    {
+        tervoxa::diapo::Presentation p(ruta);
+        p.Slides().Item(3).Design(p.Designs().Item(2));
+        p.Slides().Item(4).Design(p.Designs().Item(2));
+        p.Save();
+    }
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 // The program's resources for these tests: "Sismos" (1006) with five shapes
-// on slide 1, "MKT" (1003) with four, "Estructura KVB" (1008), the template
+// on slide 1, "MKT" (1003) with four, "Oficentro" (1004) with two designs, "Estructura KVB" (1008), the template
 // (AUXILIARES 305) and the three auxiliary files.
 inline void RegistraRecursos() {
     static const bool hecho = [] {
         tervoxa::recursos::RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
             if (tipo == "ESCENARIOS" && id == 1006) return Mazo(5);
             if (tipo == "ESCENARIOS" && (id == 1003 || id == 1008)) return Mazo(4);
+            if (tipo == "ESCENARIOS" && id == 1004) return MazoDosDisenos();
             if (tipo == "AUXILIARES" && id == 305) return Mazo(1);
             if (tipo == "AUXILIARES" && (id == 301 || id == 302 || id == 303)) return "aux " + std::to_string(id);
             return std::nullopt;
