@@ -11,16 +11,13 @@
 #include "platform/files/temporales.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/cadenas.hpp"
+#include "scenarios/comun.hpp"
 
 namespace tervoxa::escenarios {
 
 namespace fs = std::filesystem;
 
-const Escenario* Busca(std::string_view tipo, int id) {
-    for (const auto& e : Todos())
-        if (e.id == id && UCase(e.tipo) == UCase(tipo)) return &e;
-    return nullptr;
-}
+const Escenario* Busca(std::string_view tipo, int id) { return escenarios_comun::Busca(Todos(), tipo, id); }
 
 std::string Construye(const Escenario& e, std::string_view nombre) {
     hoja::Application app;
@@ -48,11 +45,7 @@ hoja::Workbook& Abre(hoja::Application& app, const Escenario& e, const std::stri
 void RegistraComoRecursos() {
     static std::once_flag una;
     std::call_once(una, [] {
-        // Built when first asked for: a tool grades one item and needs one or two workbooks.
-        recursos::RegistraFuente([](std::string_view tipo, int id) -> std::optional<std::string> {
-            if (const Escenario* e = Busca(tipo, id)) return Construye(*e);
-            return std::nullopt;
-        });
+        escenarios_comun::RegistraComoRecursos(Todos(), [](const Escenario& e) { return Construye(e); });
     });
 }
 
