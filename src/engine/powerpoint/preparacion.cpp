@@ -143,8 +143,6 @@ const Preparacion kPreparaciones[] = {
 
 }  // namespace
 
-std::span<const Preparacion> Preparaciones() { return kPreparaciones; }
-
 void Prepara(std::int16_t id, Preparando p) {
     for (const Preparacion& e : kPreparaciones)
         if (id >= e.desde && id <= e.hasta) {

@@ -3,7 +3,6 @@
 // and before the candidate sees it: one row of a table per item (or items)
 // that needs one; the other items are opened as they are.
 #include <cstdint>
-#include <span>
 
 #include "core/contexto.hpp"
 #include "engine/motor.hpp"
@@ -23,9 +22,6 @@ struct Preparacion {
     std::int16_t hasta;
     void (*prepara)(Preparando&);
 };
-
-// The table, in item order.
-std::span<const Preparacion> Preparaciones();
 
 // The preparation of item `id` on the active presentation; nothing for an
 // item without one. Failures propagate (the caller's handler shows them),
