@@ -24,6 +24,7 @@
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
 #include "runtime/conversion.hpp"
+#include "../programa_bench.hpp"
 
 namespace {
 
@@ -58,20 +59,8 @@ void Mide(benchmark::State& st, bool conEditor) {
     tabla[0] = {"ESCENARIOS", 1001, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
     tabla[1] = {"ESCENARIOS", 1002, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
     recursos::Registra(tabla, 2);
-    archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
-
-    auto b = std::make_unique<forms::Headless>();
-    forms::Headless* h = b.get();
-    forms::Forms formas(std::move(b));
-    Configuracion c;
-    c.dirPrograma = dir / "programa";
-    c.dirRegistro = dir / "registro";
-    fs::create_directories(c.dirPrograma);
-    Contexto ctx(HostHojalen(), c, formas);
-    ctx.gsMisDocumentos = AppPath(ctx) + "\\Personales\\Mis Documentos";
-    ctx.giAnchoPantalla = 1024;
-    ctx.giAltoPantalla = 768;
-    fs::create_directories(archivos::Mapea(ctx.gsMisDocumentos));
+    bench::ProgramaBench b(HostHojalen(), "tervoxa-excel-bench");
+    Contexto& ctx = *b.ctx;
 
     motor::ServiciosHost se;
     if (conEditor) {
@@ -83,7 +72,7 @@ void Mide(benchmark::State& st, bool conEditor) {
     host.AbreAplicacion();
     host.AbreEscenario(1, 1, "EC07Q01");
     std::int16_t id = 1;
-    const long long esperasAntes = h->Milisegundos();
+    const long long esperasAntes = b.h->Milisegundos();
     long long items = 0;
     for (auto _ : st) {
         // "Evaluar": the candidate's answer, then what the item flow asks of the host.
@@ -92,19 +81,12 @@ void Mide(benchmark::State& st, bool conEditor) {
         host.MuestraAplicacion();
         if (!host.ValidaEscenario(id, 1, "EC07Q01")) st.SkipWithError("scenario not valid");
         benchmark::DoNotOptimize(CStr(host.Aplicacion().ActiveSheet().Range("L1").Value()));
-        host.CierraEscenario();
-        host.LiberaAplicacion();
-        ctx.gbCerrandoAplicacion = -1;
-        host.TerminaHost();
-        formas.Sleep(500);
-        host.AbreAplicacion();
-        formas.Sleep(500);
         id = id == 1 ? 2 : 1;
-        host.AbreEscenario(id, 1, "EC07Q01");
+        b.Siguiente(host, id, "EC07Q01");
         ++items;
     }
     st.counters["esperas_ms"] =
-        benchmark::Counter(static_cast<double>(h->Milisegundos() - esperasAntes) / static_cast<double>(items));
+        benchmark::Counter(static_cast<double>(b.h->Milisegundos() - esperasAntes) / static_cast<double>(items));
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
