@@ -86,7 +86,7 @@ inline motor::ServiciosHost Servicios(bool conEditor) {
     return s;
 }
 
-// Items 1 and 2 in turn: the first opened, then per iteration the
+// Items 1 and `segundo` in turn: the first opened, then per iteration the
 // candidate's answer (`responde`, may be empty) and what the item flow asks
 // of the host from "Evaluar" on (`califica` stands for the grader, between
 // the check and the close) until the next item's scenario is open. The
@@ -94,7 +94,7 @@ inline motor::ServiciosHost Servicios(bool conEditor) {
 // them per item.
 inline void MideEvaluaciones(benchmark::State& st, Banco& b, motor::HostAplicacion& host,
                              const std::string& archivo, const std::function<void(std::int16_t id)>& responde,
-                             const std::function<void(std::int16_t id)>& califica) {
+                             const std::function<void(std::int16_t id)>& califica, std::int16_t segundo = 2) {
     host.AbreAplicacion();
     host.AbreEscenario(1, 1, archivo);
     std::int16_t id = 1;
@@ -113,7 +113,7 @@ inline void MideEvaluaciones(benchmark::State& st, Banco& b, motor::HostAplicaci
         b.formas->Sleep(500);
         host.AbreAplicacion();
         b.formas->Sleep(500);
-        id = id == 1 ? 2 : 1;
+        id = id == 1 ? segundo : std::int16_t{1};
         host.AbreEscenario(id, 1, archivo);
         ++items;
     }

@@ -1,4 +1,7 @@
 // diapolen: host "PowerPoint", program code "003".
 #include "arranque/arranque.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 
-int main(int argc, char** argv) { return tervoxa::EjecutaPrograma(tervoxa::motor::Diapolen(), argc, argv); }
+int main(int argc, char** argv) {
+    return tervoxa::EjecutaPrograma(tervoxa::motor::powerpoint::Diapolen(), argc, argv);
+}

@@ -38,6 +38,7 @@
 #include "core/contexto.hpp"
 #include "engine/excel/hojalen.hpp"
 #include "engine/word/textalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
 #include "platform/files/files.hpp"
@@ -48,13 +49,15 @@
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
 #include "scenarios/texto/escenarios.hpp"
+#include "scenarios/presentaciones/escenarios.hpp"
 
 namespace fs = std::filesystem;
 using namespace tervoxa;
 
 namespace {
 
-const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::word::Textalen(), &motor::Diapolen()};
+const motor::Programa* const kProgramas[] = {&motor::excel::Hojalen(), &motor::word::Textalen(),
+                                             &motor::powerpoint::Diapolen()};
 
 int Uso() {
     std::cerr << "use: grade-item <program> <item> [options] <document>\n"
@@ -153,9 +156,11 @@ struct Sesion {
         archivos::EstableceRutas(archivos::Rutas(dir / "unidades"));
         ctx->gsMisDocumentos = (dir / "Mis Documentos").string();
         fs::create_directories(dir / "Mis Documentos");
-        // The program's own scenario documents (the programs number theirs alike).
+        // The program's own scenario documents (their resource numbers overlap).
         if (programa.Nombre() == motor::word::Textalen().Nombre())
             escenarios_texto::RegistraComoRecursos();
+        else if (programa.Nombre() == motor::powerpoint::Diapolen().Nombre())
+            escenarios_diapo::RegistraComoRecursos();
         else
             escenarios::RegistraComoRecursos();
         piezas = programa.piezas(*ctx, motor::EntornoHost{});

@@ -1,6 +1,6 @@
 // svg_a_png <in.svg> <out.png> <width> <height>: draws an SVG picture at the
-// given size on white and writes it as PNG. Runs at build time on Qt's
-// offscreen platform.
+// given size on white and writes it as PNG (as a bitmap when the output's
+// name ends in ".bmp"). Runs at build time on Qt's offscreen platform.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p);
     }
-    if (!imagen.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString salida = QString::fromLocal8Bit(argv[2]);
+    if (!imagen.save(salida, salida.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP" : "PNG")) {
         std::fprintf(stderr, "svg_a_png: no se pudo escribir %s\n", argv[2]);
         return 3;
     }

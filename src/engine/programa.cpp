@@ -40,34 +40,6 @@ void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t i
     if (guarda_) guarda_(iIdPregunta, iInciso, sResultado);
 }
 
-// The presentations' descriptor, without a host adapter or graders yet, but
-// with its flow's rules and what its graders will read from the editor.
-//
-// The presentations' load lays the bar out before the draw and takes the
-// curtain down last; evaluation shows no curtain and takes it down once the
-// next item is open; a restart ends the host without closing the
-// presentations; the cancel closes them before the host quits.
-const Programa& Diapolen() {
-    static const Programa p{.host = HostDiapolen(),
-                            .claseAutomatizacion = "PowerPoint.Application",
-                            .rangos = {},
-                            .flujo = {.fueraDelSorteo = {},
-                                      .conRecurso = false,
-                                      .cortinaFueraAlCargar = false,
-                                      .cortinaFueraAlSortear = false,
-                                      .cortinaFueraTrasCargar = true,
-                                      .disposicionAntesDelSorteo = true,
-                                      .blancosAntesDelVoucher = 90,
-                                      .cortinaAlEvaluar = false,
-                                      .cortinaFueraTrasEvaluar = true,
-                                      .reinicioCierraDocumentos = false,
-                                      .cancelacionCierraDocumentos = true},
-                            .ajustes = {{"ViewType", "view of the active window, as the editor numbers it "
-                                                     "(7: slide sorter, 11: thumbnails)"},
-                                        {"DisplayComments", "comments shown in the active window (true/false)"}},
-                            .disposicion = {},
-                            .piezas = {},
-                            .pruebas = {}};
     return p;
 }
 

@@ -149,7 +149,6 @@ private:
     std::int16_t recurso_ = 0;
 };
 
-const Programa& Diapolen();
 
 // The host and graders of `piezas` into the engine's services: the host,
 // the graders by the descriptor's ranges, the flow's rules, IsAppLoad,

@@ -11,6 +11,7 @@
 #include "core/instancia.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
 #include "lockdown/politicas.hpp"
@@ -51,7 +52,7 @@ TEST_P(Arranque, ElDescriptorLlevaAlRegistro) {
 INSTANTIATE_TEST_SUITE_P(Tres, Arranque,
                          ::testing::Values(Caso{&motor::excel::Hojalen, "hojalen", "002", "Excel"},
                                            Caso{&motor::word::Textalen, "textalen", "001", "Word"},
-                                           Caso{&motor::Diapolen, "diapolen", "003", "PowerPoint"}));
+                                           Caso{&motor::powerpoint::Diapolen, "diapolen", "003", "PowerPoint"}));
 
 // A killed run leaves its office policies, the shell folders pointing into
 // its documents folder and its bank copy. The next start undoes them before
@@ -130,19 +131,19 @@ TEST_F(TrasUnaCaida, ConOtroProgramaEnCursoElBloqueoSeQueda) {
     EXPECT_FALSE(fs::exists(programa / "MSODBExcel.accdb"));
 }
 
-// hojalen grades 1-100, textalen 1-150; diapolen has no ranges and no host yet.
+// hojalen and diapolen grade items 1-100, textalen 1-150.
 TEST(Descriptor, RangosYCalificadores) {
     const motor::Programa& h = motor::excel::Hojalen();
     const motor::Programa& t = motor::word::Textalen();
-    for (const auto& [id, hoja, texto] :
+    const motor::Programa& d = motor::powerpoint::Diapolen();
+    for (const auto& [id, hojaYDiapo, texto] :
          {std::tuple{1, true, true}, std::tuple{50, true, true}, std::tuple{51, true, true},
           std::tuple{100, true, true}, std::tuple{101, false, true}, std::tuple{150, false, true},
           std::tuple{151, false, false}, std::tuple{0, false, false}}) {
-        EXPECT_EQ(h.Califica(static_cast<std::int16_t>(id)), hoja) << id;
+        EXPECT_EQ(h.Califica(static_cast<std::int16_t>(id)), hojaYDiapo) << id;
+        EXPECT_EQ(d.Califica(static_cast<std::int16_t>(id)), hojaYDiapo) << id;
         EXPECT_EQ(t.Califica(static_cast<std::int16_t>(id)), texto) << id;
     }
-    EXPECT_FALSE(motor::Diapolen().piezas);
-    EXPECT_FALSE(motor::Diapolen().Califica(1));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
 #include "platform/db/db.hpp"
@@ -24,6 +25,7 @@
 #include "runtime/conversion.hpp"
 #include "scenarios/escenarios.hpp"
 #include "scenarios/texto/escenarios.hpp"
+#include "scenarios/presentaciones/escenarios.hpp"
 #include "support/archivos.hpp"
 #include "support/banco.hpp"
 #include "support/sistema.hpp"
@@ -37,14 +39,16 @@ struct BancoPrograma {
     const motor::Programa& (*programa)();
     const char* items;             // folder of the item files, under resources/banks
     void (*registraEscenarios)();  // puts the program's scenarios among the resources
-    // Every drawable item's scenario is built yet (the word-processing
-    // scenarios come with their items' graders).
+    long reactivos;                // items of the whole bank, once every item is built
+    // Every drawable item's scenario is built yet (the word-processing and
+    // presentation scenarios come with their items' graders).
     bool escenariosCompletos = true;
 };
 
 const BancoPrograma kBancos[] = {
-    {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos},
-    {&motor::word::Textalen, "word", &escenarios_texto::RegistraComoRecursos, false},
+    {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos, 90},
+    {&motor::word::Textalen, "word", &escenarios_texto::RegistraComoRecursos, 101, false},
+    {&motor::powerpoint::Diapolen, "powerpoint", &escenarios_diapo::RegistraComoRecursos, 52, false},
 };
 
 // The README's table "Items kept out of the draw": item -> reason, for `programa`.
@@ -164,7 +168,7 @@ TEST_P(Banco, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo) {
 TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {
     db::Recordset rs;
     rs.Open("SELECT count(*) FROM Preg;", cn);
-    if (CLng(rs.Fields(0).Value()) < 90) GTEST_SKIP() << "not every item is built yet";
+    if (CLng(rs.Fields(0).Value()) < GetParam().reactivos) GTEST_SKIP() << "not every item is built yet";
     rs.Close();
     rs.Open("SELECT Categoria, Apariciones, (SELECT count(*) FROM Preg WHERE Preg.categoria = TDF.Categoria) AS n "
             "FROM TDF;",

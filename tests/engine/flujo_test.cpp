@@ -3,6 +3,7 @@
 // the scenario closed, the window closed from outside.
 #include "engine/motor_prueba.hpp"
 #include "core/cortina.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "engine/word/textalen.hpp"
 #include "runtime/ansi.hpp"
@@ -548,7 +549,7 @@ TEST_F(Flujo, CadaProgramaSigueLasReglasDeSuDescriptor) {
          {"CierraEscenario", "MostrarWindows", "Libera", "AbreAplicacion"}, {"Quit"}},
         {"textalen", motor::word::Textalen().flujo, true, 4, false, true, true, 4,
          {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},
-        {"diapolen", motor::Diapolen().flujo, false, 0, true, false, false, 90,
+        {"diapolen", motor::powerpoint::Diapolen().flujo, false, 0, true, false, false, 90,
          {"MostrarWindows", "Libera", "AbreAplicacion"}, {"CierraEscenario", "Quit"}},
     };
     for (const auto& c : casos) {

@@ -2,8 +2,10 @@
 // it, then graded untouched and after the candidate's work.
 #include "sheet/prueba_hoja.hpp"
 #include "engine/excel/hojalen.hpp"
+#include "engine/powerpoint/diapolen.hpp"
 #include "engine/word/textalen.hpp"
 #include "engine/programa.hpp"
+#include "office/slides/modelo.hpp"
 #include "office/text/modelo.hpp"
 #include "support/sistema.hpp"
 
@@ -213,7 +215,7 @@ TEST_F(GradeItemEn, LaAyudaNombraLoQueCadaProgramaLee) {
     int rc = -1;
     const std::string ayuda = Ejecuta(exe + " --help", rc);
     EXPECT_EQ(rc, 0);
-    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::word::Textalen(), &motor::Diapolen()}) {
+    for (const motor::Programa* p : {&motor::excel::Hojalen(), &motor::word::Textalen(), &motor::powerpoint::Diapolen()}) {
         const auto desde = ayuda.find("\n" + p->Nombre());
         ASSERT_NE(desde, std::string::npos) << p->Nombre();
         const std::string parte = ayuda.substr(desde, ayuda.find("\n\n", desde) - desde);
@@ -235,14 +237,24 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
     }
 }
 
-// A program without items yet says so, and fails.
-TEST_F(GradeItemEn, LosProgramasSinReactivosLoDicen) {
-    for (const char* programa : {"diapolen"}) {
-        SCOPED_TRACE(programa);
+// diapolen writes an item's scenario as its host prepares it (item 5: only
+// the first slide is left), and grades it with the row of a grader not
+// written yet.
+TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
+    struct Caso {
+        int item;
+        long diapositivas;
+    } casos[] = {{1, 5}, {5, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        const fs::path e = dir / ("d" + std::to_string(c.item) + ".pptx");
         int rc = -1;
-        EXPECT_EQ(Ejecuta(exe + " " + programa + " 1 libro.docx", rc, true),
-                  std::string("grade-item: ") + programa + " has no items yet\n");
-        EXPECT_NE(rc, 0);
+        Ejecuta(exe + " diapolen " + std::to_string(c.item) + " --scenario '" + e.string() + "'", rc);
+        ASSERT_EQ(rc, 0);
+        diapo::Presentation p(e);
+        EXPECT_EQ(p.Slides().Count(), c.diapositivas);
+        EXPECT_EQ(Ejecuta(exe + " diapolen " + std::to_string(c.item) + " '" + e.string() + "'", rc),
+                  "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n");
     }
 }
 

@@ -1,0 +1,7 @@
+-- Item 46: a footer on the handouts only.
+INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
+    (46, 0, 1, 'Análisis',
+     'Agregue el pie de página TERVOXA QUENBRY únicamente a las notas y documentos para distribuir.',
+     0, 0, 0, 'Creación de presentaciones con diapositivas', NULL);
+INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
+    (46, 1, 'Creación de presentaciones con diapositivas', 'Encabezado y pie de página');
