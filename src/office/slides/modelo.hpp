@@ -31,6 +31,8 @@ class SlideMaster;
 class CustomLayout;
 class TextRange;
 struct FuenteResuelta;
+class SlideShowTransition;
+class AnimationSettings;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -281,6 +283,7 @@ public:
     TextEffectFormat TextEffect() const;
     FillFormat Fill() const { return FillFormat(*this); }
     LineFormat Line() const { return LineFormat(*this); }
+    diapo::AnimationSettings AnimationSettings() const;
     void Delete();
 
     // The shape and the placeholders it inherits from, nearest first: the
@@ -418,6 +421,7 @@ public:
     void Design(const diapo::Design& d);
     SlideMaster Master() const;
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
+    diapo::SlideShowTransition SlideShowTransition() const;
     void Delete();
     void MoveTo(long indice);
     // The layout part, when the slide has one.
@@ -534,3 +538,6 @@ private:
 };
 
 }  // namespace tervoxa::diapo
+
+// The members of the slides and shapes kept in files of their own.
+#include "office/slides/efectos.hpp"
