@@ -33,6 +33,8 @@ class TextRange;
 struct FuenteResuelta;
 class SlideShowTransition;
 class AnimationSettings;
+class Comments;
+class ActionSetting;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -174,6 +176,8 @@ public:
     void IndentLevel(long nivel);
     diapo::Font Font() const { return diapo::Font(*this); }
     diapo::ParagraphFormat ParagraphFormat() const { return diapo::ParagraphFormat(*this); }
+    // 1 mouse click, 2 mouse over: the links of the range's runs.
+    ActionSetting ActionSettings(long indice) const;
 
     // The runs and paragraphs the range meets (for the format views).
     std::vector<pugi::xml_node> Tramos() const;
@@ -284,6 +288,8 @@ public:
     FillFormat Fill() const { return FillFormat(*this); }
     LineFormat Line() const { return LineFormat(*this); }
     diapo::AnimationSettings AnimationSettings() const;
+    // 1 mouse click, 2 mouse over.
+    ActionSetting ActionSettings(long indice) const;
     void Delete();
 
     // The shape and the placeholders it inherits from, nearest first: the
@@ -422,6 +428,7 @@ public:
     SlideMaster Master() const;
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
     diapo::SlideShowTransition SlideShowTransition() const;
+    diapo::Comments Comments() const;
     void Delete();
     void MoveTo(long indice);
     // The layout part, when the slide has one.
@@ -540,4 +547,6 @@ private:
 }  // namespace tervoxa::diapo
 
 // The members of the slides and shapes kept in files of their own.
+#include "office/slides/comentarios.hpp"
 #include "office/slides/efectos.hpp"
+#include "office/slides/hipervinculos.hpp"

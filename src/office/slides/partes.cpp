@@ -378,4 +378,11 @@ std::string FuenteDeTema(pugi::xml_node tema, std::string_view nombre) {
     return AtributoL(e, "typeface");
 }
 
+// The writable <a:rPr> of a run, created in its place.
+pugi::xml_node RPrCreado(pugi::xml_node tramo) {
+    if (auto r = HijoL(tramo, "rPr")) return r;
+    auto a = xml::PrefijoDe(tramo);
+    return tramo.prepend_child((a + "rPr").c_str());
+}
+
 }  // namespace tervoxa::diapo

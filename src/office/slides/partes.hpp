@@ -71,6 +71,9 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
 void EscribirColor(pugi::xml_node relleno, long rgb);
 void EscribirColorDeTema(pugi::xml_node relleno, long numero);
 
+// The writable <a:rPr> of a run, created in its place.
+pugi::xml_node RPrCreado(pugi::xml_node tramo);
+
 // --- text inheritance ------------------------------------------------------------------------
 struct CadenaDeTexto {
     // List styles nearest first: the shape's, its layout and master
