@@ -93,7 +93,8 @@ void Shape::Name(std::string_view nombre) { xml::PonerAtributo(PropiedadesComune
 
 long Shape::Id() const { return PropiedadesComunes(nodo_).attribute("id").as_int(); }
 
-long Shape::HasTextFrame() const { return Local(nodo_) == "sp" ? msoTrue : msoFalse; }
+// A table cell stands for a shape with its own text.
+long Shape::HasTextFrame() const { return Local(nodo_) == "sp" || Local(nodo_) == "tc" ? msoTrue : msoFalse; }
 
 bool Shape::EsMarcador() const { return static_cast<bool>(MarcadorDe(nodo_)); }
 

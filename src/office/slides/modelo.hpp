@@ -35,6 +35,7 @@ class SlideShowTransition;
 class AnimationSettings;
 class Comments;
 class ActionSetting;
+class Table;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -288,6 +289,8 @@ public:
     FillFormat Fill() const { return FillFormat(*this); }
     LineFormat Line() const { return LineFormat(*this); }
     diapo::AnimationSettings AnimationSettings() const;
+    long HasTable() const;
+    diapo::Table Table() const;
     // 1 mouse click, 2 mouse over.
     ActionSetting ActionSettings(long indice) const;
     void Delete();
@@ -550,3 +553,4 @@ private:
 #include "office/slides/comentarios.hpp"
 #include "office/slides/efectos.hpp"
 #include "office/slides/hipervinculos.hpp"
+#include "office/slides/tablas.hpp"
