@@ -58,6 +58,7 @@ long Shape::Type() const {
     auto l = Local(nodo_);
     if (MarcadorDe(nodo_)) return msoPlaceholder;
     if (l == "sp") {
+        if (ConectorDeDiagrama(nodo_)) return msoLine;
         if (std::string_view(BuscarL(nodo_, "cNvSpPr").attribute("txBox").as_string()) == "1") return msoTextBox;
         if (HijoL(HijoL(nodo_, "spPr"), "custGeom")) return msoFreeform;
         return msoAutoShape;

@@ -36,6 +36,9 @@ class AnimationSettings;
 class Comments;
 class ActionSetting;
 class Table;
+class GroupShapes;
+class Diagram;
+class OLEFormat;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -286,9 +289,16 @@ public:
     diapo::TextFrame TextFrame() const;
     diapo::TextFrame2 TextFrame2() const;
     TextEffectFormat TextEffect() const;
-    FillFormat Fill() const { return FillFormat(*this); }
+    // A SmartArt graphic's fill is that of its first node.
+    FillFormat Fill() const;
     LineFormat Line() const { return LineFormat(*this); }
     diapo::AnimationSettings AnimationSettings() const;
+    long HasSmartArt() const;
+    // The items of a group, or the drawn shapes of a SmartArt graphic in
+    // their order (none when the diagram has no drawing).
+    GroupShapes GroupItems() const;
+    diapo::Diagram Diagram() const;
+    diapo::OLEFormat OLEFormat() const;
     long HasTable() const;
     diapo::Table Table() const;
     // 1 mouse click, 2 mouse over.
@@ -552,5 +562,6 @@ private:
 // The members of the slides and shapes kept in files of their own.
 #include "office/slides/comentarios.hpp"
 #include "office/slides/efectos.hpp"
+#include "office/slides/grupos.hpp"
 #include "office/slides/hipervinculos.hpp"
 #include "office/slides/tablas.hpp"

@@ -40,6 +40,9 @@ std::vector<pugi::xml_node> FormasDe(pugi::xml_node arbol);
 // <p:nvPr> and <p:ph> of a shape of any kind.
 pugi::xml_node PropiedadesNoVisuales(pugi::xml_node forma);
 pugi::xml_node MarcadorDe(pugi::xml_node forma);
+// Whether a shape of a diagram's drawing is one of its connectors: an open
+// path without fill, as diagram connectors are drawn.
+bool ConectorDeDiagrama(pugi::xml_node forma);
 // The placeholder of part `parte` that `ph` inherits from: by index, then
 // by kind (title for a centred title; body for content kinds on a master).
 pugi::xml_node MarcadorEn(Presentation& p, const std::string& parte, pugi::xml_node ph);
