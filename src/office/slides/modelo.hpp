@@ -39,6 +39,8 @@ class Table;
 class GroupShapes;
 class Diagram;
 class OLEFormat;
+class HeadersFooters;
+class OtherMaster;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -384,6 +386,7 @@ public:
     diapo::CustomLayouts CustomLayouts() const { return diapo::CustomLayouts(*p_, parte_); }
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
     diapo::Design Design() const;
+    diapo::HeadersFooters HeadersFooters() const;
     // The first of its layouts of the program's layout number, if any.
     std::optional<CustomLayout> DisenoDeTipo(long numero) const;
     // The theme part, when the master has one.
@@ -442,6 +445,7 @@ public:
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
     diapo::SlideShowTransition SlideShowTransition() const;
     diapo::Comments Comments() const;
+    diapo::HeadersFooters HeadersFooters() const;
     void Delete();
     void MoveTo(long indice);
     // The layout part, when the slide has one.
@@ -501,6 +505,8 @@ public:
     diapo::SlideMaster SlideMaster();
     diapo::Designs Designs() { return diapo::Designs(*this); }
     diapo::PageSetup PageSetup() { return diapo::PageSetup(*this); }
+    OtherMaster NotesMaster();
+    OtherMaster HandoutMaster();
     // A .pptx has no title master: the first master's title layout stands for it.
     bool HasTitleMaster();
     CustomLayout TitleMaster();
@@ -562,6 +568,7 @@ private:
 // The members of the slides and shapes kept in files of their own.
 #include "office/slides/comentarios.hpp"
 #include "office/slides/efectos.hpp"
+#include "office/slides/encabezados.hpp"
 #include "office/slides/grupos.hpp"
 #include "office/slides/hipervinculos.hpp"
 #include "office/slides/tablas.hpp"
