@@ -41,6 +41,7 @@ class Diagram;
 class OLEFormat;
 class HeadersFooters;
 class OtherMaster;
+class SlideShowSettings;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -507,6 +508,7 @@ public:
     diapo::PageSetup PageSetup() { return diapo::PageSetup(*this); }
     OtherMaster NotesMaster();
     OtherMaster HandoutMaster();
+    diapo::SlideShowSettings SlideShowSettings();
     // A .pptx has no title master: the first master's title layout stands for it.
     bool HasTitleMaster();
     CustomLayout TitleMaster();
@@ -571,4 +573,5 @@ private:
 #include "office/slides/encabezados.hpp"
 #include "office/slides/grupos.hpp"
 #include "office/slides/hipervinculos.hpp"
+#include "office/slides/presentaciones.hpp"
 #include "office/slides/tablas.hpp"
