@@ -302,6 +302,8 @@ public:
     GroupShapes GroupItems() const;
     diapo::Diagram Diagram() const;
     diapo::OLEFormat OLEFormat() const;
+    // Selects the shape (and its slide) in its presentation's window.
+    void Select();
     long HasTable() const;
     diapo::Table Table() const;
     // 1 mouse click, 2 mouse over.
@@ -447,6 +449,8 @@ public:
     diapo::SlideShowTransition SlideShowTransition() const;
     diapo::Comments Comments() const;
     diapo::HeadersFooters HeadersFooters() const;
+    // Selects the slide in its presentation's window.
+    void Select();
     void Delete();
     void MoveTo(long indice);
     // The layout part, when the slide has one.
@@ -509,6 +513,18 @@ public:
     OtherMaster NotesMaster();
     OtherMaster HandoutMaster();
     diapo::SlideShowSettings SlideShowSettings();
+    // showComments of the view properties when the file has them, else
+    // the window's state (ComentariosVisibles, set by the host).
+    long DisplayComments();
+    void DisplayComments(long v);
+    long ComentariosVisibles = -1;
+    // The window's selection, state no file holds: the selected slide part
+    // and the ids of the selected shapes.
+    struct Seleccion {
+        std::string diapositiva;
+        std::vector<long> formas;
+    };
+    Seleccion& SeleccionDeVentana() { return seleccion_; }
     // A .pptx has no title master: the first master's title layout stands for it.
     bool HasTitleMaster();
     CustomLayout TitleMaster();
@@ -563,11 +579,13 @@ private:
     std::map<std::string, pugi::xml_node, std::less<>> raices_;
     std::map<std::pair<const void*, int>, std::shared_ptr<const void>> recordados_;
     std::set<std::string> nombres_;
+    Seleccion seleccion_;
 };
 
 }  // namespace tervoxa::diapo
 
 // The members of the slides and shapes kept in files of their own.
+#include "office/slides/aplicacion.hpp"
 #include "office/slides/comentarios.hpp"
 #include "office/slides/efectos.hpp"
 #include "office/slides/encabezados.hpp"
