@@ -2,7 +2,7 @@
 // the main sequence whose targets are the shape or its paragraphs, the
 // program's entry-effect number of their preset, and the build list.
 #include <algorithm>
-#include <set>
+#include <memory>
 
 #include "office/slides/efectos.hpp"
 #include "office/slides/falla.hpp"
@@ -72,6 +72,15 @@ std::vector<Efecto> Efectos(pugi::xml_node sec) {
     return r;
 }
 
+// The effects of a slide's main sequence, found once per slide until the
+// next change made through the model.
+std::shared_ptr<const std::vector<Efecto>> EfectosDe(Presentation& p, const std::string& parte) {
+    auto raiz = p.RaizDe(parte);
+    auto& recordado = p.Recordado(raiz.internal_object(), 5);
+    if (!recordado) recordado = std::make_shared<const std::vector<Efecto>>(Efectos(SecuenciaPrincipal(Timing(raiz))));
+    return std::static_pointer_cast<const std::vector<Efecto>>(recordado);
+}
+
 bool EsEntrada(const Efecto& e) { return std::string_view(e.ctn.attribute("presetClass").as_string()) == "entr"; }
 
 long MayorId(pugi::xml_node timing) {
@@ -106,15 +115,15 @@ std::optional<std::pair<long, long>> EntradaDeEfecto(long efecto) {
 diapo::AnimationSettings Shape::AnimationSettings() const { return diapo::AnimationSettings(*this); }
 
 long AnimationSettings::Animate() const {
-    auto efectos = Efectos(SecuenciaPrincipal(Timing(forma_.Parent().RaizDe(forma_.Parte()))));
+    auto efectos = EfectosDe(forma_.Parent(), forma_.Parte());
     auto id = forma_.Id();
-    return std::any_of(efectos.begin(), efectos.end(), [&](auto& e) { return e.spid == id && EsEntrada(e); }) ? msoTrue
+    return std::any_of(efectos->begin(), efectos->end(), [&](auto& e) { return e.spid == id && EsEntrada(e); }) ? msoTrue
                                                                                                               : msoFalse;
 }
 
 long AnimationSettings::EntryEffect() const {
     auto id = forma_.Id();
-    for (auto& e : Efectos(SecuenciaPrincipal(Timing(forma_.Parent().RaizDe(forma_.Parte())))))
+    for (auto& e : *EfectosDe(forma_.Parent(), forma_.Parte()))
         if (e.spid == id && EsEntrada(e))
             return EfectoDeEntrada(e.ctn.attribute("presetID").as_int(), e.ctn.attribute("presetSubtype").as_int())
                 .value_or(ppEffectMixed);
@@ -124,7 +133,7 @@ long AnimationSettings::EntryEffect() const {
 long AnimationSettings::AnimationOrder() const {
     auto id = forma_.Id();
     std::vector<long> orden;
-    for (auto& e : Efectos(SecuenciaPrincipal(Timing(forma_.Parent().RaizDe(forma_.Parte())))))
+    for (auto& e : *EfectosDe(forma_.Parent(), forma_.Parte()))
         if (EsEntrada(e) && std::find(orden.begin(), orden.end(), e.spid) == orden.end()) orden.push_back(e.spid);
     auto it = std::find(orden.begin(), orden.end(), id);
     return it == orden.end() ? 0 : static_cast<long>(it - orden.begin()) + 1;
@@ -134,7 +143,7 @@ long AnimationSettings::TextLevelEffect() const {
     auto raiz = forma_.Parent().RaizDe(forma_.Parte());
     auto id = forma_.Id();
     bool animada = false;
-    for (auto& e : Efectos(SecuenciaPrincipal(Timing(raiz))))
+    for (auto& e : *EfectosDe(forma_.Parent(), forma_.Parte()))
         if (e.spid == id && EsEntrada(e)) {
             if (e.parrafos) return ppAnimateByFirstLevel;
             animada = true;

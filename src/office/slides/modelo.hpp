@@ -553,7 +553,8 @@ public:
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
     // pieces, 1: its inheritance chain, 2: a tree's shapes, 3: the placeholders a
-    // shape inherits from, 4: what a part's shapes share), kept until the next change made
+    // shape inherits from, 4: what a part's shapes share, 5: a slide's
+    // animation effects), kept until the next change made
     // through the model (a view that writes text calls CambioDeTexto; one
     // that changes the structure, Cambio). After changing the XML directly,
     // call Cambio.
