@@ -133,10 +133,10 @@ std::optional<long long> Shape::Medida(const char* elemento, const char* eje) co
     return std::nullopt;
 }
 
-double Shape::Left() const { return PuntosDeEmu(Medida("off", "x").value_or(0)); }
-double Shape::Top() const { return PuntosDeEmu(Medida("off", "y").value_or(0)); }
-double Shape::Width() const { return PuntosDeEmu(Medida("ext", "cx").value_or(0)); }
-double Shape::Height() const { return PuntosDeEmu(Medida("ext", "cy").value_or(0)); }
+double Shape::Left() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "x", Medida("off", "x").value_or(0))); }
+double Shape::Top() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "y", Medida("off", "y").value_or(0))); }
+double Shape::Width() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cx", Medida("ext", "cx").value_or(0))); }
+double Shape::Height() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cy", Medida("ext", "cy").value_or(0))); }
 
 double Shape::Rotation() const {
     auto t = Transformacion(nodo_);

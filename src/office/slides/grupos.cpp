@@ -1,4 +1,6 @@
 // Groups, SmartArt graphics (the shapes of their drawing part) and embedded objects.
+#include <cmath>
+
 #include "office/slides/falla.hpp"
 #include "office/slides/grupos.hpp"
 #include "office/slides/partes.hpp"
@@ -48,6 +50,25 @@ bool ConectorDeDiagrama(pugi::xml_node forma) {
     for (auto camino : xml::HijosL(HijoL(geometria, "pathLst"), "path"))
         if (HijoL(camino, "close")) return false;
     return true;
+}
+
+long long FueraDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor) {
+    const bool largo = eje == "cx" || eje == "cy";
+    const char* ejeDeLargo = eje == "x" || eje == "cx" ? "cx" : "cy";
+    const char* ejeDePosicion = eje == "x" || eje == "cx" ? "x" : "y";
+    for (auto g = forma.parent(); xml::EsLocal(g, "grpSp"); g = g.parent()) {
+        auto t = HijoL(HijoL(g, "grpSpPr"), "xfrm");
+        auto ext = HijoL(t, "ext").attribute(ejeDeLargo).as_llong(), chExt = HijoL(t, "chExt").attribute(ejeDeLargo).as_llong();
+        double escala = chExt > 0 ? static_cast<double>(ext) / static_cast<double>(chExt) : 1.0;
+        if (largo) {
+            valor = std::llround(static_cast<double>(valor) * escala);
+        } else {
+            auto off = HijoL(t, "off").attribute(ejeDePosicion).as_llong();
+            auto chOff = HijoL(t, "chOff").attribute(ejeDePosicion).as_llong();
+            valor = off + std::llround(static_cast<double>(valor - chOff) * escala);
+        }
+    }
+    return valor;
 }
 
 long NumeroDeDiagrama(std::string_view identificador) {

@@ -40,6 +40,9 @@ std::vector<pugi::xml_node> FormasDe(pugi::xml_node arbol);
 // <p:nvPr> and <p:ph> of a shape of any kind.
 pugi::xml_node PropiedadesNoVisuales(pugi::xml_node forma);
 pugi::xml_node MarcadorDe(pugi::xml_node forma);
+// A length of a shape's transform (`eje` "x", "y", "cx" or "cy") taken out
+// of the child coordinates of the groups that hold it, to the slide's.
+long long FueraDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor);
 // Whether a shape of a diagram's drawing is one of its connectors: an open
 // path without fill, as diagram connectors are drawn.
 bool ConectorDeDiagrama(pugi::xml_node forma);

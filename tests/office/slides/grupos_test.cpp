@@ -42,8 +42,11 @@ std::string ConDiagrama(const std::string& disposicion, const std::string& dibuj
                         "<dgm:relIds xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" "
                         "r:dm=\"rId2\" r:lo=\"rId3\" r:qs=\"rId4\" r:cs=\"rId5\"/></a:graphicData></a:graphic></p:graphicFrame>";
     auto p = opc::Paquete::DesdeMemoria(prueba::UnaDiapositiva(
-        marco + "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"Grupo 4\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>" +
-            prueba::Forma(6, "Elipse 5", "<a:prstGeom prst=\"ellipse\"/>") +
+        marco + "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"Grupo 4\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>"
+                "<a:xfrm><a:off x=\"1270000\" y=\"2540000\"/><a:ext cx=\"5080000\" cy=\"2540000\"/><a:chOff x=\"127000\" y=\"0\"/>"
+                "<a:chExt cx=\"2540000\" cy=\"2540000\"/></a:xfrm></p:grpSpPr>" +
+            prueba::Forma(6, "Elipse 5", "<a:xfrm><a:off x=\"254000\" y=\"127000\"/><a:ext cx=\"635000\" cy=\"635000\"/></a:xfrm>"
+                                         "<a:prstGeom prst=\"ellipse\"/>") +
             "<p:cxnSp><p:nvCxnSpPr><p:cNvPr id=\"7\" name=\"Conector 6\"/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr>"
             "<p:spPr><a:prstGeom prst=\"line\"/></p:spPr></p:cxnSp></p:grpSp>"
             "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"8\" name=\"Objeto 7\"/><p:cNvGraphicFramePr/><p:nvPr/>"
@@ -136,7 +139,15 @@ TEST(Groups, ItemsOfAGroupAndEmbeddedObjects) {
     EXPECT_EQ(grupo.Type(), msoGroup);
     EXPECT_EQ(grupo.HasSmartArt(), msoFalse);
     ASSERT_EQ(grupo.GroupItems().Count(), 2);
-    EXPECT_EQ(grupo.GroupItems().Item(1).AutoShapeType(), 9);  // an oval
+    auto elipse = grupo.GroupItems().Item(1);
+    EXPECT_EQ(elipse.AutoShapeType(), 9);  // an oval
+    // Its child coordinates through the group's: twice as wide, as tall as given.
+    EXPECT_DOUBLE_EQ(elipse.Left(), 100 + 2 * (20 - 10));
+    EXPECT_DOUBLE_EQ(elipse.Top(), 200 + 10);
+    EXPECT_DOUBLE_EQ(elipse.Width(), 100);
+    EXPECT_DOUBLE_EQ(elipse.Height(), 50);
+    EXPECT_DOUBLE_EQ(grupo.Left(), 100);
+    EXPECT_DOUBLE_EQ(grupo.Width(), 400);
     EXPECT_EQ(grupo.GroupItems().Item(2).Type(), msoLine);
     EXPECT_EQ(NumeroDeError([&] { grupo.GroupItems().Item(3); }), errp::NoEncontrado);
     EXPECT_EQ(NumeroDeError([&] { grupo.Diagram(); }), errp::NoEncontrado);
