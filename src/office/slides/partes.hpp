@@ -43,6 +43,13 @@ pugi::xml_node MarcadorDe(pugi::xml_node forma);
 // A length of a shape's transform (`eje` "x", "y", "cx" or "cy") taken out
 // of the child coordinates of the groups that hold it, to the slide's.
 long long FueraDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor);
+// The brush of a shape that holds ink (a content part): its width in
+// points and its colour; none for other shapes.
+struct Pincel {
+    double puntos = 0;
+    long rgb = 0;
+};
+std::optional<Pincel> PincelDeTinta(const Shape& s);
 // Whether a shape of a diagram's drawing is one of its connectors: an open
 // path without fill, as diagram connectors are drawn.
 bool ConectorDeDiagrama(pugi::xml_node forma);

@@ -1,5 +1,5 @@
 // SmartArt graphics (their drawn shapes, connectors told apart, the diagram
-// kind, the fill of their nodes), groups and embedded objects.
+// kind, the fill of their nodes), groups, embedded objects and ink.
 #include <gtest/gtest.h>
 
 #include "office/opc/paquete.hpp"
@@ -157,4 +157,37 @@ TEST(Groups, ItemsOfAGroupAndEmbeddedObjects) {
     EXPECT_EQ(objeto.OLEFormat().ShowAsIcon(), msoTrue);
     EXPECT_EQ(NumeroDeError([&] { grupo.OLEFormat(); }), errp::NoEncontrado);
     EXPECT_EQ(NumeroDeError([&] { objeto.GroupItems(); }), errp::NoEncontrado);
+}
+
+TEST(Ink, AContentPartIsInkWithItsBoxAndBrush) {
+    auto paq = opc::Paquete::DesdeMemoria(prueba::UnaDiapositiva(
+        "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" Requires=\"p14\">"
+        "<p:contentPart p14:bwMode=\"auto\" r:id=\"rId7\"><p14:nvContentPartPr><p14:cNvPr id=\"2\" name=\"Entrada de lápiz 1\"/>"
+        "<p14:cNvContentPartPr/><p14:nvPr/></p14:nvContentPartPr><p14:xfrm><a:off x=\"1270000\" y=\"635000\"/>"
+        "<a:ext cx=\"2540000\" cy=\"127000\"/></p14:xfrm></p:contentPart></mc:Choice>"
+        "<mc:Fallback><p:pic><p:nvPicPr><p:cNvPr id=\"2\" name=\"Entrada de lápiz 1\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
+        "<p:blipFill/><p:spPr/></p:pic></mc:Fallback></mc:AlternateContent>",
+        5));
+    opc::ParsearXmlSeguro(paq.NuevaXml("/ppt/ink/ink1.xml", "application/inkml+xml"),
+                          "<inkml:ink xmlns:inkml=\"http://www.w3.org/2003/InkML\"><inkml:definitions><inkml:brush xml:id=\"br0\">"
+                          "<inkml:brushProperty name=\"width\" value=\"0.05292\" units=\"cm\"/>"
+                          "<inkml:brushProperty name=\"color\" value=\"#FF0000\"/></inkml:brush></inkml:definitions>"
+                          "<inkml:trace brushRef=\"#br0\">0 0, 100 0</inkml:trace></inkml:ink>",
+                          "tinta");
+    auto& rels = paq.Xml("/ppt/slides/_rels/slide1.xml.rels");
+    auto r = rels.document_element().append_child("Relationship");
+    r.append_attribute("Id") = "rId7";
+    r.append_attribute("Type") = (kRel + "customXml").c_str();
+    r.append_attribute("Target") = "../ink/ink1.xml";
+    Presentation p("x.pptx", paq.AMemoria());
+    auto tinta = p.Slides().Item(1).Shapes().Item(1);
+    EXPECT_EQ(tinta.Type(), msoInkComment);
+    EXPECT_DOUBLE_EQ(tinta.Left(), 100);
+    EXPECT_DOUBLE_EQ(tinta.Top(), 50);
+    EXPECT_DOUBLE_EQ(tinta.Width(), 200);
+    EXPECT_EQ(tinta.Line().Visible(), msoTrue);
+    EXPECT_NEAR(tinta.Line().Weight(), 1.5, 0.01);
+    EXPECT_EQ(tinta.Line().ForeColor().RGB(), 255);
+    EXPECT_EQ(tinta.Line().InsetPen(), msoFalse);
 }
