@@ -385,4 +385,13 @@ pugi::xml_node RPrCreado(pugi::xml_node tramo) {
     return tramo.prepend_child((a + "rPr").c_str());
 }
 
+// The relationship id of an entry (its "r:id", whatever the prefix).
+std::string RIdDe(pugi::xml_node entrada) {
+    for (auto a : entrada.attributes()) {
+        std::string_view n = a.name();
+        if (n.size() > 3 && n.substr(n.size() - 3) == ":id") return a.value();
+    }
+    return {};
+}
+
 }  // namespace tervoxa::diapo

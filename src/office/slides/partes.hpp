@@ -53,6 +53,8 @@ std::optional<Pincel> PincelDeTinta(const Shape& s);
 // Whether a shape of a diagram's drawing is one of its connectors: an open
 // path without fill, as diagram connectors are drawn.
 bool ConectorDeDiagrama(pugi::xml_node forma);
+// The relationship id an entry names (its "r:id", whatever the prefix).
+std::string RIdDe(pugi::xml_node entrada);
 // The placeholder of part `parte` that `ph` inherits from: by index, then
 // by kind (title for a centred title; body for content kinds on a master).
 pugi::xml_node MarcadorEn(Presentation& p, const std::string& parte, pugi::xml_node ph);

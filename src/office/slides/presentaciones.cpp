@@ -12,19 +12,6 @@ namespace tervoxa::diapo {
 using xml::HijoL;
 using xml::HijosL;
 
-namespace {
-
-// The relationship id of an entry (its "r:id", whatever the prefix).
-std::string RId(pugi::xml_node e) {
-    for (auto a : e.attributes()) {
-        std::string_view n = a.name();
-        if (n.size() > 3 && n.ends_with(":id")) return a.value();
-    }
-    return {};
-}
-
-}  // namespace
-
 diapo::SlideShowSettings Presentation::SlideShowSettings() { return diapo::SlideShowSettings(*this); }
 
 std::vector<long> NamedSlideShow::SlideIDs() const {
@@ -32,7 +19,7 @@ std::vector<long> NamedSlideShow::SlideIDs() const {
     auto& paq = p_->Paquete();
     auto principal = p_->PartePrincipal();
     for (auto s : HijosL(HijoL(show_, "sldLst"), "sld"))
-        if (auto parte = xml::ParteDeRelacion(paq, principal, RId(s))) r.push_back(Slide(*p_, *parte).SlideID());
+        if (auto parte = xml::ParteDeRelacion(paq, principal, RIdDe(s))) r.push_back(Slide(*p_, *parte).SlideID());
     return r;
 }
 
@@ -70,7 +57,7 @@ NamedSlideShow NamedSlideShows::Add(std::string_view nombre, const std::vector<l
     for (long id : ids) {
         std::string rid;
         for (auto e : HijosL(HijoL(p_->Raiz(), "sldIdLst"), "sldId"))
-            if (e.attribute("id").as_llong() == id) rid = RId(e);
+            if (e.attribute("id").as_llong() == id) rid = RIdDe(e);
         if (rid.empty())
             Falla(errp::NoEncontrado, "NamedSlideShows.Add: no hay una diapositiva con el identificador " +
                                           std::to_string(id) + ".");

@@ -27,9 +27,7 @@ double Puntos(std::string_view valor, std::string_view unidades) {
 std::optional<Pincel> PincelDeTinta(const Shape& s) {
     auto nodo = s.Xml();
     if (Local(nodo) != "contentPart") return std::nullopt;
-    std::string id;
-    for (auto a : nodo.attributes())
-        if (std::string_view(a.name()).ends_with(":id")) id = a.value();
+    auto id = RIdDe(nodo);
     auto& p = s.Parent();
     auto parte = id.empty() ? std::nullopt : xml::ParteDeRelacion(p.Paquete(), s.Parte(), id);
     if (!parte) return std::nullopt;
