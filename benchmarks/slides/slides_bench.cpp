@@ -1,5 +1,7 @@
-// Loading a presentation of 60 slides (20 shapes each, 3 masters) and
-// resolving every shape's geometry and every run's Font through the model,
+// Loading a presentation of 60 slides (20 shapes each, 3 masters; 40 slides
+// with transitions, 100 entrance effects, 50 comments, 3 tables, 3 SmartArt
+// graphics) and resolving every shape's geometry, animation and every run's
+// Font, every transition, comment, table style and diagram item through the model,
 // against only unzipping and parsing the same parts with libzip and pugixml
 // (the model should stay within 2× that). Prints both times, their ratio
 // and the process's peak memory.
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "../descomprimir.hpp"
+#include "office/opc/paquete.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
 
@@ -38,18 +41,94 @@ std::string Formas(int diapositiva) {
     return s;
 }
 
+std::string Tabla(int id) {
+    std::string celdas;
+    for (int f = 0; f < 4; ++f) {
+        celdas += "<a:tr h=\"370840\">";
+        for (int c = 0; c < 3; ++c)
+            celdas += "<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>C" + std::to_string(f * 3 + c) +
+                      "</a:t></a:r></a:p></a:txBody><a:tcPr/></a:tc>";
+        celdas += "</a:tr>";
+    }
+    return "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"Tabla\"/><p:cNvGraphicFramePr/><p:nvPr/>"
+           "</p:nvGraphicFramePr><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"3000000\" cy=\"1500000\"/></p:xfrm><a:graphic>"
+           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblPr firstRow=\"1\">"
+           "<a:tableStyleId>{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}</a:tableStyleId></a:tblPr><a:tblGrid><a:gridCol w=\"1000000\"/>"
+           "<a:gridCol w=\"1000000\"/><a:gridCol w=\"1000000\"/></a:tblGrid>" + celdas + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
+}
+
+std::string Diagrama(int id) {
+    return "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"Diagrama\"/><p:cNvGraphicFramePr/>"
+           "<p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"3000000\" cy=\"1500000\"/></p:xfrm><a:graphic>"
+           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\"><dgm:relIds "
+           "xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" r:dm=\"rIdD1\" r:lo=\"rIdD2\" r:qs=\"rIdD3\" "
+           "r:cs=\"rIdD4\"/></a:graphicData></a:graphic></p:graphicFrame>";
+}
+
+// The data, layout and drawing parts of the diagram of slide `n`.
+void PartesDeDiagrama(opc::Paquete& p, int n) {
+    const std::string k = std::to_string(n), slide = "/ppt/slides/slide" + k + ".xml";
+    const std::string ct = "application/vnd.openxmlformats-officedocument.drawingml.";
+    const std::string ns = "xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" "
+                           "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
+    const std::string dsp = "http://schemas.microsoft.com/office/drawing/2008/diagram";
+    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/data" + k + ".xml", ct + "diagramData+xml"),
+                          "<dgm:dataModel " + ns + "><dgm:ptLst/><dgm:extLst><a:ext uri=\"" + dsp + "\"><dsp:dataModelExt xmlns:dsp=\"" +
+                              dsp + "\" relId=\"rIdD5\"/></a:ext></dgm:extLst></dgm:dataModel>",
+                          "datos");
+    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/layout" + k + ".xml", ct + "diagramLayout+xml"),
+                          "<dgm:layoutDef " + ns + " uniqueId=\"urn:microsoft.com/office/officeart/2005/8/layout/orgChart1\"/>",
+                          "disposicion");
+    std::string formas;
+    for (int i = 0; i < 9; ++i)
+        formas += "<dsp:sp modelId=\"{" + std::to_string(i) + "}\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/></dsp:nvSpPr>"
+                  "<dsp:spPr><a:prstGeom prst=\"rect\"/><a:solidFill><a:srgbClr val=\"FFC000\"/></a:solidFill></dsp:spPr><dsp:txBody>"
+                  "<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>Nodo</a:t></a:r></a:p></dsp:txBody></dsp:sp>";
+    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/drawing" + k + ".xml", "application/vnd.ms-office.drawingml.diagramDrawing+xml"),
+                          "<dsp:drawing xmlns:dsp=\"" + dsp + "\" xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                          "<dsp:spTree><dsp:nvGrpSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvGrpSpPr/></dsp:nvGrpSpPr><dsp:grpSpPr/>" +
+                              formas + "</dsp:spTree></dsp:drawing>",
+                          "dibujo");
+    auto rels = p.Xml(opc::Paquete::NombreDeRelaciones(slide)).document_element();
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const std::pair<const char*, std::string> destinos[] = {
+        {"rIdD1", "diagramData|../diagrams/data" + k + ".xml"},
+        {"rIdD2", "diagramLayout|../diagrams/layout" + k + ".xml"},
+        {"rIdD5", "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing|../diagrams/drawing" + k + ".xml"}};
+    for (auto& [id, tipoYDestino] : destinos) {
+        auto barra = tipoYDestino.find('|');
+        auto tipo = tipoYDestino.substr(0, barra);
+        auto r = rels.append_child("Relationship");
+        r.append_attribute("Id") = id;
+        r.append_attribute("Type") = (tipo.find("://") == std::string::npos ? rel + tipo : tipo).c_str();
+        r.append_attribute("Target") = tipoYDestino.substr(barra + 1).c_str();
+    }
+}
+
 std::filesystem::path Archivo() {
     static const std::filesystem::path ruta = [] {
         prueba::PresentacionAMano d;
         d.diapositivas.clear();
-        for (int i = 0; i < 60; ++i) d.diapositivas.push_back({Formas(i + 1), 2, {}});
-        auto bytes = prueba::ConOtroPatron(prueba::ConOtroPatron(prueba::PresentacionBytes(d), "Segundo", {1, 2, 3, 4, 5}),
+        for (int i = 0; i < 60; ++i)
+            d.diapositivas.push_back({Formas(i + 1) + (i < 3 ? Tabla(30) : "") + (i >= 3 && i < 6 ? Diagrama(30) : ""), 2, {}});
+        auto paquete = opc::Paquete::DesdeMemoria(prueba::PresentacionBytes(d));
+        for (int n = 4; n <= 6; ++n) PartesDeDiagrama(paquete, n);
+        auto bytes = prueba::ConOtroPatron(prueba::ConOtroPatron(paquete.AMemoria(), "Segundo", {1, 2, 3, 4, 5}),
                                            "Tercero", {1, 2, 3, 4, 5});
         diapo::Presentation p("bench.pptx", bytes);
         // A third of the slides on each master.
         for (long i = 1; i <= 60; ++i) {
             if (i % 3) p.Slides().Item(i).Design(p.Designs().Item(1 + i % 3));
         }
+        const long efectos[] = {2820, 3851, 769, 1793};
+        for (long i = 1; i <= 40; ++i) {
+            auto t = p.Slides().Item(i).SlideShowTransition();
+            t.EntryEffect(efectos[i % 4]);
+            t.AdvanceTime(3);
+        }
+        for (long i = 1; i <= 5; ++i)
+            for (long k = 2; k <= 21; ++k) p.Slides().Item(i).Shapes().Item(k).AnimationSettings().EntryEffect(k % 2 ? 3331 : 3585);
+        for (long i = 1; i <= 50; ++i) p.Slides().Item(i).Comments().Add(10, 10, "Revisor", "R", "Comentario " + std::to_string(i));
         auto destino = std::filesystem::temp_directory_path() / "tervoxa_slides_bench.pptx";
         p.SaveAs(destino);
         return destino;
@@ -61,10 +140,25 @@ double ResolverTodo() {
     diapo::Presentation p(Archivo());
     double suma = 0;
     for (auto& s : p.Slides().Range()) {
+        auto t = s.SlideShowTransition();
+        suma += static_cast<double>(t.EntryEffect()) + t.AdvanceTime();
+        auto cs = s.Comments();
+        for (long i = 1; i <= cs.Count(); ++i) suma += static_cast<double>(cs.Item(i).Text().size()) + cs.Item(i).Left();
         auto shapes = s.Shapes();
         for (long i = 1; i <= shapes.Count(); ++i) {
             auto f = shapes.Item(i);
             suma += f.Left() + f.Top() + f.Width() + f.Height() + f.Rotation();
+            if (f.HasTable()) {
+                suma += static_cast<double>(f.Table().Style().Name().size());
+                continue;
+            }
+            if (f.HasSmartArt()) {
+                auto items = f.GroupItems();
+                for (long k = 1; k <= items.Count(); ++k) suma += static_cast<double>(items.Item(k).TextFrame().TextRange().Text().size());
+                continue;
+            }
+            auto a = f.AnimationSettings();
+            suma += static_cast<double>(a.Animate() + a.EntryEffect());
             auto t = f.TextFrame().TextRange();
             for (long k = 1; k <= t.RunsCount(); ++k) {
                 auto fuente = t.Runs(k).Font();
@@ -91,8 +185,9 @@ BENCHMARK(BM_ModeloGeometriaYFuentes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::CompararConCrudo(argc, argv, "presentación de 60 diapositivas, 20 formas en cada una, 3 patrones",
-                            "modelo, geometría de cada forma y Font de cada tramo",
+    bench::CompararConCrudo(argc, argv, "presentación de 60 diapositivas, 20 formas en cada una, 3 patrones, transiciones, "
+                            "efectos, comentarios, tablas y diagramas",
+                            "modelo, geometría, animación y Font de cada tramo, transiciones, comentarios, tablas y diagramas",
                             [] { return bench::SoloDescomprimirYParsear(Archivo()); }, ResolverTodo, 5);
     std::filesystem::remove(Archivo());
     return 0;

@@ -40,7 +40,7 @@ std::string_view ContenidoDeMarco(pugi::xml_node marco) {
 // The transform of a shape of any kind (<a:xfrm> in its shape properties,
 // or <p:xfrm> of a graphic frame).
 pugi::xml_node Transformacion(pugi::xml_node forma) {
-    if (Local(forma) == "graphicFrame") return HijoL(forma, "xfrm");
+    if (Local(forma) == "graphicFrame" || Local(forma) == "contentPart") return HijoL(forma, "xfrm");
     for (auto h : forma.children()) {
         auto l = Local(h);
         if (l == "spPr" || l == "grpSpPr") return HijoL(h, "xfrm");
@@ -58,6 +58,7 @@ long Shape::Type() const {
     auto l = Local(nodo_);
     if (MarcadorDe(nodo_)) return msoPlaceholder;
     if (l == "sp") {
+        if (ConectorDeDiagrama(nodo_)) return msoLine;
         if (std::string_view(BuscarL(nodo_, "cNvSpPr").attribute("txBox").as_string()) == "1") return msoTextBox;
         if (HijoL(HijoL(nodo_, "spPr"), "custGeom")) return msoFreeform;
         return msoAutoShape;
@@ -93,7 +94,8 @@ void Shape::Name(std::string_view nombre) { xml::PonerAtributo(PropiedadesComune
 
 long Shape::Id() const { return PropiedadesComunes(nodo_).attribute("id").as_int(); }
 
-long Shape::HasTextFrame() const { return Local(nodo_) == "sp" ? msoTrue : msoFalse; }
+// A table cell stands for a shape with its own text.
+long Shape::HasTextFrame() const { return Local(nodo_) == "sp" || Local(nodo_) == "tc" ? msoTrue : msoFalse; }
 
 bool Shape::EsMarcador() const { return static_cast<bool>(MarcadorDe(nodo_)); }
 
@@ -131,10 +133,10 @@ std::optional<long long> Shape::Medida(const char* elemento, const char* eje) co
     return std::nullopt;
 }
 
-double Shape::Left() const { return PuntosDeEmu(Medida("off", "x").value_or(0)); }
-double Shape::Top() const { return PuntosDeEmu(Medida("off", "y").value_or(0)); }
-double Shape::Width() const { return PuntosDeEmu(Medida("ext", "cx").value_or(0)); }
-double Shape::Height() const { return PuntosDeEmu(Medida("ext", "cy").value_or(0)); }
+double Shape::Left() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "x", Medida("off", "x").value_or(0))); }
+double Shape::Top() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "y", Medida("off", "y").value_or(0))); }
+double Shape::Width() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cx", Medida("ext", "cx").value_or(0))); }
+double Shape::Height() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cy", Medida("ext", "cy").value_or(0))); }
 
 double Shape::Rotation() const {
     auto t = Transformacion(nodo_);

@@ -31,6 +31,17 @@ class SlideMaster;
 class CustomLayout;
 class TextRange;
 struct FuenteResuelta;
+class SlideShowTransition;
+class AnimationSettings;
+class Comments;
+class ActionSetting;
+class Table;
+class GroupShapes;
+class Diagram;
+class OLEFormat;
+class HeadersFooters;
+class OtherMaster;
+class SlideShowSettings;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -172,6 +183,8 @@ public:
     void IndentLevel(long nivel);
     diapo::Font Font() const { return diapo::Font(*this); }
     diapo::ParagraphFormat ParagraphFormat() const { return diapo::ParagraphFormat(*this); }
+    // 1 mouse click, 2 mouse over: the links of the range's runs.
+    ActionSetting ActionSettings(long indice) const;
 
     // The runs and paragraphs the range meets (for the format views).
     std::vector<pugi::xml_node> Tramos() const;
@@ -279,8 +292,22 @@ public:
     diapo::TextFrame TextFrame() const;
     diapo::TextFrame2 TextFrame2() const;
     TextEffectFormat TextEffect() const;
-    FillFormat Fill() const { return FillFormat(*this); }
+    // A SmartArt graphic's fill is that of its first node.
+    FillFormat Fill() const;
     LineFormat Line() const { return LineFormat(*this); }
+    diapo::AnimationSettings AnimationSettings() const;
+    long HasSmartArt() const;
+    // The items of a group, or the drawn shapes of a SmartArt graphic in
+    // their order (none when the diagram has no drawing).
+    GroupShapes GroupItems() const;
+    diapo::Diagram Diagram() const;
+    diapo::OLEFormat OLEFormat() const;
+    // Selects the shape (and its slide) in its presentation's window.
+    void Select();
+    long HasTable() const;
+    diapo::Table Table() const;
+    // 1 mouse click, 2 mouse over.
+    ActionSetting ActionSettings(long indice) const;
     void Delete();
 
     // The shape and the placeholders it inherits from, nearest first: the
@@ -362,6 +389,7 @@ public:
     diapo::CustomLayouts CustomLayouts() const { return diapo::CustomLayouts(*p_, parte_); }
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
     diapo::Design Design() const;
+    diapo::HeadersFooters HeadersFooters() const;
     // The first of its layouts of the program's layout number, if any.
     std::optional<CustomLayout> DisenoDeTipo(long numero) const;
     // The theme part, when the master has one.
@@ -418,6 +446,11 @@ public:
     void Design(const diapo::Design& d);
     SlideMaster Master() const;
     diapo::Shapes Shapes() const { return diapo::Shapes(*p_, parte_); }
+    diapo::SlideShowTransition SlideShowTransition() const;
+    diapo::Comments Comments() const;
+    diapo::HeadersFooters HeadersFooters() const;
+    // Selects the slide in its presentation's window.
+    void Select();
     void Delete();
     void MoveTo(long indice);
     // The layout part, when the slide has one.
@@ -477,6 +510,21 @@ public:
     diapo::SlideMaster SlideMaster();
     diapo::Designs Designs() { return diapo::Designs(*this); }
     diapo::PageSetup PageSetup() { return diapo::PageSetup(*this); }
+    OtherMaster NotesMaster();
+    OtherMaster HandoutMaster();
+    diapo::SlideShowSettings SlideShowSettings();
+    // showComments of the view properties when the file has them, else
+    // the window's state (ComentariosVisibles, set by the host).
+    long DisplayComments();
+    void DisplayComments(long v);
+    long ComentariosVisibles = -1;
+    // The window's selection, state no file holds: the selected slide part
+    // and the ids of the selected shapes.
+    struct Seleccion {
+        std::string diapositiva;
+        std::vector<long> formas;
+    };
+    Seleccion& SeleccionDeVentana() { return seleccion_; }
     // A .pptx has no title master: the first master's title layout stands for it.
     bool HasTitleMaster();
     CustomLayout TitleMaster();
@@ -505,7 +553,8 @@ public:
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
     // pieces, 1: its inheritance chain, 2: a tree's shapes, 3: the placeholders a
-    // shape inherits from, 4: what a part's shapes share), kept until the next change made
+    // shape inherits from, 4: what a part's shapes share, 5: a slide's
+    // animation effects), kept until the next change made
     // through the model (a view that writes text calls CambioDeTexto; one
     // that changes the structure, Cambio). After changing the XML directly,
     // call Cambio.
@@ -531,6 +580,17 @@ private:
     std::map<std::string, pugi::xml_node, std::less<>> raices_;
     std::map<std::pair<const void*, int>, std::shared_ptr<const void>> recordados_;
     std::set<std::string> nombres_;
+    Seleccion seleccion_;
 };
 
 }  // namespace tervoxa::diapo
+
+// The members of the slides and shapes kept in files of their own.
+#include "office/slides/aplicacion.hpp"
+#include "office/slides/comentarios.hpp"
+#include "office/slides/efectos.hpp"
+#include "office/slides/encabezados.hpp"
+#include "office/slides/grupos.hpp"
+#include "office/slides/hipervinculos.hpp"
+#include "office/slides/presentaciones.hpp"
+#include "office/slides/tablas.hpp"

@@ -378,4 +378,20 @@ std::string FuenteDeTema(pugi::xml_node tema, std::string_view nombre) {
     return AtributoL(e, "typeface");
 }
 
+// The writable <a:rPr> of a run, created in its place.
+pugi::xml_node RPrCreado(pugi::xml_node tramo) {
+    if (auto r = HijoL(tramo, "rPr")) return r;
+    auto a = xml::PrefijoDe(tramo);
+    return tramo.prepend_child((a + "rPr").c_str());
+}
+
+// The relationship id of an entry (its "r:id", whatever the prefix).
+std::string RIdDe(pugi::xml_node entrada) {
+    for (auto a : entrada.attributes()) {
+        std::string_view n = a.name();
+        if (n.size() > 3 && n.substr(n.size() - 3) == ":id") return a.value();
+    }
+    return {};
+}
+
 }  // namespace tervoxa::diapo

@@ -40,6 +40,21 @@ std::vector<pugi::xml_node> FormasDe(pugi::xml_node arbol);
 // <p:nvPr> and <p:ph> of a shape of any kind.
 pugi::xml_node PropiedadesNoVisuales(pugi::xml_node forma);
 pugi::xml_node MarcadorDe(pugi::xml_node forma);
+// A length of a shape's transform (`eje` "x", "y", "cx" or "cy") taken out
+// of the child coordinates of the groups that hold it, to the slide's.
+long long FueraDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor);
+// The brush of a shape that holds ink (a content part): its width in
+// points and its colour; none for other shapes.
+struct Pincel {
+    double puntos = 0;
+    long rgb = 0;
+};
+std::optional<Pincel> PincelDeTinta(const Shape& s);
+// Whether a shape of a diagram's drawing is one of its connectors: an open
+// path without fill, as diagram connectors are drawn.
+bool ConectorDeDiagrama(pugi::xml_node forma);
+// The relationship id an entry names (its "r:id", whatever the prefix).
+std::string RIdDe(pugi::xml_node entrada);
 // The placeholder of part `parte` that `ph` inherits from: by index, then
 // by kind (title for a centred title; body for content kinds on a master).
 pugi::xml_node MarcadorEn(Presentation& p, const std::string& parte, pugi::xml_node ph);
@@ -70,6 +85,9 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
 // Writes a colour into a fill element: RGB, or a theme colour by number.
 void EscribirColor(pugi::xml_node relleno, long rgb);
 void EscribirColorDeTema(pugi::xml_node relleno, long numero);
+
+// The writable <a:rPr> of a run, created in its place.
+pugi::xml_node RPrCreado(pugi::xml_node tramo);
 
 // --- text inheritance ------------------------------------------------------------------------
 struct CadenaDeTexto {

@@ -96,14 +96,6 @@ std::filesystem::path Destino(const std::filesystem::path& ruta, long f) {
 }
 
 
-std::string RIdDe(pugi::xml_node entrada) {
-    for (auto a : entrada.attributes()) {
-        std::string_view n = a.name();
-        if (n.size() > 3 && n.substr(n.size() - 3) == ":id") return a.value();
-    }
-    return {};
-}
-
 }  // namespace
 
 double PuntosDeEmu(long long emu) { return std::round(static_cast<double>(emu) / 12700.0 * 8.0) / 8.0; }

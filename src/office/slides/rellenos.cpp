@@ -219,6 +219,7 @@ pugi::xml_node LineaPropia(const Shape& s) {
 }  // namespace
 
 long LineFormat::Visible() const {
+    if (PincelDeTinta(*forma_)) return msoTrue;
     auto f = RellenoDeLinea(LineaDe(*forma_));
     return f && Local(f) != "noFill" ? msoTrue : msoFalse;
 }
@@ -234,6 +235,7 @@ void LineFormat::Visible(long v) {
 }
 
 double LineFormat::Weight() const {
+    if (auto p = PincelDeTinta(*forma_)) return p->puntos;
     auto a = AtributoDeLinea(LineaDe(*forma_), "w");
     return PuntosDeEmu(a ? a.as_llong() : 9525);
 }
@@ -241,6 +243,7 @@ double LineFormat::Weight() const {
 void LineFormat::Weight(double puntos) { xml::PonerAtributo(LineaPropia(*forma_), "w", EmuDePuntos(puntos)); }
 
 ColorFormat LineFormat::ForeColor() const {
+    if (auto p = PincelDeTinta(*forma_)) return ColorFormat(p->rgb, 0, [] { return std::vector<pugi::xml_node>{}; });
     auto l = LineaDe(*forma_);
     auto f = RellenoDeLinea(l);
     ColorResuelto c;

@@ -153,12 +153,6 @@ std::vector<std::pair<long, long>> TramosDeParrafos(const Shape& s, const std::v
 
 int NivelDe(pugi::xml_node parrafo) { return std::clamp(HijoL(parrafo, "pPr").attribute("lvl").as_int(), 0, 8); }
 
-// The writable <a:rPr> of a run, created in its place.
-pugi::xml_node RPrCreado(pugi::xml_node tramo) {
-    if (auto r = HijoL(tramo, "rPr")) return r;
-    auto a = xml::PrefijoDe(tramo);
-    return tramo.prepend_child((a + "rPr").c_str());
-}
 
 pugi::xml_node PPrCreado(pugi::xml_node parrafo) {
     if (auto r = HijoL(parrafo, "pPr")) return r;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "office/opc/paquete.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
 #include "support/archivos.hpp"
@@ -68,6 +69,94 @@ std::string SinDiapositivas() {
     return prueba::PresentacionBytes(d);
 }
 
+// Six slides with what the second half of the model reads: transitions,
+// a timing tree, a comment, links, a styled table and a custom show.
+std::string Efectos() {
+    const char* r = "<a:rPr lang=\"es-ES\" dirty=\"0\"/>";
+    auto par = [&](const char* texto) { return std::string("<a:p><a:r>") + r + "<a:t>" + texto + "</a:t></a:r></a:p>"; };
+    auto mapa = std::string("<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>");
+    auto efecto = [](int id, int preset, int subtipo, int spid, const char* parrafo) {
+        std::string tgt = "<p:spTgt spid=\"" + std::to_string(spid) + "\"" +
+                          (parrafo ? std::string("><p:txEl><p:pRg st=\"") + parrafo + "\" en=\"" + parrafo + "\"/></p:txEl></p:spTgt>"
+                                   : std::string("/>"));
+        auto n = [&](int k) { return std::to_string(id + k); };
+        return "<p:par><p:cTn id=\"" + n(0) + "\" fill=\"hold\"><p:stCondLst><p:cond delay=\"indefinite\"/></p:stCondLst><p:childTnLst>"
+               "<p:par><p:cTn id=\"" + n(1) + "\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/></p:stCondLst><p:childTnLst>"
+               "<p:par><p:cTn id=\"" + n(2) + "\" presetID=\"" + std::to_string(preset) + "\" presetClass=\"entr\" presetSubtype=\"" +
+               std::to_string(subtipo) + "\" fill=\"hold\" grpId=\"0\" nodeType=\"clickEffect\"><p:stCondLst><p:cond delay=\"0\"/>"
+               "</p:stCondLst><p:childTnLst><p:set><p:cBhvr><p:cTn id=\"" + n(3) + "\" dur=\"1\" fill=\"hold\"><p:stCondLst>"
+               "<p:cond delay=\"0\"/></p:stCondLst></p:cTn><p:tgtEl>" + tgt + "</p:tgtEl><p:attrNameLst><p:attrName>style.visibility"
+               "</p:attrName></p:attrNameLst></p:cBhvr><p:to><p:strVal val=\"visible\"/></p:to></p:set></p:childTnLst></p:cTn></p:par>"
+               "</p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn></p:par>";
+    };
+    std::string timing = "<p:timing><p:tnLst><p:par><p:cTn id=\"1\" dur=\"indefinite\" restart=\"never\" nodeType=\"tmRoot\">"
+                         "<p:childTnLst><p:seq concurrent=\"1\" nextAc=\"seek\"><p:cTn id=\"2\" dur=\"indefinite\" nodeType=\"mainSeq\">"
+                         "<p:childTnLst>" + efecto(10, 16, 42, 2, nullptr) + efecto(20, 2, 2, 3, "0") + efecto(30, 2, 2, 3, "1") +
+                         "</p:childTnLst></p:cTn><p:prevCondLst><p:cond evt=\"onPrev\" delay=\"0\"><p:tgtEl><p:sldTgt/></p:tgtEl>"
+                         "</p:cond></p:prevCondLst><p:nextCondLst><p:cond evt=\"onNext\" delay=\"0\"><p:tgtEl><p:sldTgt/></p:tgtEl>"
+                         "</p:cond></p:nextCondLst></p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst>"
+                         "<p:bldP spid=\"2\" grpId=\"0\"/><p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/></p:bldLst></p:timing>";
+    auto titulo = [&](const char* texto) { return prueba::Marcador(2, "Título 1", "type=\"title\"", {}, par(texto)); };
+    const std::string caja = "<a:xfrm><a:off x=\"457200\" y=\"1600200\"/><a:ext cx=\"3657600\" cy=\"914400\"/></a:xfrm>"
+                             "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>";
+    prueba::PresentacionAMano d;
+    d.diapositivas = {
+        {titulo("Más"), 2, mapa + "<p:transition><p:plus/></p:transition>"},
+        {titulo("Resumen") + prueba::Marcador(3, "Texto 2", "idx=\"1\"", {}, par("Uno") + par("Dos")), 2,
+         mapa + "<p:transition><p:wipe dir=\"d\"/></p:transition>" + timing},
+        {titulo("Enlaces") +
+             prueba::Forma(3, "Texto", caja, {},
+                           std::string("<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"es-ES\"><a:hlinkClick r:id=\"rId9\" "
+                                       "tooltip=\"Sitio\"/></a:rPr><a:t>web</a:t></a:r></a:p>")) +
+             "<p:sp><p:nvSpPr><p:cNvPr id=\"4\" name=\"Regresar\"><a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=firstslide\"/>"
+             "<a:hlinkHover r:id=\"\" action=\"ppaction://hlinkshowjump?jump=firstslide\"/></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr>"
+             "<p:spPr><a:xfrm><a:off x=\"457200\" y=\"4572000\"/><a:ext cx=\"914400\" cy=\"914400\"/></a:xfrm>"
+             "<a:prstGeom prst=\"actionButtonReturn\"><a:avLst/></a:prstGeom></p:spPr></p:sp>",
+         2, mapa + "<p:transition><p:blinds dir=\"horz\"/></p:transition>"},
+        {titulo("Sin efecto"), 2, mapa + "<p:transition advTm=\"15000\"/>"},
+        {titulo("Corte"), 2, mapa + "<p:transition><p:cut/></p:transition>"},
+        {titulo("Tabla") +
+             "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"3\" name=\"Tabla 2\"/><p:cNvGraphicFramePr><a:graphicFrameLocks noGrp=\"1\"/>"
+             "</p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"457200\" y=\"1600200\"/><a:ext cx=\"3657600\" "
+             "cy=\"740000\"/></p:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl>"
+             "<a:tblPr firstRow=\"1\" bandRow=\"1\"><a:tableStyleId>{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}</a:tableStyleId></a:tblPr>"
+             "<a:tblGrid><a:gridCol w=\"1828800\"/><a:gridCol w=\"1828800\"/></a:tblGrid><a:tr h=\"370840\"><a:tc><a:txBody><a:bodyPr/>"
+             "<a:lstStyle/>" + par("Ciudad") + "</a:txBody><a:tcPr/></a:tc><a:tc><a:txBody><a:bodyPr/><a:lstStyle/>" + par("Días") +
+             "</a:txBody><a:tcPr/></a:tc></a:tr><a:tr h=\"370840\"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/>" + par("Mérida") +
+             "</a:txBody><a:tcPr/></a:tc><a:tc><a:txBody><a:bodyPr/><a:lstStyle/>" + par("4") +
+             "</a:txBody><a:tcPr/></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>",
+         2, mapa},
+    };
+    auto paq = opc::Paquete::DesdeMemoria(prueba::PresentacionBytes(d));
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    auto rels = paq.Xml("/ppt/slides/_rels/slide3.xml.rels").document_element();
+    auto h = rels.append_child("Relationship");
+    h.append_attribute("Id") = "rId9";
+    h.append_attribute("Type") = (rel + "hyperlink").c_str();
+    h.append_attribute("Target") = "http://www.ejemplo.mx/";
+    h.append_attribute("TargetMode") = "External";
+    opc::ParsearXmlSeguro(paq.NuevaXml("/ppt/commentAuthors.xml",
+                                       "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml"),
+                          prueba::Xml("p:cmAuthorLst", "<p:cmAuthor id=\"0\" name=\"Ana Ruiz\" initials=\"AR\" lastIdx=\"1\" clrIdx=\"0\"/>"),
+                          "autores");
+    paq.AgregarRelacion("/ppt/presentation.xml", rel + "commentAuthors", "commentAuthors.xml");
+    opc::ParsearXmlSeguro(paq.NuevaXml("/ppt/comments/comment1.xml",
+                                       "application/vnd.openxmlformats-officedocument.presentationml.comments+xml"),
+                          prueba::Xml("p:cmLst", "<p:cm authorId=\"0\" dt=\"2024-03-01T10:00:00.000\" idx=\"1\"><p:pos x=\"10\" y=\"10\"/>"
+                                                 "<p:text>Revisar la fecha</p:text></p:cm>"),
+                          "comentarios");
+    paq.AgregarRelacion("/ppt/slides/slide1.xml", rel + "comments", "../comments/comment1.xml");
+    // A custom show of slides 4 and 1 (relationships rId6 and rId3).
+    auto raiz = paq.Xml("/ppt/presentation.xml").document_element();
+    auto lista = raiz.insert_child_before("p:custShowLst", raiz.child("p:defaultTextStyle"));
+    auto show = lista.append_child("p:custShow");
+    show.append_attribute("name") = "Corto";
+    show.append_attribute("id") = 0;
+    auto sldLst = show.append_child("p:sldLst");
+    for (const char* id : {"rId6", "rId3"}) sldLst.append_child("p:sld").append_attribute("r:id") = id;
+    return paq.AMemoria();
+}
+
 class GuardadoPorLibreOffice : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -79,6 +168,7 @@ protected:
             {"dieciseis_diez.pptx", ConTamano("cx=\"9144000\" cy=\"5715000\" type=\"screen16x10\"")},
             {"vertical.pptx", ConTamano("cx=\"6858000\" cy=\"9144000\"")},
             {"vacia.pptx", SinDiapositivas()},
+            {"efectos.pptx", Efectos()},
         };
         std::string archivos;
         for (auto& [nombre, bytes] : originales) archivos += " '" + carpeta_->Escribe(nombre, bytes).string() + "'";
@@ -234,3 +324,77 @@ TEST_F(GuardadoPorLibreOffice, NormalizedHeightIsDropped) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the second half of the model
+
+TEST_F(GuardadoPorLibreOffice, TransitionsKeepTheirEffectsCutAndUntimedEffectsAreLost) {
+    auto& p = Guardada("efectos.pptx");
+    ASSERT_EQ(p.Slides().Count(), 6);
+    struct Caso {
+        long diapositiva, efecto, enTiempo;
+    };
+    // Plus, wipe down and blinds horizontal as written; a transition
+    // without an effect loses its time, a cut is not written at all.
+    const Caso casos[] = {{1, 3851, 0}, {2, 2820, 0}, {3, 769, 0}, {4, 0, 0}, {5, 0, 0}};
+    for (auto& c : casos) {
+        auto t = p.Slides().Item(c.diapositiva).SlideShowTransition();
+        EXPECT_EQ(t.EntryEffect(), c.efecto) << c.diapositiva;
+        EXPECT_EQ(t.AdvanceOnTime(), c.enTiempo) << c.diapositiva;
+    }
+}
+
+TEST_F(GuardadoPorLibreOffice, EntranceEffectsAndParagraphTargetsSurvive) {
+    auto formas = Guardada("efectos.pptx").Slides().Item(2).Shapes();
+    EXPECT_EQ(formas.Item(1).AnimationSettings().Animate(), msoTrue);
+    EXPECT_EQ(formas.Item(1).AnimationSettings().EntryEffect(), 3585);
+    EXPECT_EQ(formas.Item(2).AnimationSettings().EntryEffect(), 3331);
+    EXPECT_EQ(formas.Item(2).AnimationSettings().TextLevelEffect(), ppAnimateByFirstLevel);
+}
+
+TEST_F(GuardadoPorLibreOffice, CommentsKeepTextAndAuthorAndComeBackAtTheOrigin) {
+    auto cs = Guardada("efectos.pptx").Slides().Item(1).Comments();
+    ASSERT_EQ(cs.Count(), 1);
+    EXPECT_EQ(cs.Item(1).Text(), "Revisar la fecha");
+    EXPECT_EQ(cs.Item(1).Author(), "Ana Ruiz");
+    EXPECT_DOUBLE_EQ(cs.Item(1).Left(), 0);
+    EXPECT_DOUBLE_EQ(cs.Item(1).Top(), 0);
+}
+
+TEST_F(GuardadoPorLibreOffice, LinksKeepTheirTargetAndClickActionNotTipOrMouseOver) {
+    auto formas = Guardada("efectos.pptx").Slides().Item(3).Shapes();
+    std::optional<Shape> texto, boton;
+    for (long i = 1; i <= formas.Count(); ++i) {
+        auto f = formas.Item(i);
+        if (f.HasTextFrame() && f.TextFrame().TextRange().Text() == "web") texto = f;
+        if (f.AutoShapeType() != 1 && !f.EsMarcador() && f.Type() != msoTextBox) boton = f;
+    }
+    ASSERT_TRUE(texto && boton);
+    auto h = texto->TextFrame().TextRange().Characters(1, 1).ActionSettings(ppMouseClick).Hyperlink();
+    EXPECT_EQ(h.Address(), "http://www.ejemplo.mx/");
+    EXPECT_EQ(h.ScreenTip(), "");
+    EXPECT_EQ(boton->ActionSettings(ppMouseClick).Action(), ppActionFirstSlide);
+    EXPECT_EQ(boton->ActionSettings(ppMouseOver).Action(), ppActionNone);
+}
+
+TEST_F(GuardadoPorLibreOffice, TablesLoseTheirStyleIdentifier) {
+    auto formas = Guardada("efectos.pptx").Slides().Item(6).Shapes();
+    std::optional<Shape> tabla;
+    for (long i = 1; i <= formas.Count(); ++i)
+        if (formas.Item(i).HasTable()) tabla = formas.Item(i);
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->Table().Cell(2, 1).Shape().TextFrame().TextRange().Text(), "Mérida");
+    EXPECT_EQ(tabla->Table().Style().Name(), "");
+}
+
+TEST_F(GuardadoPorLibreOffice, CustomShowsPointToTheSameSlidesAndNoNotesMasterIsWritten) {
+    auto& p = Guardada("efectos.pptx");
+    auto shows = p.SlideShowSettings().NamedSlideShows();
+    ASSERT_EQ(shows.Count(), 1);
+    EXPECT_EQ(shows.Item(1).Name(), "Corto");
+    auto ids = shows.Item("Corto").SlideIDs();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], p.Slides().Item(4).SlideID());
+    EXPECT_EQ(ids[1], p.Slides().Item(1).SlideID());
+    EXPECT_FALSE(p.NotesMaster().Existe());
+    EXPECT_EQ(p.NotesMaster().HeadersFooters().Footer().Text(), "");
+}
