@@ -40,9 +40,6 @@ void MotorSinVentana::GuardarResultados(std::int16_t iIdPregunta, std::int16_t i
     if (guarda_) guarda_(iIdPregunta, iInciso, sResultado);
 }
 
-    return p;
-}
-
 void InstalaPiezas(ServiciosMotor& s, Contexto& ctx, const Programa& programa, PiezasPrograma piezas) {
     if (programa.pruebas.semilla) s.semilla = programa.pruebas.semilla;
     s.flujo = programa.flujo;
