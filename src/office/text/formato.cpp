@@ -147,8 +147,8 @@ Variant Font::Name() const {
         [&](const Capas& c) -> Variant {
             // The highest layer that names a font decides; in it, a theme
             // font wins over the name written beside it.
-            for (auto it = c.rbegin(); it != c.rend(); ++it) {
-                auto f = HijoL(*it, "rFonts");
+            for (std::size_t i = c.size(); i-- > 0;) {
+                auto f = HijoL(c[i], "rFonts");
                 if (!f) continue;
                 if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return Variant(tema.Fuente(t));
                 if (auto n = AtributoL(f, "ascii"); !n.empty()) return Variant(n);
@@ -246,8 +246,8 @@ double Sangria(const Capas& c, const char* nombre, const char* otro) {
 // The first-line indent: the last layer that sets either firstLine or
 // hanging decides (hanging is negative).
 double PrimeraLinea(const Capas& c, const char* linea, const char* colgante, double divisor) {
-    for (auto it = c.rbegin(); it != c.rend(); ++it) {
-        auto ind = HijoL(*it, "ind");
+    for (std::size_t i = c.size(); i-- > 0;) {
+        auto ind = HijoL(c[i], "ind");
         if (!ind) continue;
         if (auto h = AtributoL(ind, colgante); !h.empty()) return -std::atof(h.c_str()) / divisor;
         if (auto f = AtributoL(ind, linea); !f.empty()) return std::atof(f.c_str()) / divisor;
@@ -375,8 +375,9 @@ TabStops ParagraphFormat::TabStops() const {
         {"none", 0}, {"dot", 1}, {"hyphen", 2}, {"underscore", 3}, {"heavy", 4}, {"middleDot", 5}};
     std::map<long, TabStop> paradas;  // by position in twips
     if (!tramos_.empty()) {
-        for (auto capa : tramos_.front()) {
-            for (auto tab : xml::HijosL(HijoL(capa, "tabs"), "tab")) {
+        const auto& capas = tramos_.front();
+        for (std::size_t i = 0; i < capas.size(); ++i) {
+            for (auto tab : xml::HijosL(HijoL(capas[i], "tabs"), "tab")) {
                 long pos = std::atol(AtributoL(tab, "pos").c_str());
                 auto val = AtributoL(tab, "val");
                 if (val == "clear") {
@@ -407,8 +408,8 @@ Borders ParagraphFormat::Borders() const {
     if (!tramos_.empty()) {
         const auto& capas = tramos_.front();
         for (std::size_t i = 0; i < 6; ++i) {
-            for (auto it = capas.rbegin(); it != capas.rend() && !bordes[i]; ++it) {
-                auto pbdr = HijoL(*it, "pBdr");
+            for (std::size_t k = capas.size(); k-- > 0 && !bordes[i];) {
+                auto pbdr = HijoL(capas[k], "pBdr");
                 bordes[i] = HijoL(pbdr, kLados[i]);
                 if (!bordes[i] && *kOtros[i]) bordes[i] = HijoL(pbdr, kOtros[i]);
             }
