@@ -143,15 +143,31 @@ ParagraphFormat Paragraph::Format() const { return texto::ParagraphFormat(*doc_,
 // ---------------------------------------------------------------- Font
 Variant Font::Name() const {
     const auto& tema = doc_->Tema();
+    // The highest layer that names a font decides; in it, a theme font wins
+    // over the name written beside it.
+    auto decide = [&](pugi::xml_node capa) -> std::optional<std::string> {
+        auto f = HijoL(capa, "rFonts");
+        if (!f) return std::nullopt;
+        if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return tema.Fuente(t);
+        if (auto n = AtributoL(f, "ascii"); !n.empty()) return n;
+        return std::nullopt;
+    };
     return Comun(tramos_, 
         [&](const Capas& c) -> Variant {
-            // The highest layer that names a font decides; in it, a theme
-            // font wins over the name written beside it.
-            for (std::size_t i = c.size(); i-- > 0;) {
-                auto f = HijoL(c[i], "rFonts");
-                if (!f) continue;
-                if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return Variant(tema.Fuente(t));
-                if (auto n = AtributoL(f, "ascii"); !n.empty()) return Variant(n);
+            for (std::size_t i = c.Propias(); i-- > 0;) {
+                if (auto v = decide(c.Propia(i))) return Variant(*v);
+            }
+            if (const auto* plano = c.Compartido()) {
+                // What the styles' layers decide, read once per set of styles.
+                static const char kClave = 0;
+                auto& leido = plano->Leido(&kClave);
+                if (!leido.has_value()) {
+                    std::optional<std::string> v;
+                    const auto& capas = plano->Capas();
+                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(*it);
+                    leido = std::move(v);
+                }
+                if (const auto& v = std::any_cast<const std::optional<std::string>&>(leido)) return Variant(*v);
             }
             return Variant("Times New Roman");
         },

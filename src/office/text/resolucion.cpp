@@ -271,6 +271,13 @@ const std::optional<std::string>& Plano::Atributo(std::string_view local, std::s
     return atributos_.back()->valor;
 }
 
+std::any& Plano::Leido(const void* clave) const {
+    for (auto& [k, v] : leidos_) {
+        if (k == clave) return v;
+    }
+    return leidos_.emplace_back(clave, std::any()).second;
+}
+
 void Capas::push_back(pugi::xml_node capa) {
     if (n_ < propias_.size()) {
         propias_[n_++] = capa;

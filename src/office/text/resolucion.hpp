@@ -7,6 +7,7 @@
 // A property is read from the last layer that sets it; an attribute of an
 // element (w:spacing/@w:before, w:ind/@w:left ...) from the last layer
 // whose element carries that attribute.
+#include <any>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -40,8 +41,12 @@ public:
     pugi::xml_node Efectivo(std::string_view local) const;
     // Attribute `atributo` of element `local` from the last layer whose element carries it.
     const std::optional<std::string>& Atributo(std::string_view local, std::string_view atributo) const;
+    // A value a reader works out from these layers once, kept under the
+    // reader's key (the address of something of its own); empty until set.
+    std::any& Leido(const void* clave) const;
 
 private:
+    mutable std::vector<std::pair<const void*, std::any>> leidos_;
     std::vector<pugi::xml_node> capas_;  // lowest priority first
     mutable std::vector<std::pair<std::string, pugi::xml_node>> elementos_;
     struct AtributoLeido {
