@@ -227,6 +227,7 @@ const Historia& Document::Principal() {
     bool todo = MostrarTodo();
     if (!principal_ || principalConTodo_ != todo) {
         if (principal_ && maqueta_) maqueta_->Olvida();  // positions are counted anew
+        dibujos_.reset();
         auto& p = Paquete();
         const auto& parte = parteDoc_;
         principal_ = std::make_unique<Historia>(Cuerpo(), Resolver(), todo, [&p, parte](std::string_view id) {
@@ -242,6 +243,7 @@ void Document::MarcarCambiado() {
     guardado_ = false;
     if (maqueta_) maqueta_->Olvida();
     principal_.reset();
+    dibujos_.reset();
     for (auto& [clave, otra] : otras_) otra.historia.reset();
     resolucion_.reset();
     numeracion_.reset();

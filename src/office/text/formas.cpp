@@ -85,11 +85,16 @@ struct Recolector {
             if (Local(n) == "r" && !run) run = n;
             auto it = parrafos.find(n.internal_object());
             if (it == parrafos.end()) continue;
-            const auto& h = doc.Principal();
-            for (long i = it->second->inicio; i < it->second->fin; ++i) {
-                if (h.NodoEn(i) == run) return i;
+            // The first stretch of the paragraph that comes from the run.
+            long inicio = it->second->inicio, fin = it->second->fin;
+            const auto& origenes = doc.Principal().Origenes();
+            auto t = std::upper_bound(origenes.begin(), origenes.end(), inicio,
+                                      [](long p, const TramoDeOrigen& o) { return p < o.inicio; });
+            if (t != origenes.begin()) --t;
+            for (; t != origenes.end() && t->inicio < fin; ++t) {
+                if (t->nodo == run) return std::max(t->inicio, inicio);
             }
-            return it->second->inicio;
+            return inicio;
         }
         return 0;
     }
@@ -204,11 +209,21 @@ long TipoDeSombra(double grados) {
 }
 }  // namespace
 
+const DibujosDelDocumento& Document::Dibujos() {
+    const auto& principal = Principal();
+    if (!dibujos_) {
+        Recolector r{*this, {}, {}, {}};
+        r.parrafos.reserve(principal.Parrafos().size());
+        for (const auto& p : principal.Parrafos()) r.parrafos.emplace(p.nodo.internal_object(), &p);
+        r.Recorrer(Cuerpo());
+        dibujos_ = std::make_shared<const DibujosDelDocumento>(DibujosDelDocumento{std::move(r.flotantes), std::move(r.enLinea)});
+    }
+    return *dibujos_;
+}
+
 std::vector<Dibujo> DibujosDe(Document& doc, bool enLinea) {
-    Recolector r{doc, {}, {}, {}};
-    for (const auto& p : doc.Principal().Parrafos()) r.parrafos.emplace(p.nodo.internal_object(), &p);
-    r.Recorrer(doc.Cuerpo());
-    return enLinea ? std::move(r.enLinea) : std::move(r.flotantes);
+    const auto& d = doc.Dibujos();
+    return enLinea ? d.enLinea : d.flotantes;
 }
 
 // ---------------------------------------------------------------- collections

@@ -217,5 +217,8 @@ private:
 
 // The drawings of the main story, floating or inline, in document order.
 std::vector<Dibujo> DibujosDe(Document& doc, bool enLinea);
+struct DibujosDelDocumento {
+    std::vector<Dibujo> flotantes, enLinea;
+};
 
 }  // namespace tervoxa::texto

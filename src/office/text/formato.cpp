@@ -143,15 +143,31 @@ ParagraphFormat Paragraph::Format() const { return texto::ParagraphFormat(*doc_,
 // ---------------------------------------------------------------- Font
 Variant Font::Name() const {
     const auto& tema = doc_->Tema();
+    // The highest layer that names a font decides; in it, a theme font wins
+    // over the name written beside it.
+    auto decide = [&](pugi::xml_node capa) -> std::optional<std::string> {
+        auto f = HijoL(capa, "rFonts");
+        if (!f) return std::nullopt;
+        if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return tema.Fuente(t);
+        if (auto n = AtributoL(f, "ascii"); !n.empty()) return n;
+        return std::nullopt;
+    };
     return Comun(tramos_, 
         [&](const Capas& c) -> Variant {
-            // The highest layer that names a font decides; in it, a theme
-            // font wins over the name written beside it.
-            for (auto it = c.rbegin(); it != c.rend(); ++it) {
-                auto f = HijoL(*it, "rFonts");
-                if (!f) continue;
-                if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return Variant(tema.Fuente(t));
-                if (auto n = AtributoL(f, "ascii"); !n.empty()) return Variant(n);
+            for (std::size_t i = c.Propias(); i-- > 0;) {
+                if (auto v = decide(c.Propia(i))) return Variant(*v);
+            }
+            if (const auto* plano = c.Compartido()) {
+                // What the styles' layers decide, read once per set of styles.
+                static const char kClave = 0;
+                auto& leido = plano->Leido(&kClave);
+                if (!leido.has_value()) {
+                    std::optional<std::string> v;
+                    const auto& capas = plano->Capas();
+                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(*it);
+                    leido = std::move(v);
+                }
+                if (const auto& v = std::any_cast<const std::optional<std::string>&>(leido)) return Variant(*v);
             }
             return Variant("Times New Roman");
         },
@@ -246,8 +262,8 @@ double Sangria(const Capas& c, const char* nombre, const char* otro) {
 // The first-line indent: the last layer that sets either firstLine or
 // hanging decides (hanging is negative).
 double PrimeraLinea(const Capas& c, const char* linea, const char* colgante, double divisor) {
-    for (auto it = c.rbegin(); it != c.rend(); ++it) {
-        auto ind = HijoL(*it, "ind");
+    for (std::size_t i = c.size(); i-- > 0;) {
+        auto ind = HijoL(c[i], "ind");
         if (!ind) continue;
         if (auto h = AtributoL(ind, colgante); !h.empty()) return -std::atof(h.c_str()) / divisor;
         if (auto f = AtributoL(ind, linea); !f.empty()) return std::atof(f.c_str()) / divisor;
@@ -375,8 +391,9 @@ TabStops ParagraphFormat::TabStops() const {
         {"none", 0}, {"dot", 1}, {"hyphen", 2}, {"underscore", 3}, {"heavy", 4}, {"middleDot", 5}};
     std::map<long, TabStop> paradas;  // by position in twips
     if (!tramos_.empty()) {
-        for (auto capa : tramos_.front()) {
-            for (auto tab : xml::HijosL(HijoL(capa, "tabs"), "tab")) {
+        const auto& capas = tramos_.front();
+        for (std::size_t i = 0; i < capas.size(); ++i) {
+            for (auto tab : xml::HijosL(HijoL(capas[i], "tabs"), "tab")) {
                 long pos = std::atol(AtributoL(tab, "pos").c_str());
                 auto val = AtributoL(tab, "val");
                 if (val == "clear") {
@@ -407,8 +424,8 @@ Borders ParagraphFormat::Borders() const {
     if (!tramos_.empty()) {
         const auto& capas = tramos_.front();
         for (std::size_t i = 0; i < 6; ++i) {
-            for (auto it = capas.rbegin(); it != capas.rend() && !bordes[i]; ++it) {
-                auto pbdr = HijoL(*it, "pBdr");
+            for (std::size_t k = capas.size(); k-- > 0 && !bordes[i];) {
+                auto pbdr = HijoL(capas[k], "pBdr");
                 bordes[i] = HijoL(pbdr, kLados[i]);
                 if (!bordes[i] && *kOtros[i]) bordes[i] = HijoL(pbdr, kOtros[i]);
             }

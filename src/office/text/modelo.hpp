@@ -28,6 +28,7 @@ namespace tervoxa::texto {
 class Application;
 class Document;
 class Range;
+struct DibujosDelDocumento;
 
 // File formats (WdSaveFormat).
 inline constexpr long wdFormatDocument = 0;  // old binary document
@@ -280,6 +281,9 @@ public:
     // The page of the paragraph a floating object (a text box's drawing,
     // any node inside the main story's <w:p>) is anchored in.
     long PaginaDelAncla(pugi::xml_node objeto);
+    // The drawings of the main story (formas.cpp), gathered once for as
+    // long as the main story stands.
+    const DibujosDelDocumento& Dibujos();
 
 private:
     void Iniciar(std::string_view bytes);
@@ -300,6 +304,7 @@ private:
     std::unique_ptr<Resolucion> resolucion_;
     std::unique_ptr<Historia> principal_;
     bool principalConTodo_ = false;
+    std::shared_ptr<const DibujosDelDocumento> dibujos_;  // from principal_, dropped with it
     struct OtraHistoria {
         std::string parte;
         std::unique_ptr<Historia> historia;

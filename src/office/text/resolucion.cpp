@@ -83,13 +83,13 @@ std::optional<long> Tema::Color(std::string_view tema) const {
 // ---------------------------------------------------------------- layers
 pugi::xml_node Resolucion::EstiloDeParrafo(pugi::xml_node p) const { return ContextoDe(p).estilo; }
 
-const Capas& Resolucion::CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const {
-    static const Capas kNinguna;
+const std::vector<pugi::xml_node>& Resolucion::CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const {
+    static const std::vector<pugi::xml_node> kNinguna;
     if (!estilo) return kNinguna;
     auto& cache = propiedades == "rPr" ? cadenasR_ : cadenasP_;
     auto it = cache.find(estilo.internal_object());
     if (it == cache.end()) {
-        Capas propias;
+        std::vector<pugi::xml_node> propias;
         auto cadena = estilos_->Cadena(estilo);
         for (auto e = cadena.rbegin(); e != cadena.rend(); ++e) {
             if (auto pr = HijoL(*e, propiedades)) propias.push_back(pr);
@@ -99,7 +99,7 @@ const Capas& Resolucion::CadenaCacheada(pugi::xml_node estilo, std::string_view 
     return it->second;
 }
 
-void Resolucion::Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const {
+void Resolucion::Cadena(std::vector<pugi::xml_node>& capas, pugi::xml_node estilo, std::string_view propiedades) const {
     const auto& c = CadenaCacheada(estilo, propiedades);
     capas.insert(capas.end(), c.begin(), c.end());
 }
@@ -133,20 +133,27 @@ const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
             break;
         }
     }
-    auto [b, nueva] = bases_.try_emplace({c.estilo.internal_object(), c.estiloDeTabla.internal_object()});
-    if (nueva) {
-        if (auto d = estilos_->RPrPredeterminado()) b->second.run.push_back(d);
-        Cadena(b->second.run, c.estiloDeTabla, "rPr");
-        Cadena(b->second.run, c.estilo, "rPr");
-        if (auto d = estilos_->PPrPredeterminado()) b->second.parrafo.push_back(d);
-        Cadena(b->second.parrafo, c.estiloDeTabla, "pPr");
-        Cadena(b->second.parrafo, c.estilo, "pPr");
-        const auto& cadena = CadenaCacheada(c.estilo, "pPr");
-        for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) LeerLista(*it, b->second.numId, b->second.ilvl);
-    }
-    c.base = &b->second;
+    c.base = &BaseDe(c.estilo, c.estiloDeTabla);
     ultimo_ = &*contextos_.emplace(p.internal_object(), c).first;
     return ultimo_->second;
+}
+
+const Resolucion::Base& Resolucion::BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const {
+    auto [b, nueva] = bases_.try_emplace({estilo.internal_object(), estiloDeTabla.internal_object()});
+    if (nueva) {
+        std::vector<pugi::xml_node> run, parrafo;
+        if (auto d = estilos_->RPrPredeterminado()) run.push_back(d);
+        Cadena(run, estiloDeTabla, "rPr");
+        Cadena(run, estilo, "rPr");
+        if (auto d = estilos_->PPrPredeterminado()) parrafo.push_back(d);
+        Cadena(parrafo, estiloDeTabla, "pPr");
+        Cadena(parrafo, estilo, "pPr");
+        b->second.run = std::make_shared<const Plano>(std::move(run));
+        b->second.parrafo = std::make_shared<const Plano>(std::move(parrafo));
+        const auto& cadena = CadenaCacheada(estilo, "pPr");
+        for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) LeerLista(*it, b->second.numId, b->second.ilvl);
+    }
+    return b->second;
 }
 
 bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
@@ -159,7 +166,7 @@ bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_v
         else if (!rs && xml::EsLocal(nombre, "rStyle")) rs = h;
     }
     if (propio) return *Activado(propio);
-    auto buscar = [&](const Capas& capas) -> std::optional<bool> {
+    auto buscar = [&](const std::vector<pugi::xml_node>& capas) -> std::optional<bool> {
         for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
             if (auto v = Activado(*it, local)) return v;
         }
@@ -174,7 +181,7 @@ bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_v
     for (const auto& [nombre, v] : base.activados) {
         if (nombre == local) return v;
     }
-    bool v = buscar(base.run).value_or(false);
+    bool v = buscar(base.run->Capas()).value_or(false);
     base.activados.emplace_back(std::string(local), v);
     return v;
 }
@@ -192,7 +199,7 @@ pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Parrafo(pugi::xml_node p) const {
-    Capas capas = ContextoDe(p).base->parrafo;
+    Capas capas(ContextoDe(p).base->parrafo);
     if (auto lvl = NivelDeLista(p)) {
         if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
     }
@@ -201,45 +208,105 @@ Capas Resolucion::Parrafo(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
-    const auto& base = ContextoDe(p).base->run;
-    Capas capas;
-    capas.reserve(base.size() + 4);
-    capas = base;
+    const auto& base = *ContextoDe(p).base;
     auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
-    if (auto rs = HijoL(directo, "rStyle")) Cadena(capas, estilos_->PorId(AtributoL(rs, "val")), "rPr");
+    auto rs = HijoL(directo, "rStyle");
+    auto estilo = rs ? estilos_->PorId(AtributoL(rs, "val")) : pugi::xml_node();
+    Capas capas(base.run);
+    if (estilo) {
+        // The paragraph's layers with the character style's on top, shared by the runs of that style.
+        auto [it, nuevo] = base.conCaracter.try_emplace(estilo.internal_object());
+        if (nuevo) {
+            auto todas = base.run->Capas();
+            Cadena(todas, estilo, "rPr");
+            it->second = std::make_shared<const Plano>(std::move(todas));
+        }
+        capas = Capas(it->second);
+    }
     if (directo) capas.push_back(directo);
     return capas;
 }
 
 Capas Resolucion::ParrafoDeEstilo(pugi::xml_node estilo) const {
-    Capas capas;
+    std::vector<pugi::xml_node> capas;
     if (auto d = estilos_->PPrPredeterminado()) capas.push_back(d);
     Cadena(capas, estilo, "pPr");
-    return capas;
+    return Capas(std::make_shared<const Plano>(std::move(capas)));
 }
 
 Capas Resolucion::RunDeEstilo(pugi::xml_node estilo) const {
-    Capas capas;
+    std::vector<pugi::xml_node> capas;
     if (auto d = estilos_->RPrPredeterminado()) capas.push_back(d);
     Cadena(capas, estilo, "rPr");
-    return capas;
+    return Capas(std::make_shared<const Plano>(std::move(capas)));
+}
+
+// ---------------------------------------------------------------- planes
+pugi::xml_node Plano::Efectivo(std::string_view local) const {
+    for (const auto& [nombre, e] : elementos_) {
+        if (nombre == local) return e;
+    }
+    pugi::xml_node e;
+    for (auto it = capas_.rbegin(); it != capas_.rend() && !e; ++it) e = HijoL(*it, local);
+    elementos_.emplace_back(std::string(local), e);
+    return e;
+}
+
+const std::optional<std::string>& Plano::Atributo(std::string_view local, std::string_view atributo) const {
+    for (const auto& a : atributos_) {
+        if (a->local == local && a->atributo == atributo) return a->valor;
+    }
+    auto leido = std::make_unique<AtributoLeido>(AtributoLeido{std::string(local), std::string(atributo), std::nullopt});
+    for (auto it = capas_.rbegin(); it != capas_.rend() && !leido->valor; ++it) {
+        auto e = HijoL(*it, local);
+        if (!e) continue;
+        for (auto a : e.attributes()) {
+            if (xml::EsLocal(a.name(), atributo)) {
+                leido->valor = std::string(a.value());
+                break;
+            }
+        }
+    }
+    atributos_.push_back(std::move(leido));
+    return atributos_.back()->valor;
+}
+
+std::any& Plano::Leido(const void* clave) const {
+    for (auto& [k, v] : leidos_) {
+        if (k == clave) return v;
+    }
+    return leidos_.emplace_back(clave, std::any()).second;
+}
+
+void Capas::push_back(pugi::xml_node capa) {
+    if (n_ < propias_.size()) {
+        propias_[n_++] = capa;
+        return;
+    }
+    std::vector<pugi::xml_node> todas;
+    todas.reserve(size() + 1);
+    for (std::size_t i = 0; i < size(); ++i) todas.push_back((*this)[i]);
+    todas.push_back(capa);
+    base_ = std::make_shared<const Plano>(std::move(todas));
+    n_ = 0;
 }
 
 pugi::xml_node Efectivo(const Capas& capas, std::string_view local) {
-    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
-        if (auto e = HijoL(*it, local)) return e;
+    for (std::size_t i = capas.Propias(); i-- > 0;) {
+        if (auto e = HijoL(capas.Propia(i), local)) return e;
     }
-    return {};
+    return capas.Compartido() ? capas.Compartido()->Efectivo(local) : pugi::xml_node();
 }
 
 std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo) {
-    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
-        auto e = HijoL(*it, local);
+    for (std::size_t i = capas.Propias(); i-- > 0;) {
+        auto e = HijoL(capas.Propia(i), local);
         if (!e) continue;
         for (auto a : e.attributes()) {
             if (xml::EsLocal(a.name(), atributo)) return std::string(a.value());
         }
     }
+    if (capas.Compartido()) return capas.Compartido()->Atributo(local, atributo);
     return std::nullopt;
 }
 

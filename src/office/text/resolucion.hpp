@@ -7,7 +7,12 @@
 // A property is read from the last layer that sets it; an attribute of an
 // element (w:spacing/@w:before, w:ind/@w:left ...) from the last layer
 // whose element carries that attribute.
+#include <any>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +30,62 @@ class Paquete;
 
 namespace tervoxa::texto {
 
-using Capas = std::vector<pugi::xml_node>;
+// The layers a paragraph's or run's styles give, shared by every paragraph
+// and run with the same styles, with what was already read through them:
+// each element and attribute is looked for in the layers once.
+class Plano {
+public:
+    explicit Plano(std::vector<pugi::xml_node> capas) : capas_(std::move(capas)) {}
+    const std::vector<pugi::xml_node>& Capas() const { return capas_; }
+    // The property element `local` of the last layer that has one.
+    pugi::xml_node Efectivo(std::string_view local) const;
+    // Attribute `atributo` of element `local` from the last layer whose element carries it.
+    const std::optional<std::string>& Atributo(std::string_view local, std::string_view atributo) const;
+    // A value a reader works out from these layers once, kept under the
+    // reader's key (the address of something of its own); empty until set.
+    std::any& Leido(const void* clave) const;
+
+private:
+    mutable std::vector<std::pair<const void*, std::any>> leidos_;
+    std::vector<pugi::xml_node> capas_;  // lowest priority first
+    mutable std::vector<std::pair<std::string, pugi::xml_node>> elementos_;
+    struct AtributoLeido {
+        std::string local, atributo;
+        std::optional<std::string> valor;
+    };
+    mutable std::vector<std::unique_ptr<AtributoLeido>> atributos_;  // their values stay where they are
+};
+
+// The property layers of one paragraph or run, lowest priority first: the
+// shared layers of its styles, then at most two of its own (a list level's
+// and its direct formatting).
+class Capas {
+public:
+    Capas() = default;
+    Capas(std::initializer_list<pugi::xml_node> propias) {
+        for (auto n : propias) push_back(n);
+    }
+    explicit Capas(std::shared_ptr<const Plano> base) : base_(std::move(base)) {}
+    // Appends a layer on top; past the second, the layers are copied into a plane of their own.
+    void push_back(pugi::xml_node capa);
+    std::size_t size() const { return Base().size() + n_; }
+    pugi::xml_node operator[](std::size_t i) const {
+        const auto& b = Base();
+        return i < b.size() ? b[i] : propias_[i - b.size()];
+    }
+    const Plano* Compartido() const { return base_.get(); }
+    std::size_t Propias() const { return n_; }
+    pugi::xml_node Propia(std::size_t i) const { return propias_[i]; }
+
+private:
+    const std::vector<pugi::xml_node>& Base() const {
+        static const std::vector<pugi::xml_node> kNinguna;
+        return base_ ? base_->Capas() : kNinguna;
+    }
+    std::shared_ptr<const Plano> base_;
+    std::array<pugi::xml_node, 2> propias_{};
+    std::size_t n_ = 0;
+};
 
 // The numbering definitions (word/numbering.xml).
 class Numeracion {
@@ -83,12 +143,14 @@ private:
     // The layers a paragraph's styles give (document defaults, table style
     // chain, paragraph style chain), gathered once per pair of styles.
     struct Base {
-        Capas run;
-        Capas parrafo;
+        std::shared_ptr<const Plano> run;
+        std::shared_ptr<const Plano> parrafo;
         // The list and level the paragraph style chain gives (numPr).
         std::optional<long> numId, ilvl;
         // On/off run properties already answered through `run`.
         mutable std::vector<std::pair<std::string, bool>> activados;
+        // `run` with each character style chain on top, by character style.
+        mutable std::unordered_map<pugi::xml_node_struct*, std::shared_ptr<const Plano>> conCaracter;
     };
     // A paragraph's style and the style of the table it stands in, found once.
     struct Contexto {
@@ -97,14 +159,15 @@ private:
         const Base* base = nullptr;
     };
     const Contexto& ContextoDe(pugi::xml_node p) const;
-    const Capas& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
+    const Base& BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const;
+    const std::vector<pugi::xml_node>& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
     pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
-    void Cadena(Capas& capas, pugi::xml_node estilo, std::string_view propiedades) const;
+    void Cadena(std::vector<pugi::xml_node>& capas, pugi::xml_node estilo, std::string_view propiedades) const;
 
     const TablaDeEstilos* estilos_;
     const Numeracion* numeracion_;
     // The layers of each style chain, built once per style and kind.
-    mutable std::unordered_map<pugi::xml_node_struct*, Capas> cadenasR_, cadenasP_;
+    mutable std::unordered_map<pugi::xml_node_struct*, std::vector<pugi::xml_node>> cadenasR_, cadenasP_;
     mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
     mutable const std::pair<pugi::xml_node_struct* const, Contexto>* ultimo_ = nullptr;  // the last one asked for
     // By (paragraph style, table style); a std::map keeps the addresses contexts hold.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"
@@ -260,6 +264,9 @@ struct Formatos {
     bool primeraFila = true, ultimaFila = false, primeraColumna = true, ultimaColumna = false;
     bool bandasFilas = true, bandasColumnas = false;
     long bandaFilas = 1, bandaColumnas = 1;
+    // The conditional formats of the style chain with their types, in the
+    // chain's order and then the file's.
+    std::vector<std::pair<std::string, pugi::xml_node>> condicionales;
 
     Formatos(Document& doc, pugi::xml_node tbl) {
         tblPr = HijoL(tbl, "tblPr");
@@ -267,6 +274,9 @@ struct Formatos {
         auto id = AtributoL(HijoL(tblPr, "tblStyle"), "val");
         auto estilo = id.empty() ? tabla.Predeterminado("table") : tabla.PorId(id);
         if (estilo) estilos = tabla.Cadena(estilo);
+        for (auto s : estilos) {
+            for (auto cond : HijosL(s, "tblStylePr")) condicionales.emplace_back(AtributoL(cond, "type"), cond);
+        }
         if (auto look = HijoL(tblPr, "tblLook")) {
             auto bit = [&](std::string_view nombre, unsigned mascara) {
                 auto v = AtributoL(look, nombre);
@@ -327,11 +337,9 @@ struct Formatos {
     pugi::xml_node Condicional(const std::vector<std::string_view>& tipos, std::string_view pr, std::string_view hijo,
                                std::string_view nieto = {}) const {
         for (auto tipo : tipos) {
-            for (auto s : estilos) {
-                for (auto cond : HijosL(s, "tblStylePr")) {
-                    if (AtributoL(cond, "type") != tipo) continue;
-                    if (auto e = Bajar(cond, pr, hijo, nieto)) return e;
-                }
+            for (const auto& [tipoDe, cond] : condicionales) {
+                if (tipoDe != tipo) continue;
+                if (auto e = Bajar(cond, pr, hijo, nieto)) return e;
             }
         }
         return {};
@@ -436,9 +444,14 @@ public:
                 propio = BordeDe(HijoL(HijoL(vecino->tc, "tcPr"), "tcBorders"), static_cast<Lado>((lado + 2) % 4));
             }
         }
-        if (!propio) {
+        if (!propio && !f_.condicionales.empty()) {
             static const char* kNombres[] = {"top", "left", "bottom", "right"};
-            propio = f_.Condicional(f_.Condiciones(m_, c), "tcPr", "tcBorders", kNombres[lado]);
+            // The four sides of a cell are asked one after another.
+            if (celdaDeCondiciones_ != &c) {
+                condiciones_ = f_.Condiciones(m_, c);
+                celdaDeCondiciones_ = &c;
+            }
+            propio = f_.Condicional(condiciones_, "tcPr", "tcBorders", kNombres[lado]);
         }
         if (!propio) {
             bool exterior = Vecino(c, lado) == nullptr;
@@ -450,7 +463,11 @@ public:
             if (!propio && exterior && (lado == kIzquierda || lado == kDerecha)) {
                 propio = HijoL(tabla, lado == kIzquierda ? "start" : "end");
             }
-            if (!propio) propio = f_.DeEstilo({}, "tblPr", "tblBorders", nombre);
+            if (!propio) {
+                auto [it, nuevo] = deEstilo_.try_emplace(nombre);
+                if (nuevo) it->second = f_.DeEstilo({}, "tblPr", "tblBorders", nombre);
+                propio = it->second;
+            }
         }
         return Valor(propio);
     }
@@ -470,16 +487,25 @@ private:
         return nullptr;
     }
 
+    // Read once per border element: cells share their style's and table's.
     ValorDeBorde Valor(pugi::xml_node n) const {
-        Border b(n, &doc_.Tema());
-        if (!b.Visible()) return {0, 0, wdColorAutomatic, false};
-        return {b.LineStyle(), b.LineWidth(), b.Color(), b.Shadow()};
+        auto [it, nuevo] = valores_.try_emplace(n.internal_object());
+        if (nuevo) {
+            Border b(n, &doc_.Tema());
+            it->second = b.Visible() ? ValorDeBorde{b.LineStyle(), b.LineWidth(), b.Color(), b.Shadow()}
+                                     : ValorDeBorde{0, 0, wdColorAutomatic, false};
+        }
+        return it->second;
     }
 
     Document& doc_;
     const ModeloDeTabla& m_;
     Formatos f_;
     Ocupacion ocupa_;
+    mutable const CeldaDeTabla* celdaDeCondiciones_ = nullptr;
+    mutable std::vector<std::string_view> condiciones_;
+    mutable std::map<std::string_view, pugi::xml_node> deEstilo_;  // by border name
+    mutable std::unordered_map<pugi::xml_node_struct*, ValorDeBorde> valores_;
 };
 }  // namespace
 

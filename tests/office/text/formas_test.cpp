@@ -7,6 +7,7 @@
 #include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/colores.hpp"
+#include "office/xml/elementos.hpp"
 #include "office/xml/formas.hpp"
 #include "support/errores.hpp"
 
@@ -261,6 +262,25 @@ TEST(Formas, InlineShapesOfEachKind) {
     EXPECT_EQ(app.Selection().Start(), 11);
     EXPECT_EQ(app.Selection().InlineShapes().Count(), 1);
     EXPECT_EQ(d.Range(0, 11).InlineShapes().Count(), 0);
+}
+
+// The drawings are gathered once per count of the main story: a count
+// that changes (hidden text shown, the document changed) moves them.
+TEST(Formas, DrawingsFollowTheStoryAsItIsCountedAnew) {
+    Application app;
+    auto& d = Abrir(app, "<w:p><w:r><w:rPr><w:vanish/></w:rPr><w:t>abc</w:t></w:r><w:r>" +
+                             EnLinea(kUriImagen, Imagen()) + "</w:r></w:p>");
+    app.ActiveWindow().View.ShowAll = false;
+    EXPECT_EQ(d.Range(0, 1).InlineShapes().Count(), 1);
+    app.ActiveWindow().View.ShowAll = true;
+    EXPECT_EQ(d.Range(0, 1).InlineShapes().Count(), 0);
+    EXPECT_EQ(d.Range(3, 4).InlineShapes().Count(), 1);
+    // A drawing added to the XML counts once the document is marked changed.
+    d.Cuerpo().prepend_copy(xml::HijoL(d.Cuerpo(), "p"));
+    d.MarcarCambiado();
+    EXPECT_EQ(d.InlineShapes().Count(), 2);
+    EXPECT_EQ(d.Range(3, 4).InlineShapes().Count(), 1);
+    EXPECT_EQ(d.Range(8, 9).InlineShapes().Count(), 1);
 }
 
 TEST(Formas, SmartArtShapesFromItsDrawingPart) {

@@ -150,6 +150,48 @@ TEST_P(Fuente, ResolvesThroughTheLayers) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Fuente, ::testing::ValuesIn(kCasosDeFuente));
 
+// Paragraphs of one style share what their styles give; each run's own
+// layers still decide for it alone, read in either order, and a Font read
+// before the document changes still answers afterwards.
+TEST(Fuente, RunsOfOneStyleKeepTheirOwnLayers) {
+    Application app;
+    const std::string pStyle = "<w:pStyle w:val=\"Ttulo1\"/>";
+    auto& d = app.Documents().Open("F.docx", prueba::DocumentoAMano(
+        Parrafo(pStyle, ConRun("", "a")) + Parrafo(pStyle, ConRun("<w:rStyle w:val=\"Enfasis\"/>", "b")) +
+            Parrafo(pStyle, ConRun("<w:rFonts w:ascii=\"Arial\"/><w:color w:val=\"00FF00\"/>", "c")) +
+            Parrafo(pStyle, ConRun("<w:rStyle w:val=\"Enfasis\"/><w:rFonts w:asciiTheme=\"minorHAnsi\"/>", "d")) +
+            Parrafo(pStyle + "<w:ind w:left=\"720\"/><w:jc w:val=\"left\"/>", ConRun("", "e")),
+        kEstilos, "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", kNumeracion, kTema));
+    struct Esperado {
+        const char* nombre;
+        long italica;
+        long color;  // 0: the style's theme colour
+        double sangria;
+        long alineacion;
+    };
+    const Esperado kEsperados[] = {{"Arial Black", 0, 0, 0, wdAlignParagraphCenter},
+                                   {"Arial Black", -1, Rgb(255, 0, 0), 0, wdAlignParagraphCenter},
+                                   {"Arial", 0, Rgb(0, 255, 0), 0, wdAlignParagraphCenter},
+                                   {"Cambria", -1, Rgb(255, 0, 0), 0, wdAlignParagraphCenter},
+                                   {"Arial Black", 0, 0, 36, wdAlignParagraphLeft}};
+    auto ps = d.Paragraphs();
+    auto tema = ps.Item(1).Range().Font().Color().Entero();
+    for (long i : {1, 2, 3, 4, 5, 4, 3, 2, 1, 5}) {
+        const auto& e = kEsperados[i - 1];
+        auto f = ps.Item(i).Range().Font();
+        EXPECT_EQ(f.Name().Texto(), e.nombre) << i;
+        EXPECT_EQ(f.Italic().Entero(), e.italica) << i;
+        EXPECT_EQ(f.Color().Entero(), e.color == 0 ? tema : e.color) << i;
+        auto pf = ps.Item(i).Format();
+        EXPECT_DOUBLE_EQ(N(pf.LeftIndent()), e.sangria) << i;
+        EXPECT_EQ(pf.Alignment().Entero(), e.alineacion) << i;
+    }
+    auto f = ps.Item(3).Range().Font();
+    d.MarcarCambiado();
+    EXPECT_EQ(f.Name().Texto(), "Arial");
+    EXPECT_EQ(f.Size().Real(), 14.0);
+}
+
 using LectorDeParrafo = Variant (ParagraphFormat::*)() const;
 const std::map<std::string, LectorDeParrafo> kParrafo = {
     {"LeftIndent", &ParagraphFormat::LeftIndent},
