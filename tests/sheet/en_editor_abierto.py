@@ -83,4 +83,10 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    codigo = main()
+    sys.stdout.flush()
+    sys.stderr.flush()
+    # Straight out: tearing the interpreter down with the remote bridge's
+    # threads still alive sometimes crashes the process after its work is
+    # done, and the caller would take that for a failure.
+    os._exit(codigo)
