@@ -268,6 +268,10 @@ Shape Shapes::Item(std::string_view nombre) const {
     FallaMiembroInexistente();
 }
 
+GroupShapes::GroupShapes(std::vector<Shape> formas) : formas_(std::move(formas)) {}
+
+long GroupShapes::Count() const { return static_cast<long>(formas_.size()); }
+
 const Shape& GroupShapes::Item(long i) const {
     if (i < 1 || i > Count()) FallaMiembroInexistente();
     return formas_[static_cast<std::size_t>(i - 1)];

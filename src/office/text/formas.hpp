@@ -116,8 +116,9 @@ class Shape;
 
 class GroupShapes {
 public:
-    explicit GroupShapes(std::vector<Shape> formas) : formas_(std::move(formas)) {}
-    long Count() const { return static_cast<long>(formas_.size()); }
+    // Out of line: Shape is complete only further down.
+    explicit GroupShapes(std::vector<Shape> formas);
+    long Count() const;
     const Shape& Item(long indice) const;  // 1-based; 5941 outside
     const Shape& operator()(long indice) const { return Item(indice); }
 
