@@ -97,6 +97,13 @@ inline void RegistraEscenarios() {
         docs[1106] = CincoTablas({{"Beto", "Cusco", "1 de marzo de 2009"},
                                   {"Álvaro", "Quito", "15-01-10"},
                                   {"Zoila", "Lima", "03/02/2011"}});
+        // Table 4 one column wider than the snapshots hold (7).
+        {
+            std::vector<std::string> ancha;
+            for (int c = 1; c <= 11; ++c) ancha.push_back("c" + std::to_string(c));
+            std::string cuerpo = "<w:p/>" + Tabla({{"t1"}}) + Tabla({{"t2"}}) + Tabla({{"t3"}}) + Tabla({ancha});
+            docs[1107] = tervoxa::prueba::DocumentoAMano(cuerpo);
+        }
         static std::vector<recursos::Recurso> tabla;
         for (auto& [id, bytes] : docs)
             tabla.push_back({id >= 1000 ? "ESCENARIOS" : "AUXILIARES", id,

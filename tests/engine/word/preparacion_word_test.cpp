@@ -336,7 +336,8 @@ TEST_F(HostWordTest, LasAccionesSobreElDocumento) {
 
 // A scenario the program does not carry: the opening stops before the
 // window is laid out (the host stays hidden, the month list unfilled), with
-// one logged failure.
+// one logged failure. A table wider than the snapshot stops the opening as
+// well, what was captured before kept.
 TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
     Nuevo(9);
     h->Responde(forms::vbOK);
@@ -345,6 +346,14 @@ TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
     EXPECT_FALSE(App().HayDocumentoActivo());
     EXPECT_EQ(tablas->gsMeses[0], "");
     EXPECT_NE(Bitacora().find("FrmMotordeReactivos"), std::string::npos) << Bitacora();
+
+    Nuevo(7);
+    h->Responde(forms::vbOK);
+    host->AbreEscenario(123, 1, "Ancha");
+    EXPECT_FALSE(App().Visible);
+    EXPECT_EQ(tablas->gsMeses[0], "");
+    EXPECT_EQ(tablas->TablaOriginal[10][1], "c10\r\a");
+    EXPECT_NE(Bitacora().find("Subíndice fuera del intervalo"), std::string::npos) << Bitacora();
 }
 
 // RestWord on a 1024 x 768 screen; items 6, 44 and 67 keep the scenario's
