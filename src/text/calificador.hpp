@@ -27,6 +27,7 @@
 #include "engine/calificador.hpp"
 #include "engine/motor.hpp"
 #include "office/text/modelo.hpp"
+#include "platform/files/files.hpp"
 
 namespace tervoxa::textocal {
 
@@ -43,6 +44,13 @@ inline constexpr std::string_view kNoEvaluable =
 inline constexpr std::string_view kNoEvaluableModelo = "No fue posible evaluar el ejercicio en este equipo. ";
 inline constexpr motor::TextosCalificador kTextos{kNoEvaluable, kNoEvaluableModelo,
                                                   "Miembro no disponible en el modelo de documento: "};
+
+// The building-blocks template item 71 works on: its folder is the path
+// layer's, whatever the user's profile folder is.
+inline constexpr std::string_view kPlantillaBloques = "Building Blocks.dotx";
+inline std::string RutaPlantillaBloques() {
+    return archivos::Rutas::CarpetaBloquesDeCreacion() + "\\" + std::string(kPlantillaBloques);
+}
 
 // A table's cell texts, addressed (column, row), 0..10 each; index 0 unused.
 using MatrizTabla = std::array<std::array<std::string, 11>, 11>;

@@ -8,7 +8,9 @@
 #include "core/archivos_programa.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/word/word.hpp"
+#include "office/text/bloques.hpp"
 #include "office/text/seleccion.hpp"
+#include "office/text/tablas.hpp"
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
@@ -102,6 +104,65 @@ void Item67(const Preparando& p) {
     p.app.ActiveDocument().Close(Variant(false));
 }
 
+// Item 71: the building-blocks template is opened and its entries counted;
+// the first entry named "DISCO" or filed under "TECNOLOGÍA" (in capitals)
+// goes, the template is saved and the word processor restarts without
+// documents (the scenario opens again afterwards). With no entry to delete
+// the template is closed, saved. No template where the path layer keeps it:
+// no entries, nothing to clean, and the item goes on.
+void Item71(const Preparando& p) {
+    GetOSDirs(p.ctx);
+    const std::string ruta = textocal::RutaPlantillaBloques();
+    if (!archivos::ExisteArchivo(ruta)) {
+        p.tablas.giNumBloques = 0;
+        return;
+    }
+    texto::Document& plantilla = p.app.Documents().Open(archivos::Mapea(ruta));
+    texto::BuildingBlockEntries entradas = plantilla.AttachedTemplate().BuildingBlockEntries();
+    const long n = entradas.Count();
+    p.tablas.giNumBloques = static_cast<std::int16_t>(n);
+    for (long i = 1; i <= n; ++i) {
+        texto::BuildingBlock e = entradas.Item(i);
+        if (UCase(e.Name()) != "DISCO" && UCase(e.Category().Name) != "TECNOLOGÍA") continue;
+        e.Delete();
+        --p.tablas.giNumBloques;
+        // Quitting saves the template's pending changes.
+        plantilla.Save();
+        p.host.ReiniciaWord();
+        return;
+    }
+    plantilla.Close(Variant(true));
+}
+
+// Items 114 and 123: table n's cell texts, row by row, into the matrix
+// (column, row); an index beyond the matrix fails with what was written
+// kept.
+void CapturaTabla(texto::Document& d, long n, textocal::MatrizTabla& m) {
+    const texto::Table t = d.Tables().Item(n);
+    const long filas = t.Rows().Count(), columnas = t.Columns().Count();
+    for (long r = 1; r <= filas; ++r) {
+        for (long c = 1; c <= columnas; ++c) {
+            if (r >= static_cast<long>(m.size()) || c >= static_cast<long>(m[0].size()))
+                throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo");
+            m[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
+                t.Rows().Item(r).Cells().Item(c).Range().Text();
+        }
+    }
+}
+
+// Table 5 as the scenario has it, then in the order the candidate is asked
+// for (by the dates of its third column, the heading row kept), then back
+// in the order of its first column.
+void Item114(const Preparando& p) {
+    texto::Document& d = p.app.ActiveDocument();
+    CapturaTabla(d, 5, p.tablas.TablaOriginal);
+    d.Tables().Item(5).Select();
+    d.Tables().Item(5).Sort(true, 3, texto::wdSortFieldDate);
+    CapturaTabla(d, 5, p.tablas.TablaOrdenada);
+    d.Tables().Item(5).Select();
+    d.Tables().Item(5).Sort(true, 1, texto::wdSortFieldAlphanumeric);
+}
+
 // The phrase removed wherever it occurs.
 void Item111(const Preparando& p) {
     texto::Find f = p.app.Selection().Find();
@@ -192,6 +253,8 @@ void Item118(const Preparando& p) {
 
 void Item119(const Preparando& p) { CreaSiFalta(p.ctx.gsMisDocumentos + "\\Cuentos tradicionales"); }
 
+void Item123(const Preparando& p) { CapturaTabla(p.app.ActiveDocument(), 4, p.tablas.TablaOriginal); }
+
 void Item129(const Preparando& p) { QuitaAutoCorreccion(p.app, "QW"); }
 
 void Item144(const Preparando& p) { RescribeTarea(p, "A4", "Carta"); }
@@ -206,8 +269,9 @@ constexpr std::array kTabla{
     PreparacionItem{20, Item20},   PreparacionItem{29, Item29},   PreparacionItem{44, Item44},
     PreparacionItem{50, Item50},   PreparacionItem{51, Item51},   PreparacionItem{56, Item56},
     PreparacionItem{63, Item63},   PreparacionItem{64, Item64},   PreparacionItem{67, Item67},
-    PreparacionItem{111, Item111, true}, PreparacionItem{115, Item115}, PreparacionItem{118, Item118},
-    PreparacionItem{119, Item119},
+    PreparacionItem{71, Item71},
+    PreparacionItem{111, Item111, true}, PreparacionItem{114, Item114, true}, PreparacionItem{115, Item115},
+    PreparacionItem{118, Item118}, PreparacionItem{119, Item119}, PreparacionItem{123, Item123},
     PreparacionItem{129, Item129}, PreparacionItem{144, Item144}, PreparacionItem{145, Item145},
 };
 

@@ -39,9 +39,21 @@ void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
 // ------------------------------------------------------------ starter ---
 void HostWord::AbreWord() {
     ArrancaHost("AbreWord");
-    // Pages and lines are asked of the item's editor as it runs at the time
-    // of the question; without one (grade-item), of a headless editor started
-    // by the first such question.
+    ConMaqueta();
+}
+
+void HostWord::ReiniciaWord() {
+    if (app_) app_->Quit();
+    app_ = std::make_unique<texto::Application>();
+    ConMaqueta();
+    TomaAjustes();
+    app_->Visible = true;
+}
+
+// Pages and lines are asked of the item's editor as it runs at the time of
+// the question; without one (grade-item), of a headless editor started by
+// the first such question.
+void HostWord::ConMaqueta() {
     if (texto::Application* a = goAplicacion())
         a->FabricaDeMaqueta = editor::FabricaDelEditor([this]() -> editor::SesionEditor* {
             auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
@@ -128,8 +140,7 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
         // reads them (the user of item 115).
         IniciaSesion();
         TomaAjustes();
-        texto::Application& a = App();
-        a.Documents().Open(archivos::Mapea(t.msRutaEscenario));
+        App().Documents().Open(archivos::Mapea(t.msRutaEscenario));
 
         if (motor_ != nullptr) {
             const auto [categoria, tema] = motor_->DetallesInciso(id, 1);
@@ -138,6 +149,8 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
             PreparaEntorno("", "");
         }
         Prepara(id, false);
+        // Item 71's preparation may have put a new instance in its place.
+        texto::Application& a = App();
 
         // The scenario active again. Its conversion to the current format
         // changes nothing in an OOXML file, and its name stays (word.hpp).

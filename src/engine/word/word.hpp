@@ -125,6 +125,11 @@ public:
     // as "RestWord"; the routine stops at the failing step.
     void RestWord(std::int16_t id);
 
+    // Item 71's restart: the instance quits and a new one, made by the
+    // preparation itself (none of AbreWord's waits), becomes goAplicacion,
+    // visible and without documents; the editor's settings read into it.
+    void ReiniciaWord();
+
     // goAplicacion; 91 when it is not set.
     texto::Application& Aplicacion() { return App(); }
     textocal::TablasForma& Tablas() { return *tablas_; }
@@ -134,6 +139,7 @@ public:
 
 private:
     std::int16_t RecursoDe(std::int16_t id, std::int16_t recurso) const;
+    void ConMaqueta();
     void Prepara(std::int16_t id, bool original);
 
     std::shared_ptr<textocal::TablasForma> tablas_;

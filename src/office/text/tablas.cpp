@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"
@@ -678,6 +681,129 @@ bool Table::Uniform() const {
         }
     }
     return true;
+}
+
+// ---------------------------------------------------------------- sorting rows
+namespace {
+
+// Letters in capitals without their accents, Ñ after N: the order of a
+// case-insensitive Spanish sort as plain bytes.
+std::string ClaveAlfanumerica(std::string_view texto) {
+    static const std::pair<std::string_view, std::string_view> kLetras[] = {
+        {"á", "A"}, {"é", "E"}, {"í", "I"}, {"ó", "O"}, {"ú", "U"}, {"ü", "U"},
+        {"Á", "A"}, {"É", "E"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"}, {"Ü", "U"},
+        {"ñ", "N\x7f"}, {"Ñ", "N\x7f"},
+    };
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        bool hecho = false;
+        for (const auto& [de, a] : kLetras) {
+            if (texto.substr(i, de.size()) == de) {
+                r += a;
+                i += de.size();
+                hecho = true;
+                break;
+            }
+        }
+        if (hecho) continue;
+        const char c = texto[i++];
+        r += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return r;
+}
+
+// The day a text names, as yyyymmdd: day, month and year in numbers
+// ("12/03/2010", "12-3-10", "12.03.2010") or with the month's Spanish name
+// ("12 de marzo de 2010", "12-mar-2010", "marzo 12, 2010", "marzo de 2010").
+std::optional<long> ClaveFecha(std::string_view texto) {
+    static constexpr std::string_view kMeses[] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
+                                                  "JUL", "AGO", "SEP", "OCT", "NOV", "DIC"};
+    const std::string t = ClaveAlfanumerica(texto);
+    std::vector<long> numeros;
+    std::vector<char> orden;  // 'n' number, 'm' month, in the text's order
+    long mes = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            long v = 0;
+            std::size_t n = 0;
+            for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && n < 5; ++i, ++n) v = v * 10 + (t[i] - '0');
+            numeros.push_back(v);
+            orden.push_back('n');
+        } else if (c >= 'A' && c <= 'Z') {
+            std::size_t j = i;
+            while (j < t.size() && t[j] >= 'A' && t[j] <= 'Z') ++j;
+            const std::string palabra = t.substr(i, j - i);
+            i = j;
+            if (palabra == "DE" || palabra == "DEL") continue;
+            const auto m = std::find(std::begin(kMeses), std::end(kMeses), std::string_view(palabra).substr(0, 3));
+            if (palabra.size() < 3 || m == std::end(kMeses) || mes != 0) return std::nullopt;
+            mes = static_cast<long>(m - std::begin(kMeses)) + 1;
+            orden.push_back('m');
+        } else if (c == '/' || c == '-' || c == '.' || c == ',' || c == ' ' || c == '\t') {
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    long dia = 1, anio = 0;
+    const std::string forma(orden.begin(), orden.end());
+    if (forma == "nnn") {
+        dia = numeros[0], mes = numeros[1], anio = numeros[2];
+    } else if (forma == "nmn") {
+        dia = numeros[0], anio = numeros[1];
+    } else if (forma == "mnn") {
+        dia = numeros[0], anio = numeros[1];
+    } else if (forma == "mn") {
+        anio = numeros[0];
+    } else {
+        return std::nullopt;
+    }
+    if (anio < 100) anio += anio < 30 ? 2000 : 1900;
+    if (mes < 1 || mes > 12 || dia < 1 || dia > 31) return std::nullopt;
+    return anio * 10000 + mes * 100 + dia;
+}
+
+}  // namespace
+
+void Table::Sort(bool excluirEncabezado, long columna, long tipo) {
+    m_->Validar();
+    if (columna < 1 || columna > m_->Columnas()) FallaMiembroInexistente();
+    const std::size_t desde = excluirEncabezado ? 1 : 0;
+    if (m_->filas.size() <= desde + 1) return;
+    struct Fila {
+        pugi::xml_node tr;
+        std::string texto;
+        std::optional<long> fecha;
+    };
+    std::vector<Fila> filas;
+    for (std::size_t f = desde; f < m_->filas.size(); ++f) {
+        const FilaDeTabla& fila = m_->filas[f];
+        Fila r{fila.tr, {}, {}};
+        for (std::size_t i = 0; i < fila.celdas.size(); ++i) {
+            if (fila.celdas[i].filasAbarca != 1) FallaMiembroInexistente();
+            if (fila.celdas[i].columna != columna) continue;
+            const std::string t = texto::Cell(*doc_, m_, f, i).Range().Text();
+            r.texto = t.substr(0, t.find_first_of("\r\a"));
+        }
+        if (tipo == wdSortFieldDate) r.fecha = ClaveFecha(r.texto);
+        r.texto = ClaveAlfanumerica(r.texto);
+        filas.push_back(std::move(r));
+    }
+    std::vector<pugi::xml_node> lugares;
+    for (const Fila& f : filas) lugares.push_back(f.tr);
+    std::stable_sort(filas.begin(), filas.end(), [tipo](const Fila& a, const Fila& b) {
+        if (tipo != wdSortFieldDate) return a.texto < b.texto;
+        if (a.fecha.has_value() != b.fecha.has_value()) return a.fecha.has_value();
+        return a.fecha && *a.fecha < *b.fecha;
+    });
+    // Each row moves to the place the row of its rank had; a mark keeps
+    // each place while rows move.
+    std::vector<pugi::xml_node> marcas;
+    for (pugi::xml_node tr : lugares) marcas.push_back(tr.parent().insert_child_before(pugi::node_pi, tr));
+    for (std::size_t i = 0; i < filas.size(); ++i) marcas[i].parent().insert_move_before(filas[i].tr, marcas[i]);
+    for (pugi::xml_node m : marcas) m.parent().remove_child(m);
+    doc_->MarcarCambiado();
 }
 
 // ---------------------------------------------------------------- Rows and Row

@@ -33,6 +33,8 @@ inline constexpr long wdPreferredWidthAuto = 1, wdPreferredWidthPercent = 2, wdP
 inline constexpr long wdBorderDiagonalDown = -7, wdBorderDiagonalUp = -8;
 // BackgroundPatternColor of what has no shading.
 inline constexpr long kSinSombreado = -1;
+// Table.Sort's key types (WdSortFieldType).
+inline constexpr long wdSortFieldAlphanumeric = 0, wdSortFieldDate = 2;
 
 struct CeldaDeTabla {
     pugi::xml_node tc;
@@ -229,6 +231,14 @@ public:
     std::string Style() const;     // the name of its table style, "" for none
     long NestingLevel() const;
     bool Uniform() const;  // every row has the same cells as the grid
+    // Orders the rows, ascending and stable, by the first paragraph of
+    // their cell in grid column `columna` (the first row stays on top when
+    // `excluirEncabezado`): wdSortFieldAlphanumeric ignores case and puts
+    // letters in Spanish order; wdSortFieldDate compares the days the texts
+    // name (day first), what names no day after them. Fails with 5941 for a
+    // column outside the grid or a vertically merged cell. The document
+    // changes: take the table again to read it.
+    void Sort(bool excluirEncabezado, long columna, long tipo);
     void Select() const { Range().Select(); }
     pugi::xml_node Xml() const { return m_->tbl; }
     const ModeloDeTabla& Modelo() const { return *m_; }

@@ -39,6 +39,12 @@ public:
     // character is the drive letter); both lie under the C drive's folder.
     static std::string CarpetaWindows() { return "C:\\WINDOWS"; }
     static std::string CarpetaSistema() { return "C:\\WINDOWS\\system32"; }
+    // The word processor's per-user data folder, as a Windows path under the
+    // C drive's folder: where it keeps the building-blocks template of the
+    // Spanish interface.
+    static std::string CarpetaBloquesDeCreacion() {
+        return "C:\\Datos de programa\\Microsoft\\Document Building Blocks\\3082";
+    }
 
 private:
     std::filesystem::path raiz_;

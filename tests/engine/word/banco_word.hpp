@@ -33,6 +33,47 @@ inline std::string Documento(const std::vector<std::string>& parrafos) {
 // each paragraph.
 inline std::string Texto(texto::Document& d) { return d.Content().Text(); }
 
+// A table of one text paragraph per cell, its rows as given.
+inline std::string Tabla(const std::vector<std::vector<std::string>>& filas) {
+    std::string t = "<w:tbl><w:tblGrid>";
+    for (std::size_t c = 0; c < filas.front().size(); ++c) t += "<w:gridCol w:w=\"2000\"/>";
+    t += "</w:tblGrid>";
+    for (const auto& fila : filas) {
+        t += "<w:tr>";
+        for (const auto& celda : fila) t += "<w:tc><w:p><w:r><w:t>" + celda + "</w:t></w:r></w:p></w:tc>";
+        t += "</w:tr>";
+    }
+    return t + "</w:tbl><w:p/>";
+}
+
+// Five tables, the fifth of people and days (heading row first) in the
+// order `fechas` gives.
+inline std::string CincoTablas(const std::vector<std::vector<std::string>>& fechas) {
+    std::string cuerpo = "<w:p><w:r><w:t>tablas</w:t></w:r></w:p>";
+    for (int i = 1; i <= 3; ++i) cuerpo += Tabla({{"t" + std::to_string(i)}});
+    cuerpo += Tabla({{"a", "b"}, {"c", "d"}});
+    std::vector<std::vector<std::string>> quinta{{"Nombre", "Ciudad", "Fecha"}};
+    quinta.insert(quinta.end(), fechas.begin(), fechas.end());
+    return tervoxa::prueba::DocumentoAMano(cuerpo + Tabla(quinta));
+}
+
+// The building-blocks template with these entries (name, category).
+inline std::string PlantillaDeBloques(const std::vector<std::pair<std::string, std::string>>& entradas) {
+    std::string partes;
+    for (const auto& [nombre, categoria] : entradas)
+        partes += "<w:docPart><w:docPartPr><w:name w:val=\"" + nombre + "\"/><w:category><w:name w:val=\"" +
+                  categoria + "\"/><w:gallery w:val=\"docParts\"/></w:category></w:docPartPr><w:docPartBody>"
+                  "<w:p><w:r><w:t>" + nombre + "</w:t></w:r></w:p></w:docPartBody></w:docPart>";
+    const std::string glosario =
+        "<w:glossaryDocument xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:docParts>" +
+        partes + "</w:docParts></w:glossaryDocument>";
+    return tervoxa::prueba::ConParte(
+        tervoxa::prueba::DocumentoAMano("<w:p><w:r><w:t>Bloques</w:t></w:r></w:p>", {},
+                                        "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"),
+        "/word/glossary/document.xml", glosario,
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/glossaryDocument", true);
+}
+
 // ESCENARIOS 1000 + item for items 1-99 ("escenario <id>"), 1101-1107
 // ("recurso <n>"), and the auxiliary documents ("auxiliar <n>").
 inline void RegistraEscenarios() {
@@ -49,6 +90,20 @@ inline void RegistraEscenarios() {
             "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo2\"><w:name w:val=\"heading 2\"/>"
             "<w:basedOn w:val=\"Normal\"/><w:pPr><w:ind w:left=\"283\"/></w:pPr>"
             "<w:rPr><w:b/><w:sz w:val=\"26\"/></w:rPr></w:style>");
+        // Table 5 out of order (5) and already in the order of its days (6).
+        docs[1105] = CincoTablas({{"Zoila", "Lima", "03/02/2011"},
+                                  {"Álvaro", "Quito", "15-01-10"},
+                                  {"Beto", "Cusco", "1 de marzo de 2009"}});
+        docs[1106] = CincoTablas({{"Beto", "Cusco", "1 de marzo de 2009"},
+                                  {"Álvaro", "Quito", "15-01-10"},
+                                  {"Zoila", "Lima", "03/02/2011"}});
+        // Table 4 one column wider than the snapshots hold (7).
+        {
+            std::vector<std::string> ancha;
+            for (int c = 1; c <= 11; ++c) ancha.push_back("c" + std::to_string(c));
+            std::string cuerpo = "<w:p/>" + Tabla({{"t1"}}) + Tabla({{"t2"}}) + Tabla({{"t3"}}) + Tabla({ancha});
+            docs[1107] = tervoxa::prueba::DocumentoAMano(cuerpo);
+        }
         static std::vector<recursos::Recurso> tabla;
         for (auto& [id, bytes] : docs)
             tabla.push_back({id >= 1000 ? "ESCENARIOS" : "AUXILIARES", id,

@@ -2,12 +2,15 @@
 // item gets (resource, name, folder, properties), every preparation of the
 // item table as one row (files, folders, model state and snapshots after
 // AbreEscenario), and the window RestWord asks for.
+#include <fstream>
 #include <functional>
 
 #include "core/archivos_programa.hpp"
 #include "core/registro/cqueryreg.hpp"
 #include "engine/programa.hpp"
 #include "engine/word/banco_word.hpp"
+#include "office/text/bloques.hpp"
+#include "office/text/tablas.hpp"
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
@@ -50,6 +53,37 @@ protected:
     }
     fs::path Documentos() const { return archivos::Mapea(ctx->gsMisDocumentos); }
     fs::path Personales() const { return archivos::Mapea(AppPath(*ctx) + "\\Personales"); }
+    // The building-blocks template where the path layer keeps it; none for
+    // no entries.
+    void PonPlantilla(const std::vector<std::pair<std::string, std::string>>& entradas) {
+        const fs::path ruta = archivos::Mapea(textocal::RutaPlantillaBloques());
+        fs::remove(ruta);
+        if (entradas.empty()) return;
+        fs::create_directories(ruta.parent_path());
+        std::ofstream(ruta, std::ios::binary) << PlantillaDeBloques(entradas);
+    }
+    std::vector<std::string> Bloques() {
+        texto::Application a;
+        texto::BuildingBlockEntries e =
+            a.Documents().Open(archivos::Mapea(textocal::RutaPlantillaBloques())).AttachedTemplate().BuildingBlockEntries();
+        std::vector<std::string> r;
+        for (long i = 1; i <= e.Count(); ++i) r.push_back(e.Item(i).Name());
+        return r;
+    }
+    // A column of a table matrix, rows 1 to 4, end-of-cell marks left out.
+    static std::vector<std::string> Columna(const textocal::MatrizTabla& m, std::size_t c) {
+        std::vector<std::string> r;
+        for (std::size_t f = 1; f <= 4; ++f) r.push_back(Replace(m[c][f], "\r\a", ""));
+        return r;
+    }
+    // Column 1 of the active document's table 5.
+    std::vector<std::string> PrimeraColumnaDeLaQuinta() {
+        texto::Table t = App().ActiveDocument().Tables().Item(5);
+        std::vector<std::string> r;
+        for (long f = 1; f <= t.Rows().Count(); ++f) r.push_back(Replace(t.Cell(f, 1).Range().Text(), "\r\a", ""));
+        return r;
+    }
+    texto::Application* instanciaPrevia = nullptr;
     texto::Application& App() { return host->Aplicacion(); }
 
     std::shared_ptr<textocal::TablasForma> tablas = std::make_shared<textocal::TablasForma>();
@@ -182,6 +216,77 @@ TEST_F(HostWordTest, CadaPreparacionDejaLoSuyo) {
                  "HKEY_CURRENT_USER\\Software\\Policies\\Microsoft\\Office\\Common\\UserInfo"));
              EXPECT_EQ(motor->INST().Text, "Escriba el nombre de Xavelia en una hoja A4.");
          }},
+        {"71: the first entry named disco (any case) goes, the second match stays; a new instance opens the "
+         "scenario, unconverted",
+         71,
+         [&] {
+             PonPlantilla({{"Portada", "General"}, {"disco", "Música"}, {"Otro", "TECNOLOGÍA"}});
+             instanciaPrevia = &App();
+         },
+         [&] {
+             EXPECT_EQ(tablas->giNumBloques, 2);
+             EXPECT_EQ(Bloques(), (std::vector<std::string>{"Portada", "Otro"}));
+             EXPECT_NE(&App(), instanciaPrevia);
+             EXPECT_TRUE(App().Visible);
+             ASSERT_EQ(App().Documents().Count(), 1);
+             EXPECT_EQ(App().ActiveDocument().Name(), "EC07Q01.doc");
+             EXPECT_EQ(Texto(App().ActiveDocument()), "escenario 71\r");
+         }},
+        {"71 with no entry to clean: counted, the template closed, the same instance", 71,
+         [&] {
+             PonPlantilla({{"Portada", "General"}, {"Discos", "Música"}});
+             instanciaPrevia = &App();
+         },
+         [&] {
+             EXPECT_EQ(tablas->giNumBloques, 2);
+             EXPECT_EQ(Bloques(), (std::vector<std::string>{"Portada", "Discos"}));
+             EXPECT_EQ(&App(), instanciaPrevia);
+             ASSERT_EQ(App().Documents().Count(), 1);
+             EXPECT_EQ(App().ActiveDocument().Name(), "EC07Q01.doc");
+         }},
+        {"71 without the template: no entries, the item still opens", 71,
+         [&] {
+             PonPlantilla({});
+             tablas->giNumBloques = 5;
+         },
+         [&] {
+             EXPECT_EQ(tablas->giNumBloques, 0);
+             EXPECT_TRUE(App().Visible);
+             EXPECT_EQ(App().ActiveDocument().Name(), "EC07Q01.doc");
+         }},
+        {"114: table 5 before, by its days, then back in the order of its first column", 114,
+         [&] { motor->Recurso() = 5; },
+         [&] {
+             const auto& t = *tablas;
+             EXPECT_EQ(Columna(t.TablaOriginal, 1), (std::vector<std::string>{"Nombre", "Zoila", "Álvaro", "Beto"}));
+             EXPECT_EQ(Columna(t.TablaOriginal, 3),
+                       (std::vector<std::string>{"Fecha", "03/02/2011", "15-01-10", "1 de marzo de 2009"}));
+             EXPECT_EQ(t.TablaOriginal[2][2], "Lima\r\a");
+             EXPECT_EQ(Columna(t.TablaOrdenada, 1), (std::vector<std::string>{"Nombre", "Beto", "Álvaro", "Zoila"}));
+             EXPECT_EQ(Columna(t.TablaOrdenada, 2), (std::vector<std::string>{"Ciudad", "Cusco", "Quito", "Lima"}));
+             EXPECT_EQ(PrimeraColumnaDeLaQuinta(), (std::vector<std::string>{"Nombre", "Álvaro", "Beto", "Zoila"}));
+         }},
+        {"114 on a table already in the order of its days: both snapshots equal", 114,
+         [&] { motor->Recurso() = 6; },
+         [&] {
+             EXPECT_EQ(tablas->TablaOriginal, tablas->TablaOrdenada);
+             EXPECT_EQ(Columna(tablas->TablaOrdenada, 1),
+                       (std::vector<std::string>{"Nombre", "Beto", "Álvaro", "Zoila"}));
+         }},
+        {"123: table 4 as it is, the document unchanged", 123,
+         [&] {
+             motor->Recurso() = 5;
+             tablas->TablaOriginal = {};
+         },
+         [&] {
+             EXPECT_EQ(tablas->TablaOriginal[1][1], "a\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[2][1], "b\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[1][2], "c\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[2][2], "d\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[3][1], "");
+             EXPECT_EQ(tablas->TablaOriginal[1][3], "");
+             EXPECT_EQ(PrimeraColumnaDeLaQuinta(), (std::vector<std::string>{"Nombre", "Zoila", "Álvaro", "Beto"}));
+         }},
         {"119: the stories folder", 119, {},
          [&] { EXPECT_TRUE(fs::is_directory(Documentos() / "Cuentos tradicionales")); }},
         {"144: the paper size of the task", 144, {},
@@ -231,7 +336,8 @@ TEST_F(HostWordTest, LasAccionesSobreElDocumento) {
 
 // A scenario the program does not carry: the opening stops before the
 // window is laid out (the host stays hidden, the month list unfilled), with
-// one logged failure.
+// one logged failure. A table wider than the snapshot stops the opening as
+// well, what was captured before kept.
 TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
     Nuevo(9);
     h->Responde(forms::vbOK);
@@ -240,6 +346,14 @@ TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
     EXPECT_FALSE(App().HayDocumentoActivo());
     EXPECT_EQ(tablas->gsMeses[0], "");
     EXPECT_NE(Bitacora().find("FrmMotordeReactivos"), std::string::npos) << Bitacora();
+
+    Nuevo(7);
+    h->Responde(forms::vbOK);
+    host->AbreEscenario(123, 1, "Ancha");
+    EXPECT_FALSE(App().Visible);
+    EXPECT_EQ(tablas->gsMeses[0], "");
+    EXPECT_EQ(tablas->TablaOriginal[10][1], "c10\r\a");
+    EXPECT_NE(Bitacora().find("Subíndice fuera del intervalo"), std::string::npos) << Bitacora();
 }
 
 // RestWord on a 1024 x 768 screen; items 6, 44 and 67 keep the scenario's

@@ -1,7 +1,10 @@
 // Tables: merged cells and counts, cell ranges, widths and heights, shading
 // from cell, table and style, borders resolved from style, table and cell
-// edges, nested tables, the selection in a table, damaged grids.
+// edges, nested tables, the selection in a table, damaged grids, sorting
+// rows by a column.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "documento_de_prueba.hpp"
 #include "office/text/falla.hpp"
@@ -299,6 +302,58 @@ TEST(Tablas, DamagedGridsFailWithADescription) {
         EXPECT_EQ(NumeroDeError([&] { t.Borders(); }), err::DefinidoPorAplicacion);
         EXPECT_EQ(NumeroDeError([&] { t.Cell(1, 1); }), err::DefinidoPorAplicacion);
     }
+}
+
+// Rows sorted by one column: the heading kept, ties and texts that name no
+// day keep their order, days read in the ways people write them, letters
+// in Spanish order whatever their case; each row moves whole.
+TEST(Tablas, SortOrdersRowsByOneColumn) {
+    struct Caso {
+        const char* que;
+        std::vector<std::string> claves;  // column 2 of rows 2.. (row 1 is the heading)
+        long tipo;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {"days in numbers and words, day first", {"15/01/2010", "1 de marzo de 2009", "3-2-11", "marzo de 2009"},
+         wdSortFieldDate, {"1 de marzo de 2009", "marzo de 2009", "15/01/2010", "3-2-11"}},
+        {"what names no day goes last, in its order", {"pendiente", "02.01.2020", "sin fecha", "01.01.2020"},
+         wdSortFieldDate, {"01.01.2020", "02.01.2020", "pendiente", "sin fecha"}},
+        {"the same day keeps its order", {"10 de octubre de 2010", "10/10/2010", "9/10/2010"}, wdSortFieldDate,
+         {"9/10/2010", "10 de octubre de 2010", "10/10/2010"}},
+        {"letters: accents with their letter, ñ after n, case ignored", {"oso", "Ñu", "árbol", "nube", "Beta", "alfa"},
+         wdSortFieldAlphanumeric, {"alfa", "árbol", "Beta", "nube", "Ñu", "oso"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::string filas = Tr(Tc("N") + Tc("Clave"));
+        for (std::size_t i = 0; i < c.claves.size(); ++i) filas += Tr(Tc(std::to_string(i)) + Tc(c.claves[i]));
+        Application app;
+        Document& d = Abrir(app, prueba::P("x") + Tbl(filas) + prueba::P("y"));
+        d.Tables().Item(1).Sort(true, 2, c.tipo);
+        Table t = d.Tables().Item(1);
+        ASSERT_EQ(t.Rows().Count(), static_cast<long>(c.claves.size()) + 1);
+        EXPECT_EQ(t.Cell(1, 2).Range().Text(), "Clave\r\a");
+        for (std::size_t i = 0; i < c.esperado.size(); ++i) {
+            const long f = static_cast<long>(i) + 2;
+            EXPECT_EQ(t.Cell(f, 2).Range().Text(), c.esperado[i] + "\r\a");
+            // The row's first cell came with it.
+            const auto origen = std::find(c.claves.begin(), c.claves.end(), c.esperado[i]) - c.claves.begin();
+            EXPECT_EQ(t.Cell(f, 1).Range().Text(), std::to_string(origen) + "\r\a");
+        }
+        EXPECT_FALSE(d.Saved());
+        EXPECT_EQ(d.Content().Text().substr(0, 2), "x\r");
+    }
+
+    // Without a heading the first row sorts too; a vertical merge or a
+    // column outside the grid is refused.
+    Application app;
+    Document& d = Abrir(app, Tbl(Tr(Tc("b") + Tc("1")) + Tr(Tc("a") + Tc("2"))) + prueba::P("") +
+                                 Tbl(Tr(Tc("b", "<w:vMerge w:val=\"restart\"/>") + Tc("1")) +
+                                     Tr(Tc("", "<w:vMerge/>") + Tc("2"))));
+    d.Tables().Item(1).Sort(false, 1, wdSortFieldAlphanumeric);
+    EXPECT_EQ(d.Tables().Item(1).Cell(1, 2).Range().Text(), "2\r\a");
+    EXPECT_EQ(NumeroDeError([&] { d.Tables().Item(1).Sort(false, 3, wdSortFieldAlphanumeric); }), 5941);
+    EXPECT_EQ(NumeroDeError([&] { d.Tables().Item(2).Sort(false, 2, wdSortFieldAlphanumeric); }), 5941);
 }
 
 }  // namespace
