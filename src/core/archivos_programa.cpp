@@ -84,6 +84,13 @@ std::optional<int> EscenarioDe(const ReglaEscenarios& regla, std::int16_t id, st
     return regla.base + id;
 }
 
+bool LlevaEscenario(const ReglaEscenarios& regla, std::int16_t id, std::int16_t recurso, std::string_view archivo) {
+    const std::optional<int> numero = EscenarioDe(regla, id, recurso, archivo);
+    if (!numero) return true;
+    const auto elegido = EligeRecurso(*numero);
+    return !elegido || recursos::Busca(elegido->tipo, elegido->id).has_value();
+}
+
 void GeneraRecursos(Contexto& ctx, std::int16_t numero, std::string_view ruta) {
     ctx.gsProcedimiento = "GeneraRecursos";
     Protege(ctx, kModulo, false, [&] {

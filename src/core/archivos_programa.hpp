@@ -29,6 +29,12 @@ std::optional<RecursoElegido> EligeRecurso(int numero);
 std::optional<int> EscenarioDe(const ReglaEscenarios& regla, std::int16_t id, std::int16_t recurso = 0,
                                std::string_view archivo = {});
 
+// False when the rule gives item `id` a scenario resource the program does
+// not carry (an item that cannot be worked on); true otherwise, also when
+// the rule gives the item no scenario at all.
+bool LlevaEscenario(const ReglaEscenarios& regla, std::int16_t id, std::int16_t recurso = 0,
+                    std::string_view archivo = {});
+
 // Writes the resource that `numero` chooses to `ruta` unless a file exists
 // there (an existing file is left as it is). A resource the program does not
 // carry (or a number outside the ranges) is recorded without a box and no

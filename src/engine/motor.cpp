@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "core/cortina.hpp"
 #include "core/historial.hpp"
@@ -66,6 +67,14 @@ std::string Rellena(long n, std::size_t ancho) {
 }
 
 std::int16_t Campo16(db::Recordset& rs, std::string_view nombre) { return CInt(rs.Fields(nombre).Value()); }
+
+// The item's scenario selector (Preg.Recurso) where the program's items carry
+// one; 0 otherwise and for an empty field.
+std::int16_t SelectorDe(db::Recordset& rs, bool conRecurso) {
+    if (!conRecurso) return 0;
+    const Variant r = rs.Fields("Recurso").Value();
+    return r.EsNulo() ? std::int16_t{0} : CInt(r);
+}
 
 // The first of the entries that take part in the draw with this category
 // (blanks around the name do not count); none when no such entry.
@@ -265,11 +274,7 @@ void FrmMotordeReactivos::CargaActual(db::Recordset& rs) {
     miIdActual = Campo16(rs, "ID");
     miIncisosActual = Campo16(rs, "Incisos");
     msArchivoActual = CStr(rs.Fields("Archivo").Value());
-    miRecursoActual = 0;
-    if (servicios_->flujo.conRecurso) {
-        const Variant recurso = rs.Fields("Recurso").Value();
-        if (!recurso.EsNulo()) miRecursoActual = CInt(recurso);
-    }
+    miRecursoActual = SelectorDe(rs, servicios_->flujo.conRecurso);
     Ctl("INST").Text = CStr(rs.Fields("QUEST").Value());
     Inst_SelChange();
 }
@@ -438,7 +443,8 @@ void FrmMotordeReactivos::DaClavesNuevas(db::Connection& cn) {
 }
 
 // In key order, an item whose category still has quota is drawn and numbered
-// 1, 2, ...; the items the program keeps out of every draw are passed over.
+// 1, 2, ...; the items the program keeps out of every draw, and those whose
+// scenario document it does not carry, are passed over.
 void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
     db::Recordset rs;
     rs.Open("SELECT Preg.* FROM Preg ORDER BY Preg.[NO];", cn, db::adOpenDynamic, db::adLockOptimistic);
@@ -446,7 +452,7 @@ void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
     while (!rs.Eof()) {
         const Variant categoria = rs.Fields("categoria").Value();
         CuotaCategoria* q = categoria.EsNulo() ? nullptr : CuotaSorteada(maCuotas, Trim(CStr(categoria)));
-        if (q != nullptr && q->usados < q->Apariciones && !servicios_->flujo.FueraDelSorteo(Campo16(rs, "ID"))) {
+        if (q != nullptr && q->usados < q->Apariciones && Sorteable(rs)) {
             ++q->usados;
             rs.Fields("ini") = Variant(1);
             rs.Fields("No") = Variant(static_cast<int>(n));
@@ -456,6 +462,14 @@ void FrmMotordeReactivos::EligeReactivos(db::Connection& cn) {
         rs.MoveNext();
     }
     rs.Close();
+}
+
+bool FrmMotordeReactivos::Sorteable(db::Recordset& rs) const {
+    const std::int16_t id = Campo16(rs, "ID");
+    const ReglasFlujo& f = servicios_->flujo;
+    if (f.FueraDelSorteo(id)) return false;
+    return !f.soloConEscenario ||
+           LlevaEscenario(ctx_.escenarios, id, SelectorDe(rs, f.conRecurso), CStr(rs.Fields("Archivo").Value()));
 }
 
 void FrmMotordeReactivos::CargaPrimero() {

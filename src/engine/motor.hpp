@@ -109,6 +109,9 @@ struct AjustesHost {
 struct ReglasFlujo {
     // Items the draw never takes, whatever their category's quota.
     std::vector<std::int16_t> fueraDelSorteo;
+    // The draw passes over an item whose scenario document the program does
+    // not carry among its resources (the item could not be worked on).
+    bool soloConEscenario = false;
     // The item on screen carries its scenario selector (Preg.Recurso), which
     // the host's scenario preparation reads (MotorReactivos::Recurso).
     bool conRecurso = false;
@@ -379,6 +382,8 @@ private:
     void SorteaPrueba();
     void DaClavesNuevas(db::Connection& cn);
     void EligeReactivos(db::Connection& cn);
+    // Whether the draw may take the item the recordset is on.
+    bool Sorteable(db::Recordset& rs) const;
     void CargaPrimero();
     void AbrePrimerHost();
     void Presenta();

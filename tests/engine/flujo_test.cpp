@@ -6,12 +6,23 @@
 #include "engine/powerpoint/diapolen.hpp"
 #include "engine/programa.hpp"
 #include "engine/word/textalen.hpp"
+#include "platform/resources/resources.hpp"
 #include "runtime/ansi.hpp"
 
 using namespace prueba;
 using motor::FrmMotordeReactivos;
 
 namespace {
+
+// The program carries the scenario document of these items (ESCENARIOS
+// 1000 + id, the rule of the tests' programs).
+void LlevaEscenarios(std::initializer_list<int> ids) {
+    static const unsigned char kDocumento[] = {'P', 'K'};
+    for (int id : ids) {
+        const recursos::Recurso r{"ESCENARIOS", 1000 + id, kDocumento, sizeof kDocumento};
+        recursos::Registra(&r, 1);
+    }
+}
 
 class Flujo : public Banco {
 protected:
@@ -527,6 +538,31 @@ TEST_F(Flujo, ClickingTheTaskTextStepsItsFontSize) {
     EXPECT_EQ(ctx->gsProcedimiento, "Inst_Click");
 }
 
+// An item whose scenario document the program does not carry cannot be
+// worked on: where the program's rules say so, the draw passes it over and
+// fills its place with the next item of the category; the test's length
+// still counts the quota. Without the rule (and for the three programs'
+// carried scenarios) every item with quota is drawn.
+TEST_F(Flujo, ElSorteoPasaPorAltoLosReactivosSinEscenario) {
+    LlevaEscenarios({81, 83});
+    const std::vector<Item> items = {{81, "A", 1}, {82, "A", 1}, {83, "A", 1}, {84, "B", 1}};
+    for (const auto& [solo, esperado] : {std::pair{true, std::vector<int>{81, 83}}, {false, {81, 82, 83, 84}}}) {
+        SCOPED_TRACE(solo ? "sólo con escenario" : "sin la regla");
+        TearDown();
+        SetUp();
+        Prepara({{"A", 3}, {"B", 1}}, items);
+        servicios->flujo.soloConEscenario = solo;
+        formas->Despacha([&] { ctx->MuestraMotor(); });
+        std::vector<int> orden = Orden();
+        std::sort(orden.begin(), orden.end());
+        EXPECT_EQ(orden, esperado);
+        EXPECT_EQ(ctx->giNumReactivos, 4);
+        EXPECT_NE(std::find(esperado.begin(), esperado.end(), Motor().miIdActual), esperado.end());
+    }
+    for (const motor::Programa& p : {motor::word::Textalen(), motor::powerpoint::Diapolen()})
+        EXPECT_TRUE(p.flujo.soloConEscenario) << p.host.sEjecutable;
+}
+
 // ------------------------------------------------ the programs' rules ---
 // Each program's descriptor gives its flow's own rules: what the draw passes
 // over, whether the item carries its scenario selector, when the wait
@@ -557,6 +593,7 @@ TEST_F(Flujo, CadaProgramaSigueLasReglasDeSuDescriptor) {
         TearDown();
         SetUp();
         diario.clear();
+        LlevaEscenarios({67, 3, 5});
         Prepara({{"A", 2}, {"B", 1}}, {{67, "A", 1, "EC07Q67", 4}, {3, "A", 1, "EC07Q03", 4}, {5, "B", 1, "EC07Q05", 4}});
         servicios->flujo = c.flujo;
         std::vector<bool> cortinas;

@@ -64,7 +64,7 @@ const Programa& Hojalen() {
                             .rangos = {{1, 50, std::string(hojacal::kNombreCalificador1)},
                                        {51, 100, std::string(hojacal::kNombreCalificador2)},
                                        {101, 150, ""}},
-                            .flujo = {},
+                            .flujo = {.fueraDelSorteo = {}, .soloConEscenario = true},
                             .ajustes = Ajustes(),
                             .disposicion = {},
                             .piezas = Piezas,

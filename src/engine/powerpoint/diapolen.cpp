@@ -86,6 +86,7 @@ const Programa& Diapolen() {
                             .rangos = {{1, 50, std::string(kNombreCalificador1)},
                                        {51, 100, std::string(kNombreCalificador2)}},
                             .flujo = {.fueraDelSorteo = {},
+                                      .soloConEscenario = true,
                                       .conRecurso = false,
                                       .cortinaFueraAlCargar = false,
                                       .cortinaFueraAlSortear = false,

@@ -71,6 +71,7 @@ const Programa& Textalen() {
                    {51, 100, std::string(textocal::kNombreCalificador2)},
                    {101, 150, std::string(textocal::kNombreCalificador3)}},
         .flujo = {.fueraDelSorteo = {67},
+                  .soloConEscenario = true,
                   .conRecurso = true,
                   .cortinaFueraAlCargar = false,
                   .cortinaFueraAlSortear = true,

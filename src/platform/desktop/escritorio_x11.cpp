@@ -17,8 +17,10 @@
 #include <xcb/xcb_icccm.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace tervoxa::escritorio {
 
@@ -214,6 +216,18 @@ public:
     }
 
     void Coloca(Ventana v, const Rectangulo& r) override {
+        // The window manager keeps a maximized window on the whole screen
+        // whatever it is asked: the window is restored first (the editor may
+        // open its window maximized).
+        if (Maximizada(v)) {
+            xcb_ewmh_request_change_wm_state(&ewmh_, 0, v, XCB_EWMH_WM_STATE_REMOVE,
+                                             ewmh_._NET_WM_STATE_MAXIMIZED_VERT, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ,
+                                             XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+            Sincroniza();
+            // The frame of a restored window differs from a maximized one's:
+            // it is measured once the window manager has restored it.
+            for (int i = 0; i < 50 && Maximizada(v); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         auto m = Marco(v);
         int ancho = std::max(1, r.ancho - static_cast<int>(m.left + m.right));
         int alto = std::max(1, r.alto - static_cast<int>(m.top + m.bottom));
@@ -293,6 +307,18 @@ public:
     }
 
 private:
+    bool Maximizada(xcb_window_t v) {
+        if (!ewmhOk_) return false;
+        xcb_ewmh_get_atoms_reply_t est;
+        if (!xcb_ewmh_get_wm_state_reply(&ewmh_, xcb_ewmh_get_wm_state(&ewmh_, v), &est, nullptr)) return false;
+        bool maximizada = false;
+        for (std::uint32_t i = 0; i < est.atoms_len; ++i)
+            maximizada = maximizada || est.atoms[i] == ewmh_._NET_WM_STATE_MAXIMIZED_VERT ||
+                         est.atoms[i] == ewmh_._NET_WM_STATE_MAXIMIZED_HORZ;
+        xcb_ewmh_get_atoms_reply_wipe(&est);
+        return maximizada;
+    }
+
     xcb_atom_t Atomo(const char* nombre) {
         Respuesta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
             c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(nombre)), nombre), nullptr));

@@ -136,6 +136,36 @@ TEST_F(EscritorioX11Test, ElMarcoQuedaDondeSePideConCualquierGravedad) {
     }
 }
 
+// A maximized window (the editor may open its window so) is restored and
+// placed where asked: the window manager would keep it on the whole screen.
+TEST_F(EscritorioX11Test, UnaVentanaMaximizadaTambienSeColoca) {
+    auto& p = *pantalla;
+    auto& ew = p.Ewmh();
+    const xcb_window_t w = p.CreaVentana("libreoffice-impress", "Presentación1", 4244);
+    ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(w); }));
+    const auto maximizada = [&] {
+        xcb_ewmh_get_atoms_reply_t est;
+        if (!xcb_ewmh_get_wm_state_reply(&ew, xcb_ewmh_get_wm_state(&ew, w), &est, nullptr)) return false;
+        const bool m = Tiene(std::vector<xcb_atom_t>(est.atoms, est.atoms + est.atoms_len),
+                             ew._NET_WM_STATE_MAXIMIZED_HORZ);
+        xcb_ewmh_get_atoms_reply_wipe(&est);
+        return m;
+    };
+    xcb_ewmh_request_change_wm_state(&ew, 0, w, XCB_EWMH_WM_STATE_ADD, ew._NET_WM_STATE_MAXIMIZED_VERT,
+                                     ew._NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    xcb_flush(p.Conexion());
+    ASSERT_TRUE(EsperaQue(maximizada));
+
+    const Rectangulo r{0, 0, 784, 648};
+    escritorio->Coloca(w, r);
+    EXPECT_TRUE(EsperaQue([&] { return escritorio->Posicion(w) == r; }))
+        << escritorio->Posicion(w)->x << "," << escritorio->Posicion(w)->y << " " << escritorio->Posicion(w)->ancho
+        << "x" << escritorio->Posicion(w)->alto;
+    EXPECT_FALSE(maximizada());
+    xcb_destroy_window(p.Conexion(), w);
+    xcb_flush(p.Conexion());
+}
+
 TEST_F(EscritorioX11Test, LaBarraSeOcultaYSeMuestra) {
     auto& p = *pantalla;
     const xcb_window_t b = p.CreaVentana("panel", "Barra", 0, /*barra=*/true);
