@@ -1,0 +1,47 @@
+// The session's requests about the window of a presentation (puente_editor.py,
+// "vista_presentacion" and "orden_presentacion").
+#include "office/editor/json.hpp"
+#include "office/editor/sesion.hpp"
+#include "runtime/error.hpp"
+
+namespace tervoxa::editor {
+
+namespace {
+bool Tiene(const Json& objeto, std::string_view clave) {
+    for (const auto& [nombre, valor] : objeto.Miembros())
+        if (nombre == clave) return !valor.EsNulo();
+    return false;
+}
+}  // namespace
+
+std::optional<VistaDePresentacion> SesionEditor::VistaPresentacion() {
+    Json p = Json::Objeto();
+    p.Pon("op", "vista_presentacion");
+    Json r;
+    try {
+        r = Llama(p, op_.esperaLlamada);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
+        throw;
+    }
+    VistaDePresentacion v;
+    if (Tiene(r, "ViewType")) v.vista = static_cast<long>(r["ViewType"].Numero());
+    if (Tiene(r, "ActivePaneViewType")) v.panel = static_cast<long>(r["ActivePaneViewType"].Numero());
+    if (Tiene(r, "DisplayComments")) v.comentarios = r["DisplayComments"].Logico();
+    return v;
+}
+
+void SesionEditor::OrdenPresentacion(std::string_view comando) {
+    Json p = Json::Objeto();
+    p.Pon("op", "orden_presentacion");
+    p.Pon("comando", std::string(comando));
+    try {
+        Llama(p, op_.esperaLlamada);
+    } catch (const ErrorDeEjecucion& e) {
+        if (e.Numero() == err::LlamadaNoValida)
+            throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "No hay una presentación a la vista");
+        throw;
+    }
+}
+
+}  // namespace tervoxa::editor
