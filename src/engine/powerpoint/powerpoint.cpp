@@ -85,9 +85,22 @@ void ModeloDiapositivas::Activa(diapo::Presentation& p) {
     if (AplicacionDiapositivas* a = AplicacionDiapositivas::De(p)) a->Activate(p);
 }
 
+// The editor's window as the presentation window numbers it, in one request
+// (each apart would be a round trip to the editor). A state the editor does
+// not have, or a value that does not convert, leaves the model's as it was.
 void ModeloDiapositivas::TomaAjustes(AplicacionDiapositivas& a, SesionDocumentos& s) {
-    for (const char* nombre : {"ViewType", "ActivePaneViewType", "DisplayComments"})
-        if (const auto v = s.LeeAjuste(nombre)) PonAjusteDiapositivas(a, nombre, CStr(*v));
+    static const std::vector<std::string> nombres{"ViewType", "ActivePaneViewType", "DisplayComments"};
+    const std::vector<std::optional<Variant>> v = s.LeeAjustes(nombres);
+    const auto pon = [&](std::size_t i, auto&& asigna) {
+        if (i >= v.size() || !v[i]) return;
+        try {
+            asigna(*v[i]);
+        } catch (const ErrorDeEjecucion&) {
+        }
+    };
+    pon(0, [&](const Variant& x) { a.ViewType = CLng(x); });
+    pon(1, [&](const Variant& x) { a.ActivePaneViewType = CLng(x); });
+    pon(2, [&](const Variant& x) { a.DisplayComments = CBool(x) ? -1 : 0; });
 }
 
 bool PonAjusteDiapositivas(AplicacionDiapositivas& a, std::string_view nombre, const std::string& valor) {
