@@ -6,6 +6,7 @@
 
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
+#include "core/registro/cqueryreg.hpp"
 #include "engine/powerpoint/preparacion.hpp"
 #include "platform/files/files.hpp"
 #include "platform/registry/registry.hpp"
@@ -186,10 +187,41 @@ void HostPowerPoint::AbreEscenario(std::int16_t id, std::int16_t incisos, const 
         // The editor opens exactly what the preparation left: stored first.
         if (a.Activa() != nullptr) a.ActivePresentation().Save();
         IniciaSesion();
+        SiembraEditor();
         PonVisible();
         TomaAjustes();
         ColocaEnSuArea();
     });
+}
+
+// Every start and restart of an item has an editor with a new profile: the
+// user CambiaLlaves wrote for the office programs and our templates folder go
+// into it. Failures leave the editor's defaults.
+void HostPowerPoint::SiembraEditor() {
+    SesionDocumentos* s = Sesion();
+    if (s == nullptr) return;
+    std::string nombre, iniciales;
+    {
+        cQueryReg reg(ctx_.Reg());
+        nombre = reg.GetRegString(std::string(kClaveUsuario), "UserName");
+        iniciales = reg.GetRegString(std::string(kClaveUsuario), "UserInitials");
+    }
+    auto* lo = dynamic_cast<SesionLibreOffice*>(s);
+    try {
+        if (!nombre.empty()) s->PonAjuste("UserName", Variant(nombre));
+        if (!iniciales.empty() && !s->PonAjuste("UserInitials", Variant(iniciales)) && lo != nullptr)
+            lo->Editor().PonAjusteTexto("UserInitials", Variant(iniciales));
+        if (lo != nullptr) {
+            std::filesystem::create_directories(CarpetaPlantillas());
+            lo->Editor().CarpetaPlantillas(CarpetaPlantillas());
+        }
+    } catch (const ErrorDeEjecucion& e) {
+        AnotaEnBitacora(ctx_, static_cast<double>(e.Numero()), e.Descripcion(), "SesionEditor", "SiembraEditor",
+                        kEstiloInformacion, kTipoCondicion);
+    } catch (const std::filesystem::filesystem_error& e) {
+        AnotaEnBitacora(ctx_, static_cast<double>(err::DefinidoPorAplicacion), e.what(), "SesionEditor",
+                        "SiembraEditor", kEstiloInformacion, kTipoCondicion);
+    }
 }
 
 bool HostPowerPoint::ValidaEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {

@@ -639,6 +639,7 @@ OPERACIONES_DE_TEXTO = {
 # which the slide sorter and the outline do not offer: no value there.
 #   {"op": "vista_presentacion"}  -> {"ViewType": n, "ActivePaneViewType": n, "DisplayComments": true}
 #   {"op": "orden_presentacion", "comando": ".uno:DiaMode"}  a menu command in that window
+#   {"op": "carpeta_plantillas", "ruta": "/..."}  the user's templates folder (put, then read)
 VISTA_NORMAL, VISTA_MAESTRA, VISTA_NOTAS, VISTA_ESQUEMA, VISTA_CLASIFICADOR = 9, 2, 3, 6, 7
 PANEL_DIAPOSITIVAS, PANEL_DIAPOSITIVA = 11, 1
 VISTAS_DEL_CENTRO = {"SlideSorter": VISTA_CLASIFICADOR, "NotesView": VISTA_NOTAS, "OutlineView": VISTA_ESQUEMA}
@@ -722,7 +723,17 @@ def valor_de_vista(clave):
 AJUSTES_DE_PRESENTACION = {clave: valor_de_vista(clave)
                            for clave in ("ViewType", "ActivePaneViewType", "DisplayComments")}
 
+def carpeta_plantillas(puente, pedido):
+    """The user's templates folder of the editor: where it stores a template
+    and the first its template dialogs offer. {"ruta": "/..."} puts one."""
+    rutas = puente.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", puente.ctx)
+    if pedido.get("ruta"):
+        rutas.setPropertyValue("Template_writable", uno.systemPathToFileUrl(pedido["ruta"]))
+    return uno.fileUrlToSystemPath(rutas.getPropertyValue("Template_writable"))
+
+
 OPERACIONES_DE_PRESENTACION = {
+    "carpeta_plantillas": carpeta_plantillas,
     "vista_presentacion": lambda puente, pedido: VistaDePresentacion(puente).lee(),
     "orden_presentacion": lambda puente, pedido: VistaDePresentacion(puente).orden(pedido.get("comando")),
 }

@@ -210,6 +210,10 @@ public:
     // menu would. 1004 for anything that is no ".uno:" command; 9 when no
     // presentation is open in a window.
     void OrdenPresentacion(std::string_view comando);
+    // The user's templates folder of the editor's profile: where it stores a
+    // template, and the first folder its template dialogs offer.
+    std::filesystem::path CarpetaPlantillas();
+    void CarpetaPlantillas(const std::filesystem::path& carpeta);
 
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);

@@ -1,5 +1,6 @@
-// The session's requests about the window of a presentation (puente_editor.py,
-// "vista_presentacion" and "orden_presentacion").
+// The session's requests about the window of a presentation and the user's
+// templates (puente_editor.py: "vista_presentacion", "orden_presentacion",
+// "carpeta_plantillas").
 #include "office/editor/json.hpp"
 #include "office/editor/sesion.hpp"
 #include "runtime/error.hpp"
@@ -42,6 +43,19 @@ void SesionEditor::OrdenPresentacion(std::string_view comando) {
             throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "No hay una presentación a la vista");
         throw;
     }
+}
+
+std::filesystem::path SesionEditor::CarpetaPlantillas() {
+    Json p = Json::Objeto();
+    p.Pon("op", "carpeta_plantillas");
+    return Llama(p, op_.esperaLlamada).Texto();
+}
+
+void SesionEditor::CarpetaPlantillas(const std::filesystem::path& carpeta) {
+    Json p = Json::Objeto();
+    p.Pon("op", "carpeta_plantillas");
+    p.Pon("ruta", std::filesystem::absolute(carpeta).lexically_normal().string());
+    Llama(p, op_.esperaLlamada);
 }
 
 }  // namespace tervoxa::editor

@@ -1,7 +1,8 @@
 // The presentation window of a real LibreOffice (headless): the view and
 // the comment display changed through the editor's own menu commands, read
 // back through the session and taken into diapolen's application model as
-// the host takes them at "Evaluar". Skipped when soffice or python3-uno is
+// the host takes them at "Evaluar"; the user's templates folder of the
+// editor's profile. Skipped when soffice or python3-uno is
 // missing.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace tervoxa;
+namespace fs = std::filesystem;
 namespace pp = tervoxa::motor::powerpoint;
 
 class InteropPowerPoint : public ::testing::Test {
@@ -88,6 +90,17 @@ TEST_F(InteropPowerPoint, SinPresentacionNoHayVistaYElModeloConservaLaSuya) {
     EXPECT_EQ(a.ViewType, pp::ppViewOutline);
     EXPECT_EQ(a.ActivePaneViewType, pp::ppViewOutline);
     EXPECT_EQ(a.DisplayComments, 0);
+}
+
+// The templates folder put in the editor's profile is the one it stores
+// templates in; the profile's own is not.
+TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
+    const fs::path propia = Editor().CarpetaPlantillas();
+    const fs::path nuestra = dir / "Plantillas";
+    fs::create_directories(nuestra);
+    Editor().CarpetaPlantillas(nuestra);
+    EXPECT_EQ(Editor().CarpetaPlantillas(), nuestra);
+    EXPECT_NE(propia, nuestra);
 }
 
 // The host's sync at "Evaluar": the slide sorter and the comment display
