@@ -218,6 +218,9 @@ public:
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);
     Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
+    // Llama, with nullopt where the bridge says the editor has no such
+    // setting or state (error 5).
+    std::optional<Json> LlamaSiDisponible(const Json& pedido);
     void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaGuardian();

@@ -18,13 +18,9 @@ bool Tiene(const Json& objeto, std::string_view clave) {
 std::optional<VistaDePresentacion> SesionEditor::VistaPresentacion() {
     Json p = Json::Objeto();
     p.Pon("op", "vista_presentacion");
-    Json r;
-    try {
-        r = Llama(p, op_.esperaLlamada);
-    } catch (const ErrorDeEjecucion& e) {
-        if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
-        throw;
-    }
+    const std::optional<Json> respuesta = LlamaSiDisponible(p);
+    if (!respuesta) return std::nullopt;
+    const Json& r = *respuesta;
     VistaDePresentacion v;
     if (Tiene(r, "ViewType")) v.vista = static_cast<long>(r["ViewType"].Numero());
     if (Tiene(r, "ActivePaneViewType")) v.panel = static_cast<long>(r["ActivePaneViewType"].Numero());
@@ -36,13 +32,8 @@ void SesionEditor::OrdenPresentacion(std::string_view comando) {
     Json p = Json::Objeto();
     p.Pon("op", "orden_presentacion");
     p.Pon("comando", std::string(comando));
-    try {
-        Llama(p, op_.esperaLlamada);
-    } catch (const ErrorDeEjecucion& e) {
-        if (e.Numero() == err::LlamadaNoValida)
-            throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "No hay una presentación a la vista");
-        throw;
-    }
+    if (!LlamaSiDisponible(p))
+        throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "No hay una presentación a la vista");
 }
 
 std::filesystem::path SesionEditor::CarpetaPlantillas() {
