@@ -93,8 +93,9 @@ public:
     // Application settings the editor keeps ("UserName",
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
     // "AutoRecover.Path", and what the spreadsheet in view shows:
-    // "DisplayFormulaBar", "DisplayCommentIndicator"); nullopt / false where
-    // it has none.
+    // "DisplayFormulaBar", "DisplayCommentIndicator"; what the presentation
+    // in view shows: "ViewType", "ActivePaneViewType", "DisplayComments");
+    // nullopt / false where it has none.
     virtual std::optional<Variant> LeeAjuste(std::string_view nombre) {
         (void)nombre;
         return std::nullopt;

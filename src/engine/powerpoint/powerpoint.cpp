@@ -6,6 +6,7 @@
 
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
+#include "core/registro/cqueryreg.hpp"
 #include "engine/powerpoint/preparacion.hpp"
 #include "platform/files/files.hpp"
 #include "platform/registry/registry.hpp"
@@ -85,9 +86,22 @@ void ModeloDiapositivas::Activa(diapo::Presentation& p) {
     if (AplicacionDiapositivas* a = AplicacionDiapositivas::De(p)) a->Activate(p);
 }
 
+// The editor's window as the presentation window numbers it, in one request
+// (each apart would be a round trip to the editor). A state the editor does
+// not have, or a value that does not convert, leaves the model's as it was.
 void ModeloDiapositivas::TomaAjustes(AplicacionDiapositivas& a, SesionDocumentos& s) {
-    for (const char* nombre : {"ViewType", "ActivePaneViewType", "DisplayComments"})
-        if (const auto v = s.LeeAjuste(nombre)) PonAjusteDiapositivas(a, nombre, CStr(*v));
+    static const std::vector<std::string> nombres{"ViewType", "ActivePaneViewType", "DisplayComments"};
+    const std::vector<std::optional<Variant>> v = s.LeeAjustes(nombres);
+    const auto pon = [&](std::size_t i, auto&& asigna) {
+        if (i >= v.size() || !v[i]) return;
+        try {
+            asigna(*v[i]);
+        } catch (const ErrorDeEjecucion&) {
+        }
+    };
+    pon(0, [&](const Variant& x) { a.ViewType = CLng(x); });
+    pon(1, [&](const Variant& x) { a.ActivePaneViewType = CLng(x); });
+    pon(2, [&](const Variant& x) { a.DisplayComments = CBool(x) ? -1 : 0; });
 }
 
 bool PonAjusteDiapositivas(AplicacionDiapositivas& a, std::string_view nombre, const std::string& valor) {
@@ -173,10 +187,41 @@ void HostPowerPoint::AbreEscenario(std::int16_t id, std::int16_t incisos, const 
         // The editor opens exactly what the preparation left: stored first.
         if (a.Activa() != nullptr) a.ActivePresentation().Save();
         IniciaSesion();
+        SiembraEditor();
         PonVisible();
         TomaAjustes();
         ColocaEnSuArea();
     });
+}
+
+// Every start and restart of an item has an editor with a new profile: the
+// user CambiaLlaves wrote for the office programs and our templates folder go
+// into it. Failures leave the editor's defaults.
+void HostPowerPoint::SiembraEditor() {
+    SesionDocumentos* s = Sesion();
+    if (s == nullptr) return;
+    std::string nombre, iniciales;
+    {
+        cQueryReg reg(ctx_.Reg());
+        nombre = reg.GetRegString(std::string(kClaveUsuario), "UserName");
+        iniciales = reg.GetRegString(std::string(kClaveUsuario), "UserInitials");
+    }
+    auto* lo = dynamic_cast<SesionLibreOffice*>(s);
+    try {
+        if (!nombre.empty()) s->PonAjuste("UserName", Variant(nombre));
+        if (!iniciales.empty() && !s->PonAjuste("UserInitials", Variant(iniciales)) && lo != nullptr)
+            lo->Editor().PonAjusteTexto("UserInitials", Variant(iniciales));
+        if (lo != nullptr) {
+            std::filesystem::create_directories(CarpetaPlantillas());
+            lo->Editor().CarpetaPlantillas(CarpetaPlantillas());
+        }
+    } catch (const ErrorDeEjecucion& e) {
+        AnotaEnBitacora(ctx_, static_cast<double>(e.Numero()), e.Descripcion(), "SesionEditor", "SiembraEditor",
+                        kEstiloInformacion, kTipoCondicion);
+    } catch (const std::filesystem::filesystem_error& e) {
+        AnotaEnBitacora(ctx_, static_cast<double>(err::DefinidoPorAplicacion), e.what(), "SesionEditor",
+                        "SiembraEditor", kEstiloInformacion, kTipoCondicion);
+    }
 }
 
 bool HostPowerPoint::ValidaEscenario(std::int16_t id, std::int16_t incisos, const std::string& archivo) {

@@ -36,6 +36,8 @@ inline constexpr std::string_view kPlantilla = "PlantillaTQ";
 inline constexpr int kAuxiliarPlantilla = 305;
 inline constexpr std::string_view kClaveRecuperacion =
     "Software\\Microsoft\\Office\\14.0\\PowerPoint\\Resiliency\\DocumentRecovery";
+// Where the office programs' user name and initials are kept.
+inline constexpr std::string_view kClaveUsuario = "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Common";
 
 // "PC03Q" + the item's two digits + ".ppt".
 std::string NombreEscenario(std::int16_t id);
@@ -152,6 +154,9 @@ public:
 
 private:
     void NoRecovery();
+    // The editor just started: the office user's name and initials and our
+    // templates folder into its profile.
+    void SiembraEditor();
     ValoresForma forma_;
     std::filesystem::path plantilla_;
 };

@@ -187,6 +187,8 @@ class Puente:
     def lee_ajuste(self, nombre):
         if nombre in self.VISTA:
             return self.lee_vista(nombre)
+        if nombre in AJUSTES_DE_PRESENTACION:
+            return AJUSTES_DE_PRESENTACION[nombre](VistaDePresentacion(self).lee())
         if nombre == "UserName":
             datos = self.acceso("/org.openoffice.UserProfile/Data")
             partes = [datos.getByName("givenname"), datos.getByName("sn")]
@@ -459,6 +461,8 @@ class Puente:
             return pedido.get("valor")
         if op in OPERACIONES_DE_TEXTO:
             return OPERACIONES_DE_TEXTO[op](self, pedido)
+        if op in OPERACIONES_DE_PRESENTACION:
+            return OPERACIONES_DE_PRESENTACION[op](self, pedido)
         raise Exception("operación desconocida: %r" % (op,))
 
 
@@ -625,6 +629,115 @@ OPERACIONES_DE_TEXTO = {
     "pon_ajuste_texto": lambda puente, pedido: puente.pon_ajuste_texto(pedido["nombre"], pedido.get("valor")),
 }
 # ================================================================ end of the layout of text documents
+
+# ================================================================ presentations
+# The window of the presentation the candidate sees, read as the presentation
+# programs number it. The view is what the drawing framework shows in the
+# window's centre pane ("ImpressView" is the normal view, or the master view
+# while master pages are edited); the slide pane (View > Slide Pane) is the
+# normal view's second pane. The comments are the state of View > Comments,
+# which the slide sorter and the outline do not offer: no value there.
+#   {"op": "vista_presentacion"}  -> {"ViewType": n, "ActivePaneViewType": n, "DisplayComments": true}
+#   {"op": "orden_presentacion", "comando": ".uno:DiaMode"}  a menu command in that window
+#   {"op": "carpeta_plantillas", "ruta": "/..."}  the user's templates folder (put, then read)
+VISTA_NORMAL, VISTA_MAESTRA, VISTA_NOTAS, VISTA_ESQUEMA, VISTA_CLASIFICADOR = 9, 2, 3, 6, 7
+PANEL_DIAPOSITIVAS, PANEL_DIAPOSITIVA = 11, 1
+VISTAS_DEL_CENTRO = {"SlideSorter": VISTA_CLASIFICADOR, "NotesView": VISTA_NOTAS, "OutlineView": VISTA_ESQUEMA}
+
+
+class VistaDePresentacion:
+    def __init__(self, puente):
+        self.puente = puente
+        self.controlador = self.de_presentacion()
+
+    def de_presentacion(self):
+        """The controller of the current document when it is a presentation,
+        else of the newest presentation with a view."""
+        def de_diapositivas(m):
+            return (m is not None and hasattr(m, "supportsService")
+                    and m.supportsService("com.sun.star.presentation.PresentationDocument")
+                    and m.getCurrentController() is not None)
+        actual = self.puente.escritorio.getCurrentComponent()
+        if de_diapositivas(actual):
+            return actual.getCurrentController()
+        for m in reversed(self.puente.modelos()):
+            if de_diapositivas(m):
+                return m.getCurrentController()
+        raise NoDisponible("no hay una presentación a la vista")
+
+    def vista_central(self):
+        try:
+            configuracion = self.controlador.getConfigurationController().getCurrentConfiguration()
+        except Exception:
+            return None
+        for recurso in configuracion.getResources(
+                None, "", uno.Enum("com.sun.star.drawing.framework.AnchorBindingMode", "INDIRECT")):
+            ancla = recurso.getAnchor()
+            if (recurso.getResourceURL().startswith("private:resource/view/") and ancla is not None
+                    and ancla.getResourceURL() == "private:resource/pane/CenterPane"):
+                return recurso.getResourceURL()[len("private:resource/view/"):]
+        return None
+
+    def lee(self):
+        marco = self.controlador.getFrame()
+        r = {}
+        centro = self.vista_central()
+        if centro in VISTAS_DEL_CENTRO:
+            r["ViewType"] = r["ActivePaneViewType"] = VISTAS_DEL_CENTRO[centro]
+        elif centro == "ImpressView":
+            try:
+                maestra = bool(self.controlador.IsMasterPageMode)
+            except Exception:
+                maestra = False
+            if maestra:
+                r["ViewType"] = r["ActivePaneViewType"] = VISTA_MAESTRA
+            else:
+                r["ViewType"] = VISTA_NORMAL
+                # The pane's state as the menu ticks it: a hidden window
+                # makes no panes, but keeps the setting.
+                panel = self.puente.estado_de_orden(marco, ".uno:LeftPaneImpress")
+                r["ActivePaneViewType"] = PANEL_DIAPOSITIVAS if panel else PANEL_DIAPOSITIVA
+        try:
+            comentarios = self.puente.estado_de_orden(marco, ".uno:ShowAnnotations")
+        except NoDisponible:
+            comentarios = None
+        if isinstance(comentarios, bool):
+            r["DisplayComments"] = comentarios
+        return r
+
+    def orden(self, comando):
+        if not re.fullmatch(r"\.uno:[A-Za-z]+", comando or ""):
+            raise Exception("orden no válida: %r" % (comando,))
+        self.puente.orden(self.controlador.getFrame(), comando)
+        return None
+
+
+def valor_de_vista(clave):
+    def lee(vista):
+        if clave not in vista:
+            raise NoDisponible(clave)
+        return vista[clave]
+    return lee
+
+
+AJUSTES_DE_PRESENTACION = {clave: valor_de_vista(clave)
+                           for clave in ("ViewType", "ActivePaneViewType", "DisplayComments")}
+
+def carpeta_plantillas(puente, pedido):
+    """The user's templates folder of the editor: where it stores a template
+    and the first its template dialogs offer. {"ruta": "/..."} puts one."""
+    rutas = puente.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", puente.ctx)
+    if pedido.get("ruta"):
+        rutas.setPropertyValue("Template_writable", uno.systemPathToFileUrl(pedido["ruta"]))
+    return uno.fileUrlToSystemPath(rutas.getPropertyValue("Template_writable"))
+
+
+OPERACIONES_DE_PRESENTACION = {
+    "carpeta_plantillas": carpeta_plantillas,
+    "vista_presentacion": lambda puente, pedido: VistaDePresentacion(puente).lee(),
+    "orden_presentacion": lambda puente, pedido: VistaDePresentacion(puente).orden(pedido.get("comando")),
+}
+# ================================================================ end of presentations
 
 
 def responde(objeto):

@@ -843,14 +843,18 @@ std::optional<Variant> SesionEditor::LeeAjuste(std::string_view nombre) {
     Json p = Json::Objeto();
     p.Pon("op", "lee_ajuste");
     p.Pon("nombre", std::string(nombre));
-    Json r;
+    std::optional<Json> r = LlamaSiDisponible(p);
+    if (!r) return std::nullopt;
+    return JsonAValor(*r);
+}
+
+std::optional<Json> SesionEditor::LlamaSiDisponible(const Json& pedido) {
     try {
-        r = Llama(p, op_.esperaLlamada);
+        return Llama(pedido, op_.esperaLlamada);
     } catch (const ErrorDeEjecucion& e) {
         if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
         throw;
     }
-    return JsonAValor(r);
 }
 
 std::optional<Json> SesionEditor::AjusteTexto(std::string_view op, std::string_view nombre, const Variant* valor) {
@@ -858,12 +862,7 @@ std::optional<Json> SesionEditor::AjusteTexto(std::string_view op, std::string_v
     p.Pon("op", std::string(op));
     p.Pon("nombre", std::string(nombre));
     if (valor) p.Pon("valor", ValorAJson(*valor));
-    try {
-        return Llama(p, op_.esperaLlamada);
-    } catch (const ErrorDeEjecucion& e) {
-        if (e.Numero() == err::LlamadaNoValida) return std::nullopt;
-        throw;
-    }
+    return LlamaSiDisponible(p);
 }
 
 std::optional<Variant> SesionEditor::LeeAjusteTexto(std::string_view nombre) {

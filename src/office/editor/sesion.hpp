@@ -106,6 +106,19 @@ struct TextoMedido {
     std::vector<ParrafoMedido> parrafos;
 };
 
+// The window of the presentation in view (SesionEditor::VistaPresentacion),
+// numbered as the presentation programs number their views: the window's
+// view (9 normal, 7 slide sorter, 3 notes, 6 outline, 2 master) and its
+// active pane's (7 in the slide sorter; in the normal view 11 while the
+// slide pane is shown, else 1; the view itself in the others), and whether
+// the comments are shown. Empty where the editor has no such state (the
+// slide sorter and the outline have no comment display).
+struct VistaDePresentacion {
+    std::optional<long> vista;
+    std::optional<long> panel;
+    std::optional<bool> comentarios;
+};
+
 // Where the editor listens for the connection pipe `nombre`
 // ("/tmp/OSL_PIPE_<uid>_<nombre>").
 std::filesystem::path RutaDeTuberia(std::string_view nombre);
@@ -151,8 +164,10 @@ public:
     // "SheetsInNewWorkbook", "AutoRecover.Time", "AutoRecover.Enabled",
     // "AutoRecover.Path"; and what the spreadsheet in view shows,
     // "DisplayFormulaBar" (read and set) and "DisplayCommentIndicator" (read:
-    // 1 every comment shown, -1 only their marks, 0 neither). nullopt /
-    // false: the editor has no such setting, or no spreadsheet is in view.
+    // 1 every comment shown, -1 only their marks, 0 neither); and the window
+    // of the presentation in view, "ViewType", "ActivePaneViewType" and
+    // "DisplayComments" (read; as VistaPresentacion). nullopt / false: the
+    // editor has no such setting, or no spreadsheet / presentation is in view.
     std::optional<Variant> LeeAjuste(std::string_view nombre);
     // Several settings in one request to the editor, in the order asked.
     std::vector<std::optional<Variant>> LeeAjustes(const std::vector<std::string>& nombres);
@@ -186,9 +201,26 @@ public:
     TextoMedido MideTexto(const std::filesystem::path& ruta);
     TextoMedido MideTexto(const DocumentoEditor& doc);
 
+    // ---------------------------------------------------------------- presentations
+    // The window of the presentation the candidate sees (the current
+    // document, else the newest presentation with a window); nullopt when no
+    // presentation is open in a window.
+    std::optional<VistaDePresentacion> VistaPresentacion();
+    // Runs a menu command (".uno:DiaMode") in that window, as a click on the
+    // menu would. 1004 for anything that is no ".uno:" command; 9 when no
+    // presentation is open in a window.
+    void OrdenPresentacion(std::string_view comando);
+    // The user's templates folder of the editor's profile: where it stores a
+    // template, and the first folder its template dialogs offer.
+    std::filesystem::path CarpetaPlantillas();
+    void CarpetaPlantillas(const std::filesystem::path& carpeta);
+
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);
     Json LlamaDoc(const char* op, const DocumentoEditor& doc, Json extra);
+    // Llama, with nullopt where the bridge says the editor has no such
+    // setting or state (error 5).
+    std::optional<Json> LlamaSiDisponible(const Json& pedido);
     void Detiene(bool pedirCierre);
     void ArrancaEditor();
     void ArrancaGuardian();

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "core/contexto.hpp"
+#include "core/registro/cqueryreg.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
 #include "engine/programa.hpp"
 #include "engine/powerpoint/mazos_prueba.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
+#include "runtime/conversion.hpp"
+#include "support/editor_falso.hpp"
 #include "support/programa.hpp"
 
 namespace {
@@ -45,10 +48,10 @@ protected:
         formas.reset();
     }
     // A new host with the window stand-in connected, as the flow starts an item.
-    void Nuevo() {
+    void Nuevo(motor::ServiciosHost servicios = {}) {
         docs = CreaMisDocumentos();
         fs::create_directories(docs / "Mis imágenes");  // as the start-up leaves it
-        host = std::make_unique<pp::HostPowerPoint>(*ctx, motor::ServiciosHost{});
+        host = std::make_unique<pp::HostPowerPoint>(*ctx, std::move(servicios));
         motor = std::make_unique<motor::MotorSinVentana>(*host);
         host->Conecta(*motor);
         host->AbrePowerPoint();
@@ -153,6 +156,33 @@ TEST_F(HostPowerPoint, CadaPreparacionDejaElEscenarioComoLoRecibeElCandidato) {
         // What the editor would open is what the model holds.
         diapo::Presentation guardada(p.FullName());
         EXPECT_EQ(guardada.Slides().Count(), c.diapositivas);
+    }
+}
+
+// Every start and restart of an item's editor gets the office user the
+// start-up wrote; without one the editor keeps its own.
+TEST_F(HostPowerPoint, CadaArranqueDelEditorRecibeElUsuarioDeOficina) {
+    auto editor = std::make_shared<soporte::EditorFalso>();
+    motor::ServiciosHost s;
+    s.AbreEditor = [editor] { return soporte::SesionDe(editor); };
+    Nuevo(std::move(s));
+    host->AbreEscenario(9, 1, "Sismos");
+    EXPECT_EQ(editor->ajustes.count("UserName"), 0U);
+    {
+        const std::string clave = "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Common\\";
+        cQueryReg r(ctx->Reg());
+        r.CreateKey(clave);
+        r.SetReg(clave, "UserName", Variant("TERVOXA Nalvora"));
+        r.SetReg(clave, "UserInitials", Variant("TQ"));
+    }
+    for (const char* vez : {"arranque", "reinicio"}) {
+        SCOPED_TRACE(vez);
+        editor->ajustes.clear();
+        host->AbrePowerPoint();
+        host->AbreEscenario(9, 1, "Sismos");
+        ASSERT_TRUE(h->Cajas().empty()) << h->Cajas().back().texto;
+        EXPECT_EQ(CStr(editor->ajustes["UserName"]), "TERVOXA Nalvora");
+        EXPECT_EQ(CStr(editor->ajustes["UserInitials"]), "TQ");
     }
 }
 
