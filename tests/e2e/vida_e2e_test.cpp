@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using soporte::EsperaQue;
 using soporte::Lee;
+using soporte::LeeDeProceso;
 
 class VidaE2E : public soporte::PruebaE2E {
 protected:
@@ -36,10 +37,10 @@ protected:
         for (const auto& e : fs::directory_iterator("/proc")) {
             const std::string pid = e.path().filename().string();
             if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-            if (Lee(e.path() / "cmdline").find(raiz_.string()) == std::string::npos) continue;
-            std::string comm = Lee(e.path() / "comm");
+            if (LeeDeProceso(e.path() / "cmdline").find(raiz_.string()) == std::string::npos) continue;
+            std::string comm = LeeDeProceso(e.path() / "comm");
             while (!comm.empty() && comm.back() == '\n') comm.pop_back();
-            const std::string stat = Lee(e.path() / "stat");
+            const std::string stat = LeeDeProceso(e.path() / "stat");
             const auto c = stat.rfind(')');
             if (c != std::string::npos && c + 2 < stat.size() && (stat[c + 2] == 'Z' || stat[c + 2] == 'X')) continue;
             r.emplace_back(PidPropio(e.path()), comm);
@@ -57,7 +58,7 @@ protected:
             if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
             std::error_code ee;
             if (fs::read_symlink(e.path() / "exe", ee) != exe || ee) continue;
-            if (Lee(e.path() / "environ").find(raiz_.string()) != std::string::npos) return std::stoi(pid);
+            if (LeeDeProceso(e.path() / "environ").find(raiz_.string()) != std::string::npos) return std::stoi(pid);
         }
         return -1;
     }

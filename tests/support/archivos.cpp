@@ -27,6 +27,14 @@ std::string Lee(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+std::string LeeDeProceso(const fs::path& p) {
+    try {
+        return Lee(p);
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
+}
+
 std::vector<fs::path> EntradasNoComunes(const fs::path& dir) {
     const fs::path cero = dir / "cero.xlsx", tubo = dir / "tubo.xlsx", carpeta = dir / "carpeta.xlsx";
     fs::create_symlink("/dev/zero", cero);

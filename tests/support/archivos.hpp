@@ -13,6 +13,9 @@ namespace tervoxa::soporte {
 
 // The whole file's bytes ("" when it cannot be read).
 std::string Lee(const std::filesystem::path& p);
+// A file of a process under /proc ("cmdline", "status"…); "" when the
+// process ended meanwhile (reading its files then fails).
+std::string LeeDeProceso(const std::filesystem::path& p);
 // Writes the bytes at p, replacing what was there; its folder is made first.
 void Escribe(const std::filesystem::path& p, std::string_view bytes);
 

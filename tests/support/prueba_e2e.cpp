@@ -283,7 +283,7 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
 
 std::string PruebaE2E::PidPropio(const fs::path& proceso) {
     std::string pid;
-    for (const std::string& l : Lineas(Lee(proceso / "status")))
+    for (const std::string& l : Lineas(LeeDeProceso(proceso / "status")))
         if (l.rfind("NSpid:", 0) == 0) {
             std::istringstream campos(l.substr(6));
             while (campos >> pid) {
@@ -297,14 +297,14 @@ long long PruebaE2E::MemoriaDeOtrosEditores() {
     std::string perfilPropio;
     std::vector<std::pair<std::string, long long>> otros;  // profile, kB
     for (const auto& e : fs::directory_iterator("/proc")) {
-        std::string cmd = Lee(e.path() / "cmdline");
+        std::string cmd = LeeDeProceso(e.path() / "cmdline");
         if (cmd.find(raiz_.string()) == std::string::npos) continue;
         const std::size_t i = cmd.find("-env:UserInstallation=");
         if (i == std::string::npos) continue;
         const std::string perfil = cmd.substr(i, cmd.find('\0', i) - i);
         if (PidPropio(e.path()) == propio) perfilPropio = perfil;
         long long kb = 0;
-        for (const std::string& l : Lineas(Lee(e.path() / "status")))
+        for (const std::string& l : Lineas(LeeDeProceso(e.path() / "status")))
             if (l.rfind("VmRSS:", 0) == 0) kb = std::atoll(l.c_str() + 6);
         otros.emplace_back(perfil, kb);
     }
@@ -358,7 +358,7 @@ std::string PruebaE2E::TuberiaDelEditor() {
     for (const auto& e : fs::directory_iterator("/proc")) {
         const std::string pid = e.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string cmd = Lee(e.path() / "cmdline");
+        const std::string cmd = LeeDeProceso(e.path() / "cmdline");
         const std::size_t i = cmd.find(marca);
         if (i == std::string::npos || cmd.find(raiz_.string()) == std::string::npos) continue;
         if (PidPropio(e.path()) != propio) continue;
@@ -430,7 +430,7 @@ void PruebaE2E::CompruebaQueNoQuedaNada() {
         EXPECT_EQ(Lee(raiz_ / "restos"), "") << "procesos que quedaron del programa";
     } else {
         for (const auto& e : fs::directory_iterator("/proc")) {
-            const std::string cmd = Lee(e.path() / "cmdline");
+            const std::string cmd = LeeDeProceso(e.path() / "cmdline");
             EXPECT_EQ(cmd.find(raiz_.string()), std::string::npos) << "sigue en marcha: " << cmd;
         }
     }

@@ -418,8 +418,7 @@ TEST_F(ConEditor, UnPuenteQueMuereSeReemplaza) {
 
     pid_t puente = -1;
     for (const auto& d : fs::directory_iterator("/proc")) {
-        std::ifstream f(d.path() / "cmdline", std::ios::binary);
-        std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string linea = soporte::LeeDeProceso(d.path() / "cmdline");
         if (linea.find("tervoxa_puente_editor.py") != std::string::npos &&
             linea.find(s.Tuberia()) != std::string::npos)
             puente = static_cast<pid_t>(std::stol(d.path().filename().string()));
@@ -540,8 +539,7 @@ TEST(SesionEditorSinEditor, UnEditorQueNoArrancaFallaSinDejarProcesos) {
     }
     // The silent editor's process (its own group) is gone.
     for (const auto& d : fs::directory_iterator("/proc")) {
-        std::ifstream f(d.path() / "cmdline", std::ios::binary);
-        std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string linea = soporte::LeeDeProceso(d.path() / "cmdline");
         EXPECT_EQ(linea.find("sleep" + std::string(1, '\0') + marca), std::string::npos) << d.path();
     }
 }
