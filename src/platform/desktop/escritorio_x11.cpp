@@ -219,18 +219,39 @@ public:
         // The window manager keeps a maximized window on the whole screen
         // whatever it is asked: the window is restored first (the editor may
         // open its window maximized).
-        if (Maximizada(v)) {
-            xcb_ewmh_request_change_wm_state(&ewmh_, 0, v, XCB_EWMH_WM_STATE_REMOVE,
-                                             ewmh_._NET_WM_STATE_MAXIMIZED_VERT, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ,
-                                             XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
-            Sincroniza();
-            // The frame of a restored window differs from a maximized one's:
-            // it is measured once the window manager has restored it.
-            for (int i = 0; i < 50 && Maximizada(v); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!Maximizada(v)) {
+            Configura(v, r, Marco(v));
+            return;
         }
+        xcb_ewmh_request_change_wm_state(&ewmh_, 0, v, XCB_EWMH_WM_STATE_REMOVE, ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
+                                         ewmh_._NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        Sincroniza();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (Maximizada(v) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A restored window's frame differs from a maximized one's, and the
+        // window manager may publish the new frame, or put back the size the
+        // window had before, after the new state: the size is asked again
+        // when the frame it was computed from changes, and every 100 ms, until
+        // the window stands where it was asked.
         auto m = Marco(v);
-        int ancho = std::max(1, r.ancho - static_cast<int>(m.left + m.right));
-        int alto = std::max(1, r.alto - static_cast<int>(m.top + m.bottom));
+        Configura(v, r, m);
+        for (int i = 1; std::chrono::steady_clock::now() < limite; ++i) {
+            if (Posicion(v) == r) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const auto ahora = Marco(v);
+            const bool otroMarco =
+                ahora.left != m.left || ahora.right != m.right || ahora.top != m.top || ahora.bottom != m.bottom;
+            if (otroMarco || i % 10 == 0) {
+                m = ahora;
+                Configura(v, r, m);
+            }
+        }
+    }
+
+    void Configura(Ventana v, const Rectangulo& r, const xcb_ewmh_get_extents_reply_t& m) {
+        const int ancho = std::max(1, r.ancho - static_cast<int>(m.left + m.right));
+        const int alto = std::max(1, r.alto - static_cast<int>(m.top + m.bottom));
         // With the default north-west gravity the window manager puts the
         // frame's outer corner at the requested position. A window that asks
         // for static gravity (the editor's does) is placed by its own corner:
