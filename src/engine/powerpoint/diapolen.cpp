@@ -1,41 +1,11 @@
 #include "engine/powerpoint/diapolen.hpp"
 
-#include <array>
-
-#include "engine/calificador.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
-#include "runtime/error.hpp"
+#include "slides/calificador.hpp"
 
 namespace tervoxa::motor::powerpoint {
 
 namespace {
-
-using CorridaDiapositivas = Corrida<AplicacionDiapositivas>;
-
-// The presentations graders' fixed texts.
-constexpr TextosCalificador kTextos{
-    "No fue posible evaluar el ejercicio: la presentación ya no contiene los elementos sobre los que trabaja la "
-    "tarea. ",
-    "No fue posible evaluar el ejercicio en este equipo. ",
-    "Miembro no disponible en el modelo de presentaciones: "};
-
-// Items 1-52 until their graders are written: each one a gap of our model,
-// so that its rows say so instead of grading the candidate.
-void SinCalificador(CorridaDiapositivas& c) {
-    throw ErrorDeEjecucion(kErrNoAdmitePropiedad,
-                           "el reactivo " + std::to_string(c.IdQ) + " no tiene calificador todavía");
-}
-
-std::span<const EntradaReactivo<CorridaDiapositivas>> Reactivos() {
-    static const auto tabla = [] {
-        std::array<EntradaReactivo<CorridaDiapositivas>, 52> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = {static_cast<std::int16_t>(i + 1), &SinCalificador};
-        return t;
-    }();
-    return tabla;
-}
-
-using CalificadorDiapositivas = CalificadorDe<CorridaDiapositivas>;
 
 // The presentations on the shared host; the editor where the candidate
 // works when the entorno asks for it (its own profile per item).
@@ -46,14 +16,11 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     if (entorno.conEditor) PonEditorDelPrograma(se, ctx, OpcionesEditor(ctx));
     auto host = std::make_shared<HostPowerPoint>(ctx, std::move(se));
     auto proveedor = [h = host.get()] { return h->goAplicacion(); };
-    auto tablas = std::make_shared<SinTablas>();
+    // The graders read the form's values the host's preparation writes.
+    std::shared_ptr<ValoresForma> forma(host, &host->Forma());
     PiezasPrograma p;
     p.host = host;
-    p.calificadores = {
-        std::make_shared<CalificadorDiapositivas>(ctx, std::string(kNombreCalificador1), 1, 50, tablas, proveedor,
-                                                  kTextos, Reactivos()),
-        std::make_shared<CalificadorDiapositivas>(ctx, std::string(kNombreCalificador2), 51, 100, tablas, proveedor,
-                                                  kTextos, Reactivos())};
+    for (auto& c : diapocal::CreaCalificadores(ctx, forma, proveedor)) p.calificadores.push_back(c);
     p.HostPresente = [host] { return host->HostPresente(); };
     p.TerminaHost = [host] { host->TerminaHost(); };
     p.AbreDocumento = [h = host.get()](const std::filesystem::path& ruta) {
@@ -83,8 +50,8 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
 const Programa& Diapolen() {
     static const Programa p{.host = HostDiapolen(),
                             .claseAutomatizacion = "PowerPoint.Application",
-                            .rangos = {{1, 50, std::string(kNombreCalificador1)},
-                                       {51, 100, std::string(kNombreCalificador2)}},
+                            .rangos = {{1, 50, std::string(diapocal::kNombreCalificador1)},
+                                       {51, 100, std::string(diapocal::kNombreCalificador2)}},
                             .flujo = {.fueraDelSorteo = {},
                                       .soloConEscenario = true,
                                       .conRecurso = false,

@@ -5,9 +5,6 @@
 
 namespace tervoxa::motor::powerpoint {
 
-inline constexpr std::string_view kNombreCalificador1 = "CalificaReactivo";
-inline constexpr std::string_view kNombreCalificador2 = "CalificaReactivo2";
-
 const Programa& Diapolen();
 
 }  // namespace tervoxa::motor::powerpoint
