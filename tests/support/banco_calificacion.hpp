@@ -1,0 +1,89 @@
+#pragma once
+// Test bench of a program's graders on its own host adapter, as "Evaluar"
+// runs them: a headless program run with its folders, the program's pieces
+// without an editor, the item's scenario opened and prepared by the adapter
+// as the exercise window opens it (the bank file's sub-item count, Archivo
+// and Recurso), the candidate's work done on the host's model, and the
+// grader of the item's range run with the rows kept.
+//
+//   soporte::BancoCalificacion b(motor::word::Textalen(), "word", [] { escenarios_texto::RegistraComoRecursos(); });
+//   b.Escenario(9);
+//   ... change the active document through b.HostComo<motor::word::HostWord>().Aplicacion() ...
+//   auto r = b.Califica(9);   // r.puntaje, r.filas[0].diagnostico, r.bitacora
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/programa.hpp"
+#include "support/programa.hpp"
+
+namespace tervoxa::soporte {
+
+// An item's row of the program's question bank, from its bank file
+// (resources/banks/<folder>/itemNNN.sql).
+struct ItemDelBanco {
+    int incisos = 1;
+    std::string archivo;
+    std::int16_t recurso = 0;
+};
+// Throws std::runtime_error when the file or its Preg row is missing.
+ItemDelBanco LeeItemDelBanco(std::string_view carpetaBanco, int id);
+
+struct FilaCalificada {
+    std::int16_t inciso = 0;
+    std::string diagnostico;  // as stored (cleaned)
+};
+
+struct Calificacion {
+    std::int16_t puntaje = 0;
+    std::vector<FilaCalificada> filas;
+    // Lines the run added to the program's event log.
+    std::vector<std::string> bitacora;
+    std::string Diagnostico(std::size_t inciso = 1) const {
+        return inciso >= 1 && inciso <= filas.size() ? filas[inciso - 1].diagnostico : std::string("<sin fila>");
+    }
+};
+
+class BancoCalificacion {
+public:
+    // `registra` makes the program's scenario files resources (once per process).
+    BancoCalificacion(const motor::Programa& programa, std::string carpetaBanco, const std::function<void()>& registra);
+    ~BancoCalificacion();
+    BancoCalificacion(const BancoCalificacion&) = delete;
+    BancoCalificacion& operator=(const BancoCalificacion&) = delete;
+
+    Contexto& Ctx() { return *programa_.ctx; }
+    motor::HostAplicacion& Host() { return *piezas_.host; }
+    template <class H>
+    H& HostComo() {
+        return dynamic_cast<H&>(*piezas_.host);
+    }
+    motor::PiezasPrograma& Piezas() { return piezas_; }
+    motor::MotorSinVentana& Motor() { return *motor_; }
+    // The candidate's documents folder on disk.
+    std::filesystem::path MisDocumentos() const;
+
+    // Item id's scenario opened and prepared by the adapter as the exercise
+    // window does (its bank row gives the sub-items, Archivo and Recurso,
+    // unless `item` is given).
+    void Escenario(int id, std::optional<ItemDelBanco> item = std::nullopt);
+    // The grader of the item's range, as "Evaluar" runs it (the bank's
+    // sub-item count unless `incisos` is given).
+    Calificacion Califica(int id, std::optional<int> incisos = std::nullopt);
+    // Every line of the program's event log.
+    std::vector<std::string> Bitacora() const { return programa_.LineasDeBitacora(); }
+
+private:
+    const motor::Programa& descriptor_;
+    std::string carpetaBanco_;
+    ProgramaSinPantalla programa_;
+    motor::PiezasPrograma piezas_;
+    std::unique_ptr<motor::MotorSinVentana> motor_;
+    std::vector<FilaCalificada>* filas_ = nullptr;
+};
+
+}  // namespace tervoxa::soporte

@@ -1,0 +1,76 @@
+#pragma once
+// Test bench of the word-processing graders: textalen's host adapter on the
+// document model (no editor), the item's scenario built from its source,
+// opened and prepared as the exercise window does, the candidate played by
+// changing the active document through the model, and the grader of the
+// item's range run as "Evaluar" runs it.
+//
+//   prueba_texto::BancoTexto b;
+//   b.Escenario(9);
+//   b.Documento().Bookmarks().Item("intro").Range().Style("Título 2");
+//   auto r = b.Califica(9);   // r.puntaje, r.Diagnostico(1)
+//
+// A table of named cases per item:
+//   INSTANTIATE_TEST_SUITE_P(Casos, Item009, ValuesIn(kCasos), NombreCaso);
+//   TEST_P(Item009, Califica) { Comprueba(9, GetParam()); }
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/word/textalen.hpp"
+#include "engine/word/word.hpp"
+#include "office/text/modelo.hpp"
+#include "scenarios/texto/escenarios.hpp"
+#include "support/banco_calificacion.hpp"
+#include "text/calificador.hpp"
+
+namespace prueba_texto {
+
+using namespace tervoxa;
+namespace fs = std::filesystem;
+using soporte::Calificacion;
+
+class BancoTexto : public soporte::BancoCalificacion {
+public:
+    BancoTexto()
+        : BancoCalificacion(motor::word::Textalen(), "word", [] { escenarios_texto::RegistraComoRecursos(); }) {}
+    motor::word::HostWord& HostWord() { return HostComo<motor::word::HostWord>(); }
+    texto::Application& App() { return HostWord().Aplicacion(); }
+    texto::Document& Documento() { return App().ActiveDocument(); }
+    textocal::TablasForma& Tablas() { return HostWord().Tablas(); }
+};
+
+// One case of an item's table: the candidate's work on the opened scenario
+// (none: untouched), the score and the diagnoses of sub-items 1..n as
+// stored; nothing may be logged unless `bitacora` names what the log gets.
+struct Caso {
+    std::string nombre;
+    std::function<void(BancoTexto&)> trabajo;
+    int puntaje = 0;
+    std::vector<std::string> diagnosticos;
+    std::vector<std::string> bitacora = {};
+};
+inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+
+// Builds and prepares item id's scenario, plays the case's work, grades
+// with as many sub-items as the case has diagnoses, and checks score and rows.
+inline void Comprueba(int id, const Caso& k) {
+    BancoTexto b;
+    b.Escenario(id);
+    if (k.trabajo) k.trabajo(b);
+    const Calificacion r = b.Califica(id, static_cast<int>(k.diagnosticos.size()));
+    EXPECT_EQ(r.puntaje, k.puntaje);
+    ASSERT_EQ(r.filas.size(), k.diagnosticos.size());
+    for (std::size_t i = 0; i < r.filas.size(); ++i) {
+        EXPECT_EQ(r.filas[i].inciso, static_cast<std::int16_t>(i + 1));
+        EXPECT_EQ(r.filas[i].diagnostico, k.diagnosticos[i]) << "sub-item " << (i + 1);
+    }
+    ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+    for (std::size_t i = 0; i < k.bitacora.size(); ++i)
+        EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
+}
+
+}  // namespace prueba_texto
