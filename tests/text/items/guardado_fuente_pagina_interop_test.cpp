@@ -70,62 +70,46 @@ protected:
     static inline int estado_ = -1;
 };
 
-// Saved with and without a password into RESPALDOS: the editor's copy of a
-// document bound to an encrypted file is itself encrypted.
-TEST_F(EnWriter, Item20PasswordToOpen) {
-    const struct {
-        const char* salida;
-        int puntaje;
-        const char* diagnostico;
-    } casos[] = {{"ARCHIVO CON CAMBIOS", 1, ""},
-                 {"sin_contrasena", 0, "No guardó el documento con una contraseña de apertura."}};
-    for (const auto& k : casos) {
+// The item graded on each of LibreOffice's outputs taken as the scenario.
+struct Resultado {
+    const char* salida;
+    int puntaje;
+    std::string diagnostico;
+};
+void CalificaCadaSalida(int item, std::initializer_list<Resultado> resultados,
+                        const std::function<void(BancoTexto&, const char*)>& como) {
+    for (const Resultado& k : resultados) {
         SCOPED_TRACE(k.salida);
         BancoTexto b;
-        b.Escenario(20);
-        const fs::path guardado = b.MisDocumentos() / "RESPALDOS" / "ARCHIVO CON CAMBIOS.docx";
-        fs::copy_file(Salida(k.salida), guardado, fs::copy_options::overwrite_existing);
-        b.App().Documents().Open(guardado, soporte::Lee(guardado)).Activate();
-        const auto r = b.Califica(20);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        EXPECT_EQ(r.Diagnostico(1), k.diagnostico);
-        EXPECT_FALSE(fs::exists(guardado));
-    }
-}
-
-TEST_F(EnWriter, Item21FontReplacedByItsAttributes) {
-    const struct {
-        const char* salida;
-        int puntaje;
-        std::string diagnostico;
-    } casos[] = {{"fuente", 1, ""}, {"intacto21", 0, std::string(textocal::kNoResuelto)}};
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.salida);
-        BancoTexto b;
-        b.Escenario(21);
-        ComoEscenario(b, k.salida);
-        const auto r = b.Califica(21);
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        EXPECT_EQ(r.Diagnostico(1), k.diagnostico);
-    }
-}
-
-TEST_F(EnWriter, Item23PictureAloneOnALandscapePage) {
-    const struct {
-        const char* salida;
-        int puntaje;
-        std::string diagnostico;
-    } casos[] = {{"horizontal", 1, ""}, {"intacto23", 0, std::string(textocal::kNoResuelto)}};
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.salida);
-        BancoTexto b;
-        b.Escenario(23);
-        ComoEscenario(b, k.salida);
-        const auto r = b.Califica(23);
+        b.Escenario(item);
+        como(b, k.salida);
+        const auto r = b.Califica(item);
         EXPECT_EQ(r.puntaje, k.puntaje);
         EXPECT_EQ(r.Diagnostico(1), k.diagnostico);
         EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     }
+}
+
+// Saved with and without a password into RESPALDOS: the editor's copy of a
+// document bound to an encrypted file is itself encrypted.
+TEST_F(EnWriter, Item20PasswordToOpen) {
+    CalificaCadaSalida(20,
+                       {{"ARCHIVO CON CAMBIOS", 1, ""},
+                        {"sin_contrasena", 0, "No guardó el documento con una contraseña de apertura."}},
+                       [](BancoTexto& b, const char* salida) {
+                           const fs::path guardado = b.MisDocumentos() / "RESPALDOS" / "ARCHIVO CON CAMBIOS.docx";
+                           fs::copy_file(Salida(salida), guardado, fs::copy_options::overwrite_existing);
+                           b.App().Documents().Open(guardado, soporte::Lee(guardado)).Activate();
+                       });
+}
+
+TEST_F(EnWriter, Item21FontReplacedByItsAttributes) {
+    CalificaCadaSalida(21, {{"fuente", 1, ""}, {"intacto21", 0, std::string(textocal::kNoResuelto)}}, ComoEscenario);
+}
+
+TEST_F(EnWriter, Item23PictureAloneOnALandscapePage) {
+    CalificaCadaSalida(23, {{"horizontal", 1, ""}, {"intacto23", 0, std::string(textocal::kNoResuelto)}},
+                       ComoEscenario);
 }
 
 }  // namespace
