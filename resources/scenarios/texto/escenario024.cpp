@@ -8,8 +8,7 @@ namespace tervoxa::escenarios_texto {
 void Escenario024(std::string& bytes) {
     static constexpr const char* kTemas[] = {
         "Horario de atención", "Uso del estacionamiento", "Comedor", "Credenciales", "Vacaciones", "Capacitación",
-        "Equipo de cómputo", "Correspondencia", "Protección civil", "Limpieza de áreas comunes",
-        "Reservación de salas", "Contacto"};
+        "Equipo de cómputo", "Protección civil", "Contacto"};
     std::string cuerpo = Parrafo("Circular 14/2024: disposiciones generales para el personal", "Ttulo1") +
                          Parrafo("A todo el personal de la oficina central:");
     for (const char* tema : kTemas) {

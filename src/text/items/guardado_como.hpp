@@ -2,6 +2,7 @@
 // What the save-as items share: whether the active document is still the
 // scenario document as the preparation opened it, and the step that ends
 // them, the document closed and the file the candidate saved deleted.
+#include <filesystem>
 #include <string>
 
 #include "engine/carpetas_candidato.hpp"
@@ -16,7 +17,8 @@ namespace tervoxa::textocal::items {
 inline bool EsElEscenario(Corrida& c) {
     texto::Document& d = c.ActiveDocument();
     const std::string escenario = archivos::Mapea(c.forma.msRutaEscenario).lexically_normal().string();
-    return UCase(d.FullName()) == UCase(escenario) && d.Path() == c.forma.gsRutaDocumentos;
+    const std::string archivo = std::filesystem::path(d.FullName()).lexically_normal().string();
+    return UCase(archivo) == UCase(escenario) && d.Path() == c.forma.gsRutaDocumentos;
 }
 
 // Closes the active document without saving, then deletes `guardado` (the

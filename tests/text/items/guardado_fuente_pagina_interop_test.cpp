@@ -2,8 +2,9 @@
 // scenarios, the change made as a candidate makes it (guarda_en_writer.py):
 // Save As with a password to open, Find and Replace of a font by its
 // attributes, and two manual page breaks with page styles around the
-// picture (laid out by a headless editor, as the item asks it). Skipped
-// when soffice or its Python bridge is missing.
+// picture (laid out by a headless editor, as the item asks it); and item
+// 24's scenario laid out by the editor. Skipped when soffice or its Python
+// bridge is missing.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -110,6 +111,18 @@ TEST_F(EnWriter, Item21FontReplacedByItsAttributes) {
 TEST_F(EnWriter, Item23PictureAloneOnALandscapePage) {
     CalificaCadaSalida(23, {{"horizontal", 1, ""}, {"intacto23", 0, std::string(textocal::kNoResuelto)}},
                        ComoEscenario);
+}
+
+// The item's untouched state is two pages at 100 % without the preview:
+// the scenario must take two pages as the editor lays it out.
+TEST_F(EnWriter, Item24ScenarioTakesTwoPagesInTheEditor) {
+    BancoTexto b;
+    b.Escenario(24);
+    const auto r = b.Califica(24);
+    EXPECT_EQ(r.puntaje, 0);
+    EXPECT_EQ(r.Diagnostico(1), textocal::kNoResuelto);
+    EXPECT_EQ(r.Diagnostico(2), textocal::kNoResuelto);
+    EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
 }
 
 }  // namespace
