@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ public:
     texto::Document& Documento() { return App().ActiveDocument(); }
     textocal::TablasForma& Tablas() { return HostWord().Tablas(); }
 };
+
+// The editor's layout of the active document, as the test gives it: the
+// page count `paginas`, the lines as `lineas` (without them, the whole
+// main story as one line on the first page).
+class MaquetaDada : public texto::MaquetaDeLineas {
+public:
+    explicit MaquetaDada(texto::Disposicion d) : d_(std::move(d)) {}
+
+protected:
+    texto::Disposicion Mide() override { return d_; }
+
+private:
+    texto::Disposicion d_;
+};
+inline void PonPaginas(BancoTexto& b, long paginas, std::vector<texto::LineaDeMaqueta> lineas = {}) {
+    if (lineas.empty()) lineas.push_back({0, b.Documento().Principal().Largo(), 1});
+    b.Documento().PonMaqueta(std::make_shared<MaquetaDada>(texto::Disposicion{paginas, std::move(lineas)}));
+}
 
 // One case of an item's table: the candidate's work on the opened scenario
 // (none: untouched), the score and the diagnoses of sub-items 1..n as

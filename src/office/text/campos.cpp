@@ -75,7 +75,9 @@ XMLNodes Document::XMLNodes() { return texto::XMLNodes(*this); }
 long Document::RevisionsCount() { return ContarRevisiones(Cuerpo()); }
 
 // ---------------------------------------------------------------- Field
-const CampoDeHistoria& Field::Datos() const { return doc_->Principal().Campos()[indice_]; }
+const CampoDeHistoria& Field::Datos() const {
+    return (historia_ ? doc_->HistoriaDe(historia_) : doc_->Principal()).Campos()[indice_];
+}
 
 long Field::Type() const { return TipoDeCampo(Datos().codigo); }
 
@@ -87,20 +89,20 @@ long FinDeContenido(const CampoDeHistoria& c) { return c.sinFin ? c.fin : c.fin 
 Range Field::Code() const {
     const auto& c = Datos();
     long fin = c.separador >= 0 ? c.separador : FinDeContenido(c);
-    return texto::Range(*doc_, c.inicio + 1, std::max(c.inicio + 1, fin));
+    return texto::Range(*doc_, c.inicio + 1, std::max(c.inicio + 1, fin), historia_);
 }
 
 Range Field::Result() const {
     const auto& c = Datos();
     long fin = std::max(c.inicio + 1, FinDeContenido(c));
-    if (c.separador < 0) return texto::Range(*doc_, fin, fin);
-    return texto::Range(*doc_, c.separador + 1, std::max(c.separador + 1, fin));
+    if (c.separador < 0) return texto::Range(*doc_, fin, fin, historia_);
+    return texto::Range(*doc_, c.separador + 1, std::max(c.separador + 1, fin), historia_);
 }
 
-Range Field::Range() const { return texto::Range(*doc_, Datos().inicio, Datos().fin); }
+Range Field::Range() const { return texto::Range(*doc_, Datos().inicio, Datos().fin, historia_); }
 
-Fields::Fields(const texto::Range& r) : doc_(&r.Parent()) {
-    const auto& cs = doc_->Principal().Campos();
+Fields::Fields(const texto::Range& r) : doc_(&r.Parent()), historia_(r.StoryXml()) {
+    const auto& cs = r.Story().Campos();
     for (std::size_t i = 0; i < cs.size(); ++i) {
         if (cs[i].inicio >= r.Start() && cs[i].inicio < std::max(r.End(), r.Start() + 1)) indices_.push_back(i);
     }
@@ -108,7 +110,7 @@ Fields::Fields(const texto::Range& r) : doc_(&r.Parent()) {
 
 Field Fields::Item(long i) const {
     if (i < 1 || i > Count()) NoExiste();
-    return Field(*doc_, indices_[static_cast<std::size_t>(i - 1)]);
+    return Field(*doc_, indices_[static_cast<std::size_t>(i - 1)], historia_);
 }
 
 // ---------------------------------------------------------------- FormFields

@@ -23,7 +23,10 @@ long TipoDeCampo(std::string_view codigo);
 
 class Field {
 public:
-    Field(Document& doc, std::size_t indice) : doc_(&doc), indice_(indice) {}
+    // Field `indice` of the main story, or of the story whose blocks
+    // `historia` holds (a header or footer).
+    Field(Document& doc, std::size_t indice, pugi::xml_node historia = {})
+        : doc_(&doc), indice_(indice), historia_(historia) {}
     long Type() const;
     texto::Range Code() const;    // the code between the begin mark and the separator
     texto::Range Result() const;  // the cached result before the end mark
@@ -33,11 +36,12 @@ public:
 private:
     Document* doc_;
     std::size_t indice_;  // in the story's fields
+    pugi::xml_node historia_;
 };
 
 class Fields {
 public:
-    explicit Fields(const Range& r);  // the fields that begin inside the range
+    explicit Fields(const Range& r);  // the fields that begin inside the range, in its story
     long Count() const { return static_cast<long>(indices_.size()); }
     Field Item(long indice) const;
     Field operator()(long indice) const { return Item(indice); }
@@ -45,6 +49,7 @@ public:
 private:
     Document* doc_;
     std::vector<std::size_t> indices_;
+    pugi::xml_node historia_;
 };
 
 class FormField {

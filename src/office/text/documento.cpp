@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 
 #include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
@@ -169,6 +170,18 @@ void Document::CrearVacio() {
     xml::Relacionar(p, parteDoc_, std::string(xml::kRel) + "styles", "/word/styles.xml");
     formato_ = wdFormatXMLDocument;
     guardado_ = true;
+}
+
+bool Document::HasPassword() const {
+    std::error_code ec;
+    if (ruta_.empty() || !std::filesystem::is_regular_file(ruta_, ec)) return conContrasena_;
+    bool cifrado = false;
+    try {
+        IdentificarFormato(xml::LeerArchivo(ruta_, kOrigen), nullptr, &cifrado);
+    } catch (const ErrorDeEjecucion&) {
+        return conContrasena_;  // a file that cannot be read: what was read stands
+    }
+    return cifrado;
 }
 
 std::string Document::Path() const { return ruta_.empty() ? "" : ruta_.parent_path().string(); }

@@ -187,7 +187,10 @@ public:
     // The format the file was read in (a WdSaveFormat value).
     long Formato() const { return formato_; }
     // An encrypted package (a password to open): recognised, not read.
-    bool HasPassword() const { return conContrasena_; }
+    // The bytes read may be a copy the editor stored of the document: the
+    // file the document is bound to answers, and the bytes only while there
+    // is no such file.
+    bool HasPassword() const;
     bool Saved() const { return guardado_; }
     void Saved(bool v) { guardado_ = v; }
     void Save();
@@ -381,6 +384,7 @@ struct Window {
         long RevisionsBalloonSide = 1;
     } View;
     bool DocumentMap = false;
+    bool PrintPreview = false;  // the print preview shown (its command bar visible)
     long PanesCount = 1;  // Panes.Count
     double VerticalPercentScrolled = 0;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/carpetas_candidato.hpp"
 #include "platform/files/files.hpp"
 #include "sheet/calificador.hpp"
 
@@ -43,26 +44,10 @@ inline bool EsLaCarpeta(std::string_view rutaLibro, std::string_view carpeta) {
     return texto(a) == texto(b);
 }
 
-// Whether `archivo` (a local path) lies inside the candidate's own folders:
-// the folder that holds the documents folder (Personales), at any depth.
-// Links are followed, so a link inside cannot lead outside.
+// Whether `archivo` (a local path) lies inside the candidate's own folders
+// (engine/carpetas_candidato.hpp).
 inline bool DentroDeCarpetasDelCandidato(Corrida& c, std::string_view archivo) {
-    namespace fs = std::filesystem;
-    if (c.ctx.gsMisDocumentos.empty() || archivo.empty()) return false;
-    std::error_code ec;
-    const fs::path raiz = fs::weakly_canonical(archivos::Mapea(c.ctx.gsMisDocumentos).parent_path(), ec);
-    if (ec || raiz.empty() || raiz == raiz.root_path()) return false;
-    const fs::path ruta(std::string{archivo});
-    if (!ruta.is_absolute()) return false;
-    const fs::path carpeta = fs::weakly_canonical(ruta.parent_path(), ec);
-    if (ec) return false;
-    const std::string nombre = ruta.filename().string();
-    if (nombre.empty() || nombre == "." || nombre == "..") return false;
-    auto r = raiz.begin();
-    auto p = carpeta.begin();
-    for (; r != raiz.end(); ++r, ++p)
-        if (p == carpeta.end() || *p != *r) return false;
-    return true;
+    return motor::DentroDeCarpetasDelCandidato(c.ctx, archivo);
 }
 
 }  // namespace tervoxa::hojacal::items

@@ -92,7 +92,10 @@ TEST_F(InteropWord, CadaEscenarioSinCambiosCalificaIgualTrasGuardarloLibreOffice
         SCOPED_TRACE(id);
         const std::string nombre = "WC03Q" + std::to_string(id) + ".doc";
         const editor::DocumentoEditor d = Abre(nombre, et::Construye(e));
-        const fs::path guardado = dir.Ruta() / ("guardado" + std::to_string(id) + ".docx");
+        // Under the scenario's own name, as the editor's copy of the open
+        // scenario is read: items that tell an untouched scenario by its name.
+        const fs::path guardado = dir.Ruta() / ("guardado" + std::to_string(id)) / nombre;
+        fs::create_directories(guardado.parent_path());
         sesion->GuardaCopia(d, guardado);
         sesion->Cierra(d, false);
         EXPECT_EQ(Resumen(guardado), Resumen(dir.Ruta() / nombre));

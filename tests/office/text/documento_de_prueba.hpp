@@ -148,4 +148,20 @@ inline std::string P(std::string_view texto) {
     return "<w:p><w:r><w:t xml:space=\"preserve\">" + std::string(texto) + "</w:t></w:r></w:p>";
 }
 
+// An OLE compound file with one entry named `entrada`: as a directory
+// entry (a 128-byte entry after the 512-byte header, its name length 64
+// bytes in), or with `comoEntrada` false only as text inside a stream's
+// data. CompuestoCon("EncryptionInfo") is how an encrypted package (a
+// document with a password to open) begins.
+inline std::string CompuestoCon(const char* entrada, bool comoEntrada = true) {
+    std::string ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    ole.resize(comoEntrada ? 512 : 520, '\0');  // the header; a stream's data need not be aligned
+    std::string e;
+    for (const char* c = entrada; *c; ++c) e += std::string{*c, '\0'};
+    std::size_t largo = e.size() + 2;
+    e.resize(128, '\0');
+    if (comoEntrada) e[64] = static_cast<char>(largo);
+    return ole + e;
+}
+
 }  // namespace tervoxa::prueba

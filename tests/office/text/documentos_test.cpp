@@ -126,16 +126,7 @@ TEST(Documents, CloseSavesOnlyWhenAsked) {
 TEST(Documents, KindsOfFileAreRecognisedBeforeReading) {
     // An encrypted package is an OLE compound file with an EncryptionInfo
     // stream: it has a password, and its content is not read.
-    auto compuesto = [](const char* entrada, bool comoEntrada) {
-        std::string ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-        ole.resize(comoEntrada ? 512 : 520, '\0');  // the header; a stream's data need not be aligned
-        std::string e;
-        for (const char* c = entrada; *c; ++c) e += std::string{*c, '\0'};
-        std::size_t largo = e.size() + 2;
-        e.resize(128, '\0');
-        if (comoEntrada) e[64] = static_cast<char>(largo);
-        return ole + e;
-    };
+    const auto compuesto = [](const char* entrada, bool comoEntrada) { return prueba::CompuestoCon(entrada, comoEntrada); };
     Application app;
     auto& cifrado = app.Documents().Open("Secreto.docx", compuesto("EncryptionInfo", true));
     EXPECT_TRUE(cifrado.HasPassword());
@@ -153,6 +144,28 @@ TEST(Documents, KindsOfFileAreRecognisedBeforeReading) {
     // A package whose main part is a workbook is no document.
     auto libro = prueba::DocumentoAMano(kCuerpo, {}, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
     EXPECT_EQ(NumeroDeError([&] { app.Documents().Open("Libro.docx", libro); }), err::DefinidoPorAplicacion);
+}
+
+TEST(Documents, APasswordToOpenIsTheBoundFilesToo) {
+    // Whether a document has a password to open is its file's, whatever
+    // the copy the editor stored of it says.
+    soporte::CarpetaTemporal carpeta("texto-cifrado");
+    Application app;
+    const auto ruta = carpeta.Ruta() / "Guardado.docx";
+    auto& d = app.Documents().Open(ruta, prueba::DocumentoAMano(kCuerpo));
+    EXPECT_FALSE(d.HasPassword()) << "no file there";
+    carpeta.Escribe("Guardado.docx", prueba::CompuestoCon("EncryptionInfo"));
+    EXPECT_TRUE(d.HasPassword()) << "its file is an encrypted package";
+    EXPECT_EQ(d.Content().Text(), "Primero\rSegundo\r") << "the copy's content is still read";
+    carpeta.Escribe("Guardado.docx", prueba::DocumentoAMano(kCuerpo));
+    EXPECT_FALSE(d.HasPassword()) << "stored again without one";
+    carpeta.Escribe("Guardado.docx", prueba::CompuestoCon("WordDocument") + prueba::CompuestoCon("EncryptionInfo", false));
+    EXPECT_FALSE(d.HasPassword()) << "the name inside a stream is no encryption";
+    // An encrypted copy of a document whose file is clear again.
+    auto& copia = app.Documents().Open(carpeta.Ruta() / "Claro.docx", prueba::CompuestoCon("EncryptionInfo"));
+    EXPECT_TRUE(copia.HasPassword()) << "no file there: the bytes answer";
+    carpeta.Escribe("Claro.docx", prueba::DocumentoAMano(kCuerpo));
+    EXPECT_FALSE(copia.HasPassword()) << "its file has none";
 }
 
 TEST(Aplicacion, AutoCorrectEntriesByNameWithoutRegardToCase) {

@@ -9,6 +9,11 @@ The object maps an output name to what is done before saving it:
     {"abrir": {"contrasena": "abc"}}         a password to open (an encrypted package)
     {"cambios": {"protege_cambios": "846"}}  records changes, protected by a password
     {"seccion": {"seccion_protegida": "x"}}  a section protected by a password
+    {"reemplaza_fuente": ["Verdana", "Comic Sans MS"]}
+                                             Find and Replace of a font, by attributes
+    {"pagina_horizontal": "e12"}             the paragraph of a bookmark starts a landscape
+                                             page, the next one a default page again
+                                             (two manual page breaks with a page style)
 Each output starts again from the input document.
 """
 import hashlib
@@ -47,6 +52,20 @@ def guarda(doc, destino, pasos):
         doc.Text.insertTextContent(doc.Text.getEnd(), seccion, False)
         seccion.IsProtected = True
         seccion.ProtectionKey = clave(pasos["seccion_protegida"])
+    if "reemplaza_fuente" in pasos:
+        de, a = pasos["reemplaza_fuente"]
+        r = doc.createReplaceDescriptor()
+        r.SearchString = ""
+        r.ReplaceString = ""
+        r.setSearchAttributes((pv("CharFontName", de),))
+        r.setReplaceAttributes((pv("CharFontName", a),))
+        doc.replaceAll(r)
+    if "pagina_horizontal" in pasos:
+        marca = doc.Bookmarks.getByName(pasos["pagina_horizontal"]).Anchor
+        cursor = marca.Text.createTextCursorByRange(marca)
+        cursor.PageDescName = "Landscape"
+        cursor.gotoNextParagraph(False)
+        cursor.PageDescName = "Standard"
     if "contrasena" in pasos:
         datos = uno.Any("[]com.sun.star.beans.NamedValue",
                         (nv("OOXPassword", pasos["contrasena"]), nv("CryptoType", "Standard")))

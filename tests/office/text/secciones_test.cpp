@@ -207,4 +207,28 @@ TEST(Secciones, HeadersAndFootersPerSectionAndKind) {
     EXPECT_EQ(app.Selection().HeaderFooter().Index(), wdHeaderFooterPrimary);
 }
 
+// A footer's fields are read in its own story, not the main one's.
+TEST(Secciones, AFootersFieldsAreItsStorys) {
+    const std::string pie =
+        "<w:p><w:r><w:t xml:space=\"preserve\">Página </w:t></w:r><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/>"
+        "</w:r><w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
+    auto bytes = prueba::ConPartes(
+        ConUltimaSeccion(prueba::DocumentoAMano(prueba::P("Cuerpo")),
+                         "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"@F1@\"/><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>"),
+        {{"@F1@", "/word/footer1.xml", Parte("ftr", pie), "footer"}});
+    Application app;
+    auto& d = app.Documents().Open("P.docx", bytes);
+    EXPECT_EQ(d.Fields().Count(), 0);
+    const Range r = d.Sections().Item(1).Footers().Item(wdHeaderFooterPrimary).Range();
+    const Fields campos = r.Fields();
+    ASSERT_EQ(campos.Count(), 1);
+    EXPECT_EQ(campos.Item(1).Type(), wdFieldPage);
+    EXPECT_EQ(campos.Item(1).Code().Text(), " PAGE ");
+    EXPECT_EQ(campos.Item(1).Result().Text(), "1");
+    EXPECT_EQ(campos.Item(1).Range().StoryXml(), r.StoryXml());
+    EXPECT_EQ(campos.Item(1).Range().Start(), 7);  // after "Página "
+    EXPECT_EQ(d.Range(0, 1).Fields().Count(), 0) << "the main story's first character is no field";
+}
+
 }  // namespace
