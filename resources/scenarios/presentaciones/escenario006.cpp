@@ -1,15 +1,16 @@
 // Scenario "Sismos": a seismic report of five slides.
 //   1 title slide "¡Fenómenos naturales!": a band drawn before the title,
-//     the title, a subtitle and a text box (the exercise that works on
+//     the title, a subtitle and a text (the exercise that works on
 //     this slide keeps every other shape);
 //   2 "Reporte sismológico" on the title-and-content layout with its list in
-//     a text box, not in the content placeholder: two shapes, and a
+//     a shape of its own, not in the content placeholder: two shapes, and a
 //     two-content layout applied on it adds both content placeholders;
 //   3 "Últimos sismos", its title in the master's plain format;
 //   4 "Sismos más importantes": a text, a table without a style and a
 //     comment;
 //   5 recommendations.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -49,6 +50,16 @@ std::string Tabla(long id, long x, long y, const std::vector<std::vector<std::st
     return t + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
 }
 
+// A rectangle without fill or line holding `texto`, at (x, y) points. Not
+// flagged as a text box: the editor drops that flag when it saves, and the
+// scenario reads the same before and after.
+void Texto(diapo::Slide& s, double x, double y, double ancho, double alto, std::string_view texto) {
+    const diapo::Shape f = s.Shapes().AddTextbox(kHorizontal, x, y, ancho, alto);
+    f.Xml().child("p:nvSpPr").child("p:cNvSpPr").remove_attribute("txBox");
+    f.Parent().Cambio();
+    f.TextFrame().TextRange().Text(texto);
+}
+
 void AgregaXml(diapo::Presentation& p, const diapo::Slide& s, const std::string& xml) {
     pugi::xml_document fragmento;
     fragmento.load_string(xml.c_str());
@@ -65,24 +76,20 @@ void Escenario006(std::string& bytes) {
         const diapo::Shape banda = s1.Shapes().AddShape(1, 0, 0, 720, 36);
         banda.Xml().parent().insert_move_before(banda.Xml(), s1.Shapes().Item(1).Xml());
         p.Cambio();
-        s1.Shapes().AddTextbox(kHorizontal, 144, 450, 432, 40).TextFrame().TextRange().Text(
-            "Centro de monitoreo sísmico");
+        Texto(s1, 144, 450, 432, 40, "Centro de monitoreo sísmico");
 
         diapo::Slide s2 = p.Slides().Add(2, diapo::ppLayoutObject);
         PonTexto(s2, diapo::ppPlaceholderTitle, "Reporte sismológico");
         s2.Shapes().Item(2).Delete();
-        s2.Shapes().AddTextbox(kHorizontal, 36, 126, 648, 200).TextFrame().TextRange().Text(
-            "Magnitud\rProfundidad\rEpicentro");
+        Texto(s2, 36, 126, 648, 200, "Magnitud\rProfundidad\rEpicentro");
 
         diapo::Slide s3 = p.Slides().Add(3, diapo::ppLayoutTitleOnly);
         PonTexto(s3, diapo::ppPlaceholderTitle, "Últimos sismos");
-        s3.Shapes().AddTextbox(kHorizontal, 36, 126, 648, 120).TextFrame().TextRange().Text(
-            "Oaxaca, magnitud 7.4\rGuerrero, magnitud 6.1");
+        Texto(s3, 36, 126, 648, 120, "Oaxaca, magnitud 7.4\rGuerrero, magnitud 6.1");
 
         diapo::Slide s4 = p.Slides().Add(4, diapo::ppLayoutTitleOnly);
         PonTexto(s4, diapo::ppPlaceholderTitle, "Sismos más importantes");
-        s4.Shapes().AddTextbox(kHorizontal, 36, 126, 648, 40).TextFrame().TextRange().Text(
-            "Los sismos de mayor magnitud registrados");
+        Texto(s4, 36, 126, 648, 40, "Los sismos de mayor magnitud registrados");
         AgregaXml(p, s4, Tabla(4, 457200, 2514600,
                                {{"País", "Año", "Magnitud"},
                                 {"Chile", "1960", "9.5"},
