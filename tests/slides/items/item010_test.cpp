@@ -45,6 +45,18 @@ const Caso kCasos[] = {
     {"muy_a_la_derecha", Inserta("Excel.Sheet.8", 671, 480), 0, {kLejosDerecha}},
     {"libro_actual", Inserta("Excel.Sheet.12"), 0, {"El objeto que insertó no corresponde a un archivo de Excel."}},
     {"documento", Inserta("Word.Document.8"), 0, {"El objeto que insertó no corresponde a un archivo de Excel."}},
+    {"imagen",
+     [](BancoDiapo& b) {
+         diapo::Presentation& p = b.Presentacion();
+         const std::string xml =
+             "<p:pic><p:nvPicPr><p:cNvPr id=\"21\" name=\"Imagen 20\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>"
+             "<a:blip r:embed=\"rId9\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm><a:off "
+             "x=\"8255000\" y=\"6096000\"/><a:ext cx=\"1123950\" cy=\"714375\"/></a:xfrm><a:prstGeom prst=\"rect\">"
+             "<a:avLst/></a:prstGeom></p:spPr></p:pic>";
+         p.RaizDe(p.Slides().Item(2).Parte()).child("p:cSld").child("p:spTree").append_buffer(xml.data(), xml.size());
+         p.Cambio();
+     },
+     0, {"El elemento que agregó no fué insertado como objeto."}},
     {"cuadro_de_texto",
      [](BancoDiapo& b) { b.Presentacion().Slides().Item(2).Shapes().AddTextbox(1, 650, 480, 60, 40); }, 0,
      {"El elemento que agregó no fué insertado como objeto."}},
