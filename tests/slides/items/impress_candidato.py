@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import uno  # noqa: E402
 import resuelve_en_calc  # noqa: E402
-from resuelve_en_calc import abre, pv, sesion  # noqa: E402
+from resuelve_en_calc import abre, aplica, pv, sesion  # noqa: E402
 
 FILTRO = "Impress MS PowerPoint 2007 XML"
 
@@ -54,24 +54,27 @@ def centra(doc, paso):
 PASOS = {"diseno": diseno, "centra": centra}
 
 
+def trabaja(escritorio, origen, destino, pasos):
+    """The input opened in a window of its own, the steps applied, stored at `destino`."""
+    doc = abre(escritorio, origen, oculto=False)
+    try:
+        aplica(doc, pasos, PASOS)
+        doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", FILTRO),))
+    finally:
+        doc.close(True)
+
+
 def main():
     origen, carpeta, perfil, salidas = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
     with sesion(perfil, "tervoxa_impress") as escritorio:
         if escritorio is None:
             return 1
-        for nombre, pasos in salidas.items():
-            doc = abre(escritorio, origen, oculto=False)
-            try:
-                for paso in pasos:
-                    clave = next((k for k in paso if k in PASOS), None)
-                    if clave is None:
-                        print("paso desconocido: %r" % (paso,), file=sys.stderr)
-                        return 2
-                    PASOS[clave](doc, paso)
-                destino = os.path.abspath(os.path.join(carpeta, nombre + ".pptx"))
-                doc.storeToURL(uno.systemPathToFileUrl(destino), (pv("FilterName", FILTRO),))
-            finally:
-                doc.close(True)
+        try:
+            for nombre, pasos in salidas.items():
+                trabaja(escritorio, origen, os.path.join(carpeta, nombre + ".pptx"), pasos)
+        except ValueError as e:
+            print(e, file=sys.stderr)
+            return 2
         return 0
 
 
