@@ -10,10 +10,11 @@ tests.
 Each output <out folder>/<name>.pptx starts again from the input.
 
 Steps: {"diseno": 2, "numero": 3}   slide 2 gets the editor's layout number 3
-                                    (Diapositiva ▸ Diseño: 3 is "Título, 2 contenidos")
+                                    (Disposición de diapositiva: 3 is "Título y
+                                    contenido 2")
        {"centra": 2, "forma": 4}    selects shape 4 of slide 2 (counted as the
                                     editor orders them, from 1) and centres its
-                                    text vertically (Formato ▸ Alinear texto ▸ Centrado)
+                                    text vertically (Centrar verticalmente)
 """
 import json
 import os

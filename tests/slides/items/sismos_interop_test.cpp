@@ -58,8 +58,9 @@ void CompruebaEnEditor(int id, const std::vector<CasoEditor>& casos) {
     }
 }
 
-// Item 1: Diapositiva ▸ Diseño ▸ "Título, 2 contenidos" (layout 3), then the
-// right content box selected and Formato ▸ Alinear texto ▸ Centrado. The
+// Item 1: the slide layout "Título y contenido 2" (Disposición de
+// diapositiva, layout 3), then the right content box selected and its text
+// centred vertically (Centrar verticalmente, .uno:CellVertCenter). The
 // editor adds both content boxes after the slide's text, as the fourth and
 // third shapes, the right one last.
 TEST(SismosEnEditor, Item001) {
