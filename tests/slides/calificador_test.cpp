@@ -206,3 +206,32 @@ TEST(MarcoDiapo, ElManejadorDeTiposSoloTomaElError13) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prueba_diapo;
+
+// An item that asks the model for what only the editor does (saving in the
+// old binary format): a gap of ours.
+void PideLoQueElModeloNoHace(diapocal::Corrida& c) {
+    c.ActivePresentation().SaveAs("copia.ppt", diapo::ppSaveAsPresentation);
+}
+constexpr diapocal::EntradaReactivo kConFalta[] = {{1, &PideLoQueElModeloNoHace}};
+
+// A failure from a member the model lacks is stored with the presentation
+// program's own text for it and logged as such, not charged to the candidate.
+TEST(MarcoDiapo, UnaFaltaDelModeloSeGuardaYRegistraAparte) {
+    BancoDiapo b;
+    b.Escenario(1);
+    motor::CalificadorDe<diapocal::Corrida> g(b.Ctx(), "CalificaReactivo", 1, 50, nullptr, [&] { return &b.App(); },
+                                              diapocal::kTextos, kConFalta);
+    std::vector<std::string> filas;
+    g.Califica(nullptr, 1, 2, 25, "Sismos", [&](std::int16_t, std::int16_t, std::string& s) { filas.push_back(s); });
+    EXPECT_EQ(filas, std::vector<std::string>(2, "No fue posible evaluar el ejercicio en este equipo."));
+    const std::vector<std::string> bitacora = b.Bitacora();
+    ASSERT_EQ(bitacora.size(), 1u);
+    EXPECT_NE(bitacora[0].find("Miembro no disponible en el modelo de presentaciones: "), std::string::npos)
+        << bitacora[0];
+}
+
+}  // namespace
