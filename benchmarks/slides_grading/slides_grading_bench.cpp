@@ -4,11 +4,11 @@
 // the window's state).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "engine/powerpoint/diapolen.hpp"
+#include "por_reactivo.hpp"
 #include "scenarios/presentaciones/escenarios.hpp"
 #include "slides/calificador.hpp"
 #include "support/banco_calificacion.hpp"
@@ -36,15 +36,4 @@ void Califica(benchmark::State& state, std::int16_t id) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    for (const auto& r : diapocal::Reactivos()) {
-        char nombre[32];
-        std::snprintf(nombre, sizeof nombre, "reactivo%03d", r.id);
-        benchmark::RegisterBenchmark(nombre, Califica, r.id)->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return por_reactivo::Corre(argc, argv, diapocal::Reactivos(), Califica); }
