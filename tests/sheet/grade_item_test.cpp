@@ -238,8 +238,8 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
 }
 
 // diapolen writes an item's scenario as its host prepares it (item 5: only
-// the first slide is left), and grades it with the row of a grader not
-// written yet.
+// the first slide is left), and grades it: left untouched, the item's
+// untouched diagnosis.
 TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
     struct Caso {
         int item;
@@ -254,7 +254,8 @@ TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
         diapo::Presentation p(e);
         EXPECT_EQ(p.Slides().Count(), c.diapositivas);
         EXPECT_EQ(Ejecuta(exe + " diapolen " + std::to_string(c.item) + " '" + e.string() + "'", rc),
-                  "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n");
+                  "1\tIncorrecto\tEjercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta "
+                  "esperada\nPuntaje\t0\n");
     }
 }
 
