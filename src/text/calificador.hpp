@@ -35,6 +35,11 @@ inline constexpr std::string_view kNombreCalificador1 = "CalificaReactivo";
 inline constexpr std::string_view kNombreCalificador2 = "CalificaReactivo2";
 inline constexpr std::string_view kNombreCalificador3 = "CalificaReactivo3";
 
+// The diagnosis of a sub-item whose document still shows the scenario's
+// starting state.
+inline constexpr std::string_view kNoResuelto =
+    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
+
 // The diagnosis stored for every sub-item when a probe fails because the
 // candidate's document no longer has what the task works on.
 inline constexpr std::string_view kNoEvaluable =
