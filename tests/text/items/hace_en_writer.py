@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays a candidate in LibreOffice Writer: opens a document, does each
 output's work through the editor's API, as its dialogs do, and saves the
-result as .docx; the session and profile come from the Calc player beside
-the spreadsheet tests.
+result as .docx; the session, profile and outputs are those of the Writer
+player beside the text model's tests (guarda_en_writer.py).
 
     hace_en_writer.py <in.docx> <out folder> <profile dir> '<json object>'
 
@@ -20,14 +20,16 @@ The object maps an output name to its steps, applied in order:
         chapter numbering dialog sets it
 Each output starts again from the input document.
 """
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sheet"))
+_AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(_AQUI, "..", "..", "sheet"))
+sys.path.insert(0, os.path.join(_AQUI, "..", "..", "office", "text"))
 
 import uno  # noqa: E402
-from resuelve_en_calc import abre, aplica, pv, sesion  # noqa: E402
+from guarda_en_writer import en_cada_salida  # noqa: E402
+from resuelve_en_calc import aplica, pv  # noqa: E402
 
 
 def _estilo(doc, paso):
@@ -60,23 +62,17 @@ def _esquema(doc, paso):
                                                              tuple(pv(k, v) for k, v in propiedades.items()))))
 
 
+def haz(doc, destino, pasos):
+    aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema})
+    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "MS Word 2007 XML"),))
+
+
 def main():
-    origen, carpeta, perfil, salidas = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
-    with sesion(perfil, "tervoxa_writer") as escritorio:
-        if escritorio is None:
-            return 1
-        for nombre, pasos in salidas.items():
-            doc = abre(escritorio, origen)
-            try:
-                aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema})
-                destino = os.path.abspath(os.path.join(carpeta, nombre + ".docx"))
-                doc.storeToURL(uno.systemPathToFileUrl(destino), (pv("FilterName", "MS Word 2007 XML"),))
-            except ValueError as e:
-                print(e, file=sys.stderr)
-                return 2
-            finally:
-                doc.close(True)
-        return 0
+    try:
+        return en_cada_salida(sys.argv, haz)
+    except ValueError as e:
+        print(e, file=sys.stderr)
+        return 2
 
 
 if __name__ == "__main__":
