@@ -58,10 +58,9 @@ FILTROS_OOXML = (
 def nombra_plantilla(modelo):
     """A document made from an Office Open XML template keeps no record of it
     in its document properties; its load arguments still say which file it
-    came from. The copy is to name
-    that template as the editor names its own, in the document properties
-    (the extended property Template of the .docx); the document's modified
-    flag stays as it was."""
+    came from. Its copy is to name that template as the editor names its
+    own, in the document properties (the extended property Template of the
+    .docx); the document's modified flag stays as it was."""
     try:
         argumentos = {a.Name: a.Value for a in modelo.getArgs()}
         url = argumentos.get("URL") or ""
