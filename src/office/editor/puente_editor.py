@@ -54,6 +54,29 @@ FILTROS_OOXML = (
     ("com.sun.star.presentation.PresentationDocument", "Impress MS PowerPoint 2007 XML"),
 )
 
+
+def nombra_plantilla(modelo):
+    """A document made from an Office Open XML template keeps no record of it
+    in its document properties; its load arguments still say which file it
+    came from. Its copy is to name that template as the editor names its
+    own, in the document properties (the extended property Template of the
+    .docx); the document's modified flag stays as it was."""
+    try:
+        argumentos = {a.Name: a.Value for a in modelo.getArgs()}
+        url = argumentos.get("URL") or ""
+        if not argumentos.get("AsTemplate") or not url.startswith("file:") or modelo.getURL():
+            return
+        propiedades = modelo.getDocumentProperties()
+        if propiedades.TemplateName or propiedades.TemplateURL:
+            return
+        modificado = modelo.isModified()
+        propiedades.TemplateName = os.path.basename(uno.fileUrlToSystemPath(url))
+        propiedades.TemplateURL = url
+        modelo.setModified(modificado)
+    except Exception:
+        pass
+
+
 # For "calienta": how a blank document of each kind is made, and its filter.
 BLANCOS = {
     ".xlsx": ("private:factory/scalc", "Calc MS Excel 2007 XML"),
@@ -332,6 +355,7 @@ class Puente:
                 break
         if filtro is None:
             raise Exception("el documento no es una hoja de cálculo, un texto ni una presentación")
+        nombra_plantilla(modelo)
         modelo.storeToURL(uno.systemPathToFileUrl(destino),
                           (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
         return None

@@ -73,6 +73,9 @@ public:
     void Select() const;  // becomes the document's selection
     Range FormattedText() const { return *this; }  // the same characters, with their formatting
     std::string Text() const;
+    // The paragraph style its paragraphs share, by the name it shows; ""
+    // when they differ.
+    std::string Style() const;
     class Characters Characters() const;
     class Words Words() const;
     class Paragraphs Paragraphs() const;

@@ -56,6 +56,7 @@ public:
     void SetRange(long inicio, long fin);
     texto::Range Range() const;
     std::string Text() const;
+    std::string Style() const { return Range().Style(); }
     texto::Characters Characters() const;
     texto::Words Words() const;
     texto::Font Font() const;
