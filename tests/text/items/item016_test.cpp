@@ -99,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                }),
              0, {"Eliminó el marcador que permite evaluar este ejercicio."}},
         Caso{"otro_marcador", Y(kFormula, Marcador("total")), 0, {"Existen (2) marcadores en el documento."}},
+        // The only bookmark is not "formula": there is nothing to go to.
+        Caso{"marcador_renombrado",
+             Y(kFormula,
+               [](BancoTexto& b) {
+                   CeldaDelTotal(b.Documento()).child("w:bookmarkStart").attribute("w:name") = "total";
+                   b.Documento().MarcarCambiado();
+               }),
+             0,
+             {"No fue posible evaluar el ejercicio: el documento ya no contiene los elementos sobre los que trabaja "
+              "la tarea."},
+             {"no existe"}},
         // The editor's own hidden bookmarks are not the document's.
         Caso{"marcador_oculto_del_editor", Y(kFormula, Marcador("_GoBack")), 1, {""}}),
     NombreCaso);
