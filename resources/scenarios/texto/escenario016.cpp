@@ -28,17 +28,11 @@ void Escenario016(std::string& bytes) {
         {"Oriente", "264.50"},
     }};
     std::string tabla =
-        "<w:tbl><w:tblPr><w:tblW w:w=\"8000\" w:type=\"dxa\"/><w:tblBorders>"
-        "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/><w:gridCol w:w=\"4000\"/></w:tblGrid>"
-        "<w:tr>" +
+        "<w:tbl><w:tblPr><w:tblW w:w=\"8000\" w:type=\"dxa\"/>" + BordesDeTabla() +
+        "</w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr>" +
         Celda(Texto("Sucursal", true)) + Celda(Texto("Ventas (miles de pesos)", true)) + "</w:tr>";
-    for (const auto& [sucursal, venta] : kVentas) tabla += "<w:tr>" + Celda(Texto(sucursal)) + Celda(Texto(venta)) + "</w:tr>";
+    for (const auto& [sucursal, venta] : kVentas)
+        tabla += "<w:tr>" + Celda(Texto(sucursal)) + Celda(Texto(venta)) + "</w:tr>";
     tabla += "<w:tr>" + Celda(Texto("Total", true)) +
              Celda("<w:bookmarkStart w:id=\"0\" w:name=\"formula\"/><w:bookmarkEnd w:id=\"0\"/>") + "</w:tr></w:tbl>";
     const std::string cuerpo =

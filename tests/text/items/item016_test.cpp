@@ -39,13 +39,6 @@ std::function<void(BancoTexto&)> Marcador(const char* nombre) {
     };
 }
 
-std::function<void(BancoTexto&)> Y(std::function<void(BancoTexto&)> a, std::function<void(BancoTexto&)> b) {
-    return [a, b](BancoTexto& x) {
-        a(x);
-        b(x);
-    };
-}
-
 const auto kFormula = Campo(" =SUM(ABOVE) ", "1607.5");
 
 class Item016 : public ::testing::TestWithParam<Caso> {};
@@ -90,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              0, {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"marcador_eliminado",
-             Y(kFormula,
+             Luego(kFormula,
                [](BancoTexto& b) {
                    pugi::xml_node p = CeldaDelTotal(b.Documento());
                    p.remove_child("w:bookmarkStart");
@@ -98,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                    b.Documento().MarcarCambiado();
                }),
              0, {"Eliminó el marcador que permite evaluar este ejercicio."}},
-        Caso{"otro_marcador", Y(kFormula, Marcador("total")), 0, {"Existen (2) marcadores en el documento."}},
+        Caso{"otro_marcador", Luego(kFormula, Marcador("total")), 0, {"Existen (2) marcadores en el documento."}},
         // The only bookmark is not "formula": there is nothing to go to.
         Caso{"marcador_renombrado",
-             Y(kFormula,
+             Luego(kFormula,
                [](BancoTexto& b) {
                    CeldaDelTotal(b.Documento()).child("w:bookmarkStart").attribute("w:name") = "total";
                    b.Documento().MarcarCambiado();
@@ -111,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
               "la tarea."},
              {"no existe"}},
         // The editor's own hidden bookmarks are not the document's.
-        Caso{"marcador_oculto_del_editor", Y(kFormula, Marcador("_GoBack")), 1, {""}}),
+        Caso{"marcador_oculto_del_editor", Luego(kFormula, Marcador("_GoBack")), 1, {""}}),
     NombreCaso);
 
 }  // namespace

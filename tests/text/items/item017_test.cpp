@@ -41,13 +41,6 @@ std::function<void(BancoTexto&)> Bordes(std::vector<const char*> lados, int anch
 const std::vector<const char*> kTodos{"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
 const std::vector<const char*> kSinInteriorHorizontal{"w:top", "w:left", "w:bottom", "w:right", "w:insideV"};
 
-std::function<void(BancoTexto&)> Y(std::function<void(BancoTexto&)> a, std::function<void(BancoTexto&)> b) {
-    return [a, b](BancoTexto& x) {
-        a(x);
-        b(x);
-    };
-}
-
 class Item017 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item017, Califica) { Comprueba(17, GetParam()); }
 
@@ -56,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
-        Caso{"amarillo_y_bordes_azul_oscuro", Y(Sombrea("FFFF00"), Bordes(kTodos, 24, "002060")), 1, {""}},
+        Caso{"amarillo_y_bordes_azul_oscuro", Luego(Sombrea("FFFF00"), Bordes(kTodos, 24, "002060")), 1, {""}},
         // The inside horizontal border is not judged.
-        Caso{"interior_horizontal_sin_cambiar", Y(Sombrea("FFFF00"), Bordes(kSinInteriorHorizontal, 24, "002060")),
+        Caso{"interior_horizontal_sin_cambiar", Luego(Sombrea("FFFF00"), Bordes(kSinInteriorHorizontal, 24, "002060")),
              1, {""}},
         // Right borders, no shading: it is the shading that is missing
         // (the same dark blue in both walks).
@@ -66,17 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"No aplicó un color de fondo a la tabla."}},
         Caso{"solo_borde_superior_sin_sombreado", Bordes({"w:top"}, 24, "002060"), 0,
              {"No aplicó un borde a toda la tabla."}},
-        Caso{"sombreado_de_otro_color", Y(Sombrea("92D050"), Bordes(kTodos, 24, "002060")), 0,
+        Caso{"sombreado_de_otro_color", Luego(Sombrea("92D050"), Bordes(kTodos, 24, "002060")), 0,
              {"No aplicó un sombreado amarillo a la Tabla."}},
         Caso{"amarillo_con_los_bordes_de_inicio", Sombrea("FFFF00"), 0,
              {"No aplicó un borde azul oscuro de tres puntos a toda la tabla."}},
         // The editor's own "dark blue" is another colour (red 0, green 0, blue 128).
-        Caso{"azul_oscuro_del_editor", Y(Sombrea("FFFF00"), Bordes(kTodos, 24, "000080")), 0,
+        Caso{"azul_oscuro_del_editor", Luego(Sombrea("FFFF00"), Bordes(kTodos, 24, "000080")), 0,
              {"No aplicó un borde azul oscuro de tres puntos a toda la tabla."}},
-        Caso{"bordes_de_un_punto", Y(Sombrea("FFFF00"), Bordes(kTodos, 8, "002060")), 0,
+        Caso{"bordes_de_un_punto", Luego(Sombrea("FFFF00"), Bordes(kTodos, 8, "002060")), 0,
              {"No aplicó un borde azul oscuro de tres puntos a toda la tabla."}},
         Caso{"interior_vertical_sin_cambiar",
-             Y(Sombrea("FFFF00"), Bordes({"w:top", "w:left", "w:bottom", "w:right", "w:insideH"}, 24, "002060")), 0,
+             Luego(Sombrea("FFFF00"), Bordes({"w:top", "w:left", "w:bottom", "w:right", "w:insideH"}, 24, "002060")), 0,
              {"No aplicó un borde azul oscuro de tres puntos a toda la tabla."}},
         Caso{"sin_tabla",
              [](BancoTexto& b) {
