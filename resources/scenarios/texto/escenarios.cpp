@@ -43,6 +43,15 @@ std::string Parrafo(std::string_view texto, std::string_view estilo) {
     return s.str();
 }
 
+std::string BordesDeTabla(int ancho, std::string_view color) {
+    std::string b = "<w:tblBorders>";
+    for (const char* lado : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        b.append("<w:").append(lado).append(" w:val=\"single\" w:sz=\"").append(std::to_string(ancho));
+        b.append("\" w:space=\"0\" w:color=\"").append(color).append("\"/>");
+    }
+    return b + "</w:tblBorders>";
+}
+
 void EstilosBasicos(texto::Document& d) {
     const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
     if (!parte) return;

@@ -4,6 +4,7 @@
 // XML. Members keep the automation names; positions count the characters
 // of a story as historia.hpp builds them; failures are ErrorDeEjecucion
 // with the numbers callers branch on (falla.hpp).
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -410,6 +411,25 @@ private:
     std::vector<Entry> entradas_;
 };
 
+// The task panes (WdTaskPanes): one per kind, numbered from 0 as the word
+// processor numbers them. No file holds which one is shown; the host sets it
+// where the editor tells.
+inline constexpr long wdTaskPaneResearch = 10;
+class TaskPanes {
+public:
+    struct TaskPane {
+        bool Visible = false;
+    };
+    long Count() const { return kCuantos; }
+    TaskPane& Item(long indice);  // 0 .. Count-1; 5941 outside
+    const TaskPane& Item(long indice) const;
+    TaskPane& operator()(long indice) { return Item(indice); }
+
+private:
+    static constexpr long kCuantos = 21;
+    std::array<TaskPane, kCuantos> paneles_{};
+};
+
 class Application {
 public:
     Application();
@@ -439,6 +459,7 @@ public:
     struct {
         AutoCorrectEntries Entries;
     } AutoCorrect;
+    texto::TaskPanes TaskPanes;
     struct {
         bool ShowReadabilityStatistics = false;
         std::string DefaultFilePath;

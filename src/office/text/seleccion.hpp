@@ -62,6 +62,9 @@ public:
     texto::Font Font() const;
     texto::ParagraphFormat ParagraphFormat() const;
     texto::Paragraphs Paragraphs() const { return Range().Paragraphs(); }
+    // The fields that begin inside the selection and, first, those it lies
+    // inside: the cursor in a field's result has that field.
+    class Fields Fields() const;
     // The tables the selection meets; the rows, columns and cells it meets
     // of the innermost table at its start (tablas.hpp), 5941 outside a table.
     class Tables Tables() const;
