@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "scenarios/texto/receta.hpp"
 #include "support/programa.hpp"
+#include "text/maqueta_de_parrafos.hpp"
 #include "text/prueba_texto.hpp"
 #include "text/rutinas.hpp"
 
@@ -21,6 +23,101 @@ TEST(AnchoDeBorde, LosAnchosDelProcesadorYLosDemas) {
     };
     for (const auto& [ancho, texto] : casos) EXPECT_EQ(textocal::AnchoDeBorde(b.Ctx(), ancho), texto) << ancho;
     EXPECT_EQ(b.Ctx().gsProcedimiento, "AnchoDeBorde");
+}
+
+
+// The recipe check on documents made from the reviewed recipe with one
+// difference each; lines are paragraphs.
+struct Receta {
+    texto::Application app;
+    texto::Document* doc;
+    explicit Receta(std::string cuerpo) {
+        app.FabricaDeMaqueta = maqueta_de_parrafos::Fabrica();
+        doc = &app.Documents().Open("Receta.docx", escenarios_texto::Documento(cuerpo));
+    }
+};
+std::string Cambia(std::string cuerpo, const std::string& de, const std::string& a) {
+    const auto i = cuerpo.find(de);
+    if (i != std::string::npos) cuerpo.replace(i, de.size(), a);
+    return cuerpo;
+}
+
+TEST(SeRealizoLaCombinacion, LasTresPruebasDeLaReceta) {
+    const std::string revisada = escenarios_texto::CuerpoDeReceta(true);
+    struct Caso {
+        const char* nombre;
+        std::string cuerpo;
+        bool combinado;
+        const char* seleccion;  // where the selection is left
+    };
+    const Caso casos[] = {
+        {"revisada", revisada, true, nullptr},
+        {"titulo_en_minusculas", Cambia(revisada, ">Guacamole<", ">guacamole<"), false, "guacamole"},
+        {"titulo_a_la_izquierda", Cambia(revisada, "<w:jc w:val=\"center\"/>", ""), false, "Guacamole"},
+        {"titulo_de_14_pto", Cambia(revisada, "<w:sz w:val=\"24\"/></w:rPr><w:t xml:space=\"preserve\">Guacamole",
+                                    "<w:sz w:val=\"28\"/></w:rPr><w:t xml:space=\"preserve\">Guacamole"),
+         false, "Guacamole"},
+        {"tres_huevos", Cambia(revisada, ">2 huevos", ">3 huevos"), false, "3 huevos"},
+        {"pasos_a_18_5_pto", Cambia(revisada, "w:line=\"360\"", "w:line=\"370\""), false, nullptr},
+        {"borrador", escenarios_texto::CuerpoDeReceta(false), false, "Guacamole"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoTexto b;  // a program run for the routine's context and log
+        Receta r(c.cuerpo);
+        EXPECT_EQ(textocal::SeRealizoLaCombinacion(b.Ctx(), *r.doc), c.combinado);
+        if (c.seleccion) {
+            EXPECT_EQ(r.app.Selection().Text(), c.seleccion);
+        }
+        EXPECT_EQ(b.Ctx().gsProcedimiento, "SeRealizoLaCombinacion");
+        EXPECT_TRUE(b.Bitacora().empty());
+    }
+}
+
+// A document whose lines no editor can tell is no answer of the document's:
+// the gap reaches the caller instead of reading as "not combined".
+TEST(SeRealizoLaCombinacion, SinMaquetaLaFaltaEsNuestra) {
+    BancoTexto b;
+    texto::Application app;
+    texto::Document& d = app.Documents().Open("Receta.docx", escenarios_texto::Documento(escenarios_texto::CuerpoDeReceta(true)));
+    try {
+        textocal::SeRealizoLaCombinacion(b.Ctx(), d);
+        ADD_FAILURE() << "no failure";
+    } catch (const ErrorDeEjecucion& e) {
+        EXPECT_TRUE(motor::EsFaltaDelModelo(e)) << e.Numero();
+    }
+}
+
+TEST(MSGraphObjectBearbeiten, SinGraficoOObjetoIlegible) {
+    const char* kImagen =
+        "<w:p><w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><wp:extent cx=\"9525\" cy=\"9525\"/>"
+        "<wp:docPr id=\"1\" name=\"Imagen 1\"/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"/></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    struct Caso {
+        const char* nombre;
+        std::string cuerpo;
+        const char* mensaje;
+        std::size_t lineas;  // of the log
+    };
+    const Caso casos[] = {
+        {"sin_formas", escenarios_texto::Parrafo("Su discografía"), "", 0},
+        // A picture is no embedded object: the failure reading it is logged
+        // and answered as an object that cannot be evaluated, never as a match.
+        {"una_imagen", escenarios_texto::Parrafo("Su discografía") + kImagen,
+         "El componente Microsoft Graph instalado en su computadora no permite evaluar esta pregunta. ", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoTexto b;
+        texto::Application app;
+        texto::Document& d = app.Documents().Open("G.docx", escenarios_texto::Documento(c.cuerpo));
+        std::string mensaje = "previo";
+        EXPECT_TRUE(textocal::MSGraphObjectBearbeiten(b.Ctx(), d, mensaje));
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(b.Bitacora().size(), c.lineas);
+        EXPECT_EQ(b.Ctx().gsProcedimiento, "MSGraphObjectBearbeiten");
+    }
 }
 
 }  // namespace
