@@ -56,3 +56,24 @@ TEST(MarcoTexto, MasDeDiezIncisosGuardaDiezFilas) {
     ASSERT_EQ(r.bitacora.size(), 1u);
     EXPECT_NE(r.bitacora[0].find("Subíndice fuera del intervalo"), std::string::npos) << r.bitacora[0];
 }
+
+// The rows follow the sub-item count the bank gives, whatever the item
+// writes: none for 0, and a sub-item the item does not judge is stored
+// with its empty message.
+TEST(MarcoTexto, UnaFilaPorIncisoDelBanco) {
+    const std::string intacto = "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
+    const struct {
+        int incisos;
+        std::vector<std::string> filas;
+    } casos[] = {{0, {}}, {1, {intacto}}, {2, {intacto, ""}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.incisos);
+        BancoTexto b;
+        b.Escenario(1);
+        const auto r = b.Califica(1, c.incisos);
+        EXPECT_EQ(r.puntaje, 0);
+        ASSERT_EQ(r.filas.size(), c.filas.size());
+        for (std::size_t i = 0; i < c.filas.size(); ++i) EXPECT_EQ(r.filas[i].diagnostico, c.filas[i]);
+        EXPECT_TRUE(r.bitacora.empty());
+    }
+}

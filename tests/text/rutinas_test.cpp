@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "office/opc/compuesto.hpp"
+#include "office/text/documento_de_prueba.hpp"
 #include "scenarios/texto/receta.hpp"
 #include "support/programa.hpp"
 #include "text/maqueta_de_parrafos.hpp"
@@ -117,6 +119,66 @@ TEST(MSGraphObjectBearbeiten, SinGraficoOObjetoIlegible) {
         EXPECT_EQ(mensaje, c.mensaje);
         EXPECT_EQ(b.Bitacora().size(), c.lineas);
         EXPECT_EQ(b.Ctx().gsProcedimiento, "MSGraphObjectBearbeiten");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string U16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Registro(unsigned id, const std::string& datos) {
+    return U16(id) + U16(static_cast<unsigned>(datos.size())) + datos;
+}
+
+// A chart object whose data sheet holds the expected data, cell (1, 1) at
+// the top left, with `cambio` (row, column, text) in place of one cell.
+std::string Grafico(long filaCambiada = 0, long columnaCambiada = 0, const std::string& cambio = {}) {
+    std::string libro = Registro(0x0809, std::string(16, '\0'));
+    for (long f = 1; f <= 9; ++f) {
+        for (long c = 1; c <= 2; ++c) {
+            std::string texto(textocal::kDatosGrafico[f - 1][c - 1]);
+            if (f == filaCambiada && c == columnaCambiada) texto = cambio;
+            // The sheet's strings are 8-bit: the one accent of the data goes as its Latin-1 byte.
+            const std::string acento = "\xC2\xB4";
+            if (const auto i = texto.find(acento); i != std::string::npos) texto.replace(i, 2, "\xB4");
+            libro += Registro(0x0204, U16(static_cast<unsigned>(f - 1)) + U16(static_cast<unsigned>(c - 1)) + U16(0) +
+                                          U16(static_cast<unsigned>(texto.size())) + std::string(1, '\0') + texto);
+        }
+    }
+    libro += Registro(0x000A, "");
+    return opc::EscribirArchivoCompuesto({{"\x01" "CompObj", "x"}, {"Workbook", libro}});
+}
+
+// The data walk: every expected text contained in its cell, the first cell
+// that does not hold its text ends it.
+TEST(MSGraphObjectBearbeiten, LosDatosDelLibro) {
+    const std::string kSinDatos = "No importó de forma correcta los datos del archivo Discos(Ruta-Solar).xls ";
+    struct Caso {
+        const char* nombre;
+        std::string progId, datos;
+        bool difiere;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"los_datos", "MSGraph.Chart.8", Grafico(), false, ""},
+        {"encabezado_mas_largo_lo_contiene", "MSGraph.Chart.8", Grafico(1, 1, "Disco (título)"), false, ""},
+        {"un_valor_distinto", "MSGraph.Chart.8", Grafico(6, 2, "35"), true, kSinDatos},
+        {"la_ultima_celda_vacia", "MSGraph.Chart.8", Grafico(9, 2, ""), true, kSinDatos},
+        {"mayusculas_distintas", "MSGraph.Chart.8", Grafico(2, 1, "MAREA LENTA (1971)"), true, kSinDatos},
+        {"objeto_de_otra_clase", "Excel.Sheet.8", Grafico(), true,
+         "El componente Microsoft Graph instalado en su computadora no permite evaluar esta pregunta. "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoTexto b;
+        texto::Application app;
+        texto::Document& d =
+            app.Documents().Open("G.docx", prueba::ConObjetoIncrustado({}, c.progId, c.datos, "", "wmf"));
+        std::string mensaje;
+        EXPECT_EQ(textocal::MSGraphObjectBearbeiten(b.Ctx(), d, mensaje), c.difiere);
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_TRUE(b.Bitacora().empty());
     }
 }
 
