@@ -98,3 +98,26 @@ TEST(Item007Estado, SinDocumentoEsUnDiagnosticoNoUnAcierto) {
 }
 
 }  // namespace
+
+namespace {
+
+// The word processor gone while item 7 is graded: a new one takes its place
+// (the next item needs one), the failure is logged and the row is a
+// diagnosis.
+TEST(Item007Estado, SinProcesadorSeArrancaOtroYLaFilaEsUnDiagnostico) {
+    BancoTexto b;
+    b.Escenario(7);
+    b.Host().LiberaAplicacion();
+    ASSERT_FALSE(b.Host().HayAplicacion());
+    const auto r = b.Califica(7);
+    EXPECT_TRUE(b.Host().HayAplicacion());
+    EXPECT_EQ(r.puntaje, 0);
+    ASSERT_EQ(r.filas.size(), 1u);
+    EXPECT_EQ(r.Diagnostico(1),
+              "No fue posible evaluar el ejercicio: el documento ya no contiene los elementos sobre los que trabaja "
+              "la tarea.");
+    ASSERT_FALSE(r.bitacora.empty());
+    EXPECT_NE(r.bitacora[0].find("CalificaReactivo"), std::string::npos) << r.bitacora[0];
+}
+
+}  // namespace
