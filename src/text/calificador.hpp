@@ -47,6 +47,9 @@ inline constexpr std::string_view kNoEvaluable =
 // The diagnosis stored when the failure comes from a member the document
 // model does not provide yet (not the candidate's doing).
 inline constexpr std::string_view kNoEvaluableModelo = "No fue posible evaluar el ejercicio en este equipo. ";
+// The diagnosis of a document that still shows the scenario's starting state.
+inline constexpr std::string_view kSinResolver =
+    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
 inline constexpr motor::TextosCalificador kTextos{kNoEvaluable, kNoEvaluableModelo,
                                                   "Miembro no disponible en el modelo de documento: "};
 
@@ -97,6 +100,12 @@ public:
 
     texto::Document& ActiveDocument() { return App().ActiveDocument(); }
 };
+
+// The items' idioms: the active document's selection on the bookmark
+// `nombre` (5941 when it has none), and a selection's text as a diagnosis
+// quotes it (without its last character, the paragraph mark).
+texto::Selection VeAlMarcador(Corrida& c, std::string_view nombre);
+std::string TextoCitado(const std::string& texto);
 
 using FuncionReactivo = void (*)(Corrida&);
 using EntradaReactivo = motor::EntradaReactivo<Corrida>;

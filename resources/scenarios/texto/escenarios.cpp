@@ -78,6 +78,27 @@ void EstilosBasicos(texto::Document& d) {
     d.MarcarCambiado();
 }
 
+void PieDePagina(texto::Document& d, std::string_view cuerpo) {
+    opc::Paquete& paquete = d.Paquete();
+    const std::string parte = xml::ParteLibre(paquete, "/word/footer", ".xml");
+    std::string xmlPie = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                         "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    xmlPie.append(cuerpo.empty() ? std::string_view("<w:p/>") : cuerpo).append("</w:ftr>");
+    paquete.PonerBytes(parte, std::move(xmlPie));
+    paquete.PonerTipoDeContenido(parte,
+                                 "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    std::string tipo(xml::kRel);
+    tipo.append("footer");
+    const std::string id = xml::Relacionar(paquete, d.ParteDocumento(), tipo, parte);
+    pugi::xml_node sect = d.Cuerpo().child("w:sectPr");
+    if (!sect) sect = d.Cuerpo().append_child("w:sectPr");
+    pugi::xml_node ref = sect.prepend_child("w:footerReference");
+    ref.append_attribute("w:type") = "default";
+    ref.append_attribute("r:id") = id.c_str();
+    d.MarcarCambiado();
+}
+
 std::string Documento(std::string_view cuerpo, const std::function<void(texto::Document&)>& ajusta, bool plantilla) {
     texto::Application app;
     texto::Document& d = app.Documents().Add();

@@ -63,5 +63,8 @@ std::string BordesDeTabla(int ancho = 4, std::string_view color = "000000");
 // The styles a scenario uses (Normal and the headings), as paragraph styles
 // with the ids and names the Spanish interface gives them.
 void EstilosBasicos(texto::Document& d);
+// The first section's footer (the one of every page): a footer part holding
+// `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
+void PieDePagina(texto::Document& d, std::string_view cuerpo = {});
 
 }  // namespace tervoxa::escenarios_texto

@@ -20,6 +20,8 @@ import os
 import re
 import sys
 import time
+import zipfile
+from xml.etree import ElementTree
 
 import uno
 import unohelper
@@ -435,7 +437,34 @@ class Puente:
     def lee_ajuste_texto(self, nombre):
         if nombre == "UserInitials":
             return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
+        if nombre == "AutoCorrect":
+            return self.autocorreccion()
         raise NoDisponible(nombre)
+
+    BLOQUES = "{http://openoffice.org/2001/block-list}"
+
+    def autocorreccion(self):
+        """The replacement table of the user's AutoCorrect lists (the editor
+        writes a language's list into the profile as soon as its dialog
+        closes), every language in name order: one "name<TAB>replacement"
+        line per entry."""
+        rutas = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", self.ctx)
+        carpeta = uno.fileUrlToSystemPath(rutas.AutoCorrect_writable)
+        lineas = []
+        archivos = sorted(os.listdir(carpeta)) if os.path.isdir(carpeta) else []
+        for archivo in archivos:
+            if not (archivo.startswith("acor_") and archivo.endswith(".dat")):
+                continue
+            try:
+                with zipfile.ZipFile(os.path.join(carpeta, archivo)) as z:
+                    lista = ElementTree.fromstring(z.read("DocumentList.xml"))
+            except (OSError, KeyError, zipfile.BadZipFile, ElementTree.ParseError):
+                continue
+            for b in lista.iter(self.BLOQUES + "block"):
+                abreviatura = b.get(self.BLOQUES + "abbreviated-name", "")
+                if abreviatura:
+                    lineas.append(abreviatura + "\t" + b.get(self.BLOQUES + "name", ""))
+        return "\n".join(lineas)
 
     def pon_ajuste_texto(self, nombre, valor):
         if nombre == "UserInitials":

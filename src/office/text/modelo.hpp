@@ -401,6 +401,9 @@ public:
         std::string Name;
         std::string Value;
     };
+    AutoCorrectEntries() = default;
+    // The list as the editor reports it, in its order.
+    explicit AutoCorrectEntries(std::vector<Entry> entradas) : entradas_(std::move(entradas)) {}
     long Count() const { return static_cast<long>(entradas_.size()); }
     const Entry& Item(long indice) const;            // 1-based; 5941 outside
     const Entry& Item(std::string_view nombre) const;  // without regard to case; 5941 when missing
