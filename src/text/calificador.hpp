@@ -47,9 +47,6 @@ inline constexpr std::string_view kNoEvaluable =
 // The diagnosis stored when the failure comes from a member the document
 // model does not provide yet (not the candidate's doing).
 inline constexpr std::string_view kNoEvaluableModelo = "No fue posible evaluar el ejercicio en este equipo. ";
-// The diagnosis of a document that still shows the scenario's starting state.
-inline constexpr std::string_view kSinResolver =
-    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
 inline constexpr motor::TextosCalificador kTextos{kNoEvaluable, kNoEvaluableModelo,
                                                   "Miembro no disponible en el modelo de documento: "};
 

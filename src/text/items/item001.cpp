@@ -15,7 +15,7 @@ void Reactivo001(Corrida& c) {
     for (long i = 1; i <= lados && falta == 0; ++i)
         if (!bordes.Item(i).Visible()) falta = i;
     if (lados < 1 || falta == 1) {
-        c.Falla(1, kSinResolver);
+        c.Falla(1, kNoResuelto);
         return;
     }
     if (falta > 1) {

@@ -17,8 +17,8 @@ void Reactivo002(Corrida& c) {
     for (long i = 1; i <= entradas.Count() && !anda; ++i)
         if (UCase(entradas.Item(i).Name) == "ANDA") anda = &entradas.Item(i);
     if (!anda) {
-        c.Falla(1, kSinResolver);
-        c.Falla(2, kSinResolver);
+        c.Falla(1, kNoResuelto);
+        c.Falla(2, kNoResuelto);
         return;
     }
     const std::string valor = UCase(anda->Value);
@@ -38,7 +38,7 @@ void Reactivo002(Corrida& c) {
     // An empty footer holds its paragraph mark alone (a collapsed selection
     // counts one character).
     if (elegido.Characters().Count() <= 1) {
-        c.Falla(2, kSinResolver);
+        c.Falla(2, kNoResuelto);
         return;
     }
     const std::string texto = elegido.Text();

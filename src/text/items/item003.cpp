@@ -8,7 +8,7 @@ void Reactivo003(Corrida& c) {
     if (estilo == "Título 1")
         c.Acierto(1);
     else if (estilo == "Normal")
-        c.Falla(1, kSinResolver);
+        c.Falla(1, kNoResuelto);
     else
         c.Falla(1, "El estilo aplicado (" + estilo + ") no el solicitado. ");
 }

@@ -28,7 +28,7 @@ void Reactivo004(Corrida& c) {
         const std::string nombre = UCase(d.Name());
         if (nombre == "WC03Q04.DOCX" || nombre == "WC03Q04.DOC" || nombre == "WC03Q04") {
             if (!combinado)
-                c.Falla(1, kSinResolver);
+                c.Falla(1, kNoResuelto);
             else if (sinCambios)
                 c.Falla(1, Apertura(d) + ") y no en uno nuevo. ");
             else

@@ -80,7 +80,7 @@ void Reactivo007(Corrida& c) {
         [&](const ErrorDeEjecucion& e) {
             if (e.Numero() == texto::errt::MiembroInexistente) {
                 CierraSinGuardar(c.App());
-                c.Falla(1, kSinResolver);
+                c.Falla(1, kNoResuelto);
                 return;
             }
             if (motor::EsFaltaDelModelo(e)) throw e;
