@@ -178,4 +178,12 @@ void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto) {
     throw std::runtime_error("la diapositiva no tiene el marcador " + std::to_string(tipoMarcador));
 }
 
+diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::string_view titulo,
+                                 std::string_view lista) {
+    diapo::Slide s = p.Slides().Add(indice, diapo::ppLayoutObject);
+    PonTexto(s, diapo::ppPlaceholderTitle, titulo);
+    PonTexto(s, diapo::ppPlaceholderObject, lista);
+    return s;
+}
+
 }  // namespace tervoxa::escenarios_diapo

@@ -44,5 +44,9 @@ std::string Presentacion(const std::function<void(diapo::Presentation&)>& llena,
 // Slide `s`'s placeholder of `tipo` (its first); the text set to `texto`,
 // paragraphs split at "\r".
 void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto);
+// A new slide at `indice` on the title-and-content layout with its title
+// and its list (paragraphs split at "\r").
+diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::string_view titulo,
+                                 std::string_view lista);
 
 }  // namespace tervoxa::escenarios_diapo
