@@ -10,12 +10,7 @@
 namespace tervoxa::escenarios_diapo {
 
 namespace {
-constexpr long kHorizontal = 1;  // a text box's text orientation
 constexpr long kRectangulo = 1, kFlechaDerecha = 33;
-
-void Caja(diapo::Slide& s, double izq, double arriba, double ancho, double alto, std::string_view texto) {
-    s.Shapes().AddTextbox(kHorizontal, izq, arriba, ancho, alto).TextFrame().TextRange().Text(texto);
-}
 }  // namespace
 
 void Escenario002(std::string& bytes) {
@@ -25,7 +20,7 @@ void Escenario002(std::string& bytes) {
         constexpr std::array<std::string_view, 12> meses = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
                                                             "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
         constexpr double kColumna = 48, kInicio = 144;
-        for (std::size_t i = 0; i < meses.size(); ++i) Caja(s1, kInicio + kColumna * i, 126, kColumna, 24, meses[i]);
+        for (std::size_t i = 0; i < meses.size(); ++i) Rotulo(s1, kInicio + kColumna * i, 126, kColumna, 24, meses[i]);
         struct Actividad {
             std::string_view nombre;
             int desde, meses;
@@ -33,14 +28,14 @@ void Escenario002(std::string& bytes) {
         constexpr Actividad actividades[] = {
             {"Planeación", 0, 2}, {"Diseño", 2, 3}, {"Desarrollo", 4, 5}, {"Pruebas", 8, 3}, {"Entrega", 11, 1}};
         for (std::size_t i = 0; i < std::size(actividades); ++i)
-            Caja(s1, 18, 162 + 45 * i, 120, 24, actividades[i].nombre);
+            Rotulo(s1, 18, 162 + 45 * i, 120, 24, actividades[i].nombre);
         for (std::size_t i = 0; i < std::size(actividades); ++i)
             s1.Shapes().AddShape(kRectangulo, kInicio + kColumna * actividades[i].desde, 166 + 45 * i,
                                  kColumna * actividades[i].meses, 18);
         // Shapes 1 to 23 so far; seven milestone marks make the arrow the 31st.
-        for (int i = 0; i < 7; ++i) Caja(s1, kInicio + 72 * i, 420, 36, 20, "◆");
+        for (int i = 0; i < 7; ++i) Rotulo(s1, kInicio + 72 * i, 420, 36, 20, "◆");
         s1.Shapes().AddShape(kFlechaDerecha, 463.5, 398.25, 56.625, 18);
-        Caja(s1, 526, 396, 80, 22, "Hoy");
+        Rotulo(s1, 526, 396, 80, 22, "Hoy");
 
         diapo::Slide s2 = p.Slides().Add(2, diapo::ppLayoutObject);
         PonTexto(s2, diapo::ppPlaceholderTitle, "Responsables");

@@ -1,6 +1,6 @@
 // Scenario "Oficentro": a training centre in five slides (the title slide
 // "Ofi-Centro", then "Enseñanza", "Revisiones", "Mejora del Rendimiento" and
-// "Contratación"). The last one shows the word VACANTES in a text box of its
+// "Contratación"). The last one shows the word VACANTES in a box of its
 // own format (Showcard Gothic 60, bold, colour 66FFFF) in the middle of the
 // slide, for the candidate to copy onto the first slide.
 #include "office/slides/numeros.hpp"
@@ -9,8 +9,7 @@
 namespace tervoxa::escenarios_diapo {
 
 namespace {
-constexpr long kSubtitulo = 4;   // the subtitle placeholder's number
-constexpr long kHorizontal = 1;  // a text box's text orientation
+constexpr long kSubtitulo = 4;  // the subtitle placeholder's number
 }  // namespace
 
 void Escenario004(std::string& bytes) {
@@ -25,18 +24,13 @@ void Escenario004(std::string& bytes) {
                             "Metas medibles\rCapacitación continua\rReconocimiento a los logros");
         diapo::Slide s5 = p.Slides().Add(5, diapo::ppLayoutTitleOnly);
         PonTexto(s5, diapo::ppPlaceholderTitle, "Contratación");
-        diapo::Shape vacantes = s5.Shapes().AddTextbox(kHorizontal, 162, 180, 396, 84);
-        vacantes.TextFrame().TextRange().Text("VACANTES");
+        diapo::Shape vacantes = Rotulo(s5, 162, 180, 396, 84, "VACANTES");
         diapo::Font f = vacantes.TextFrame().TextRange().Font();
         f.Name("Showcard Gothic");
         f.Size(60);
         f.Bold(diapo::msoTrue);
         f.Color().RGB(0x66 + 0xFF * 256 + 0xFF * 65536);
-        s5.Shapes()
-            .AddTextbox(kHorizontal, 162, 320, 396, 90)
-            .TextFrame()
-            .TextRange()
-            .Text("Instructor de cómputo\rAuxiliar administrativo\rRecepcionista");
+        Rotulo(s5, 162, 320, 396, 90, "Instructor de cómputo\rAuxiliar administrativo\rRecepcionista");
     });
 }
 

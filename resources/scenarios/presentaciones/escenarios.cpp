@@ -186,4 +186,14 @@ diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::strin
     return s;
 }
 
+diapo::Shape Rotulo(diapo::Slide& s, double izquierda, double arriba, double ancho, double alto,
+                    std::string_view texto) {
+    diapo::Shape r = s.Shapes().AddShape(1, izquierda, arriba, ancho, alto);
+    r.Fill().Visible(diapo::msoFalse);
+    r.Line().Visible(diapo::msoFalse);
+    r.TextFrame().TextRange().Text(texto);
+    r.TextFrame().TextRange().Font().Color().RGB(0);
+    return r;
+}
+
 }  // namespace tervoxa::escenarios_diapo

@@ -88,12 +88,16 @@ class Item016 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item016, Califica) { Comprueba(16, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Casos, Item016, ::testing::ValuesIn(kCasos), NombreCaso);
 
-// The scenario's slide 5 holds the text in the format the item asks to keep.
+// The scenario's slide 5 holds the text in the format the item asks to keep,
+// and the five titles are in the order item 28 takes for untouched.
 TEST(Item016Escenario, LaDiapositiva5LlevaVacantesConSuFormato) {
     BancoDiapo b;
     b.Escenario(16);
     diapo::Presentation& p = b.Presentacion();
     ASSERT_EQ(p.Slides().Count(), 5);
+    const char* titulos[] = {"Ofi-Centro", "Enseñanza", "Revisiones", "Mejora del Rendimiento", "Contratación"};
+    for (long i = 1; i <= 5; ++i)
+        EXPECT_EQ(p.Slides().Item(i).Shapes().Item(1).TextFrame().TextRange().Text(), titulos[i - 1]);
     EXPECT_EQ(p.Slides().Item(1).Shapes().Count(), 2);
     const diapo::Font f = p.Slides().Item(5).Shapes().Item(2).TextFrame().TextRange().Font();
     EXPECT_EQ(f.Name(), "Showcard Gothic");

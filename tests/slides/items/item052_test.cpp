@@ -39,9 +39,8 @@ std::function<void(BancoDiapo&)> SinArchivar(std::string archivo) {
 std::function<void(BancoDiapo&)> Carpetas(int n) {
     return [=](BancoDiapo& b) {
         for (int i = 1; i <= n; ++i) {
-            char nombre[16];
-            std::snprintf(nombre, sizeof nombre, "Carpeta %03d", i);
-            fs::create_directories(b.MisDocumentos() / nombre);
+            const std::string ceros = i < 10 ? "00" : i < 100 ? "0" : "";
+            fs::create_directories(b.MisDocumentos() / ("Carpeta " + ceros + std::to_string(i)));
         }
     };
 }
