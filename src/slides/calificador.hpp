@@ -32,6 +32,11 @@ namespace tervoxa::diapocal {
 inline constexpr std::string_view kNombreCalificador1 = "CalificaReactivo";
 inline constexpr std::string_view kNombreCalificador2 = "CalificaReactivo2";
 
+// The diagnosis of most items when the presentation is still as the
+// preparation left it.
+inline constexpr std::string_view kSinResolver =
+    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada";
+
 // The diagnosis stored for every sub-item when a probe fails because the
 // candidate's presentation no longer has what the task works on.
 inline constexpr std::string_view kNoEvaluable =
