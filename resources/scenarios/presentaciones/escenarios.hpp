@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "office/slides/modelo.hpp"
 
@@ -44,5 +45,26 @@ std::string Presentacion(const std::function<void(diapo::Presentation&)>& llena,
 // Slide `s`'s placeholder of `tipo` (its first); the text set to `texto`,
 // paragraphs split at "\r".
 void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto);
+
+// One drawn shape of a SmartArt graphic: a box with its text and fill
+// (RRGGBB) whose node hangs from box `padre` (an index into the graphic's
+// shapes; -1: from the diagram itself), or a connector line drawn from the
+// top left to the bottom right of its box. Boxes are in points, relative
+// to the graphic.
+struct FormaDeDiagrama {
+    bool conector = false;
+    std::string texto;
+    double izquierda = 0, arriba = 0, ancho = 0, alto = 0;
+    std::string relleno = "4F81BD";
+    int padre = -1;
+};
+// Adds a SmartArt graphic to slide `s` of `p` with its diagram parts: the layout
+// definition `disposicion` (its identifier's last segment: "orgChart1",
+// "pyramid1" ...), a data model with one node per box, and the drawing of
+// `formas` in that order. With `marcador` (a placeholder's idx) the graphic
+// takes that placeholder's place and stays a placeholder; else it goes last.
+void AgregaSmartArt(diapo::Presentation& p, const diapo::Slide& s, std::string_view disposicion,
+                    const std::vector<FormaDeDiagrama>& formas,
+                    double izquierda, double arriba, double ancho, double alto, int marcador = 0);
 
 }  // namespace tervoxa::escenarios_diapo
