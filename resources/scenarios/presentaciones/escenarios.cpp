@@ -1,6 +1,7 @@
 #include "scenarios/presentaciones/escenarios.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -236,15 +237,23 @@ std::string DibujoDeDiagrama(const std::vector<FormaDeDiagrama>& formas) {
     for (std::size_t i = 0; i < formas.size(); ++i) {
         const FormaDeDiagrama& f = formas[i];
         arbol += "<dsp:sp modelId=\"" + IdDeModelo(f.conector ? 2000 + i : i + 1) +
-                 "\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr>" +
-                 Caja(f.izquierda, f.arriba, f.ancho, f.alto, "a:xfrm");
+                 "\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr>";
         if (f.conector) {
-            arbol += "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-                     "<a:pathLst><a:path><a:moveTo><a:pt x=\"0\" y=\"0\"/></a:moveTo><a:lnTo><a:pt x=\"" +
-                     Emu(f.ancho) + "\" y=\"" + Emu(f.alto) +
-                     "\"/></a:lnTo></a:path></a:pathLst></a:custGeom><a:noFill/><a:ln w=\"12700\"><a:solidFill>"
+            // The line's box, and its ends within it.
+            const double ancho = std::abs(f.ancho), alto = std::abs(f.alto);
+            const auto punto = [](double x, double y) {
+                return "<a:pt x=\"" + Emu(x) + "\" y=\"" + Emu(y) + "\"/>";
+            };
+            arbol += Caja(std::min(f.izquierda, f.izquierda + f.ancho), std::min(f.arriba, f.arriba + f.alto), ancho,
+                          alto, "a:xfrm") +
+                     "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+                     "<a:pathLst><a:path w=\"" + Emu(ancho) + "\" h=\"" + Emu(alto) + "\"><a:moveTo>" +
+                     punto(f.ancho < 0 ? ancho : 0, f.alto < 0 ? alto : 0) + "</a:moveTo><a:lnTo>" +
+                     punto(f.ancho < 0 ? 0 : ancho, f.alto < 0 ? 0 : alto) +
+                     "</a:lnTo></a:path></a:pathLst></a:custGeom><a:noFill/><a:ln w=\"12700\"><a:solidFill>"
                      "<a:srgbClr val=\"404040\"/></a:solidFill></a:ln></dsp:spPr></dsp:sp>";
         } else {
+            arbol += Caja(f.izquierda, f.arriba, f.ancho, f.alto, "a:xfrm");
             arbol += "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"" + f.relleno +
                      "\"/></a:solidFill><a:ln w=\"12700\"><a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill>"
                      "</a:ln></dsp:spPr><dsp:txBody><a:bodyPr anchor=\"ctr\"/><a:lstStyle/>" + Parrafo(f.texto) +

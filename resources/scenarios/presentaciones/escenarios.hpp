@@ -48,9 +48,9 @@ void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto);
 
 // One drawn shape of a SmartArt graphic: a box with its text and fill
 // (RRGGBB) whose node hangs from box `padre` (an index into the graphic's
-// shapes; -1: from the diagram itself), or a connector line drawn from the
-// top left to the bottom right of its box. Boxes are in points, relative
-// to the graphic.
+// shapes; -1: from the diagram itself), or a connector line from
+// (izquierda, arriba) to (izquierda + ancho, arriba + alto), either of
+// which may be negative. In points, relative to the graphic.
 struct FormaDeDiagrama {
     bool conector = false;
     std::string texto;
