@@ -4,8 +4,8 @@
 // of the design "Nubes". The presentation also carries designs no slide
 // uses ("Mirador", "Competición", "Viajes", "Vértice") for the candidate to
 // apply, a notes master with empty headers and footers, a comment on slide
-// 2, the title and text of slide 5 animated, and on slide 5 a WordArt
-// object ("WordArt 5") of 527.375 x 187.125 points.
+// 2, the title and text of slide 5 animated, and on slide 5 a rounded box
+// and a WordArt object ("WordArt 5") of 527.375 x 187.125 points.
 //
 // The first design's master has date, footer and slide-number placeholders
 // that its layouts do not repeat; its title-slide layout comes first and its
@@ -198,7 +198,7 @@ void Escenario001(std::string& bytes) {
             diapo::Shapes formas = s5.Shapes();
             formas.Item(1).AnimationSettings().EntryEffect(diapo::ppEffectSplitHorizontalOut);
             formas.Item(2).AnimationSettings().EntryEffect(diapo::ppEffectFlyFromRight);
-            formas.AddTextbox(1, 36, 36, 220, 28).TextFrame().TextRange().Text("Próxima revisión: julio");
+            formas.AddShape(5, 36, 36, 220, 36).TextFrame().TextRange().Text("Próxima revisión: julio");
             diapo::Shape arte = formas.AddShape(1, 96.3125, 300, 527.375, 187.125);
             arte.Name("WordArt 5");
             arte.Fill().Visible(diapo::msoFalse);
