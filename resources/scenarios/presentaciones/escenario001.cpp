@@ -32,16 +32,6 @@ constexpr std::string_view kNs =
     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
     " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
 
-// A placeholder of a master: `ph` the attributes of <p:ph>, its box in EMU.
-std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy) {
-    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + std::string(nombre) +
-           "\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph " + std::string(ph) +
-           "/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-           "\"/><a:ext cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
-           "\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:endParaRPr lang=\"es-ES\"/></a:p>"
-           "</p:txBody></p:sp>";
-}
-
 // Date, footer and slide number along the bottom of a 4:3 master or page.
 std::string MarcadoresDePie(int id, long ancho, long alto) {
     const long y = alto - 508000, cy = 365125, tercio = ancho / 3;

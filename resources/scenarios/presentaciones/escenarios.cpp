@@ -38,8 +38,8 @@ constexpr std::string_view kNs =
 constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 constexpr std::string_view kTipoPml = "application/vnd.openxmlformats-officedocument.presentationml.";
 
-// A placeholder of a master or layout: `ph` the attributes of <p:ph>, its
-// box in EMU.
+}  // namespace
+
 std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy) {
     return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + std::string(nombre) +
            "\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph " + std::string(ph) +
@@ -48,6 +48,8 @@ std::string Marcador(int id, std::string_view nombre, std::string_view ph, long 
            "\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:endParaRPr lang=\"es-ES\"/></a:p>"
            "</p:txBody></p:sp>";
 }
+
+namespace {
 
 // A part's <p:cSld> (named when `nombre` is given) with its shapes.
 std::string Arbol(std::string_view formas, std::string_view nombre = {}) {
@@ -286,25 +288,24 @@ void AgregaSmartArt(diapo::Presentation& p, const diapo::Slide& s, std::string_v
     opc::ParsearXmlSeguro(pk.NuevaXml(datos, ct + "diagramData+xml"), DatosDeDiagrama(disposicion, formas, rDibujo),
                           datos);
     const std::string rDatos = xml::Relacionar(pk, diapositiva, rel + "diagramData", datos);
-    const std::string disenoParte = "/ppt/diagrams/layout" + n;
-    opc::ParsearXmlSeguro(pk.NuevaXml(disenoParte, ct + "diagramLayout+xml"),
-                          "<dgm:layoutDef " + ns + " uniqueId=\"" + std::string(kOfficeArt) + "layout/" +
-                              std::string(disposicion) + "\"><dgm:title val=\"\"/><dgm:desc val=\"\"/>"
-                              "<dgm:layoutNode name=\"diagrama\"/></dgm:layoutDef>",
-                          disenoParte);
-    const std::string rDiseno = xml::Relacionar(pk, diapositiva, rel + "diagramLayout", disenoParte);
-    const std::string estilo = "/ppt/diagrams/quickStyle" + n;
-    opc::ParsearXmlSeguro(pk.NuevaXml(estilo, ct + "diagramStyle+xml"),
-                          "<dgm:styleDef " + ns + " uniqueId=\"" + std::string(kOfficeArt) +
-                              "quickstyle/simple1\"><dgm:title val=\"\"/><dgm:desc val=\"\"/></dgm:styleDef>",
-                          estilo);
-    const std::string rEstilo = xml::Relacionar(pk, diapositiva, rel + "diagramQuickStyle", estilo);
-    const std::string colores = "/ppt/diagrams/colors" + n;
-    opc::ParsearXmlSeguro(pk.NuevaXml(colores, ct + "diagramColors+xml"),
-                          "<dgm:colorsDef " + ns + " uniqueId=\"" + std::string(kOfficeArt) +
-                              "colors/accent1_2\"><dgm:title val=\"\"/><dgm:desc val=\"\"/></dgm:colorsDef>",
-                          colores);
-    const std::string rColores = xml::Relacionar(pk, diapositiva, rel + "diagramColors", colores);
+    // The layout definition, quick style and colours: a definition element
+    // named by its identifier; the slide's relationship to it.
+    const auto definicion = [&](std::string_view parte, std::string_view tipo, std::string_view elemento,
+                                std::string_view identificador, std::string_view relacion) {
+        const std::string nombre = "/ppt/diagrams/" + std::string(parte) + n;
+        opc::ParsearXmlSeguro(pk.NuevaXml(nombre, ct + std::string(tipo)),
+                              "<dgm:" + std::string(elemento) + " " + ns + " uniqueId=\"" + std::string(kOfficeArt) +
+                                  std::string(identificador) + "\"><dgm:title val=\"\"/><dgm:desc val=\"\"/></dgm:" +
+                                  std::string(elemento) + ">",
+                              nombre);
+        return xml::Relacionar(pk, diapositiva, rel + std::string(relacion), nombre);
+    };
+    const std::string rDiseno =
+        definicion("layout", "diagramLayout+xml", "layoutDef", "layout/" + std::string(disposicion), "diagramLayout");
+    const std::string rEstilo =
+        definicion("quickStyle", "diagramStyle+xml", "styleDef", "quickstyle/simple1", "diagramQuickStyle");
+    const std::string rColores =
+        definicion("colors", "diagramColors+xml", "colorsDef", "colors/accent1_2", "diagramColors");
 
     pugi::xml_node arbol = p.RaizDe(diapositiva).child("p:cSld").child("p:spTree");
     long id = 1;

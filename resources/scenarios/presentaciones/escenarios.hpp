@@ -46,6 +46,10 @@ std::string Presentacion(const std::function<void(diapo::Presentation&)>& llena,
 // paragraphs split at "\r".
 void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto);
 
+// A placeholder of a master, layout or notes master, as XML with the
+// prefixes p: and a:: `ph` the attributes of its <p:ph>, its box in EMU.
+std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy);
+
 // One drawn shape of a SmartArt graphic: a box with its text and fill
 // (RRGGBB) whose node hangs from box `padre` (an index into the graphic's
 // shapes; -1: from the diagram itself), or a connector line from
