@@ -1,7 +1,8 @@
 -- Item 6: the assistant box removed from the organisation chart.
+-- Out of the draw: the editor keeps the imported diagram and writes it back unchanged (a deleted box returns), without its placeholder
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (6, 0, 1, 'Estructura KVB',
-     'En el organigrama de la diapositiva 1 elimine el cuadro del asistente VELMIRA T. C. sin eliminar ningún otro cuadro.',
-     0, 0, 0, 'Trabajo con elementos gráficos, tablas y multimedia', NULL);
+     'En el organigrama de la diapositiva 1 elimine el cuadro de la asistente VELMIRA T. C. junto con su línea de conexión, sin eliminar ningún otro cuadro.',
+     0, 0, 0, 'Fuera de sorteo', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
     (6, 1, 'Trabajo con elementos gráficos, tablas y multimedia', 'SmartArt');

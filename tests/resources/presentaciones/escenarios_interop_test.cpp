@@ -1,7 +1,7 @@
 // Every scenario of the presentation program reads the same after
 // LibreOffice opened it under its ".ppt" name and stored it again unchanged:
-// the slides, each slide's shapes with their texts and kinds. Skipped when
-// soffice is not installed.
+// the slides, each slide's shapes with their texts and kinds, but for what
+// it is known to write its own way. Skipped when soffice is not installed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +37,25 @@ std::vector<std::string> Lectura(diapo::Presentation& p) {
     return r;
 }
 
+// What LibreOffice writes differently, by scenario: a line of the original
+// reading and the line it reads as once saved (the items on it are kept out
+// of the draw for that reason).
+struct Diferencia {
+    std::string_view archivo, original, guardada;
+};
+constexpr Diferencia kDiferencias[] = {
+    // The organisation chart comes back as a SmartArt graphic outside its placeholder.
+    {"escenario1008.ppt", "  14 marcador 7", "  24"},
+};
+
+std::vector<std::string> ComoLoGuarda(std::vector<std::string> lectura, std::string_view archivo) {
+    for (const Diferencia& d : kDiferencias)
+        if (d.archivo == archivo)
+            for (std::string& linea : lectura)
+                if (linea == d.original) linea = d.guardada;
+    return lectura;
+}
+
 TEST(EscenariosDiapo, SeLeenIgualTrasGuardarlosLibreOffice) {
     if (!soporte::HaySoffice(false)) GTEST_SKIP() << "soffice no está instalado";
     const soporte::CarpetaTemporal dir("escenarios_diapo");
@@ -66,7 +85,7 @@ TEST(EscenariosDiapo, SeLeenIgualTrasGuardarlosLibreOffice) {
             EXPECT_EQ(guardada.Slides().Count(), 1);
             continue;
         }
-        EXPECT_EQ(Lectura(guardada), Lectura(original));
+        EXPECT_EQ(Lectura(guardada), ComoLoGuarda(Lectura(original), nombre));
         EXPECT_EQ(guardada.Slides().Count(), original.Slides().Count());
     }
 }
