@@ -50,9 +50,6 @@ inline constexpr std::string_view kNoEvaluableModelo = "No fue posible evaluar e
 inline constexpr motor::TextosCalificador kTextos{kNoEvaluable, kNoEvaluableModelo,
                                                   "Miembro no disponible en el modelo de documento: "};
 
-// The diagnosis of a document that still shows the scenario's starting state.
-inline constexpr std::string_view kNoResuelto =
-    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
 // The second sub-item of an item whose first one went wrong.
 inline constexpr std::string_view kIncisoAnteriorErroneo =
     "Al haber un error en el inciso anterior, este inciso no se evalúa. ";
