@@ -1,8 +1,9 @@
 // Scenario of item 37: a memo without tables whose text is 432.2 points
 // wide (letter paper, left and right margins of 89.9 points), so that a
 // table of four columns of fixed automatic width has columns of 108.05
-// points. The candidate inserts a table of 4 columns by 10 rows after the
-// line that announces it.
+// points, what the editor also gives a table it spreads over the text
+// width (2161 twips a column). The candidate inserts a table of 4 columns
+// by 10 rows after the line that announces it.
 #include "scenarios/texto/escenarios.hpp"
 
 namespace tervoxa::escenarios_texto {

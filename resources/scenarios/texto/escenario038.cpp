@@ -4,8 +4,8 @@
 // breaks. The grader counts words per section as the word processor does
 // (a paragraph mark and each sign are words of their own): the first
 // section, up to the break before TERCERA with the mark that ends it, has
-// 497; the last, from QUINTA to the end, 1951. Spacing of one and a half
-// lines lays the three sections out on nine pages.
+// 497; the last, from QUINTA to the end, 1951. Lines spaced 1.67 apart lay
+// the three sections out on nine pages in the editor (one break: eight).
 #include <string>
 
 #include "office/xml/relaciones.hpp"
@@ -62,7 +62,7 @@ void Escenario038(std::string& bytes) {
         Parrafo("Por EL PRESTADOR, el socio administrador");
     bytes = Documento(cuerpo, [](texto::Document& d) {
         EstilosBasicos(d);
-        // Normal: one and a half lines, 6 points after each paragraph, justified.
+        // Normal: lines of 1.67, 6 points after each paragraph, justified.
         const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
         pugi::xml_node estilos = d.Paquete().Xml(*parte).document_element();
         pugi::xml_node normal = estilos.find_child_by_attribute("w:style", "w:styleId", "Normal");
@@ -76,7 +76,7 @@ void Escenario038(std::string& bytes) {
         pugi::xml_node ppr = normal.child("w:pPr") ? normal.child("w:pPr") : normal.append_child("w:pPr");
         pugi::xml_node espacio = ppr.append_child("w:spacing");
         espacio.append_attribute("w:after") = "120";
-        espacio.append_attribute("w:line") = "360";
+        espacio.append_attribute("w:line") = "400";
         espacio.append_attribute("w:lineRule") = "auto";
         ppr.append_child("w:jc").append_attribute("w:val") = "both";
         d.MarcarCambiado();

@@ -47,11 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A fixed width of its own (1 inch) instead of the automatic one.
         Caso{"otro_ancho_fijo", Tabla(4, 10, 1440), 0,
              {"Al insertar la tabla, no seleccionó la opción ANCHO DE COLUMNA FIJO con el valor AUTO. La revisión "
-              "se suspendió."}},
-        // What the editor writes for its automatic width: the text width
-        // over four, rounded its way.
-        Caso{"ancho_del_editor", Tabla(4, 10, 2209), 0,
-             {"Al insertar la tabla, no seleccionó la opción ANCHO DE COLUMNA FIJO con el valor AUTO. La revisión "
               "se suspendió."}}),
     NombreCaso);
 
