@@ -4,11 +4,7 @@
 // width, page breaks with a page style (the page count laid out by the
 // editor), a bookmark at a heading, the fonts, alignment and columns of two
 // titles. Skipped without soffice and its bridge.
-#include <cstdlib>
-
-#include "support/archivos.hpp"
-#include "support/sistema.hpp"
-#include "text/prueba_texto.hpp"
+#include "text/items/resuelve_en_writer.hpp"
 
 namespace {
 
@@ -58,38 +54,17 @@ TEST(ItemsConWriter, CalificaTablaSaltosMarcadorYTitulosQueWriterGuarda) {
     if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     soporte::CarpetaTemporal carpeta("tervoxa_items_writer_37_43");
     carpeta.ConservaSiFalla();
-    const fs::path dir = carpeta.Ruta();
-    fs::create_directories(dir / "salida");
-    std::string trabajos;  // the script's JSON object: name -> {origen, pasos}
-    for (const CasoWriter& k : kCasos) {
-        const auto* e = escenarios_texto::Busca("ESCENARIOS", 1000 + k.item);
-        ASSERT_NE(e, nullptr) << k.item;
-        const fs::path origen = dir / ("escenario" + std::to_string(k.item) + ".docx");
-        if (!fs::exists(origen)) soporte::Escribe(origen, escenarios_texto::Construye(*e));
-        trabajos += (trabajos.empty() ? "{\"" : ", \"") + std::string(k.nombre) + "\": {\"origen\": \"" +
-                    origen.string() + "\", \"pasos\": " + k.pasos + "}";
-    }
-    const std::string cmd = "timeout 300 /usr/bin/python3 " +
-                            soporte::Comillas(std::string(TERVOXA_SOURCE_DIR) + "/tests/text/items/resuelve_en_writer.py") +
-                            " " + soporte::Comillas((dir / "salida").string()) + " " +
-                            soporte::Comillas(soporte::PerfilDeEditor(dir / "perfil").string()) + " " +
-                            soporte::Comillas(trabajos + "}");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<TrabajoWriter> trabajos;
+    for (const CasoWriter& k : kCasos) trabajos.push_back({k.nombre, k.item, k.pasos});
+    ASSERT_NO_FATAL_FAILURE(ResuelveEnWriter(carpeta.Ruta(), trabajos));
 
     for (const CasoWriter& k : kCasos) {
         SCOPED_TRACE(k.nombre);
-        const std::string guardado = soporte::Lee(dir / "salida" / (std::string(k.nombre) + ".docx"));
-        ASSERT_FALSE(guardado.empty());
-        BancoTexto b;
-        b.Escenario(k.item);
-        // What Writer saved stands for the candidate's document, under its name.
-        const std::string ruta = b.Documento().FullName();
-        b.Documento().Close(false);
-        b.App().Documents().Open(ruta, guardado);
-        const auto r = b.Califica(k.item, static_cast<int>(k.diagnosticos.size()));
+        const auto r =
+            CalificaLoDeWriter(carpeta.Ruta(), k.nombre, k.item, static_cast<int>(k.diagnosticos.size()));
         EXPECT_EQ(r.puntaje, k.puntaje);
         for (std::size_t i = 0; i < k.diagnosticos.size(); ++i)
-            EXPECT_EQ(r.Diagnostico(static_cast<int>(i + 1)), k.diagnosticos[i]) << "sub-item " << (i + 1);
+            EXPECT_EQ(r.Diagnostico(i + 1), k.diagnosticos[i]) << "sub-item " << (i + 1);
         EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     }
 }
