@@ -3,6 +3,8 @@
 // candidate's change made by resuelve_en_writer.py through Writer's own
 // commands, all of them in one editor; and the grading of such a document
 // under the scenario's name, as "Evaluar" grades the candidate's copy.
+//
+//   TEST(ItemsConWriter, Califica) { CompruebaEnWriter("tervoxa_items_writer", kCasos); }
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -57,6 +59,35 @@ inline soporte::Calificacion CalificaLoDeWriter(const fs::path& carpeta, const s
     b.Documento().Close(false);
     b.App().Documents().Open(ruta, guardado);
     return b.Califica(item, incisos);
+}
+
+// One case: the candidate's steps on item `item`'s scenario, the score and
+// the rows of sub-items 1..n as stored.
+struct CasoWriter {
+    std::string nombre;
+    int item;
+    std::string pasos;  // JSON list of resuelve_en_writer.py's steps
+    int puntaje;
+    std::vector<std::string> diagnosticos;
+};
+
+// Plays every case in one editor, then grades what Writer saved of each;
+// nothing may be logged. Skipped without soffice and its bridge.
+inline void CompruebaEnWriter(const char* prefijo, const std::vector<CasoWriter>& casos) {
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    soporte::CarpetaTemporal carpeta(prefijo);
+    carpeta.ConservaSiFalla();
+    std::vector<TrabajoWriter> trabajos;
+    for (const CasoWriter& k : casos) trabajos.push_back({k.nombre, k.item, k.pasos});
+    ASSERT_NO_FATAL_FAILURE(ResuelveEnWriter(carpeta.Ruta(), trabajos));
+    for (const CasoWriter& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const auto r = CalificaLoDeWriter(carpeta.Ruta(), k.nombre, k.item, static_cast<int>(k.diagnosticos.size()));
+        EXPECT_EQ(r.puntaje, k.puntaje);
+        for (std::size_t i = 0; i < k.diagnosticos.size(); ++i)
+            EXPECT_EQ(r.Diagnostico(i + 1), k.diagnosticos[i]) << "sub-item " << (i + 1);
+        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+    }
 }
 
 }  // namespace prueba_texto

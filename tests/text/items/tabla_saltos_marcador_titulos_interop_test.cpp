@@ -10,21 +10,13 @@ namespace {
 
 using namespace prueba_texto;
 
-struct CasoWriter {
-    const char* nombre;
-    int item;
-    const char* pasos;  // JSON list of resuelve_en_writer.py's steps
-    int puntaje;
-    std::vector<std::string> diagnosticos;  // sub-items 1..n
-};
-
 const std::string kIntacto(tervoxa::textocal::kNoResuelto);
 constexpr const char* kTitulos =
     R"([{"letra": "uno", "fuente": "Verdana", "puntos": 16, "negrita": true, "color": "0070C0"}, {"centra": "uno"},
         {"letra": "dos", "fuente": "Berlin Sans FB", "puntos": 13, "negrita": true, "color": "92D050"},
         {"columnas": "dos", "cuantas": 2}])";
 
-const CasoWriter kCasos[] = {
+const std::vector<CasoWriter> kCasos = {
     {"item37_intacto", 37, "[]", 0, {kIntacto}},
     {"item37_tabla_de_4_por_10", 37, R"([{"tabla": [4, 10], "tras": "Tabla de inventario:"}])", 1, {""}},
     {"item37_tabla_de_4_por_8", 37, R"([{"tabla": [4, 8], "tras": "Tabla de inventario:"}])", 0,
@@ -50,23 +42,6 @@ const CasoWriter kCasos[] = {
      1, {"", "El número de columnas (1) no es correcto."}},
 };
 
-TEST(ItemsConWriter, CalificaTablaSaltosMarcadorYTitulosQueWriterGuarda) {
-    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    soporte::CarpetaTemporal carpeta("tervoxa_items_writer_37_43");
-    carpeta.ConservaSiFalla();
-    std::vector<TrabajoWriter> trabajos;
-    for (const CasoWriter& k : kCasos) trabajos.push_back({k.nombre, k.item, k.pasos});
-    ASSERT_NO_FATAL_FAILURE(ResuelveEnWriter(carpeta.Ruta(), trabajos));
-
-    for (const CasoWriter& k : kCasos) {
-        SCOPED_TRACE(k.nombre);
-        const auto r =
-            CalificaLoDeWriter(carpeta.Ruta(), k.nombre, k.item, static_cast<int>(k.diagnosticos.size()));
-        EXPECT_EQ(r.puntaje, k.puntaje);
-        for (std::size_t i = 0; i < k.diagnosticos.size(); ++i)
-            EXPECT_EQ(r.Diagnostico(i + 1), k.diagnosticos[i]) << "sub-item " << (i + 1);
-        EXPECT_TRUE(r.bitacora.empty()) << (r.bitacora.empty() ? "" : r.bitacora.front());
-    }
-}
+TEST(ItemsConWriter, CalificaTablaSaltosMarcadorYTitulosQueWriterGuarda) { CompruebaEnWriter("tervoxa_items_writer_37_43", kCasos); }
 
 }  // namespace
