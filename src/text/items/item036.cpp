@@ -24,7 +24,8 @@ void Reactivo036(Corrida& c) {
     if (tipo == texto::wdInlineShapeChart) {
         c.Falla(1, "El gráfico que inserto en la línea siguiente al título 'Los motores de búsqueda' no corresponde "
                    "con un 'Gráfico de Microsoft Graph'. ");
-    } else if (tipo == texto::wdInlineShapeEmbeddedOLEObject && InStr(objeto.OLEFormat().ClassType(), "MSGraph.Chart.8") > 0) {
+    } else if (tipo == texto::wdInlineShapeEmbeddedOLEObject &&
+               InStr(objeto.OLEFormat().ClassType(), "MSGraph.Chart.8") > 0) {
         objeto.Select();
         texto::Selection s = c.App().Selection();
         s.MoveUp(texto::wdLine, 1);

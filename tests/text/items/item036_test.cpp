@@ -41,7 +41,8 @@ std::function<void(BancoTexto&)> Inserta(std::vector<std::pair<int, std::string>
         d.MarcarCambiado();
         std::vector<texto::LineaDeMaqueta> lineas;
         const texto::Paragraphs ps = d.Paragraphs();
-        for (long i = 1; i <= ps.Count(); ++i) lineas.push_back({ps.Item(i).Range().Start(), ps.Item(i).Range().End(), 1});
+        for (long i = 1; i <= ps.Count(); ++i)
+            lineas.push_back({ps.Item(i).Range().Start(), ps.Item(i).Range().End(), 1});
         PonPaginas(b, 1, lineas);
     };
 }

@@ -16,7 +16,8 @@ std::function<void(BancoTexto&)> Tabla(int columnas, int filas, int ancho) {
         for (int f = 0; f < filas; ++f) {
             xml += "<w:tr>";
             for (int i = 0; i < columnas; ++i)
-                xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(ancho) + "\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>";
+                xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(ancho) +
+                       "\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>";
             xml += "</w:tr>";
         }
         xml += "</w:tbl>";

@@ -42,6 +42,8 @@ const std::vector<CasoWriter> kCasos = {
      1, {"", "El número de columnas (1) no es correcto."}},
 };
 
-TEST(ItemsConWriter, CalificaTablaSaltosMarcadorYTitulosQueWriterGuarda) { CompruebaEnWriter("tervoxa_items_writer_37_43", kCasos); }
+TEST(ItemsConWriter, CalificaTablaSaltosMarcadorYTitulosQueWriterGuarda) {
+    CompruebaEnWriter("tervoxa_items_writer_37_43", kCasos);
+}
 
 }  // namespace
