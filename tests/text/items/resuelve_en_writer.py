@@ -83,20 +83,6 @@ def formula_celda(doc, paso):
     tabla(doc).getCellByName(paso["formula_celda"]).setFormula(paso["formula"])
 
 
-def sube_parrafo(doc, paso):
-    for parrafo in doc.Text.createEnumeration():
-        if parrafo.supportsService("com.sun.star.text.Paragraph") and parrafo.String.startswith(paso["sube_parrafo"]):
-            break
-    else:
-        raise ValueError("no hay párrafo que empiece con %r" % paso["sube_parrafo"])
-    vista = doc.CurrentController.ViewCursor
-    vista.gotoRange(parrafo.Start, False)
-    despacho = resuelve_en_calc.CONTEXTO.ServiceManager.createInstanceWithContext(
-        "com.sun.star.frame.DispatchHelper", resuelve_en_calc.CONTEXTO)
-    for _ in range(paso.get("veces", 1)):
-        despacho.executeDispatch(doc.CurrentController.Frame, ".uno:MoveUp", "", 0, ())
-
-
 def parrafo_que_empieza(doc, inicio):
     for parrafo in doc.Text.createEnumeration():
         if parrafo.supportsService("com.sun.star.text.Paragraph") and parrafo.String.startswith(inicio):
@@ -108,6 +94,13 @@ def despacha(doc, orden, argumentos=()):
     despacho = resuelve_en_calc.CONTEXTO.ServiceManager.createInstanceWithContext(
         "com.sun.star.frame.DispatchHelper", resuelve_en_calc.CONTEXTO)
     despacho.executeDispatch(doc.CurrentController.Frame, orden, "", 0, tuple(argumentos))
+
+
+def sube_parrafo(doc, paso):
+    parrafo = parrafo_que_empieza(doc, paso["sube_parrafo"])
+    doc.CurrentController.ViewCursor.gotoRange(parrafo.Start, False)
+    for _ in range(paso.get("veces", 1)):
+        despacha(doc, ".uno:MoveUp")
 
 
 def salto_con_estilo(doc, paso):
