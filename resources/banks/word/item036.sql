@@ -1,7 +1,9 @@
 -- Item 36.
+-- Out of the draw: the editor has no chart of the old chart program: the chart it inserts is its own kind, never the
+--   embedded MSGraph.Chart.8 object the item reads
 INSERT INTO Preg (ID, No, Incisos, Archivo, QUEST, Aciertos, Cont, Ini, categoria, Recurso) VALUES
     (36, 0, 1, 'WC03Q36',
-     'Inserte un gráfico en la línea siguiente al título Los motores de búsqueda.',
-     0, 0, 0, 'Inclusión de ilustraciones y gráficos', NULL);
+     'Inserte un gráfico de Microsoft Graph en la línea vacía que sigue al título Los motores de búsqueda. No inserte ningún otro objeto en el documento.',
+     0, 0, 0, 'Fuera de sorteo', NULL);
 INSERT INTO DET (IdPregunta, Inciso, Categoria, Tema) VALUES
     (36, 1, 'Inclusión de ilustraciones y gráficos', 'Gráficos');

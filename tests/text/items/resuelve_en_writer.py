@@ -15,6 +15,22 @@ Steps: {"vinculo": 1, "destino": "#Alcohol"}        the n-th hyperlink's target
                                                      table 1, as Table > Formula types it
        {"sube_parrafo": "Con objeto de", "veces": 3} moves the paragraph that
                                                      begins so up, as Ctrl+Alt+Up does
+       {"salto_con_estilo": "CLAUSULA TERCERA"}      a page break with the default page
+                                                     style before the paragraph that
+                                                     begins so (Insert > More Breaks >
+                                                     Manual Break with a page style)
+       {"tabla": [4, 10], "tras": "Tabla de inventario:"}  a table of columns x rows
+                                                     inserted on the empty line after the
+                                                     paragraph that begins so, as Table >
+                                                     Insert Table does
+       {"marcador": "Marca1", "al_inicio": "Su grupo"}  a bookmark at the start of the
+                                                     paragraph that begins so
+       {"letra": "uno", "fuente": "Verdana", "puntos": 16, "negrita": true,
+        "color": "0070C0"}                           the font of a bookmark's text
+       {"centra": "uno"}                             the bookmark's paragraphs centred
+       {"columnas": "dos", "cuantas": 2}             the bookmark's paragraph in a
+                                                     section of that many columns, as
+                                                     Format > Columns on a selection
 """
 import json
 import os
@@ -67,22 +83,82 @@ def formula_celda(doc, paso):
     tabla(doc).getCellByName(paso["formula_celda"]).setFormula(paso["formula"])
 
 
-def sube_parrafo(doc, paso):
+def parrafo_que_empieza(doc, inicio):
     for parrafo in doc.Text.createEnumeration():
-        if parrafo.supportsService("com.sun.star.text.Paragraph") and parrafo.String.startswith(paso["sube_parrafo"]):
-            break
-    else:
-        raise ValueError("no hay párrafo que empiece con %r" % paso["sube_parrafo"])
-    vista = doc.CurrentController.ViewCursor
-    vista.gotoRange(parrafo.Start, False)
+        if parrafo.supportsService("com.sun.star.text.Paragraph") and parrafo.String.startswith(inicio):
+            return parrafo
+    raise ValueError("no hay párrafo que empiece con %r" % inicio)
+
+
+def despacha(doc, orden, argumentos=()):
     despacho = resuelve_en_calc.CONTEXTO.ServiceManager.createInstanceWithContext(
         "com.sun.star.frame.DispatchHelper", resuelve_en_calc.CONTEXTO)
+    despacho.executeDispatch(doc.CurrentController.Frame, orden, "", 0, tuple(argumentos))
+
+
+def sube_parrafo(doc, paso):
+    parrafo = parrafo_que_empieza(doc, paso["sube_parrafo"])
+    doc.CurrentController.ViewCursor.gotoRange(parrafo.Start, False)
     for _ in range(paso.get("veces", 1)):
-        despacho.executeDispatch(doc.CurrentController.Frame, ".uno:MoveUp", "", 0, ())
+        despacha(doc, ".uno:MoveUp")
+
+
+def salto_con_estilo(doc, paso):
+    parrafo = parrafo_que_empieza(doc, paso["salto_con_estilo"])
+    doc.CurrentController.ViewCursor.gotoRange(parrafo.Start, False)
+    # The dialog names the page style as the interface shows it.
+    estilo = doc.StyleFamilies.getByName("PageStyles").getByName("Standard").DisplayName
+    despacha(doc, ".uno:InsertBreak", (pv("Kind", 3), pv("TemplateName", estilo)))
+
+
+def inserta_tabla(doc, paso):
+    cursor = doc.Text.createTextCursorByRange(parrafo_que_empieza(doc, paso["tras"]).End)
+    cursor.gotoNextParagraph(False)
+    doc.CurrentController.ViewCursor.gotoRange(cursor, False)
+    columnas, filas = paso["tabla"]
+    despacha(doc, ".uno:InsertTable", (pv("Columns", columnas), pv("Rows", filas)))
+
+
+def marcador(doc, paso):
+    marca = doc.createInstance("com.sun.star.text.Bookmark")
+    marca.Name = paso["marcador"]
+    inicio = parrafo_que_empieza(doc, paso["al_inicio"]).Start
+    doc.Text.insertTextContent(inicio, marca, False)
+
+
+def ancla(doc, nombre):
+    return doc.Bookmarks.getByName(nombre).getAnchor()
+
+
+def letra(doc, paso):
+    texto = ancla(doc, paso["letra"])
+    for propiedad in ("CharFontName", "CharFontNameComplex", "CharFontNameAsian"):
+        setattr(texto, propiedad, paso["fuente"])
+    texto.CharHeight = paso["puntos"]
+    texto.CharWeight = 150.0 if paso["negrita"] else 100.0
+    texto.CharColor = int(paso["color"], 16)
+
+
+def centra(doc, paso):
+    texto = ancla(doc, paso["centra"])
+    cursor = doc.Text.createTextCursorByRange(texto)
+    cursor.ParaAdjust = 3  # centred
+
+
+def columnas(doc, paso):
+    cursor = doc.Text.createTextCursorByRange(ancla(doc, paso["columnas"]))
+    cursor.gotoStartOfParagraph(False)
+    cursor.gotoEndOfParagraph(True)
+    seccion = doc.createInstance("com.sun.star.text.TextSection")
+    cols = seccion.TextColumns
+    cols.setColumnCount(paso["cuantas"])
+    seccion.TextColumns = cols
+    doc.Text.insertTextContent(cursor, seccion, True)
 
 
 PASOS = {"vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
-         "formula_celda": formula_celda, "sube_parrafo": sube_parrafo}
+         "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
+         "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas}
 
 
 def main():
