@@ -165,6 +165,18 @@ TEST_P(Banco, ElReadmeListaLosReactivosFueraDeSorteoConElMotivoDeSuArchivo) {
     }
 }
 
+// A category the editor leaves short of a training test: the items of a
+// training test it draws (a simulation still fills it). The README says why.
+struct CategoriaCorta {
+    const char* programa;
+    const char* categoria;
+    long sorteables;
+};
+const CategoriaCorta kCategoriasCortas[] = {
+    // 13 (SmartArt) and 36 (a chart of the old chart program) are out of the draw.
+    {"textalen", "Inclusión de ilustraciones y gráficos", 9},
+};
+
 TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {
     db::Recordset rs;
     rs.Open("SELECT count(*) FROM Preg;", cn);
@@ -173,9 +185,16 @@ TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {
     rs.Open("SELECT Categoria, Apariciones, (SELECT count(*) FROM Preg WHERE Preg.categoria = TDF.Categoria) AS n "
             "FROM TDF;",
             cn);
+    const std::string programa = GetParam().programa().Nombre();
     for (; !rs.Eof(); rs.MoveNext()) {
-        EXPECT_GE(CLng(rs.Fields("n").Value()), 2 * CLng(rs.Fields("Apariciones").Value()))
-            << CStr(rs.Fields("Categoria").Value());
+        const std::string categoria = CStr(rs.Fields("Categoria").Value());
+        const long n = CLng(rs.Fields("n").Value()), cuota = CLng(rs.Fields("Apariciones").Value());
+        SCOPED_TRACE(categoria);
+        EXPECT_GE(n, cuota) << "a simulation could not fill the category";
+        long esperados = 2 * cuota;
+        for (const auto& c : kCategoriasCortas)
+            if (programa == c.programa && categoria == c.categoria) esperados = c.sorteables;
+        EXPECT_GE(n, esperados);
     }
 }
 
