@@ -68,7 +68,7 @@ TEST_P(TresFormas, CuentaLasFormasAntesQueNada) {
     Comprueba(id, {g.nombre, g.trabajo, 0, {g.diagnostico}});
 }
 INSTANTIATE_TEST_SUITE_P(Guardas, TresFormas,
-                         ::testing::Combine(::testing::Values(39, 40, 41, 42), ::testing::ValuesIn(kGuardas)),
+                         ::testing::Combine(::testing::Range(39, 44), ::testing::ValuesIn(kGuardas)),
                          [](const ::testing::TestParamInfo<std::tuple<int, Guarda>>& i) {
                              return "item" + std::to_string(std::get<0>(i.param)) + "_" + std::get<1>(i.param).nombre;
                          });
