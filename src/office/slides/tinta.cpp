@@ -1,4 +1,5 @@
 // Ink: a content part's strokes, drawn with the brush of its ink part.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +42,9 @@ std::optional<Pincel> PincelDeTinta(const Shape& s) {
             r.rgb = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
         }
     }
+    // Reported as every length is, to the nearest eighth of a point: a
+    // 1.5-point pen is written 0.05292 cm.
+    r.puntos = std::round(r.puntos * 8) / 8;
     return r;
 }
 

@@ -188,6 +188,8 @@ TEST(Ink, AContentPartIsInkWithItsBoxAndBrush) {
     EXPECT_DOUBLE_EQ(tinta.Width(), 200);
     EXPECT_EQ(tinta.Line().Visible(), msoTrue);
     EXPECT_NEAR(tinta.Line().Weight(), 1.5, 0.01);
+    // 0.05292 cm is 1.50009 points: reported to the nearest eighth of a point.
+    EXPECT_EQ(tinta.Line().Weight(), 1.5);
     EXPECT_EQ(tinta.Line().ForeColor().RGB(), 255);
     EXPECT_EQ(tinta.Line().InsetPen(), msoFalse);
 }

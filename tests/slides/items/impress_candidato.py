@@ -15,6 +15,15 @@ Steps: {"diseno": 2, "numero": 3}   slide 2 gets the editor's layout number 3
        {"centra": 2, "forma": 4}    selects shape 4 of slide 2 (counted as the
                                     editor orders them, from 1) and centres its
                                     text vertically (Centrar verticalmente)
+       {"sin_linea": 1, "forma": 1} shape 1 of slide 1 without its line (line
+                                    style: none)
+       {"degradado": 1, "forma": 1} shape 1 of slide 1 filled with the
+                                    editor's default gradient
+       {"alinea": 1, "forma": 2}    selects shape 2 of slide 1 alone and
+                                    centres it on the slide both ways
+                                    (Alinear: centrado, centro)
+       {"comentario": 4, "texto": "..."}  the text of slide 4's first comment
+                                    replaced
 """
 import json
 import os
@@ -52,7 +61,31 @@ def centra(doc, paso):
     despacha(doc, ".uno:CellVertCenter")
 
 
-PASOS = {"diseno": diseno, "centra": centra}
+def forma(doc, numero, indice):
+    return diapositiva(doc, numero).getByIndex(indice - 1)
+
+
+def sin_linea(doc, paso):
+    forma(doc, paso["sin_linea"], paso["forma"]).LineStyle = uno.Enum("com.sun.star.drawing.LineStyle", "NONE")
+
+
+def degradado(doc, paso):
+    forma(doc, paso["degradado"], paso["forma"]).FillStyle = uno.Enum("com.sun.star.drawing.FillStyle", "GRADIENT")
+
+
+def alinea(doc, paso):
+    doc.CurrentController.select(forma(doc, paso["alinea"], paso["forma"]))
+    despacha(doc, ".uno:AlignCenter")
+    despacha(doc, ".uno:AlignMiddle")
+
+
+def comentario(doc, paso):
+    notas = diapositiva(doc, paso["comentario"]).createAnnotationEnumeration()
+    notas.nextElement().TextRange.setString(paso["texto"])
+
+
+PASOS = {"diseno": diseno, "centra": centra, "sin_linea": sin_linea, "degradado": degradado, "alinea": alinea,
+         "comentario": comentario}
 
 
 def trabaja(escritorio, origen, destino, pasos):
