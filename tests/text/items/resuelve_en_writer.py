@@ -8,7 +8,17 @@ and saves it as .docx.
 The object maps an output name to {"origen": <in.docx>, "pasos": [steps]};
 each is saved as <out folder>/<name>.docx.
 
-Steps: {"vinculo": 1, "destino": "#Alcohol"}        the n-th hyperlink's target
+Paragraphs given by number are counted from 1 in the main text.
+
+Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 1
+       {"estilo_parrafo": 3, "nombre": "Heading 1"}   a paragraph style (its API name)
+       {"nuevo_estilo": "Elementos", "parrafo": 2, "color": 16711680}
+                                                     a new paragraph style made from
+                                                     paragraph 2 (its style the parent),
+                                                     with that font colour, applied to it
+       {"pie": "ASOCIACIÓN NACIONAL DE ARTISTAS", "centrado": true}
+                                                     the default page style's footer text
+       {"vinculo": 1, "destino": "#Alcohol"}        the n-th hyperlink's target
        {"fondo_tabla": "FFFF00"}                     table 1's background colour
        {"bordes_tabla": "002060", "ancho_pt": 3}     every border of table 1
        {"formula_celda": "B6", "formula": "sum <B2:B5>"}  a formula in a cell of
@@ -39,9 +49,59 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sheet"))
 
 import uno  # noqa: E402
-from com.sun.star.table import BorderLine2, TableBorder2  # noqa: E402
+from com.sun.star.table import BorderLine2, ShadowFormat, TableBorder2  # noqa: E402
 import resuelve_en_calc  # noqa: E402
 from resuelve_en_calc import abre, pv, sesion  # noqa: E402
+
+
+def parrafo_numero(doc, n):
+    textos = doc.Text.createEnumeration()
+    for _ in range(n):
+        p = textos.nextElement()
+    return p
+
+
+def bordes(doc, paso):
+    p = parrafo_numero(doc, paso["bordes"])
+    linea = BorderLine2()
+    linea.LineStyle = 0  # solid
+    linea.LineWidth = round(paso["ancho_pt"] * 2540 / 72)
+    linea.OuterLineWidth = linea.LineWidth
+    linea.Color = 0
+    for lado in ("TopBorder", "BottomBorder", "LeftBorder", "RightBorder"):
+        p.setPropertyValue(lado, linea)
+    if paso.get("sombra"):
+        sombra = ShadowFormat()
+        sombra.Location = uno.Enum("com.sun.star.table.ShadowLocation", "BOTTOM_RIGHT")
+        sombra.ShadowWidth = 176
+        sombra.Color = 0x808080
+        p.ParaShadowFormat = sombra
+
+
+def estilo_parrafo(doc, paso):
+    parrafo_numero(doc, paso["estilo_parrafo"]).ParaStyleName = paso["nombre"]
+
+
+def nuevo_estilo(doc, paso):
+    p = parrafo_numero(doc, paso["parrafo"])
+    familia = doc.StyleFamilies.getByName("ParagraphStyles")
+    estilo = doc.createInstance("com.sun.star.style.ParagraphStyle")
+    familia.insertByName(paso["nuevo_estilo"], estilo)
+    estilo.ParentStyle = p.ParaStyleName
+    estilo.CharColor = paso["color"]
+    p.ParaStyleName = paso["nuevo_estilo"]
+
+
+def pie(doc, paso):
+    pagina = doc.StyleFamilies.getByName("PageStyles").getByName("Standard")
+    pagina.FooterIsOn = True
+    texto = pagina.FooterText
+    texto.setString(paso["pie"])
+    if paso.get("centrado"):
+        cursor = texto.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEnd(True)
+        cursor.ParaAdjust = 3  # centred
 
 
 def vinculo(doc, paso):
@@ -156,7 +216,8 @@ def columnas(doc, paso):
     doc.Text.insertTextContent(cursor, seccion, True)
 
 
-PASOS = {"vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
+PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
+         "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
          "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas}
 
