@@ -1,0 +1,66 @@
+#include <filesystem>
+
+#include "text/prueba_texto.hpp"
+
+namespace {
+
+using namespace prueba_texto;
+
+// The candidate saves the document as `nombre` in Mis Documentos' subfolder
+// `carpeta` (Mis Documentos itself when empty), as a template when the name
+// says .dotx.
+std::function<void(BancoTexto&)> Guarda(const std::string& carpeta, const std::string& nombre) {
+    return [=](BancoTexto& b) {
+        const fs::path donde = carpeta.empty() ? b.MisDocumentos() : b.MisDocumentos() / carpeta;
+        fs::create_directories(donde);
+        b.Documento().SaveAs(donde / nombre);
+    };
+}
+
+class Item045 : public ::testing::TestWithParam<Caso> {};
+TEST_P(Item045, Califica) { Comprueba(45, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Item045,
+    ::testing::Values(
+        Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+        Caso{"correcta", Guarda("", "CONTRATO.dotx"), 1, {""}},
+        Caso{"en_minusculas", Guarda("", "contrato.DOTX"), 1, {""}},
+        Caso{"otra_plantilla", Guarda("", "CONVENIO.dotx"), 0,
+             {"El nombre con el cual guardó el archivo (CONVENIO.dotx) no es correcto."}},
+        Caso{"como_documento", Guarda("", "CONTRATO.docx"), 0, {"No guardó el archivo como PLANTILLA DE DOCUMENTO."}},
+        Caso{"escenario_cerrado_y_documento_nuevo",
+             [](BancoTexto& b) {
+                 b.Documento().Close(Variant(false));
+                 b.App().Documents().Add();
+             },
+             0,
+             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
+    NombreCaso);
+
+// Saved in another folder: named in the diagnosis, and the file goes with
+// the document once graded; the scenario file stays.
+TEST(Item045Archivos, AnotherFolderIsNamedAndTheSavedFileDeleted) {
+    BancoTexto b;
+    b.Escenario(45);
+    const fs::path escenario = b.Documento().FullName();
+    Guarda("Plantillas", "CONTRATO.dotx")(b);
+    const std::string carpeta = b.Documento().Path();
+    const auto r = b.Califica(45);
+    EXPECT_EQ(r.puntaje, 0);
+    EXPECT_EQ(r.Diagnostico(1), "La ubicación en la cual guardó el archivo (" + carpeta + ") no es correcta.");
+    EXPECT_FALSE(fs::exists(b.MisDocumentos() / "Plantillas" / "CONTRATO.dotx"));
+    EXPECT_TRUE(fs::exists(escenario));
+    EXPECT_FALSE(b.App().HayDocumentoActivo());
+}
+
+TEST(Item045Archivos, TheRightTemplateIsATemplateAndIsDeletedOnceGraded) {
+    BancoTexto b;
+    b.Escenario(45);
+    Guarda("", "CONTRATO.dotx")(b);
+    EXPECT_EQ(b.Documento().Type(), texto::wdTypeTemplate);
+    EXPECT_EQ(b.Califica(45).puntaje, 1);
+    EXPECT_FALSE(fs::exists(b.MisDocumentos() / "CONTRATO.dotx"));
+}
+
+}  // namespace
