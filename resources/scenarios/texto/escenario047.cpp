@@ -11,8 +11,10 @@
 namespace tervoxa::escenarios_texto {
 
 namespace {
+// A cell of one 9 pt line without spacing: converted to text, the 34 rows
+// fit on one page with the rest.
 std::string Celda(std::string_view texto) {
-    return "<w:tc><w:tcPr><w:tcW w:w=\"2160\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:t xml:space=\"preserve\">" +
+    return "<w:tc><w:tcPr><w:tcW w:w=\"2160\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\">" +
            std::string(texto) + "</w:t></w:r></w:p></w:tc>";
 }
 }  // namespace
@@ -43,7 +45,8 @@ void Escenario047(std::string& bytes) {
     for (int c = 0; c < 4; ++c) tabla += "<w:gridCol w:w=\"2160\"/>";
     tabla += "</w:tblGrid>";
     for (const auto& fila : kFilas) {
-        tabla += "<w:tr>";
+        // Rows of at least 1 cm: the table alone fills more than a page.
+        tabla += "<w:tr><w:trPr><w:trHeight w:val=\"567\"/></w:trPr>";
         for (const char* celda : fila) tabla += Celda(celda);
         tabla += "</w:tr>";
     }
