@@ -26,15 +26,6 @@ namespace {
 using namespace prueba_texto;
 namespace et = tervoxa::escenarios_texto;
 
-struct CasoWriter {
-    std::string nombre;
-    int id;
-    std::string pasos;  // JSON steps of hace_en_writer.py
-    int puntaje;
-    std::string diagnostico;
-};
-void PrintTo(const CasoWriter& c, std::ostream* os) { *os << c.nombre; }
-
 const CasoWriter kCasos[] = {
     // The editor's chapter numbering read through the heading styles, with
     // the indents 0.762, 1.016 and 1.27 cm (21.6, 28.8 and 36 pt) given
@@ -77,11 +68,7 @@ protected:
 TEST_P(EnWriter, Califica) {
     if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoWriter& c = GetParam();
-    ASSERT_TRUE(hechos_.count(c.nombre) && fs::exists(hechos_[c.nombre])) << "LibreOffice no hizo " << c.nombre;
-    const Calificacion r = CalificaArchivo(c.id, hechos_[c.nombre]);
-    EXPECT_EQ(r.puntaje, c.puntaje);
-    EXPECT_EQ(r.Diagnostico(1), c.diagnostico);
-    EXPECT_TRUE(r.bitacora.empty()) << r.bitacora.front();
+    CompruebaHecho(c, hechos_.count(c.nombre) ? hechos_[c.nombre] : fs::path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EnWriter, ::testing::ValuesIn(kCasos),

@@ -29,38 +29,30 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otra_plantilla", Guarda("", "CONVENIO.dotx"), 0,
              {"El nombre con el cual guardó el archivo (CONVENIO.dotx) no es correcto."}},
         Caso{"como_documento", Guarda("", "CONTRATO.docx"), 0, {"No guardó el archivo como PLANTILLA DE DOCUMENTO."}},
-        Caso{"escenario_cerrado_y_documento_nuevo",
-             [](BancoTexto& b) {
-                 b.Documento().Close(Variant(false));
-                 b.App().Documents().Add();
-             },
-             0,
+        Caso{"escenario_cerrado_y_documento_nuevo", CierraYDejaUnoNuevo, 0,
              {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
     NombreCaso);
 
-// Saved in another folder: named in the diagnosis, and the file goes with
-// the document once graded; the scenario file stays.
-TEST(Item045Archivos, AnotherFolderIsNamedAndTheSavedFileDeleted) {
-    BancoTexto b;
-    b.Escenario(45);
-    const fs::path escenario = b.Documento().FullName();
-    Guarda("Plantillas", "CONTRATO.dotx")(b);
-    const std::string carpeta = b.Documento().Path();
-    const auto r = b.Califica(45);
-    EXPECT_EQ(r.puntaje, 0);
-    EXPECT_EQ(r.Diagnostico(1), "La ubicación en la cual guardó el archivo (" + carpeta + ") no es correcta.");
-    EXPECT_FALSE(fs::exists(b.MisDocumentos() / "Plantillas" / "CONTRATO.dotx"));
-    EXPECT_TRUE(fs::exists(escenario));
-    EXPECT_FALSE(b.App().HayDocumentoActivo());
-}
-
-TEST(Item045Archivos, TheRightTemplateIsATemplateAndIsDeletedOnceGraded) {
-    BancoTexto b;
-    b.Escenario(45);
-    Guarda("", "CONTRATO.dotx")(b);
-    EXPECT_EQ(b.Documento().Type(), texto::wdTypeTemplate);
-    EXPECT_EQ(b.Califica(45).puntaje, 1);
-    EXPECT_FALSE(fs::exists(b.MisDocumentos() / "CONTRATO.dotx"));
+// Once graded, the saved file goes with the document, wherever in the
+// candidate's folders it was saved; the scenario file stays. Another folder
+// is named in the diagnosis.
+TEST(Item045Archivos, TheSavedTemplateIsDeletedOnceGraded) {
+    for (const std::string carpeta : {"", "Plantillas"}) {
+        SCOPED_TRACE(carpeta);
+        BancoTexto b;
+        b.Escenario(45);
+        const fs::path escenario = b.Documento().FullName();
+        Guarda(carpeta, "CONTRATO.dotx")(b);
+        EXPECT_EQ(b.Documento().Type(), texto::wdTypeTemplate);
+        const std::string ruta = b.Documento().Path();
+        const auto r = b.Califica(45);
+        EXPECT_EQ(r.puntaje, carpeta.empty() ? 1 : 0);
+        EXPECT_EQ(r.Diagnostico(1),
+                  carpeta.empty() ? "" : "La ubicación en la cual guardó el archivo (" + ruta + ") no es correcta.");
+        EXPECT_FALSE(fs::exists(fs::path(ruta) / "CONTRATO.dotx"));
+        EXPECT_TRUE(fs::exists(escenario));
+        EXPECT_FALSE(b.App().HayDocumentoActivo());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ std::function<void(BancoTexto&)> Combina(const char* tipo, const char* fuente, c
                                           const char* saludo) {
     return [=](BancoTexto& b) {
         auto& d = b.Documento();
+        // Relationship types built by appending (chains of + on temporaries
+        // upset GCC's bounds warnings).
+        std::string ajustes(xml::kRel), origen(xml::kRel);
+        ajustes.append("settings");
+        origen.append("mailMergeSource");
         // A document made by the model has no settings part: the editor's has one.
         if (!xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "settings")) {
             opc::ParsearXmlSeguro(
@@ -21,11 +26,11 @@ std::function<void(BancoTexto&)> Combina(const char* tipo, const char* fuente, c
                 "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"/>",
                 "/word/settings.xml");
-            xml::Relacionar(d.Paquete(), d.ParteDocumento(), std::string(xml::kRel) + "settings", "/word/settings.xml");
+            xml::Relacionar(d.Paquete(), d.ParteDocumento(), ajustes, "/word/settings.xml");
         }
         const std::string parte = *xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "settings");
         const std::string id =
-            d.Paquete().AgregarRelacion(parte, std::string(xml::kRel) + "mailMergeSource", fuente, true);
+            d.Paquete().AgregarRelacion(parte, origen, fuente, true);
         pugi::xml_node mm = texto::ConfiguracionDe(d).append_child("w:mailMerge");
         mm.append_child("w:mainDocumentType").append_attribute("w:val") = tipo;
         mm.append_child("w:dataType").append_attribute("w:val") = "native";

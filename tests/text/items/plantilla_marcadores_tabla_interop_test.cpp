@@ -15,15 +15,6 @@ namespace {
 
 using namespace prueba_texto;
 
-struct CasoWriter {
-    std::string nombre;
-    int id;
-    std::string pasos;  // JSON steps of hace_en_writer.py
-    int puntaje;
-    std::string diagnostico;
-};
-void PrintTo(const CasoWriter& c, std::ostream* os) { *os << c.nombre; }
-
 const CasoWriter kCasos[] = {
     {"item46_intacto", 46, "[]", 0, std::string(textocal::kNoResuelto)},
     {"item46_marcadores", 46,
@@ -90,13 +81,7 @@ protected:
 };
 
 TEST_P(TablasYMarcasEnWriter, Califica) {
-    const CasoWriter& c = GetParam();
-    const fs::path hecho = Hecho(c.nombre);
-    ASSERT_FALSE(hecho.empty()) << "LibreOffice no hizo " << c.nombre;
-    const Calificacion r = CalificaArchivo(c.id, hecho);
-    EXPECT_EQ(r.puntaje, c.puntaje);
-    EXPECT_EQ(r.Diagnostico(1), c.diagnostico);
-    EXPECT_TRUE(r.bitacora.empty()) << r.bitacora.front();
+    CompruebaHecho(GetParam(), Hecho(GetParam().nombre));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TablasYMarcasEnWriter, ::testing::ValuesIn(kCasos),
