@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Marcadores("UNO", "DOS", "TRES"), 1, {""}},
         Caso{"tres_en_minusculas", Marcadores("uno", "Dos", "tres"), 1, {""}},
+        // A hidden bookmark of the editor's own is none of the candidate's.
+        Caso{"con_un_marcador_oculto", Luego(Marcadores("UNO", "DOS", "TRES"), Otro("_GoBack", 7)), 1, {""}},
         Caso{"mas_de_tres", Luego(Marcadores("UNO", "DOS", "TRES"), Otro("CUATRO", 5)), 0,
              {"Agregó más de tres marcadores."}},
         // With fewer than three the names count only as written.
