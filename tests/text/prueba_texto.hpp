@@ -81,6 +81,12 @@ inline std::function<void(BancoTexto&)> Luego(std::function<void(BancoTexto&)> p
     };
 }
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+// The candidate closed the scenario and left a new document, never saved
+// (what the save-as items meet instead of a saved file).
+inline void CierraYDejaUnoNuevo(BancoTexto& b) {
+    b.Documento().Close(Variant(false));
+    b.App().Documents().Add();
+}
 
 // Builds and prepares item id's scenario, plays the case's work, grades
 // with as many sub-items as the case has diagnoses, and checks score and rows.

@@ -4,6 +4,8 @@
 // them, the document closed and the file the candidate saved deleted.
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/carpetas_candidato.hpp"
 #include "platform/files/files.hpp"
@@ -28,6 +30,36 @@ inline void CierraYBorraGuardado(Corrida& c, const std::string& guardado) {
     c.ActiveDocument().Close(Variant(false));
     if (motor::DentroDeCarpetasDelCandidato(c.ctx, guardado) && archivos::ExisteArchivo(guardado))
         archivos::BorraArchivo(guardado);
+}
+
+// The diagnosis of a new document left where the saved one should be.
+inline constexpr std::string_view kSinDocumentoValido =
+    "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original. ";
+
+// The file the candidate saved, as the active document reports it.
+struct Guardado {
+    std::string archivo;  // FullName
+    std::string nombre;   // Name
+    std::string ruta;     // Path
+};
+
+// A save-as item of one sub-item: the untouched diagnosis while the active
+// document is still the scenario's (nothing is closed); else the diagnosis
+// of a new document never saved ("Documento..."), or what `califica` says
+// of the saved file; then the document is closed and the file deleted.
+template <class F>
+void CalificaGuardadoComo(Corrida& c, F&& califica) {
+    if (EsElEscenario(c)) {
+        c.Falla(1, kNoResuelto);
+        return;
+    }
+    texto::Document& d = c.ActiveDocument();
+    const Guardado g{d.FullName(), d.Name(), d.Path()};
+    if (UCase(Left(g.nombre, 9)) == "DOCUMENTO")
+        c.Falla(1, kSinDocumentoValido);
+    else
+        std::forward<F>(califica)(g);
+    CierraYBorraGuardado(c, g.archivo);
 }
 
 }  // namespace tervoxa::textocal::items

@@ -18,62 +18,13 @@
 #include "support/archivos.hpp"
 #include "support/programa.hpp"
 #include "support/sistema.hpp"
+#include "text/items/hecho_en_writer.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
 
 using namespace prueba_texto;
 namespace et = tervoxa::escenarios_texto;
-
-// Item `id`'s scenario as the editor stores it after each output's steps
-// (hace_en_writer.py): output name -> the saved file; empty when the editor
-// could not do it.
-std::map<std::string, fs::path> HechoEnWriter(const soporte::CarpetaTemporal& carpeta, int id,
-                                             const std::map<std::string, std::string>& salidas) {
-    const et::Escenario* e = et::Busca("ESCENARIOS", 1000 + id);
-    if (e == nullptr) return {};
-    const fs::path origen = carpeta.Ruta() / ("escenario" + std::to_string(id) + ".docx");
-    std::ofstream(origen, std::ios::binary) << et::Construye(*e);
-    std::string json = "{";
-    for (const auto& [nombre, pasos] : salidas) {
-        if (json.size() > 1) json.append(", ");
-        json.append("\"").append(nombre).append("\": ").append(pasos);
-    }
-    json.append("}");
-    // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
-    std::string script = TERVOXA_SOURCE_DIR;
-    script.append("/tests/text/items/hace_en_writer.py");
-    std::string cmd = "timeout 300 /usr/bin/python3 ";
-    cmd.append(soporte::Comillas(script));
-    for (const auto& a : {origen.string(), carpeta.Ruta().string(),
-                          soporte::PerfilDeEditor(carpeta.Ruta() / "perfil").string(), json})
-        cmd.append(" ").append(soporte::Comillas(a));
-    cmd.append(" >/dev/null 2>&1");
-    if (std::system(cmd.c_str()) != 0) return {};
-    std::map<std::string, fs::path> r;
-    for (const auto& [nombre, pasos] : salidas) r[nombre] = carpeta.Ruta() / (nombre + ".docx");
-    return r;
-}
-
-// Graded as the candidate's document: the scenario prepared, then replaced
-// by the editor's file under the scenario's name.
-Calificacion CalificaArchivo(int id, const fs::path& archivo) {
-    BancoTexto b;
-    b.Escenario(id);
-    const std::string nombre = b.Documento().FullName();
-    b.Documento().Close(Variant(false));
-    b.App().Documents().Open(nombre, soporte::Lee(archivo));
-    return b.Califica(id);
-}
-
-struct CasoWriter {
-    std::string nombre;
-    int id;
-    std::string pasos;  // JSON steps of hace_en_writer.py
-    int puntaje;
-    std::string diagnostico;
-};
-void PrintTo(const CasoWriter& c, std::ostream* os) { *os << c.nombre; }
 
 const CasoWriter kCasos[] = {
     // The editor's chapter numbering read through the heading styles, with
@@ -126,11 +77,7 @@ protected:
 TEST_P(EnWriter, Califica) {
     if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
     const CasoWriter& c = GetParam();
-    ASSERT_TRUE(hechos_.count(c.nombre) && fs::exists(hechos_[c.nombre])) << "LibreOffice no hizo " << c.nombre;
-    const Calificacion r = CalificaArchivo(c.id, hechos_[c.nombre]);
-    EXPECT_EQ(r.puntaje, c.puntaje);
-    EXPECT_EQ(r.Diagnostico(1), c.diagnostico);
-    EXPECT_TRUE(r.bitacora.empty()) << r.bitacora.front();
+    CompruebaHecho(c, hechos_.count(c.nombre) ? hechos_[c.nombre] : fs::path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EnWriter, ::testing::ValuesIn(kCasos),

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(_AQUI, "..", "..", "office", "text"))
 
 import uno  # noqa: E402
 from guarda_en_writer import en_cada_salida  # noqa: E402
+import resuelve_en_calc  # noqa: E402
 from resuelve_en_calc import aplica, pv  # noqa: E402
 
 
@@ -88,9 +89,44 @@ def _campo_hora(doc, paso):
         cursor.ParaAdjust = 3  # centre
 
 
+def _marcador(doc, paso):
+    busca = doc.createSearchDescriptor()
+    busca.SearchString = paso["antes_de"]
+    busca.SearchCaseSensitive = True
+    hallado = doc.findFirst(busca)
+    if hallado is None:
+        raise ValueError("no está el texto %r" % paso["antes_de"])
+    marca = doc.createInstance("com.sun.star.text.Bookmark")
+    marca.Name = paso["marcador"]
+    doc.Text.insertTextContent(hallado.Start, marca, False)
+
+
+def _tabuladores(doc, paso):
+    ancla = doc.Bookmarks.getByName(paso["tabuladores"]).getAnchor()
+    for parrafo in ancla.createEnumeration():
+        paradas = list(parrafo.ParaTabStops)
+        for n in paso["derecha"]:
+            paradas[n - 1].Alignment = uno.Enum("com.sun.star.style.TabAlign", "RIGHT")
+        parrafo.ParaTabStops = tuple(paradas)
+
+
+def _tabla_a_texto(doc, paso):
+    tabla = doc.TextTables.getByIndex(0)
+    doc.CurrentController.ViewCursor.gotoRange(tabla.getCellByName("A1").Start, False)
+    ayudante = resuelve_en_calc.CONTEXTO.ServiceManager.createInstanceWithContext(
+        "com.sun.star.frame.DispatchHelper", resuelve_en_calc.CONTEXTO)
+    ayudante.executeDispatch(doc.CurrentController.Frame, ".uno:ConvertTableToText", "", 0,
+                             (pv("Delimiter", paso["tabla_a_texto"]),))
+    if doc.TextTables.Count != 0:
+        raise ValueError("la tabla no se convirtió en texto")
+
+
 def haz(doc, destino, pasos):
-    aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema, "campo_hora": _campo_hora})
-    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "MS Word 2007 XML"),))
+    aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema, "marcador": _marcador,
+                        "tabuladores": _tabuladores, "tabla_a_texto": _tabla_a_texto, "campo_hora": _campo_hora,
+                        "filtro": lambda d, p: None})
+    filtro = next((p["filtro"] for p in pasos if "filtro" in p), "MS Word 2007 XML")
+    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", filtro),))
 
 
 def main():

@@ -34,12 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No guardó el documento con una contraseña de apertura."}},
         Caso{"otro_nombre", Guarda("RESPALDOS", "CAMBIOS.docx", true), 0,
              {"El nombre con el cual guardó el archivo (CAMBIOS.docx) no es correcto."}},
-        Caso{"escenario_cerrado_y_documento_nuevo",
-             [](BancoTexto& b) {
-                 b.Documento().Close(Variant(false));
-                 b.App().Documents().Add();
-             },
-             0,
+        Caso{"escenario_cerrado_y_documento_nuevo", CierraYDejaUnoNuevo, 0,
              {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
     NombreCaso);
 
