@@ -1,5 +1,6 @@
 #include "scenarios/texto/escenarios.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -66,6 +67,56 @@ void EstilosBasicos(texto::Document& d) {
     };
     estilo("Ttulo1", "heading 1", 0, 32);
     estilo("Ttulo2", "heading 2", 1, 26);
+    d.MarcarCambiado();
+}
+
+void Predeterminados(texto::Document& d, std::string_view fuente, int puntos) {
+    const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
+    if (!parte) return;
+    pugi::xml_node defecto = d.Paquete().Xml(*parte).document_element().child("w:docDefaults");
+    pugi::xml_node rpr = defecto.child("w:rPrDefault").child("w:rPr");
+    const std::string nombre(fuente);
+    for (const char* a : {"w:ascii", "w:hAnsi", "w:cs"}) rpr.child("w:rFonts").attribute(a).set_value(nombre.c_str());
+    for (const char* t : {"w:sz", "w:szCs"}) rpr.child(t).attribute("w:val") = puntos * 2;
+    pugi::xml_node espacio = defecto.child("w:pPrDefault").child("w:pPr").child("w:spacing");
+    espacio.attribute("w:line").set_value("240");
+    espacio.attribute("w:lineRule").set_value("auto");
+    d.MarcarCambiado();
+}
+
+pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, std::string_view parte,
+                                 std::string_view tipo, std::string_view xmlVacio) {
+    opc::Paquete& p = d.Paquete();
+    if (const auto hay = xml::ParteRelacionada(p, d.ParteDocumento(), relacion))
+        return p.Xml(*hay).document_element();
+    opc::ParsearXmlSeguro(p.NuevaXml(parte, tipo), xmlVacio, parte);
+    std::string tipoRelacion(xml::kRel);
+    tipoRelacion.append(relacion);
+    xml::Relacionar(p, d.ParteDocumento(), tipoRelacion, parte);
+    return p.Xml(parte).document_element();
+}
+
+void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
+    pugi::xml_node comentarios = ParteDelDocumento(
+        d, "comments", "/word/comments.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
+        "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
+    long id = 0;
+    for (pugi::xml_node c : comentarios.children("w:comment")) id = std::max(id, c.attribute("w:id").as_int() + 1L);
+    const std::string ids = std::to_string(id);
+    pugi::xml_node c = comentarios.append_child("w:comment");
+    c.append_attribute("w:id") = ids.c_str();
+    c.append_attribute("w:author") = "Revisor";
+    c.append_attribute("w:initials") = "R";
+    pugi::xml_node cp = c.append_child("w:p");
+    cp.append_child("w:r").append_child("w:annotationRef");
+    pugi::xml_node t = cp.append_child("w:r").append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(std::string(texto).c_str());
+    pugi::xml_node ppr = p.child("w:pPr");
+    pugi::xml_node inicio = ppr ? p.insert_child_after("w:commentRangeStart", ppr) : p.prepend_child("w:commentRangeStart");
+    inicio.append_attribute("w:id") = ids.c_str();
+    p.append_child("w:commentRangeEnd").append_attribute("w:id") = ids.c_str();
+    p.append_child("w:r").append_child("w:commentReference").append_attribute("w:id") = ids.c_str();
     d.MarcarCambiado();
 }
 

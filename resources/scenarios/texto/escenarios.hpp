@@ -60,5 +60,16 @@ std::string Parrafo(std::string_view texto, std::string_view estilo = {});
 // The styles a scenario uses (Normal and the headings), as paragraph styles
 // with the ids and names the Spanish interface gives them.
 void EstilosBasicos(texto::Document& d);
+// The document defaults of a scenario: the font (name and size in points)
+// every run has unless told otherwise, and single line spacing.
+void Predeterminados(texto::Document& d, std::string_view fuente, int puntos);
+// The root of the main document's part of relationship `relacion`
+// ("comments", "numbering"), made at `parte` with `tipo` and `xmlVacio`
+// when the document has none.
+pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, std::string_view parte,
+                                 std::string_view tipo, std::string_view xmlVacio);
+// A comment by "Revisor" with `texto` on the whole text of paragraph `p`
+// of the main story.
+void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
 
 }  // namespace tervoxa::escenarios_texto
