@@ -15,6 +15,7 @@
 //   TEST_P(Item009, Califica) { Comprueba(9, GetParam()); }
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "office/text/modelo.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/banco_calificacion.hpp"
+#include "support/sistema.hpp"
 #include "text/calificador.hpp"
 
 namespace prueba_texto {
@@ -90,6 +92,21 @@ inline void Comprueba(int id, const Caso& k) {
     ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     for (std::size_t i = 0; i < k.bitacora.size(); ++i)
         EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
+}
+
+// Has LibreOffice Writer make each output of `salidas` (the JSON object of
+// tests/office/text/guarda_en_writer.py) from the document `origen`, into
+// `carpeta`, with the editor profile `perfil`. False when it failed.
+inline bool GuardaEnWriter(const fs::path& origen, const fs::path& carpeta, const fs::path& perfil,
+                           const std::string& salidas) {
+    std::string script = TERVOXA_SOURCE_DIR;
+    script.append("/tests/office/text/guarda_en_writer.py");
+    std::string cmd = "timeout 240 /usr/bin/python3 ";
+    cmd.append(soporte::Comillas(script));
+    for (const std::string& a : {origen.string(), carpeta.string(), perfil.string(), salidas})
+        cmd.append(" ").append(soporte::Comillas(a));
+    cmd.append(" >/dev/null 2>&1");
+    return std::system(cmd.c_str()) == 0;
 }
 
 }  // namespace prueba_texto
