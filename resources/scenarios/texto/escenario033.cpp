@@ -1,6 +1,7 @@
 // Scenario of item 33: a packing list for a school camp whose items are a
-// bulleted list under the bookmark "Lista"; the candidate makes it a
-// numbered list.
+// bulleted list, its first item under the bookmark "Lista"; the candidate
+// makes it a numbered list. (The bookmark stays in one paragraph: one that
+// spans list items the editor stores as two bookmarks of that name.)
 #include "scenarios/texto/escenarios.hpp"
 
 namespace tervoxa::escenarios_texto {
@@ -17,9 +18,9 @@ void Escenario033(std::string& bytes) {
     const std::string cuerpo =
         Parrafo("Campamento escolar de verano", "Ttulo1") +
         Parrafo("Cada alumno debe llevar en su mochila lo siguiente:") +
-        Elemento("Saco de dormir", "<w:bookmarkStart w:id=\"0\" w:name=\"Lista\"/>") + Elemento("Lámpara de mano") +
-        Elemento("Cantimplora") + Elemento("Repelente de insectos") +
-        Elemento("Ropa abrigadora", {}, "<w:bookmarkEnd w:id=\"0\"/>") +
+        Elemento("Saco de dormir", "<w:bookmarkStart w:id=\"0\" w:name=\"Lista\"/>", "<w:bookmarkEnd w:id=\"0\"/>") +
+        Elemento("Lámpara de mano") + Elemento("Cantimplora") + Elemento("Repelente de insectos") +
+        Elemento("Ropa abrigadora") +
         Parrafo("Los objetos deben ir marcados con el nombre del alumno.");
     bytes = Documento(cuerpo, [](texto::Document& d) {
         EstilosBasicos(d);

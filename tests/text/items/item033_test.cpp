@@ -56,8 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"con_letras", Formato("lowerLetter", "%1)"), 1, {""}},
                       Caso{"otra_lista_numerada_para_todos", Items(5), 1, {""}},
                       Caso{"sin_lista", Items(0), 0, {kSinCambiar}},
-                      // Two items numbered, three still bulleted: the list type is mixed.
-                      Caso{"solo_dos_numerados", Items(2), 0, {kSinCambiar}}),
+                      // The item under the bookmark decides: the others are not read.
+                      Caso{"solo_el_primero_numerado", Items(1), 1, {""}},
+                      Caso{"todos_menos_el_primero_numerados",
+                           [](BancoTexto& b) {
+                               Items(5)(b);
+                               pugi::xml_node primero = b.Documento().Cuerpo().select_node("w:p[w:pPr/w:numPr]").node();
+                               primero.child("w:pPr").child("w:numPr").child("w:numId").attribute("w:val").set_value("1");
+                               b.Documento().MarcarCambiado();
+                           },
+                           0, {std::string(textocal::kNoResuelto)}}),
     NombreCaso);
 
 }  // namespace
