@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/contexto.hpp"
+#include "por_reactivo.hpp"
 #include "platform/forms/headless.hpp"
 #include "scenarios/escenarios.hpp"
 #include "sheet/calificador.hpp"
@@ -57,15 +58,6 @@ void Califica(benchmark::State& state, std::int16_t id) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& r : hojacal::Reactivos()) {
-        if (!escenarios::DeReactivo(r.id)) continue;
-        char nombre[32];
-        std::snprintf(nombre, sizeof nombre, "reactivo%03d", r.id);
-        benchmark::RegisterBenchmark(nombre, Califica, r.id)->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return por_reactivo::Corre(argc, argv, hojacal::Reactivos(), Califica,
+                               [](std::int16_t id) { return escenarios::DeReactivo(id) != nullptr; });
 }

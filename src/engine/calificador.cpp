@@ -80,7 +80,7 @@ std::int16_t CalificadorBase::Corre(CorridaBase& c, const std::function<void()>&
     std::optional<ErrorDeEjecucion> falla;
     bool nuestra = false;  // the failure is a gap of our model, not the document's
     try {
-        QuitaCortina(ctx_);
+        if (quitaCortinaAlEntrar) QuitaCortina(ctx_);
         Plazo limite(plazo);
         reactivo();
     } catch (const ErrorDeEjecucion& e) {

@@ -221,6 +221,10 @@ public:
     // grade (a document that takes this long is not the candidate's fault).
     std::chrono::steady_clock::duration plazo = kPlazoCalificacion;
 
+    // Whether the run takes the wait curtain down before the item probes
+    // (a grader that leaves it as the flow left it sets false).
+    bool quitaCortinaAlEntrar = true;
+
 protected:
     // Runs `reactivo` (the item, or nothing outside the range) on the run
     // `c` under the failure rule and stores the rows; returns the score.

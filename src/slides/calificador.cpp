@@ -6,7 +6,9 @@ namespace tervoxa::diapocal {
 
 namespace {
 // An item whose file is not built yet: a gap of our model, stored as such.
+// Past the last item there is nothing to probe.
 void SinReactivo(Corrida& c) {
+    if (c.IdQ > kUltimoReactivo) return;
     throw ErrorDeEjecucion(motor::kErrNoAdmitePropiedad,
                            "el reactivo " + std::to_string(c.IdQ) + " no tiene calificador en este programa",
                            "CalificaReactivo");
@@ -24,9 +26,11 @@ CalificadorDiapositivas::CalificadorDiapositivas(Contexto& ctx, std::string nomb
 std::vector<std::shared_ptr<CalificadorDiapositivas>> CreaCalificadores(Contexto& ctx,
                                                                         std::shared_ptr<ValoresForma> forma,
                                                                         ProveedorAplicacion proveedor) {
+    auto segundo =
+        std::make_shared<CalificadorDiapositivas>(ctx, std::string(kNombreCalificador2), 51, 100, forma, proveedor);
+    segundo->quitaCortinaAlEntrar = false;
     return {std::make_shared<CalificadorDiapositivas>(ctx, std::string(kNombreCalificador1), 1, 50, forma, proveedor),
-            std::make_shared<CalificadorDiapositivas>(ctx, std::string(kNombreCalificador2), 51, 100, forma,
-                                                      proveedor)};
+            segundo};
 }
 
 }  // namespace tervoxa::diapocal

@@ -8,9 +8,12 @@
 //
 //     namespace tervoxa::diapocal::items { void Reactivo013(Corrida& c); }
 //
-// and the build collects them into Reactivos(). An identifier of a range
-// that has no item file yet is answered with the rows of a gap of our
-// model (every sub-item wrong with kNoEvaluableModelo), never as right.
+// and the build collects them into Reactivos(). An item identifier (1 to
+// kUltimoReactivo) that has no item file yet is answered with the rows of a
+// gap of our model (every sub-item wrong with kNoEvaluableModelo), never as
+// right. The identifiers after it probe nothing: every sub-item is stored
+// with an empty diagnosis and the score is 0. The second grader leaves the
+// wait curtain as it finds it when it starts.
 //
 //   auto g = diapocal::CreaCalificadores(ctx, forma, proveedor);  // two graders
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/contexto.hpp"
@@ -26,11 +30,19 @@
 #include "engine/motor.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
 #include "office/slides/modelo.hpp"
+#include "runtime/error.hpp"
 
 namespace tervoxa::diapocal {
 
 inline constexpr std::string_view kNombreCalificador1 = "CalificaReactivo";
 inline constexpr std::string_view kNombreCalificador2 = "CalificaReactivo2";
+// The diagnosis of an exercise left as the candidate received it.
+inline constexpr std::string_view kSinResolver =
+    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada";
+
+// The last identifier that has an item; the second grader's range goes on
+// to 100 with nothing to probe.
+inline constexpr std::int16_t kUltimoReactivo = 52;
 
 // The diagnosis stored for every sub-item when a probe fails because the
 // candidate's presentation no longer has what the task works on.
@@ -58,6 +70,20 @@ public:
 
     diapo::Presentation& ActivePresentation() { return App().ActivePresentation(); }
 };
+
+// An item's own failure handler for type mismatches: runs `cuerpo`; when it
+// fails with error 13, the score goes back to 0 and `diagnostico` writes
+// the item's diagnosis, after which the rows are stored as usual. Any other
+// failure also sets the score to 0 and goes on to the grader's own
+// handling.
+template <class F, class D>
+void ConManejadorDeTipos(Corrida& c, F&& cuerpo, D&& diagnostico) {
+    c.ConManejador(std::forward<F>(cuerpo), [&](const ErrorDeEjecucion& e) {
+        c.puntaje = 0;
+        if (e.Numero() != err::TiposNoCoinciden) throw;
+        std::forward<D>(diagnostico)(c);
+    });
+}
 
 using FuncionReactivo = void (*)(Corrida&);
 using EntradaReactivo = motor::EntradaReactivo<Corrida>;

@@ -1,5 +1,6 @@
 #include "text/calificador.hpp"
 
+#include "office/text/seleccion.hpp"
 #include "runtime/error.hpp"
 
 namespace tervoxa::textocal {
@@ -18,6 +19,19 @@ CalificadorTexto::CalificadorTexto(Contexto& ctx, std::string nombre, std::int16
     : CalificadorDe(ctx, std::move(nombre), desde, hasta, std::move(tablas), std::move(proveedor), kTextos,
                     Reactivos()) {
     sinReactivo = &SinReactivo;
+}
+
+texto::Selection VeAlMarcador(Corrida& c, std::string_view nombre) {
+    texto::Selection s = c.App().Selection();
+    s.GoTo(texto::wdGoToBookmark, texto::wdGoToNext, 1, nombre);
+    return s;
+}
+
+std::string TextoCitado(const std::string& texto) {
+    // One character, however many bytes it takes.
+    std::size_t fin = texto.size();
+    while (fin > 0 && (static_cast<unsigned char>(texto[fin - 1]) & 0xC0) == 0x80) --fin;
+    return texto.substr(0, fin > 0 ? fin - 1 : 0);
 }
 
 std::vector<std::shared_ptr<CalificadorTexto>> CreaCalificadores(Contexto& ctx, std::shared_ptr<TablasForma> tablas,

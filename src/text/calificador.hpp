@@ -50,6 +50,10 @@ inline constexpr std::string_view kNoEvaluableModelo = "No fue posible evaluar e
 inline constexpr motor::TextosCalificador kTextos{kNoEvaluable, kNoEvaluableModelo,
                                                   "Miembro no disponible en el modelo de documento: "};
 
+// The second sub-item of an item whose first one went wrong.
+inline constexpr std::string_view kIncisoAnteriorErroneo =
+    "Al haber un error en el inciso anterior, este inciso no se evalúa. ";
+
 // The building-blocks template item 71 works on: its folder is the path
 // layer's, whatever the user's profile folder is.
 inline constexpr std::string_view kPlantillaBloques = "Building Blocks.dotx";
@@ -93,6 +97,12 @@ public:
 
     texto::Document& ActiveDocument() { return App().ActiveDocument(); }
 };
+
+// The items' idioms: the active document's selection on the bookmark
+// `nombre` (5941 when it has none), and a selection's text as a diagnosis
+// quotes it (without its last character, the paragraph mark).
+texto::Selection VeAlMarcador(Corrida& c, std::string_view nombre);
+std::string TextoCitado(const std::string& texto);
 
 using FuncionReactivo = void (*)(Corrida&);
 using EntradaReactivo = motor::EntradaReactivo<Corrida>;

@@ -238,8 +238,8 @@ TEST_F(GradeItemEn, SoloCalificaUnArchivoComun) {
 }
 
 // diapolen writes an item's scenario as its host prepares it (item 5: only
-// the first slide is left), and grades it with the row of a grader not
-// written yet.
+// the first slide is left), and grades it: left untouched, the item's
+// untouched diagnosis.
 TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
     struct Caso {
         int item;
@@ -254,14 +254,15 @@ TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
         diapo::Presentation p(e);
         EXPECT_EQ(p.Slides().Count(), c.diapositivas);
         EXPECT_EQ(Ejecuta(exe + " diapolen " + std::to_string(c.item) + " '" + e.string() + "'", rc),
-                  "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n");
+                  "1\tIncorrecto\tEjercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta "
+                  "esperada\nPuntaje\t0\n");
     }
 }
 
 // textalen: the scenario as the candidate gets it (stamped with the
-// program's properties), graded under its own name; an item whose grader
-// is not built yet answers with the rows of a gap of the model, never as
-// right; the settings a file does not carry are taken or refused by name.
+// program's properties), graded under its own name (untouched); an item
+// whose grader is not built yet answers with the rows of a gap of the
+// model, never as right; the settings a file does not carry are taken or refused by name.
 TEST_F(GradeItemEn, TextalenEscribeSuEscenarioYLoCalifica) {
     const fs::path e = dir / "e9.docx";
     int rc = -1;
@@ -274,7 +275,9 @@ TEST_F(GradeItemEn, TextalenEscribeSuEscenarioYLoCalifica) {
         EXPECT_EQ(d.Bookmarks().Item("intro").Name(), "intro");
     }
     const std::string sinCalificador = "1\tIncorrecto\tNo fue posible evaluar el ejercicio en este equipo.\nPuntaje\t0\n";
-    EXPECT_EQ(Ejecuta(exe + " textalen 9 '" + e.string() + "'", rc), sinCalificador);
+    EXPECT_EQ(Ejecuta(exe + " textalen 9 '" + e.string() + "'", rc),
+              "1\tIncorrecto\tEjercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta "
+              "esperada.\nPuntaje\t0\n");
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(Ejecuta(exe + " textalen 129 --ajuste 'AutoCorrect=QW:Quzmián Wexdorte' --ajuste UserInitials=XK '" +
                           e.string() + "'",

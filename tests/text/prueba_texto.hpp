@@ -74,6 +74,14 @@ struct Caso {
     std::vector<std::string> bitacora = {};
 };
 inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+// Two pieces of the candidate's work, one after the other.
+inline std::function<void(BancoTexto&)> Luego(std::function<void(BancoTexto&)> primero,
+                                              std::function<void(BancoTexto&)> despues) {
+    return [primero, despues](BancoTexto& b) {
+        primero(b);
+        despues(b);
+    };
+}
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
 
 // Builds and prepares item id's scenario, plays the case's work, grades

@@ -13,14 +13,8 @@ void Escenario029(std::string& bytes) {
     const std::string cuerpo =
         Parrafo("Estudio fotográfico Luz de Tarde", "Ttulo1") +
         Parrafo("Precios vigentes de impresión y servicios:") +
-        "<w:tbl><w:tblPr><w:tblW w:w=\"8640\" w:type=\"dxa\"/><w:tblBorders>"
-        "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
-        "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"4320\"/><w:gridCol w:w=\"4320\"/></w:tblGrid>" +
+        "<w:tbl><w:tblPr><w:tblW w:w=\"8640\" w:type=\"dxa\"/>" + BordesDeTabla() +
+        "</w:tblPr><w:tblGrid><w:gridCol w:w=\"4320\"/><w:gridCol w:w=\"4320\"/></w:tblGrid>" +
         Fila("Servicio", "Precio") + Fila("Fotografía tamaño infantil (6 piezas)", "$80.00") +
         Fila("Impresión 10 x 15 cm", "$6.00") + Fila("Impresión 20 x 25 cm", "$35.00") +
         Fila("Sesión de estudio", "$450.00") + "</w:tbl>" +

@@ -44,6 +44,15 @@ std::string Parrafo(std::string_view texto, std::string_view estilo) {
     return s.str();
 }
 
+std::string BordesDeTabla(int ancho, std::string_view color) {
+    std::string b = "<w:tblBorders>";
+    for (const char* lado : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        b.append("<w:").append(lado).append(" w:val=\"single\" w:sz=\"").append(std::to_string(ancho));
+        b.append("\" w:space=\"0\" w:color=\"").append(color).append("\"/>");
+    }
+    return b + "</w:tblBorders>";
+}
+
 void EstilosBasicos(texto::Document& d) {
     const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
     if (!parte) return;
@@ -117,6 +126,27 @@ void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
     inicio.append_attribute("w:id") = ids.c_str();
     p.append_child("w:commentRangeEnd").append_attribute("w:id") = ids.c_str();
     p.append_child("w:r").append_child("w:commentReference").append_attribute("w:id") = ids.c_str();
+    d.MarcarCambiado();
+}
+
+void PieDePagina(texto::Document& d, std::string_view cuerpo) {
+    opc::Paquete& paquete = d.Paquete();
+    const std::string parte = xml::ParteLibre(paquete, "/word/footer", ".xml");
+    std::string xmlPie = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                         "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    xmlPie.append(cuerpo.empty() ? std::string_view("<w:p/>") : cuerpo).append("</w:ftr>");
+    paquete.PonerBytes(parte, std::move(xmlPie));
+    paquete.PonerTipoDeContenido(parte,
+                                 "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    std::string tipo(xml::kRel);
+    tipo.append("footer");
+    const std::string id = xml::Relacionar(paquete, d.ParteDocumento(), tipo, parte);
+    pugi::xml_node sect = d.Cuerpo().child("w:sectPr");
+    if (!sect) sect = d.Cuerpo().append_child("w:sectPr");
+    pugi::xml_node ref = sect.prepend_child("w:footerReference");
+    ref.append_attribute("w:type") = "default";
+    ref.append_attribute("r:id") = id.c_str();
     d.MarcarCambiado();
 }
 

@@ -57,6 +57,9 @@ namespace tervoxa::escenarios_texto {
 std::string Libro(const std::function<void(hoja::Workbook&)>& llena);
 // One paragraph of plain text, with a paragraph style when one is given.
 std::string Parrafo(std::string_view texto, std::string_view estilo = {});
+// A table's <w:tblBorders>: the four sides and both inside borders, single
+// lines `ancho` eighths of a point wide in the colour `color` (hex RRGGBB).
+std::string BordesDeTabla(int ancho = 4, std::string_view color = "000000");
 // The styles a scenario uses (Normal and the headings), as paragraph styles
 // with the ids and names the Spanish interface gives them.
 void EstilosBasicos(texto::Document& d);
@@ -71,5 +74,8 @@ pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, 
 // A comment by "Revisor" with `texto` on the whole text of paragraph `p`
 // of the main story.
 void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
+// The first section's footer (the one of every page): a footer part holding
+// `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
+void PieDePagina(texto::Document& d, std::string_view cuerpo = {});
 
 }  // namespace tervoxa::escenarios_texto

@@ -34,6 +34,23 @@ void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
     if (!iniciales)
         if (auto* lo = dynamic_cast<SesionLibreOffice*>(&s)) iniciales = lo->Editor().LeeAjusteTexto("UserInitials");
     if (iniciales) a.UserInitials = CStr(*iniciales);
+    // The AutoCorrect replacement table is the editor's: it replaces the
+    // model's list ("name<TAB>replacement" lines).
+    if (auto* lo = dynamic_cast<SesionLibreOffice*>(&s)) {
+        if (std::optional<Variant> tabla = lo->Editor().LeeAjusteTexto("AutoCorrect")) {
+            std::vector<texto::AutoCorrectEntries::Entry> entradas;
+            const std::string texto = CStr(*tabla);
+            for (std::size_t i = 0; i < texto.size();) {
+                std::size_t fin = texto.find('\n', i);
+                if (fin == std::string::npos) fin = texto.size();
+                const std::string linea = texto.substr(i, fin - i);
+                const std::size_t tab = linea.find('\t');
+                if (tab != std::string::npos && tab > 0) entradas.push_back({linea.substr(0, tab), linea.substr(tab + 1)});
+                i = fin + 1;
+            }
+            a.AutoCorrect.Entries = texto::AutoCorrectEntries(std::move(entradas));
+        }
+    }
 }
 
 // ------------------------------------------------------------ starter ---

@@ -20,6 +20,8 @@ import os
 import re
 import sys
 import time
+import zipfile
+from xml.etree import ElementTree
 
 import uno
 import unohelper
@@ -53,6 +55,29 @@ FILTROS_OOXML = (
     ("com.sun.star.text.TextDocument", "MS Word 2007 XML"),
     ("com.sun.star.presentation.PresentationDocument", "Impress MS PowerPoint 2007 XML"),
 )
+
+
+def nombra_plantilla(modelo):
+    """A document made from an Office Open XML template keeps no record of it
+    in its document properties; its load arguments still say which file it
+    came from. Its copy is to name that template as the editor names its
+    own, in the document properties (the extended property Template of the
+    .docx); the document's modified flag stays as it was."""
+    try:
+        argumentos = {a.Name: a.Value for a in modelo.getArgs()}
+        url = argumentos.get("URL") or ""
+        if not argumentos.get("AsTemplate") or not url.startswith("file:") or modelo.getURL():
+            return
+        propiedades = modelo.getDocumentProperties()
+        if propiedades.TemplateName or propiedades.TemplateURL:
+            return
+        modificado = modelo.isModified()
+        propiedades.TemplateName = os.path.basename(uno.fileUrlToSystemPath(url))
+        propiedades.TemplateURL = url
+        modelo.setModified(modificado)
+    except Exception:
+        pass
+
 
 # For "calienta": how a blank document of each kind is made, and its filter.
 BLANCOS = {
@@ -332,6 +357,7 @@ class Puente:
                 break
         if filtro is None:
             raise Exception("el documento no es una hoja de cálculo, un texto ni una presentación")
+        nombra_plantilla(modelo)
         modelo.storeToURL(uno.systemPathToFileUrl(destino),
                           (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
         return None
@@ -411,7 +437,34 @@ class Puente:
     def lee_ajuste_texto(self, nombre):
         if nombre == "UserInitials":
             return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
+        if nombre == "AutoCorrect":
+            return self.autocorreccion()
         raise NoDisponible(nombre)
+
+    BLOQUES = "{http://openoffice.org/2001/block-list}"
+
+    def autocorreccion(self):
+        """The replacement table of the user's AutoCorrect lists (the editor
+        writes a language's list into the profile as soon as its dialog
+        closes), every language in name order: one "name<TAB>replacement"
+        line per entry."""
+        rutas = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", self.ctx)
+        carpeta = uno.fileUrlToSystemPath(rutas.AutoCorrect_writable)
+        lineas = []
+        archivos = sorted(os.listdir(carpeta)) if os.path.isdir(carpeta) else []
+        for archivo in archivos:
+            if not (archivo.startswith("acor_") and archivo.endswith(".dat")):
+                continue
+            try:
+                with zipfile.ZipFile(os.path.join(carpeta, archivo)) as z:
+                    lista = ElementTree.fromstring(z.read("DocumentList.xml"))
+            except (OSError, KeyError, zipfile.BadZipFile, ElementTree.ParseError):
+                continue
+            for b in lista.iter(self.BLOQUES + "block"):
+                abreviatura = b.get(self.BLOQUES + "abbreviated-name", "")
+                if abreviatura:
+                    lineas.append(abreviatura + "\t" + b.get(self.BLOQUES + "name", ""))
+        return "\n".join(lineas)
 
     def pon_ajuste_texto(self, nombre, valor):
         if nombre == "UserInitials":

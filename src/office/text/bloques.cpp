@@ -4,6 +4,7 @@
 
 #include "office/text/falla.hpp"
 #include "office/xml/elementos.hpp"
+#include "office/xml/propiedades.hpp"
 #include "office/xml/relaciones.hpp"
 #include "runtime/cadenas.hpp"
 
@@ -72,6 +73,9 @@ Template Document::AttachedTemplate() {
     }
     if (ruta.rfind("file:///", 0) == 0) ruta = ruta.substr(8);
     auto nombre = std::filesystem::path(ruta).filename().string();
+    // Without one in the settings, the name the extended properties keep
+    // (the word processor writes both; an editor may write only this one).
+    if (nombre.empty()) nombre = xml::PropiedadDelPaquete(Paquete(), true, "Template");
     if (nombre.empty()) nombre = "Normal.dotm";
     for (long i = 1; i <= Parent().Documents().Count(); ++i) {
         auto& d = Parent().Documents().Item(i);

@@ -108,6 +108,16 @@ Fields::Fields(const texto::Range& r) : doc_(&r.Parent()), historia_(r.StoryXml(
     }
 }
 
+Fields::Fields(const texto::Range& r, bool conLosQueLaContienen) : Fields(r) {
+    if (!conLosQueLaContienen) return;
+    const auto& cs = r.Story().Campos();
+    std::vector<std::size_t> contienen;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].inicio < r.Start() && r.Start() < cs[i].fin) contienen.push_back(i);
+    }
+    indices_.insert(indices_.begin(), contienen.begin(), contienen.end());
+}
+
 Field Fields::Item(long i) const {
     if (i < 1 || i > Count()) NoExiste();
     return Field(*doc_, indices_[static_cast<std::size_t>(i - 1)], historia_);

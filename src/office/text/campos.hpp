@@ -42,6 +42,9 @@ private:
 class Fields {
 public:
     explicit Fields(const Range& r);  // the fields that begin inside the range, in its story
+    // The same, and first the fields the range's start lies inside (in their
+    // code or result), outer before inner: what a selection inside a field has.
+    Fields(const Range& r, bool conLosQueLaContienen);
     long Count() const { return static_cast<long>(indices_.size()); }
     Field Item(long indice) const;
     Field operator()(long indice) const { return Item(indice); }

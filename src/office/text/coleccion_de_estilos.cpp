@@ -105,6 +105,17 @@ std::string Paragraph::Style() const {
     return estilo ? NombreLocal(Val(estilo, "name")) : std::string("Normal");
 }
 
+std::string Range::Style() const {
+    const texto::Paragraphs ps(*this);
+    std::string nombre;
+    for (long i = 1; i <= ps.Count(); ++i) {
+        std::string estilo = ps.Item(i).Style();
+        if (i == 1) nombre = std::move(estilo);
+        else if (estilo != nombre) return "";
+    }
+    return nombre;
+}
+
 long Styles::Count() const { return static_cast<long>(xml::HijosL(RaizDeEstilos(*doc_), "style").size()); }
 
 Style Styles::Item(long i) const {

@@ -376,6 +376,16 @@ void AutoCorrectEntries::Delete(std::string_view nombre) {
     entradas_.erase(it);
 }
 
+// ---------------------------------------------------------------- TaskPanes
+TaskPanes::TaskPane& TaskPanes::Item(long i) {
+    return const_cast<TaskPane&>(static_cast<const TaskPanes&>(*this).Item(i));
+}
+
+const TaskPanes::TaskPane& TaskPanes::Item(long i) const {
+    if (i < 0 || i >= Count()) Falla(errt::MiembroInexistente, "El miembro solicitado de la colección no existe.");
+    return paneles_[static_cast<std::size_t>(i)];
+}
+
 // ---------------------------------------------------------------- Application
 Application::Application() = default;
 Application::~Application() = default;

@@ -1,6 +1,8 @@
 #include "office/text/marcadores.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "office/text/falla.hpp"
 #include "office/xml/elementos.hpp"
@@ -11,19 +13,35 @@ namespace tervoxa::texto {
 using xml::AtributoL;
 using xml::Local;
 
+// A name is one bookmark: a start whose name came already is the same
+// bookmark written twice (the editor writes a bookmark that stands alone in
+// an empty paragraph as two starts, one of them without its end); the one
+// that has its end stands.
 Bookmarks::Bookmarks(Document& doc) {
     const auto& marcas = doc.Principal().Marcas();
+    std::vector<bool> conFin;
     for (const auto& m : marcas) {
         if (Local(m.nodo) != "bookmarkStart") continue;
         auto id = AtributoL(m.nodo, "id");
         long fin = m.inicio;
+        bool cerrado = false;
         for (const auto& e : marcas) {
             if (Local(e.nodo) == "bookmarkEnd" && AtributoL(e.nodo, "id") == id && e.inicio >= m.inicio) {
                 fin = e.inicio;
+                cerrado = true;
                 break;
             }
         }
-        todos_.emplace_back(doc, AtributoL(m.nodo, "name"), m.inicio, fin);
+        const std::string nombre = AtributoL(m.nodo, "name");
+        auto igual = std::find_if(todos_.begin(), todos_.end(),
+                                  [&](const Bookmark& b) { return UCase(b.Name()) == UCase(nombre); });
+        if (igual == todos_.end()) {
+            todos_.emplace_back(doc, nombre, m.inicio, fin);
+            conFin.push_back(cerrado);
+        } else if (cerrado && !conFin[static_cast<std::size_t>(igual - todos_.begin())]) {
+            *igual = Bookmark(doc, nombre, m.inicio, fin);
+            conFin[static_cast<std::size_t>(igual - todos_.begin())] = true;
+        }
     }
     std::stable_sort(todos_.begin(), todos_.end(),
                      [](const Bookmark& a, const Bookmark& b) { return UCase(a.Name()) < UCase(b.Name()); });

@@ -4,6 +4,7 @@
 // XML. Members keep the automation names; positions count the characters
 // of a story as historia.hpp builds them; failures are ErrorDeEjecucion
 // with the numbers callers branch on (falla.hpp).
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -73,6 +74,9 @@ public:
     void Select() const;  // becomes the document's selection
     Range FormattedText() const { return *this; }  // the same characters, with their formatting
     std::string Text() const;
+    // The paragraph style its paragraphs share, by the name it shows; ""
+    // when they differ.
+    std::string Style() const;
     class Characters Characters() const;
     class Words Words() const;
     class Paragraphs Paragraphs() const;
@@ -397,6 +401,9 @@ public:
         std::string Name;
         std::string Value;
     };
+    AutoCorrectEntries() = default;
+    // The list as the editor reports it, in its order.
+    explicit AutoCorrectEntries(std::vector<Entry> entradas) : entradas_(std::move(entradas)) {}
     long Count() const { return static_cast<long>(entradas_.size()); }
     const Entry& Item(long indice) const;            // 1-based; 5941 outside
     const Entry& Item(std::string_view nombre) const;  // without regard to case; 5941 when missing
@@ -405,6 +412,25 @@ public:
 
 private:
     std::vector<Entry> entradas_;
+};
+
+// The task panes (WdTaskPanes): one per kind, numbered from 0 as the word
+// processor numbers them. No file holds which one is shown; the host sets it
+// where the editor tells.
+inline constexpr long wdTaskPaneResearch = 10;
+class TaskPanes {
+public:
+    struct TaskPane {
+        bool Visible = false;
+    };
+    long Count() const { return kCuantos; }
+    TaskPane& Item(long indice);  // 0 .. Count-1; 5941 outside
+    const TaskPane& Item(long indice) const;
+    TaskPane& operator()(long indice) { return Item(indice); }
+
+private:
+    static constexpr long kCuantos = 21;
+    std::array<TaskPane, kCuantos> paneles_{};
 };
 
 class Application {
@@ -436,6 +462,7 @@ public:
     struct {
         AutoCorrectEntries Entries;
     } AutoCorrect;
+    texto::TaskPanes TaskPanes;
     struct {
         bool ShowReadabilityStatistics = false;
         std::string DefaultFilePath;

@@ -118,6 +118,8 @@ long Selection::MoveDown(long unidad, long cuantos, long extender) {
     return MueveLineas(cuantos, extender);
 }
 
+Fields Selection::Fields() const { return texto::Fields(Range(), true); }
+
 long Selection::MoveUp(long unidad, long cuantos, long extender) {
     if (unidad != wdLine) Falla(errt::AccionNoAdmitida, "El modelo solo sube por líneas.");
     return MueveLineas(-cuantos, extender);

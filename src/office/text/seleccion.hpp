@@ -56,11 +56,15 @@ public:
     void SetRange(long inicio, long fin);
     texto::Range Range() const;
     std::string Text() const;
+    std::string Style() const { return Range().Style(); }
     texto::Characters Characters() const;
     texto::Words Words() const;
     texto::Font Font() const;
     texto::ParagraphFormat ParagraphFormat() const;
     texto::Paragraphs Paragraphs() const { return Range().Paragraphs(); }
+    // The fields that begin inside the selection and, first, those it lies
+    // inside: the cursor in a field's result has that field.
+    class Fields Fields() const;
     // The tables the selection meets; the rows, columns and cells it meets
     // of the innermost table at its start (tablas.hpp), 5941 outside a table.
     class Tables Tables() const;

@@ -15,22 +15,18 @@ namespace {
 constexpr std::array<std::string_view, 5> kPuntos = {"in", "lati", "cuales", "ven", "con"};
 
 // The paragraph style at the bookmark, by the name it shows.
-std::string EstiloEn(texto::Selection& s, std::string_view marcador) {
-    s.GoTo(texto::wdGoToBookmark, texto::wdGoToNext, 1, marcador);
-    return s.Paragraphs().First().Style();
-}
+std::string EstiloEn(Corrida& c, std::string_view marcador) { return VeAlMarcador(c, marcador).Style(); }
 }  // namespace
 
 void Reactivo030(Corrida& c) {
-    texto::Selection s = c.App().Selection();
     std::size_t iguales = 0;
-    while (iguales < kPuntos.size() && EstiloEn(s, kPuntos[iguales]) == "Normal (Web)") ++iguales;
+    while (iguales < kPuntos.size() && EstiloEn(c, kPuntos[iguales]) == "Normal (Web)") ++iguales;
     if (iguales == kPuntos.size()) {
         c.Falla(1, kNoResuelto);
         return;
     }
     for (std::size_t i = 0; i < kPuntos.size(); ++i) {
-        const std::string estilo = EstiloEn(s, kPuntos[i]);
+        const std::string estilo = EstiloEn(c, kPuntos[i]);
         if (InStr(UCase(estilo), UCase("Título 2")) > 0) continue;
         const std::string punto = std::to_string(i + 1);
         if (i + 1 < kPuntos.size())

@@ -8,8 +8,7 @@
 namespace tervoxa::textocal::items {
 
 void Reactivo032(Corrida& c) {
-    texto::Selection s = c.App().Selection();
-    s.GoTo(texto::wdGoToBookmark, texto::wdGoToNext, 1, "titulo");
+    texto::Selection s = VeAlMarcador(c, "titulo");
     const texto::Comments comentarios = s.Comments();
     if (comentarios.Count() == 0) {
         c.Falla(1, "No existe un comentario en el párrafo del título para evaluar este inciso. ");

@@ -7,8 +7,7 @@
 namespace tervoxa::textocal::items {
 
 void Reactivo033(Corrida& c) {
-    texto::Selection s = c.App().Selection();
-    s.GoTo(texto::wdGoToBookmark, texto::wdGoToNext, 1, "Lista");
+    texto::Selection s = VeAlMarcador(c, "Lista");
     const long tipo = s.Range().ListFormat().ListType();
     if (tipo == texto::wdListSimpleNumbering)
         c.Acierto(1);

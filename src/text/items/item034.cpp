@@ -8,8 +8,7 @@
 namespace tervoxa::textocal::items {
 
 void Reactivo034(Corrida& c) {
-    texto::Selection s = c.App().Selection();
-    s.GoTo(texto::wdGoToBookmark, texto::wdGoToNext, 1, "msg");
+    texto::Selection s = VeAlMarcador(c, "msg");
     const texto::Comments enSubtitulo = s.Comments();
     if (enSubtitulo.Count() == 0) {
         const texto::Comments todos = c.ActiveDocument().Comments();

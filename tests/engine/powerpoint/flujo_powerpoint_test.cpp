@@ -25,8 +25,9 @@ protected:
     pp::HostPowerPoint& Host() { return dynamic_cast<pp::HostPowerPoint&>(*servicios->host); }
 };
 
-// An item of 1-100 gets the model-gap row of its range's grader; an item
-// outside it is marked answered without rows. Each item opens in a new host
+// An item of 1-100 gets the row of its range's grader (item 5 on this
+// test's deck, whose first title is not the scenario's: the slide-order
+// diagnosis); an item outside it is marked answered without rows. Each item opens in a new host
 // with its own scenario, and the test ends after the second.
 TEST_F(FlujoPowerPoint, LosRangosCalificanYLoDemasQuedaSinFilas) {
     Monta(5, 120);
@@ -39,7 +40,8 @@ TEST_F(FlujoPowerPoint, LosRangosCalificanYLoDemasQuedaSinFilas) {
         ASSERT_TRUE(Clic("CmdNext"));
         EXPECT_EQ(Cont(id), 1);
     }
-    EXPECT_EQ(Filas(), (std::vector<std::string>{"5/1/Incorrecto/No fue posible evaluar el ejercicio en este equipo."}));
+    EXPECT_EQ(Filas(), (std::vector<std::string>{
+                         "5/1/Incorrecto/El orden de las diapositivas fué modificado por lo que esta pregunta no se evalúa."}));
     EXPECT_EQ(VecesEnDiario("MuestraResultados"), 1);
 }
 

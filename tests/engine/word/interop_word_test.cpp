@@ -9,6 +9,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -190,6 +191,48 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     ASSERT_TRUE(pid.has_value());
     host.TerminaHost();
     EXPECT_FALSE(::kill(*pid, 0) == 0 || errno != ESRCH) << "the item's editor is gone";
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's AutoCorrect replacement table, as its profile keeps it once
+// the candidate's entry is added, is the list the model has at grading: in
+// the editor's order, accents and case as typed.
+TEST(InteropWordAjustes, LaTablaDeAutocorreccionDelEditorEsLaDelModelo) {
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    editor::OpcionesSesion o;
+    o.sinPantalla = true;
+    motor::SesionLibreOffice s(o);
+    texto::Application app;
+    motor::word::ModeloTexto::TomaAjustes(app, s);
+    for (long i = 1; i <= app.AutoCorrect.Entries.Count(); ++i)
+        EXPECT_NE(UCase(app.AutoCorrect.Entries.Item(i).Name), "ANDA");
+
+    // The language's list as the editor writes it: a copy of the shipped
+    // list with the new entry, in the profile's AutoCorrect folder.
+    const fs::path carpeta = s.Editor().Perfil() / "user" / "autocorr";
+    fs::create_directories(carpeta);
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import sys, zipfile\n"
+        "lista = ('<block-list:block-list xmlns:block-list=\\\"http://openoffice.org/2001/block-list\\\">'\n"
+        "  '<block-list:block block-list:abbreviated-name=\\\"amd\\\" block-list:name=\\\"and\\\"/>'\n"
+        "  '<block-list:block block-list:abbreviated-name=\\\"anda\\\" block-list:name=\\\"Asociación Nacional de "
+        "Artistas\\\"/>'\n"
+        "  '</block-list:block-list>')\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    z.writestr('mimetype', '')\n"
+        "    z.writestr('DocumentList.xml', lista)\n\" " +
+        soporte::Comillas((carpeta / "acor_es-MX.dat").string());
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    motor::word::ModeloTexto::TomaAjustes(app, s);
+    ASSERT_EQ(app.AutoCorrect.Entries.Count(), 2);
+    EXPECT_EQ(app.AutoCorrect.Entries.Item(1).Name, "amd");
+    EXPECT_EQ(app.AutoCorrect.Entries.Item(2).Name, "anda");
+    EXPECT_EQ(app.AutoCorrect.Entries.Item(2).Value, "Asociación Nacional de Artistas");
+    s.Termina();
 }
 
 }  // namespace

@@ -131,6 +131,46 @@ TEST(Colecciones, SubdocumentsReadTheirFiles) {
     EXPECT_FALSE(otro.IsMasterDocument());
 }
 
+// The template a document names: the settings' relationship first, else the
+// name the extended properties keep (what an editor that writes no
+// relationship leaves), else Normal.dotm.
+TEST(Colecciones, AttachedTemplateName) {
+    const std::string ampliadas = std::string(opc::tipos::RelPropiedadesExtendidas);
+    const auto conApp = [&](const std::string& bytes, const std::string& plantilla) {
+        return prueba::ConParte(bytes, "/docProps/app.xml",
+                                "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                "extended-properties\"><Template>" + plantilla + "</Template></Properties>",
+                                ampliadas, false);
+    };
+    const auto conAjustes = [&](const std::string& bytes) {
+        auto p = opc::Paquete::DesdeMemoria(prueba::ConParte(
+            bytes, "/word/settings.xml",
+            "<w:settings " + std::string(kNsW) + "><w:attachedTemplate r:id=\"rIdT\"/></w:settings>",
+            Relacion("settings"), true));
+        const auto id = p.AgregarRelacion("/word/settings.xml", Relacion("attachedTemplate"),
+                                          "file:///C:/Plantillas/Informe.dotx", true);
+        auto texto = p.Bytes("/word/settings.xml");
+        texto.replace(texto.find("rIdT"), 4, id);
+        p.PonerBytes("/word/settings.xml", texto);
+        return p.AMemoria();
+    };
+    const std::string base = prueba::DocumentoAMano(prueba::P("x"));
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        const char* plantilla;
+    } casos[] = {
+        {"nothing names one", base, "Normal.dotm"},
+        {"an empty Template property", conApp(base, ""), "Normal.dotm"},
+        {"only the extended property", conApp(base, "Calendario.dot"), "Calendario.dot"},
+        {"the settings' relationship wins", conApp(conAjustes(base), "Normal.dotm"), "Informe.dotx"},
+    };
+    for (const auto& c : casos) {
+        Application app;
+        EXPECT_EQ(app.Documents().Open("D.docx", c.bytes).AttachedTemplate().Name(), c.plantilla) << c.nombre;
+    }
+}
+
 TEST(Colecciones, BuildingBlocksDeletedAndSaved) {
     auto parte = [](std::string_view nombre, std::string_view categoria, std::string_view descripcion) {
         std::string s = "<w:docPart><w:docPartPr><w:name w:val=\"";

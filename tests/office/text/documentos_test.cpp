@@ -183,4 +183,17 @@ TEST(Aplicacion, AutoCorrectEntriesByNameWithoutRegardToCase) {
     EXPECT_EQ(NumeroDeError([&] { e.Delete("tvx"); }), errt::MiembroInexistente);
 }
 
+// Task panes are numbered from 0; each keeps its own state, none shown at first.
+TEST(Aplicacion, TaskPanesFromZeroEachWithItsOwnState) {
+    Application app;
+    auto& t = app.TaskPanes;
+    for (long i = 0; i < t.Count(); ++i) EXPECT_FALSE(t.Item(i).Visible) << i;
+    t.Item(wdTaskPaneResearch).Visible = true;
+    EXPECT_TRUE(t(10).Visible);
+    EXPECT_FALSE(t(9).Visible);
+    EXPECT_FALSE(t(t.Count() - 1).Visible);
+    EXPECT_EQ(NumeroDeError([&] { t.Item(-1); }), errt::MiembroInexistente);
+    EXPECT_EQ(NumeroDeError([&] { t.Item(t.Count()); }), errt::MiembroInexistente);
+}
+
 }  // namespace

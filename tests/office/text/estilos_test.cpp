@@ -53,6 +53,31 @@ TEST(Estilos, BuiltInStylesShowTheirSpanishNameWhateverTheFileCallsThem) {
     EXPECT_EQ(NumeroDeError([&] { d.Styles().Item("Morvasco"); }), errt::MiembroInexistente);
 }
 
+// A range's style is the paragraph style its paragraphs share, by the name
+// the interface shows; "" when they differ. A selection reads its range's.
+TEST(Estilos, TheStyleOfARangeIsItsParagraphsShared) {
+    Application app;
+    // "Uno\r" 0-4, "Dos\r" 4-8 (Título 2), "Tres\r" 8-13 (Título 2)
+    auto& d = app.Documents().Open(
+        "E.docx", prueba::DocumentoAMano(prueba::P("Uno") + ConEstilo("Heading2", "Dos") + ConEstilo("Heading2", "Tres"),
+                                         Estilo("Heading2", "Heading 2")));
+    struct Caso {
+        long inicio, fin;
+        const char* estilo;
+        const char* que;
+    } casos[] = {
+        {0, 3, "Normal", "the text of a paragraph without a style"},
+        {5, 5, "Título 2", "collapsed inside a styled paragraph"},
+        {4, 13, "Título 2", "two paragraphs of one style"},
+        {2, 6, "", "paragraphs of two styles"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(d.Range(c.inicio, c.fin).Style(), c.estilo) << c.que;
+        d.Seleccion() = {c.inicio, c.fin};
+        EXPECT_EQ(app.Selection().Style(), c.estilo) << c.que;
+    }
+}
+
 TEST(Estilos, MembersReadTheDefinitionAndDeleteRemovesIt) {
     Application app;
     auto& d = app.Documents().Open("E.docx", prueba::DocumentoAMano(

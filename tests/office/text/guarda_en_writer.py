@@ -130,18 +130,26 @@ def guarda(doc, destino, pasos):
                                    uno.Any("[]com.sun.star.beans.PropertyValue", tuple(props))))
 
 
-def main():
-    origen, carpeta, perfil, salidas = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+def en_cada_salida(argumentos, haz):
+    """The command line's document (<in> <out folder> <profile dir> '<json
+    object>') opened afresh in one editor for each output the object names,
+    `haz(doc, destino, pasos)` run on it with the output's .docx path, and
+    closed. 1 when the editor did not answer, else 0."""
+    origen, carpeta, perfil, salidas = argumentos[1], argumentos[2], argumentos[3], json.loads(argumentos[4])
     with sesion(perfil, "tervoxa_writer") as escritorio:
         if escritorio is None:
             return 1
         for nombre, pasos in salidas.items():
             doc = abre(escritorio, origen)
             try:
-                guarda(doc, os.path.join(carpeta, nombre + ".docx"), pasos)
+                haz(doc, os.path.join(carpeta, nombre + ".docx"), pasos)
             finally:
                 doc.close(True)
         return 0
+
+
+def main():
+    return en_cada_salida(sys.argv, guarda)
 
 
 if __name__ == "__main__":

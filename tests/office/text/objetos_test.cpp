@@ -125,6 +125,23 @@ TEST(Marcadores, HiddenNamesAreFoundButNotCounted) {
     EXPECT_EQ(NumeroDeError([&] { b.Item(3L); }), errt::MiembroInexistente);
 }
 
+// A name is one bookmark, as the editor's way of writing a bookmark alone in
+// an empty paragraph (a start without end, then start and end) reads.
+TEST(Marcadores, ANameWrittenTwiceIsOneBookmark) {
+    Application app;
+    auto& d = app.Documents().Open("M.docx", prueba::DocumentoAMano(
+        "<w:p><w:r><w:t>Uno</w:t></w:r></w:p>"
+        "<w:p><w:r/><w:bookmarkStart w:id=\"0\" w:name=\"formula\"/><w:bookmarkStart w:id=\"1\" w:name=\"formula\"/>"
+        "<w:bookmarkEnd w:id=\"1\"/></w:p>"
+        "<w:p><w:bookmarkStart w:id=\"2\" w:name=\"dos\"/><w:r><w:t>Dos</w:t></w:r><w:bookmarkEnd w:id=\"2\"/>"
+        "<w:bookmarkStart w:id=\"3\" w:name=\"DOS\"/><w:bookmarkEnd w:id=\"3\"/></w:p>"));
+    auto b = d.Bookmarks();
+    ASSERT_EQ(b.Count(), 2);
+    EXPECT_EQ(b.Item("formula").Start(), 4);
+    EXPECT_EQ(b.Item("formula").End(), 4);
+    EXPECT_EQ(b.Item("dos").Range().Text(), "Dos");  // the first of two that both end
+}
+
 TEST(Comentarios, DocumentOrderTextScopeAndAuthor) {
     auto bytes = prueba::ConParte(
         prueba::DocumentoAMano(

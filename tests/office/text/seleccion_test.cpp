@@ -75,6 +75,42 @@ TEST(Seleccion, GoesToBookmarksAndFields) {
     EXPECT_EQ(app.ActiveDocument().Range(s.Start(), s.Start() + 1).Fields().Item(1).Code().Text(), " PAGE ");
 }
 
+// A selection inside a field (its code or its result) has that field among
+// its fields; a range keeps to the fields that begin inside it.
+TEST(Seleccion, FieldsOfASelectionInsideAField) {
+    Application app;
+    auto& d = app.Documents().Open("S.docx", prueba::DocumentoAMano(
+        "<w:p><w:r><w:t xml:space=\"preserve\">A </w:t></w:r><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:instrText xml:space=\"preserve\"> =SUM(ABOVE) </w:instrText></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1607.5</w:t></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r><w:r><w:t xml:space=\"preserve\"> fin</w:t></w:r></w:p>"));
+    // "A " 0-1, begin mark 2, code 3-15, separator 16, result 17-22, end mark 23, " fin" 24-27.
+    ASSERT_EQ(d.Range(17, 23).Text(), "1607.5");
+    struct Caso {
+        long inicio, fin, seleccion, rango;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {2, 3, 1, 1, "over the begin mark"},
+        {1, 5, 1, 1, "from before the field into its code"},
+        {17, 18, 1, 0, "a character of its result"},
+        {17, 17, 1, 0, "collapsed at its result's start"},
+        {5, 5, 1, 0, "inside its code"},
+        {23, 24, 1, 0, "over its end mark"},
+        {24, 26, 0, 0, "after it"},
+        {0, 1, 0, 0, "before it"},
+    };
+    auto s = app.Selection();
+    for (const auto& c : casos) {
+        s.SetRange(c.inicio, c.fin);
+        EXPECT_EQ(s.Fields().Count(), c.seleccion) << c.que;
+        EXPECT_EQ(s.Range().Fields().Count(), c.rango) << c.que;
+        if (c.seleccion == 1) {
+            EXPECT_EQ(s.Fields().Item(1).Type(), wdFieldFormula) << c.que;
+        }
+    }
+}
+
 TEST(Buscar, ReplacesAcrossRunsAsAsked) {
     const std::string cuerpo =
         "<w:p><w:r><w:t>Al CONSU</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>MIDOR</w:t></w:r>"

@@ -60,6 +60,12 @@ TEST(EscenariosDiapo, SeLeenIgualTrasGuardarlosLibreOffice) {
         SCOPED_TRACE(nombre);
         diapo::Presentation original(dir.Ruta() / nombre);
         diapo::Presentation guardada(salida / (fs::path(nombre).stem().string() + ".pptx"));
+        // The editor never holds a presentation without slides: it opens
+        // one with an empty first slide.
+        if (original.Slides().Count() == 0) {
+            EXPECT_EQ(guardada.Slides().Count(), 1);
+            continue;
+        }
         EXPECT_EQ(Lectura(guardada), Lectura(original));
         EXPECT_EQ(guardada.Slides().Count(), original.Slides().Count());
     }

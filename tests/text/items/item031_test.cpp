@@ -1,16 +1,9 @@
+#include "text/maqueta_de_prueba.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
 
 using namespace prueba_texto;
-
-// The editor's layout: one page, each paragraph one line.
-void LineaPorParrafo(BancoTexto& b) {
-    std::vector<texto::LineaDeMaqueta> lineas;
-    const texto::Paragraphs ps = b.Documento().Paragraphs();
-    for (long i = 1; i <= ps.Count(); ++i) lineas.push_back({ps.Item(i).Range().Start(), ps.Item(i).Range().End(), 1});
-    PonPaginas(b, 1, lineas);
-}
 
 struct Fuente {
     bool versalitas, negrita;
@@ -20,7 +13,7 @@ struct Fuente {
 
 // The candidate's font on paragraph `parrafo` (the first is the first line).
 std::function<void(BancoTexto&)> Formato(Fuente f, int parrafo = 1) {
-    return [=](BancoTexto& b) {
+    return ConMaquetaDePrueba([=](BancoTexto& b) {
         pugi::xml_node p = b.Documento().Cuerpo().child("w:p");
         for (int i = 1; i < parrafo; ++i) p = p.next_sibling("w:p");
         for (pugi::xml_node r : p.children("w:r")) {
@@ -32,8 +25,7 @@ std::function<void(BancoTexto&)> Formato(Fuente f, int parrafo = 1) {
             rpr.append_child("w:sz").append_attribute("w:val") = f.puntos * 2;
         }
         b.Documento().MarcarCambiado();
-        LineaPorParrafo(b);
-    };
+    });
 }
 
 class Item031 : public ::testing::TestWithParam<Caso> {};
@@ -42,7 +34,7 @@ TEST_P(Item031, Califica) { Comprueba(31, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item031,
     ::testing::Values(
-        Caso{"intacto", LineaPorParrafo, 0, {std::string(textocal::kNoResuelto)}},
+        Caso{"intacto", ConMaquetaDePrueba(), 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Formato({true, true, 16, "Berlin Sans FB"}), 1, {""}},
         Caso{"fuente_en_minusculas", Formato({true, true, 16, "berlin sans fb"}), 1, {""}},
         Caso{"tamano_14_y_otra_fuente", Formato({true, true, 14, "Arial"}), 0,

@@ -54,12 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otro_texto", Texto("Revisar"), 0, {"El comentario establecido (Revisar) no es correcto."}},
         Caso{"comentario_borrado", Borra, 0,
              {"No existe un comentario en el párrafo del título para evaluar este inciso."}},
-        Caso{"comentario_en_parte_del_titulo",
-             [](BancoTexto& b) {
-                 SoloEnParteDelTitulo(b);
-                 Texto("Revisar Comunicado")(b);
-             },
-             0,
+        Caso{"comentario_en_parte_del_titulo", Luego(SoloEnParteDelTitulo, Texto("Revisar Comunicado")), 0,
              {"El comentario no esta asociado al texto MICROSOFT VISUAL STUDIO 6"}}),
     NombreCaso);
 

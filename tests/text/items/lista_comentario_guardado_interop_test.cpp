@@ -11,6 +11,7 @@
 
 #include "support/archivos.hpp"
 #include "support/sistema.hpp"
+#include "text/maqueta_de_prueba.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -95,10 +96,7 @@ TEST_F(CambiosEnWriter, GradesWhatWriterSaved) {
         }
         // Otherwise the editor's copy of the scenario it has open.
         b.App().Documents().Open(guardado, soporte::Lee(Salida(k.salida))).Activate();
-        std::vector<texto::LineaDeMaqueta> lineas;  // item 31: each paragraph one line
-        const texto::Paragraphs ps = b.Documento().Paragraphs();
-        for (long i = 1; i <= ps.Count(); ++i) lineas.push_back({ps.Item(i).Range().Start(), ps.Item(i).Range().End(), 1});
-        PonPaginas(b, 1, lineas);
+        b.Documento().PonMaqueta(std::make_shared<MaquetaDePrueba>(b.Documento()));  // item 31's first line
         const auto r = b.Califica(k.item, static_cast<int>(k.diagnosticos.size()));
         EXPECT_EQ(r.puntaje, k.puntaje);
         for (std::size_t i = 0; i < k.diagnosticos.size(); ++i) EXPECT_EQ(r.Diagnostico(i + 1), k.diagnosticos[i]);

@@ -1,0 +1,35 @@
+#pragma once
+// The main of a grading benchmark: one benchmark "reactivoNNN" per item of
+// a program's item table that `incluye` accepts, each running `califica`
+// with the item's identifier.
+//
+//   int main(int argc, char** argv) { return por_reactivo::Corre(argc, argv, hojacal::Reactivos(), Califica); }
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace por_reactivo {
+
+template <class Tabla, class Incluye>
+int Corre(int argc, char** argv, const Tabla& reactivos, void (*califica)(benchmark::State&, std::int16_t),
+          Incluye incluye) {
+    for (const auto& r : reactivos) {
+        if (!incluye(r.id)) continue;
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "reactivo%03d", r.id);
+        benchmark::RegisterBenchmark(nombre, califica, r.id)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+template <class Tabla>
+int Corre(int argc, char** argv, const Tabla& reactivos, void (*califica)(benchmark::State&, std::int16_t)) {
+    return Corre(argc, argv, reactivos, califica, [](std::int16_t) { return true; });
+}
+
+}  // namespace por_reactivo

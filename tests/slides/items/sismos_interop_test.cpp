@@ -1,0 +1,82 @@
+// The exercises on "Sismos" that the editor can do, done in LibreOffice
+// Impress through its own commands on the scenario as the candidate gets
+// it, saved by it as .pptx and graded as "Evaluar" grades them. Skipped
+// when soffice or python3-uno is missing.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "slides/prueba_diapo.hpp"
+#include "support/archivos.hpp"
+#include "support/sistema.hpp"
+
+namespace {
+
+using namespace prueba_diapo;
+
+struct CasoEditor {
+    std::string nombre;
+    std::string pasos;  // JSON list of the player's steps
+    int puntaje;
+    std::string diagnostico;
+};
+
+// Item `id`'s scenario, prepared, worked by LibreOffice once per case (one
+// editor for all) and each result graded.
+void CompruebaEnEditor(int id, const std::vector<CasoEditor>& casos) {
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    const soporte::CarpetaTemporal dir("tervoxa-sismos");
+    fs::path escenario;
+    {
+        BancoDiapo b;
+        b.Escenario(id);
+        escenario = dir / b.Presentacion().Name();
+        b.Presentacion().SaveAs(dir / "preparado.pptx");
+        fs::copy_file(dir / "preparado.pptx", escenario);
+    }
+    std::string salidas;
+    for (const CasoEditor& c : casos) salidas += (salidas.empty() ? "{" : ", ") + ("\"" + c.nombre + "\": " + c.pasos);
+    salidas += "}";
+    const fs::path guion = fs::path(TERVOXA_SOURCE_DIR) / "tests/slides/items/impress_candidato.py";
+    int estado = -1;
+    soporte::Salida("timeout 300 /usr/bin/python3 " + soporte::Comillas(guion.string()) + " " +
+                        soporte::Comillas(escenario.string()) + " " + soporte::Comillas(dir.Ruta().string()) + " " +
+                        soporte::Comillas(soporte::PerfilDeEditor(dir / "perfil").string()) + " " +
+                        soporte::Comillas(salidas),
+                    &estado);
+    ASSERT_EQ(estado, 0);
+    for (const CasoEditor& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoDiapo b;
+        b.Escenario(id);
+        b.App().Close(b.Presentacion());
+        b.App().Open(dir / (c.nombre + ".pptx"));
+        const Calificacion r = b.Califica(id, 1);
+        EXPECT_EQ(r.puntaje, c.puntaje);
+        EXPECT_EQ(r.Diagnostico(1), c.diagnostico);
+        EXPECT_TRUE(r.bitacora.empty()) << r.bitacora.front();
+    }
+}
+
+// Item 1: the slide layout "Título y contenido 2" (Disposición de
+// diapositiva, layout 3), then the right content box selected and its text
+// centred vertically (Centrar verticalmente, .uno:CellVertCenter). The
+// editor adds both content boxes after the slide's text, as the fourth and
+// third shapes, the right one last.
+TEST(SismosEnEditor, Item001) {
+    const std::string kSinCentrar =
+        "LA ALINEACIÓN DEL TEXTO PARA EL MARCADOR DE CONTENIDO NO SE ESTABLECIÓ AL VALOR MEDIO.";
+    CompruebaEnEditor(1, {
+                             {"correcta", R"([{"diseno": 2, "numero": 3}, {"centra": 2, "forma": 4}])", 1, ""},
+                             {"sin_centrar", R"([{"diseno": 2, "numero": 3}])", 0, kSinCentrar},
+                             {"centrado_el_izquierdo", R"([{"diseno": 2, "numero": 3}, {"centra": 2, "forma": 3}])", 0,
+                              kSinCentrar},
+                             {"solo_el_titulo", R"([{"diseno": 2, "numero": 19}])", 0,
+                              "No aplicó el diseño TÍTULO Y TEXTO A DOS COLUMNAS."},
+                             // The editor saves this slide, whose text is not in its
+                             // content placeholder, on a blank-type layout.
+                             {"intacto", "[]", 0, "No aplicó el diseño TÍTULO Y TEXTO A DOS COLUMNAS."},
+                         });
+}
+
+}  // namespace
