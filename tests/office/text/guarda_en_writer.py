@@ -22,6 +22,10 @@ The object maps an output name to what is done before saving it:
     {"comenta": "msg", "comentario": "Nota"} a comment on a bookmark's paragraph, from the
                                              bookmark's start
     {"lista_numerada": "Lista"}              the list of a bookmark's paragraphs numbered 1. 2. 3.
+    {"bordes_primera_tabla": {"exterior": 1, "vertical": 0.75, "color": "FFC000"}}
+                                             the first table's outside and inside vertical
+                                             lines (widths in points), its inside horizontal
+                                             lines left as they are
 Each output starts again from the input document.
 """
 import hashlib
@@ -95,6 +99,25 @@ def edita(doc, pasos):
                     p.Value = "%1."
             uno.invoke(reglas, "replaceByIndex", (0, uno.Any("[]com.sun.star.beans.PropertyValue", tuple(nivel))))
             parrafo.NumberingRules = reglas
+    if "bordes_primera_tabla" in pasos:
+        pedidos = pasos["bordes_primera_tabla"]
+
+        def linea(puntos):
+            borde = uno.createUnoStruct("com.sun.star.table.BorderLine2")
+            borde.LineStyle = 0  # SOLID
+            borde.LineWidth = round(puntos * 2540 / 72)
+            borde.OuterLineWidth = borde.LineWidth
+            borde.Color = int(pedidos["color"], 16)
+            return borde
+        tabla = doc.TextTables.getByIndex(0)
+        bordes = tabla.TableBorder2
+        for lado in ("Top", "Bottom", "Left", "Right"):
+            setattr(bordes, lado + "Line", linea(pedidos["exterior"]))
+            setattr(bordes, "Is" + lado + "LineValid", True)
+        bordes.VerticalLine = linea(pedidos["vertical"])
+        bordes.IsVerticalLineValid = True
+        bordes.IsHorizontalLineValid = False
+        tabla.TableBorder2 = bordes
 
 
 def guarda(doc, destino, pasos):

@@ -1,9 +1,11 @@
-// Items 26 to 34 graded on documents LibreOffice Writer produced from their
+// Items 26 to 35 graded on documents LibreOffice Writer produced from their
 // scenarios, the candidate's change made through Writer's own API
 // (guarda_en_writer.py): Save As into a new folder, fixed line spacing, a
 // paragraph style, a first line's font, a comment's text rewritten, a
-// comment added on a subtitle, a bulleted list numbered; and each scenario
-// as Writer saves it untouched. Skipped without soffice and its bridge.
+// comment added on a subtitle, a bulleted list numbered, a table's outside
+// and inside vertical borders set with its inside horizontal ones kept; and
+// each scenario as Writer saves it untouched. Skipped without soffice and
+// its bridge.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -47,6 +49,9 @@ const CasoWriter kCasos[] = {
     {"numerada", 33, R"({"lista_numerada": "Lista"})", nullptr, 1, {""}},
     {"intacto34", 34, "{}", nullptr, 0, {kIntacto}},
     {"fotografia", 34, R"({"comenta": "msg", "comentario": "AGREGUE FOTOGRAFÍA AQUÍ"})", nullptr, 1, {""}},
+    {"intacto35", 35, "{}", nullptr, 0, {kIntacto}},
+    {"cuadricula", 35, R"({"bordes_primera_tabla": {"exterior": 1, "vertical": 0.75, "color": "FFC000"}})", nullptr, 1,
+     {""}},
 };
 
 class CambiosEnWriter : public ::testing::Test {
