@@ -102,6 +102,32 @@ inline void Comprueba(int id, const Caso& k) {
         EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
 }
 
+// The candidate closed the scenario and left a new, never-saved document open.
+inline void CierraYAbreUnoNuevo(BancoTexto& b) {
+    b.Documento().Close(Variant(false));
+    b.App().Documents().Add();
+}
+
+// The files of a save-as item once graded: the scenario's file stays, the
+// document the candidate saved is closed, and the file saved at `guardado`
+// is gone only when it lies inside the candidate's folders (`dentro`).
+inline void CompruebaCierreYBorrado(BancoTexto& b, const fs::path& escenario, const fs::path& guardado, bool dentro) {
+    EXPECT_EQ(fs::exists(guardado), !dentro);
+    EXPECT_TRUE(fs::exists(escenario));
+    EXPECT_FALSE(b.App().HayDocumentoActivo());
+}
+
+// A save-as item graded on its untouched scenario: the untouched diagnosis,
+// and the document stays open on its file.
+inline void CompruebaIntactoQuedaAbierto(int id) {
+    BancoTexto b;
+    b.Escenario(id);
+    const fs::path escenario = b.Documento().FullName();
+    EXPECT_EQ(b.Califica(id).Diagnostico(1), tervoxa::textocal::kNoResuelto);
+    EXPECT_TRUE(fs::exists(escenario));
+    EXPECT_TRUE(b.App().HayDocumentoActivo());
+}
+
 // Has LibreOffice Writer make each output of `salidas` (the JSON object of
 // tests/office/text/guarda_en_writer.py) from the document `origen`, into
 // `carpeta`, with the editor profile `perfil`. False when it failed.

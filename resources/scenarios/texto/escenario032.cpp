@@ -7,8 +7,7 @@ namespace tervoxa::escenarios_texto {
 
 void Escenario032(std::string& bytes) {
     const std::string cuerpo =
-        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo1\"/></w:pPr><w:bookmarkStart w:id=\"0\" w:name=\"titulo\"/>"
-        "<w:r><w:t>MICROSOFT VISUAL STUDIO 6</w:t></w:r><w:bookmarkEnd w:id=\"0\"/></w:p>" +
+        ParrafoMarcado("MICROSOFT VISUAL STUDIO 6", "titulo", 0, "Ttulo1") +
         Parrafo("El área de sistemas informa que a partir del próximo lunes se retirará el entorno de desarrollo "
                 "de los equipos del laboratorio.") +
         Parrafo("Los proyectos que aún dependan de él deberán migrarse antes de esa fecha. Para cualquier duda, "

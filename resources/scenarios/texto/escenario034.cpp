@@ -9,8 +9,7 @@ void Escenario034(std::string& bytes) {
     const std::string cuerpo =
         Parrafo("Informe mensual del Registro Civil", "Ttulo1") +
         Parrafo("Durante el mes de marzo la oficina atendió a 1,240 personas en sus dos ventanillas.") +
-        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo2\"/></w:pPr><w:bookmarkStart w:id=\"0\" w:name=\"msg\"/>"
-        "<w:r><w:t>ACTOS REGISTRADOS</w:t></w:r><w:bookmarkEnd w:id=\"0\"/></w:p>" +
+        ParrafoMarcado("ACTOS REGISTRADOS", "msg", 0, "Ttulo2") +
         Parrafo("Se registraron 312 nacimientos, 58 matrimonios y 97 defunciones. Los nacimientos aumentaron un "
                 "8 % respecto del mes anterior.") +
         Parrafo("Servicios", "Ttulo2") +

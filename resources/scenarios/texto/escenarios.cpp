@@ -29,19 +29,35 @@ void RegistraComoRecursos() {
     std::call_once(una, [] { escenarios_comun::RegistraComoRecursos(Todos(), &Construye); });
 }
 
-std::string Parrafo(std::string_view texto, std::string_view estilo) {
+namespace {
+// A paragraph of plain text with a style when one is given, under the
+// bookmark `marcador` (id `id`) when one is given.
+std::string ParrafoXml(std::string_view texto, std::string_view estilo, std::string_view marcador, int id) {
     pugi::xml_document doc;
     pugi::xml_node p = doc.append_child("w:p");
     if (!estilo.empty())
         p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = std::string(estilo).c_str();
+    if (!marcador.empty()) {
+        pugi::xml_node m = p.append_child("w:bookmarkStart");
+        m.append_attribute("w:id") = id;
+        m.append_attribute("w:name") = std::string(marcador).c_str();
+    }
     if (!texto.empty()) {
         pugi::xml_node t = p.append_child("w:r").append_child("w:t");
         t.append_attribute("xml:space") = "preserve";
         t.text().set(std::string(texto).c_str());
     }
+    if (!marcador.empty()) p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
     std::ostringstream s;
     doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
     return s.str();
+}
+}  // namespace
+
+std::string Parrafo(std::string_view texto, std::string_view estilo) { return ParrafoXml(texto, estilo, {}, 0); }
+
+std::string ParrafoMarcado(std::string_view texto, std::string_view marcador, int id, std::string_view estilo) {
+    return ParrafoXml(texto, estilo, marcador, id);
 }
 
 std::string BordesDeTabla(int ancho, std::string_view color) {
@@ -53,6 +69,18 @@ std::string BordesDeTabla(int ancho, std::string_view color) {
     return b + "</w:tblBorders>";
 }
 
+pugi::xml_node EstiloDeParrafo(texto::Document& d, std::string_view id, std::string_view nombre,
+                               std::string_view basadoEn) {
+    const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
+    pugi::xml_node s = d.Paquete().Xml(*parte).document_element().append_child("w:style");
+    s.append_attribute("w:type") = "paragraph";
+    s.append_attribute("w:styleId") = std::string(id).c_str();
+    s.append_child("w:name").append_attribute("w:val") = std::string(nombre).c_str();
+    s.append_child("w:basedOn").append_attribute("w:val") = std::string(basadoEn).c_str();
+    d.MarcarCambiado();
+    return s;
+}
+
 void EstilosBasicos(texto::Document& d) {
     const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
     if (!parte) return;
@@ -60,11 +88,7 @@ void EstilosBasicos(texto::Document& d) {
     const auto estilo = [&](const char* id, const char* nombre, int nivel, int tamano) {
         for (pugi::xml_node s : estilos.children("w:style"))
             if (std::string_view(s.attribute("w:styleId").value()) == id) return;
-        pugi::xml_node s = estilos.append_child("w:style");
-        s.append_attribute("w:type") = "paragraph";
-        s.append_attribute("w:styleId") = id;
-        s.append_child("w:name").append_attribute("w:val") = nombre;
-        s.append_child("w:basedOn").append_attribute("w:val") = "Normal";
+        pugi::xml_node s = EstiloDeParrafo(d, id, nombre);
         s.append_child("w:next").append_attribute("w:val") = "Normal";
         s.append_child("w:qFormat");
         pugi::xml_node ppr = s.append_child("w:pPr");

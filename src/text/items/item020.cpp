@@ -14,18 +14,14 @@ void Reactivo020(Corrida& c) {
     const std::string guardado = d.FullName();
     const std::string nombre = d.Name();
     const std::string ruta = d.Path();
-    if (UCase(nombre) == "ARCHIVO CON CAMBIOS.DOCX") {
-        if (UCase(Right(ruta, 9)) != "RESPALDOS")
-            c.Falla(1, "La ubicación en la cual guardó el archivo (" + ruta + ") no es correcta. ");
-        else if (d.HasPassword())
-            c.Acierto(1);
-        else
-            c.Falla(1, "No guardó el documento con una contraseña de apertura. ");
-    } else if (UCase(Left(nombre, 9)) == "DOCUMENTO") {
-        c.Falla(1, "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original. ");
-    } else {
-        c.Falla(1, "El nombre con el cual guardó el archivo (" + nombre + ") no es correcto. ");
-    }
+    if (UCase(nombre) != "ARCHIVO CON CAMBIOS.DOCX")
+        c.Falla(1, NombreIncorrecto(nombre));
+    else if (UCase(Right(ruta, 9)) != "RESPALDOS")
+        c.Falla(1, UbicacionIncorrecta(ruta));
+    else if (d.HasPassword())
+        c.Acierto(1);
+    else
+        c.Falla(1, "No guardó el documento con una contraseña de apertura. ");
     CierraYBorraGuardado(c, guardado);
 }
 

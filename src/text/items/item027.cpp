@@ -14,16 +14,12 @@ void Reactivo027(Corrida& c) {
         return;
     }
     const std::string guardado = d.FullName();
-    if (UCase(nombre) == "CUIDADOS ANTES DE NACER.DOCX") {
-        if (UCase(Right(ruta, 11)) == "MI EMBARAZO")
-            c.Acierto(1);
-        else
-            c.Falla(1, "La ubicación en la cual guardó el archivo (" + ruta + ") no es correcta. ");
-    } else if (UCase(Left(nombre, 9)) == "DOCUMENTO") {
-        c.Falla(1, "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original. ");
-    } else {
-        c.Falla(1, "El nombre con el cual guardó el archivo (" + nombre + ") no es correcto. ");
-    }
+    if (UCase(nombre) != "CUIDADOS ANTES DE NACER.DOCX")
+        c.Falla(1, NombreIncorrecto(nombre));
+    else if (UCase(Right(ruta, 11)) != "MI EMBARAZO")
+        c.Falla(1, UbicacionIncorrecta(ruta));
+    else
+        c.Acierto(1);
     CierraYBorraGuardado(c, guardado);
 }
 

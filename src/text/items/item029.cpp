@@ -14,7 +14,7 @@ void Reactivo029(Corrida& c) {
         return;
     }
     if (UCase(Right(ruta, 9)) != "MIS FOTOS") {
-        c.Falla(1, "La ubicación en la cual guardó el archivo (" + ruta + ") no es correcta. ");
+        c.Falla(1, UbicacionIncorrecta(ruta));
         c.Falla(2, "Debido a un error en el inciso anterior, este inciso no se evalúa. ");
         return;
     }
@@ -22,10 +22,8 @@ void Reactivo029(Corrida& c) {
     const std::string nombre = d.Name();
     if (UCase(nombre) == "TABLA DE PRECIOS.DOCX")
         c.Acierto(2);
-    else if (UCase(Left(nombre, 9)) == "DOCUMENTO")
-        c.Falla(2, "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original. ");
     else
-        c.Falla(2, "El nombre con el cual guardó el archivo (" + nombre + ") no es correcto. ");
+        c.Falla(2, NombreIncorrecto(nombre));
 }
 
 }  // namespace tervoxa::textocal::items

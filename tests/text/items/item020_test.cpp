@@ -34,12 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No guardó el documento con una contraseña de apertura."}},
         Caso{"otro_nombre", Guarda("RESPALDOS", "CAMBIOS.docx", true), 0,
              {"El nombre con el cual guardó el archivo (CAMBIOS.docx) no es correcto."}},
-        Caso{"escenario_cerrado_y_documento_nuevo",
-             [](BancoTexto& b) {
-                 b.Documento().Close(Variant(false));
-                 b.App().Documents().Add();
-             },
-             0,
+        Caso{"escenario_cerrado_y_documento_nuevo", CierraYAbreUnoNuevo, 0,
              {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
     NombreCaso);
 
@@ -71,19 +66,10 @@ TEST(Item020Archivos, OnlyAFileInsideTheCandidatesFoldersIsDeleted) {
         GuardaComo(b, carpeta, "ARCHIVO CON CAMBIOS.docx", true);
         const auto r = b.Califica(20);
         EXPECT_EQ(r.puntaje, k.puntaje);
-        EXPECT_EQ(fs::exists(carpeta / "ARCHIVO CON CAMBIOS.docx"), !k.dentro);
-        EXPECT_TRUE(fs::exists(escenario));
-        EXPECT_FALSE(b.App().HayDocumentoActivo());
+        CompruebaCierreYBorrado(b, escenario, carpeta / "ARCHIVO CON CAMBIOS.docx", k.dentro);
     }
 }
 
-TEST(Item020Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) {
-    BancoTexto b;
-    b.Escenario(20);
-    const fs::path escenario = b.Documento().FullName();
-    EXPECT_EQ(b.Califica(20).Diagnostico(1), textocal::kNoResuelto);
-    EXPECT_TRUE(fs::exists(escenario));
-    EXPECT_TRUE(b.App().HayDocumentoActivo());
-}
+TEST(Item020Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) { CompruebaIntactoQuedaAbierto(20); }
 
 }  // namespace

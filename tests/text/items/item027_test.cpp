@@ -28,12 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"carpeta_y_nombre_en_minusculas", Guarda("Mi embarazo", "cuidados antes de nacer.docx"), 1, {""}},
         Caso{"otro_nombre", Guarda("MI EMBARAZO", "CUIDADOS.docx"), 0,
              {"El nombre con el cual guardó el archivo (CUIDADOS.docx) no es correcto."}},
-        Caso{"escenario_cerrado_y_documento_nuevo",
-             [](BancoTexto& b) {
-                 b.Documento().Close(Variant(false));
-                 b.App().Documents().Add();
-             },
-             0,
+        Caso{"escenario_cerrado_y_documento_nuevo", CierraYAbreUnoNuevo, 0,
              {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
     NombreCaso);
 
@@ -67,19 +62,10 @@ TEST(Item027Archivos, TheSavedFileGoesOnlyInsideTheCandidatesFolders) {
         const fs::path carpeta = k.dentro ? b.MisDocumentos() / "MI EMBARAZO" : ajena.Ruta() / "MI EMBARAZO";
         GuardaComo(b, carpeta, k.archivo);
         EXPECT_EQ(b.Califica(27).puntaje, k.puntaje);
-        EXPECT_EQ(fs::exists(carpeta / k.archivo), !k.dentro);
-        EXPECT_TRUE(fs::exists(escenario));
-        EXPECT_FALSE(b.App().HayDocumentoActivo());
+        CompruebaCierreYBorrado(b, escenario, carpeta / k.archivo, k.dentro);
     }
 }
 
-TEST(Item027Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) {
-    BancoTexto b;
-    b.Escenario(27);
-    const fs::path escenario = b.Documento().FullName();
-    EXPECT_EQ(b.Califica(27).Diagnostico(1), textocal::kNoResuelto);
-    EXPECT_TRUE(fs::exists(escenario));
-    EXPECT_TRUE(b.App().HayDocumentoActivo());
-}
+TEST(Item027Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) { CompruebaIntactoQuedaAbierto(27); }
 
 }  // namespace

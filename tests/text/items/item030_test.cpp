@@ -1,7 +1,6 @@
 #include <array>
 
 #include "office/text/marcadores.hpp"
-#include "office/xml/relaciones.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -16,12 +15,7 @@ constexpr std::array<const char*, 5> kPuntos = {"in", "lati", "cuales", "ven", "
 std::function<void(BancoTexto&)> Estilos(std::array<const char*, 5> ids) {
     return [=](BancoTexto& b) {
         texto::Document& d = b.Documento();
-        const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
-        pugi::xml_node s = d.Paquete().Xml(*parte).document_element().append_child("w:style");
-        s.append_attribute("w:type") = "paragraph";
-        s.append_attribute("w:styleId") = "Ttulo2Mas";
-        s.append_child("w:name").append_attribute("w:val") = "Título 2 resaltado";
-        s.append_child("w:basedOn").append_attribute("w:val") = "Ttulo2";
+        escenarios_texto::EstiloDeParrafo(d, "Ttulo2Mas", "Título 2 resaltado", "Ttulo2");
         for (std::size_t i = 0; i < kPuntos.size(); ++i) {
             if (!ids[i]) continue;
             pugi::xml_node p = d.Bookmarks().Item(kPuntos[i]).Range().Paragraphs().First().Xml();
