@@ -278,6 +278,10 @@ public:
             guarda);
     }
 
+    bool TieneReactivo(std::int16_t IdQ) const override {
+        return !Cubre(IdQ) || BuscaEn(reactivos_, IdQ) != nullptr;
+    }
+
     Forma& Tablas() { return *tablas_; }
 
     // Runs for an identifier of the range that has no item in the table;

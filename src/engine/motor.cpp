@@ -468,6 +468,8 @@ bool FrmMotordeReactivos::Sorteable(db::Recordset& rs) const {
     const std::int16_t id = Campo16(rs, "ID");
     const ReglasFlujo& f = servicios_->flujo;
     if (f.FueraDelSorteo(id)) return false;
+    for (const auto& r : servicios_->calificadores)
+        if (id >= r.desde && id <= r.hasta && r.calificador && !r.calificador->TieneReactivo(id)) return false;
     return !f.soloConEscenario ||
            LlevaEscenario(ctx_.escenarios, id, SelectorDe(rs, f.conRecurso), CStr(rs.Fields("Archivo").Value()));
 }

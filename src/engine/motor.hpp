@@ -171,6 +171,13 @@ public:
     virtual ~Calificador() = default;
     virtual std::int16_t CalificaReactivo(MotorReactivos& motor, std::int16_t& IdQ, std::int16_t& NumIn,
                                           std::int16_t& CntPal, std::string& sNE) = 0;
+    // Whether the item has a grader of its own: false for an item whose
+    // grader is not written yet, which the draw passes over (its rows could
+    // only say the program cannot evaluate it).
+    virtual bool TieneReactivo(std::int16_t IdQ) const {
+        (void)IdQ;
+        return true;
+    }
 };
 
 struct RangoCalificador {

@@ -563,6 +563,29 @@ TEST_F(Flujo, ElSorteoPasaPorAltoLosReactivosSinEscenario) {
         EXPECT_TRUE(p.flujo.soloConEscenario) << p.host.sEjecutable;
 }
 
+// An item whose grader is not written yet is passed over by the draw as one
+// without its scenario: its rows could only say the program cannot evaluate
+// it. The word-processing and presentation graders say which of their
+// items they have.
+TEST_F(Flujo, ElSorteoPasaPorAltoLosReactivosSinCalificador) {
+    Prepara({{"A", 3}, {"B", 1}}, {{81, "A", 1}, {82, "A", 1}, {83, "A", 1}, {84, "B", 1}});
+    c1->sinReactivo = {82};
+    c2->sinReactivo = {82};
+    formas->Despacha([&] { ctx->MuestraMotor(); });
+    std::vector<int> orden = Orden();
+    std::sort(orden.begin(), orden.end());
+    EXPECT_EQ(orden, (std::vector<int>{81, 83, 84}));
+
+    Contexto& c = *ctx;
+    for (const motor::Programa* p : {&motor::word::Textalen(), &motor::powerpoint::Diapolen()}) {
+        SCOPED_TRACE(p->host.sEjecutable);
+        const motor::PiezasPrograma piezas = p->piezas(c, motor::EntornoHost{});
+        ASSERT_GE(piezas.calificadores.size(), 2u);
+        EXPECT_TRUE(piezas.calificadores[0]->TieneReactivo(1));
+        EXPECT_FALSE(piezas.calificadores[1]->TieneReactivo(99)) << "item 99 has no grader";
+    }
+}
+
 // ------------------------------------------------ the programs' rules ---
 // Each program's descriptor gives its flow's own rules: what the draw passes
 // over, whether the item carries its scenario selector, when the wait

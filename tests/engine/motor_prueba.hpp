@@ -142,9 +142,13 @@ public:
         }
         return NumIn;
     }
+    bool TieneReactivo(std::int16_t IdQ) const override {
+        return std::find(sinReactivo.begin(), sinReactivo.end(), IdQ) == sinReactivo.end();
+    }
     std::string mensaje;
     int cntPal = 0;
     std::string archivo;
+    std::vector<std::int16_t> sinReactivo;  // items whose grader is not written
 
 private:
     std::vector<std::string>& diario_;

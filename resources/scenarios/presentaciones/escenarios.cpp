@@ -178,4 +178,22 @@ void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto) {
     throw std::runtime_error("la diapositiva no tiene el marcador " + std::to_string(tipoMarcador));
 }
 
+diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::string_view titulo,
+                                 std::string_view lista) {
+    diapo::Slide s = p.Slides().Add(indice, diapo::ppLayoutObject);
+    PonTexto(s, diapo::ppPlaceholderTitle, titulo);
+    PonTexto(s, diapo::ppPlaceholderObject, lista);
+    return s;
+}
+
+diapo::Shape Rotulo(diapo::Slide& s, double izquierda, double arriba, double ancho, double alto,
+                    std::string_view texto) {
+    diapo::Shape r = s.Shapes().AddShape(1, izquierda, arriba, ancho, alto);
+    r.Fill().Visible(diapo::msoFalse);
+    r.Line().Visible(diapo::msoFalse);
+    r.TextFrame().TextRange().Text(texto);
+    r.TextFrame().TextRange().Font().Color().RGB(0);
+    return r;
+}
+
 }  // namespace tervoxa::escenarios_diapo

@@ -44,5 +44,14 @@ std::string Presentacion(const std::function<void(diapo::Presentation&)>& llena,
 // Slide `s`'s placeholder of `tipo` (its first); the text set to `texto`,
 // paragraphs split at "\r".
 void PonTexto(diapo::Slide& s, long tipoMarcador, std::string_view texto);
+// A new slide at `indice` on the title-and-content layout with its title
+// and its list (paragraphs split at "\r").
+diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::string_view titulo,
+                                 std::string_view lista);
+// A text on slide `s` in a rectangle without fill or outline, in black
+// (paragraphs split at "\r"). Not a text box: LibreOffice stores every text
+// box it saves as such a rectangle, so the scenario reads the same after it.
+diapo::Shape Rotulo(diapo::Slide& s, double izquierda, double arriba, double ancho, double alto,
+                    std::string_view texto);
 
 }  // namespace tervoxa::escenarios_diapo

@@ -5,6 +5,8 @@
 #include "runtime/error.hpp"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -323,6 +325,86 @@ void FijaSoloLectura(std::string_view ruta, bool soloLectura) {
     if (soloLectura) fs::permissions(p, escritura, fs::perm_options::remove, ec);
     else fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
     if (ec) Falla(err::AccesoARutaOArchivo, std::string(ruta));
+}
+
+namespace {
+
+// The attribute store: the files whose archive attribute was cleared, each
+// with its time of last writing at the clearing.
+struct AlmacenDeAtributos {
+    std::mutex m;
+    std::map<fs::path, fs::file_time_type> sinArchivar;
+};
+AlmacenDeAtributos& Almacen() {
+    static AlmacenDeAtributos a;
+    return a;
+}
+
+fs::path Clave(const fs::path& p) {
+    std::error_code ec;
+    fs::path c = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : c;
+}
+
+long AtributosDe(const fs::path& p, std::string_view ruta) {
+    std::error_code ec;
+    const auto st = fs::status(p, ec);
+    if (ec || !fs::exists(st)) Falla(err::ArchivoNoEncontrado, std::string(ruta));
+    long a = (st.permissions() & fs::perms::owner_write) == fs::perms::none ? kAtributoSoloLectura : 0;
+    if (fs::is_directory(st)) return a | kAtributoCarpeta;
+    if (!fs::is_regular_file(st)) return a;
+    const auto escrito = fs::last_write_time(p, ec);
+    AlmacenDeAtributos& al = Almacen();
+    const std::lock_guard<std::mutex> l(al.m);
+    const auto it = al.sinArchivar.find(Clave(p));
+    const bool limpio = it != al.sinArchivar.end() && !ec && escrito <= it->second;
+    return limpio ? a : a | kAtributoArchivo;
+}
+
+}  // namespace
+
+long Atributos(std::string_view ruta) { return AtributosDe(Mapea(ruta), ruta); }
+
+void FijaArchivado(std::string_view ruta, bool archivado) {
+    const fs::path p = Mapea(ruta);
+    if (!EsArchivo(p)) Falla(err::ArchivoNoEncontrado, std::string(ruta));
+    std::error_code ec;
+    const auto escrito = fs::last_write_time(p, ec);
+    if (ec) Falla(err::AccesoARutaOArchivo, std::string(ruta));
+    AlmacenDeAtributos& al = Almacen();
+    const std::lock_guard<std::mutex> l(al.m);
+    if (archivado)
+        al.sinArchivar.erase(Clave(p));
+    else
+        al.sinArchivar[Clave(p)] = escrito;
+}
+
+std::vector<EntradaCarpeta> ListaEntradas(std::string_view carpeta, std::string_view patron) {
+    const fs::path c = Mapea(carpeta);
+    if (!EsCarpeta(c)) Falla(err::RutaNoEncontrada, std::string(carpeta));
+    const std::u32string pat = PlegadoPatron(patron == "*.*" ? std::string_view("*") : patron);
+    std::vector<std::pair<std::u32string, EntradaCarpeta>> halladas;
+    std::error_code ec;
+    for (fs::directory_iterator it(c, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::string n = it->path().filename().string();
+        std::u32string plegado = PlegadoPatron(n);
+        if (!Coincide(plegado, pat)) continue;
+        long atributos = 0;
+        try {
+            atributos = AtributosDe(it->path(), n);
+        } catch (const ErrorDeEjecucion&) {
+            continue;  // gone meanwhile
+        }
+        halladas.push_back({std::move(plegado), EntradaCarpeta{std::move(n), atributos}});
+    }
+    if (ec) Falla(err::AccesoARutaOArchivo, std::string(carpeta));
+    std::sort(halladas.begin(), halladas.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.nombre < b.second.nombre;
+    });
+    std::vector<EntradaCarpeta> entradas;
+    entradas.reserve(halladas.size());
+    for (auto& h : halladas) entradas.push_back(std::move(h.second));
+    return entradas;
 }
 
 std::vector<std::string> ListaArchivos(std::string_view carpeta, std::string_view patron) {

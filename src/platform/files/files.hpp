@@ -97,6 +97,27 @@ void FijaSoloLectura(std::string_view ruta, bool soloLectura);
 // sorted. A missing folder is 76.
 std::vector<std::string> ListaArchivos(std::string_view carpeta, std::string_view patron = "*");
 std::vector<std::string> ListaCarpetas(std::string_view carpeta);
+// File attributes as the old programs read them: read-only 1, folder 16,
+// archive 32. Every regular file carries the archive attribute, as Windows
+// sets it on each file written, unless it was cleared with FijaArchivado;
+// the file system has no such mark, so the cleared ones are kept in an
+// attribute store of this layer (for the running program), and a file
+// written again after its clearing carries the attribute again. A missing
+// entry is 53.
+inline constexpr long kAtributoSoloLectura = 1, kAtributoCarpeta = 16, kAtributoArchivo = 32;
+long Atributos(std::string_view ruta);
+void FijaArchivado(std::string_view ruta, bool archivado);
+
+// One entry of a folder listing: its name and its attributes.
+struct EntradaCarpeta {
+    std::string nombre;
+    long atributos = 0;
+};
+// The files and sub-folders of a folder whose name matches `patron` (as
+// ListaArchivos), in the order the original's file system lists them: by
+// name without regard to case. A missing folder is 76.
+std::vector<EntradaCarpeta> ListaEntradas(std::string_view carpeta, std::string_view patron = "*");
+
 // Deletes the files of a folder matching `patron`; returns how many. Read-only
 // files are left when !forzar. A missing folder is 76.
 int BorraArchivos(std::string_view carpeta, std::string_view patron, bool forzar = true);

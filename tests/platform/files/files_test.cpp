@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -96,6 +97,47 @@ TEST_F(Archivos, SoloLecturaYComodines) {
     EXPECT_TRUE(ListaArchivos(docs).empty());
     EXPECT_TRUE(ExisteCarpeta(docs + "\\sub.rtf"));
     EXPECT_EQ(NumeroDeError([] { ListaArchivos("C:\\NoHay"); }), 76);
+}
+
+// The listing of the old programs: files and folders by name without
+// regard to case, each with its attributes; the archive attribute on every
+// file until it is cleared, and back once the file is written again.
+TEST_F(Archivos, EntradasEnOrdenDeNombreConSusAtributos) {
+    const std::string docs = "C:\\Programa\\Personales\\Mis Documentos";
+    for (const char* n : {"b.txt", "A.txt", "c.ppt", "Ñu.txt"}) EscribeTexto(docs + "\\" + n, n);
+    CreaCarpeta(docs + "\\a carpeta");
+    CreaCarpeta(docs + "\\Z");
+    FijaSoloLectura(docs + "\\c.ppt", true);
+    struct Esperada {
+        const char* nombre;
+        long atributos;
+    };
+    const Esperada todas[] = {{"a carpeta", kAtributoCarpeta}, {"A.txt", kAtributoArchivo},
+                              {"b.txt", kAtributoArchivo},     {"c.ppt", kAtributoArchivo | kAtributoSoloLectura},
+                              {"Z", kAtributoCarpeta},         {"Ñu.txt", kAtributoArchivo}};
+    const auto entradas = ListaEntradas(docs, "*.*");
+    ASSERT_EQ(entradas.size(), std::size(todas));
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        EXPECT_EQ(entradas[i].nombre, todas[i].nombre) << i;
+        EXPECT_EQ(entradas[i].atributos, todas[i].atributos) << todas[i].nombre;
+    }
+    EXPECT_EQ(ListaEntradas(docs, "*.TXT").size(), 3u);
+
+    // Cleared under any spelling of the name, set again by a later write.
+    FijaArchivado(docs + "\\B.TXT", false);
+    EXPECT_EQ(Atributos(docs + "\\b.txt"), 0);
+    EXPECT_EQ(ListaEntradas(docs, "b.txt").at(0).atributos, 0);
+    EXPECT_EQ(Atributos(docs + "\\A.txt"), kAtributoArchivo);
+    const fs::path b = Mapea(docs + "\\b.txt");
+    fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(2));
+    EXPECT_EQ(Atributos(docs + "\\b.txt"), kAtributoArchivo);
+    FijaArchivado(docs + "\\b.txt", false);
+    FijaArchivado(docs + "\\b.txt", true);
+    EXPECT_EQ(Atributos(docs + "\\b.txt"), kAtributoArchivo);
+
+    EXPECT_EQ(NumeroDeError([&] { Atributos(docs + "\\no.txt"); }), 53);
+    EXPECT_EQ(NumeroDeError([&] { FijaArchivado(docs + "\\Z", false); }), 53);
+    EXPECT_EQ(NumeroDeError([] { ListaEntradas("C:\\NoHay"); }), 76);
 }
 
 TEST_F(Archivos, TextoEnWindows1252ConCRLF) {

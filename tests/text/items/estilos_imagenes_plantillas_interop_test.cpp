@@ -94,6 +94,15 @@ const CasoWriter kCasos[] = {
     {"item11_derecha_del_parrafo", 11, "[{\"imagen\": 1, \"horizontal\": 1, \"relativa\": 0}]", 1, ""},
     {"item11_centrada", 11, "[{\"imagen\": 1, \"horizontal\": 2, \"relativa\": 8}]", 0,
      "No alineó la imagen horizontalmente justo a la derecha con respecto al márgen."},
+    // The editor's Time field in a date format is the self-updating date
+    // the items read (its Date field is written as DATE and is not).
+    {"item12_campo_hora_con_fecha", 12, "[{\"campo_hora\": \"DD/MM/AAAA\", \"parrafo\": 2}]", 1, ""},
+    {"item12_campo_hora_sin_anio", 12, "[{\"campo_hora\": \"DD/MM\", \"parrafo\": 2}]", 0,
+     "No utilizó un formato de fecha que incluya día, mes y año."},
+    {"item25_campo_hora_centrado", 25, "[{\"campo_hora\": \"DD/MM/AAAA\", \"pie\": true, \"centrado\": true}]", 1,
+     ""},
+    {"item25_campo_hora_sin_centrar", 25, "[{\"campo_hora\": \"DD/MM/AAAA\", \"pie\": true}]", 0,
+     "Insertó la fecha pero no la alineó al centro"},
 };
 
 class EnWriter : public ::testing::TestWithParam<CasoWriter> {
@@ -102,7 +111,7 @@ protected:
     static void SetUpTestSuite() {
         if (!soporte::HaySoffice()) return;
         carpeta_.emplace("text_interop_items");
-        for (int id : {8, 9, 11}) {
+        for (int id : {8, 9, 11, 12, 25}) {
             std::map<std::string, std::string> salidas;
             for (const auto& c : kCasos)
                 if (c.id == id) salidas[c.nombre] = c.pasos;

@@ -62,8 +62,34 @@ def _esquema(doc, paso):
                                                              tuple(pv(k, v) for k, v in propiedades.items()))))
 
 
+def _campo_hora(doc, paso):
+    campo = doc.createInstance("com.sun.star.text.TextField.DateTime")
+    campo.IsDate = False
+    campo.IsFixed = False
+    formatos = doc.getNumberFormats()
+    local = uno.createUnoStruct("com.sun.star.lang.Locale", "es", "MX", "")
+    clave = formatos.queryKey(paso["campo_hora"], local, False)
+    if clave == -1:
+        clave = formatos.addNew(paso["campo_hora"], local)
+    campo.NumberFormat = clave
+    if paso.get("pie"):
+        estilo = doc.StyleFamilies.getByName("PageStyles").getByName(doc.Text.createTextCursor().PageStyleName)
+        estilo.FooterIsOn = True
+        texto = estilo.FooterText
+        cursor = texto.createTextCursorByRange(texto.getStart())
+    else:
+        parrafos = doc.Text.createEnumeration()
+        for _ in range(paso["parrafo"]):
+            parrafo = parrafos.nextElement()
+        texto = doc.Text
+        cursor = texto.createTextCursorByRange(parrafo.getStart())
+    texto.insertTextContent(cursor, campo, False)
+    if paso.get("centrado"):
+        cursor.ParaAdjust = 3  # centre
+
+
 def haz(doc, destino, pasos):
-    aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema})
+    aplica(doc, pasos, {"estilo": _estilo, "imagen": _imagen, "esquema": _esquema, "campo_hora": _campo_hora})
     doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", "MS Word 2007 XML"),))
 
 
