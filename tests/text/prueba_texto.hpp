@@ -15,6 +15,7 @@
 //   TEST_P(Item009, Califica) { Comprueba(9, GetParam()); }
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "office/text/modelo.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/banco_calificacion.hpp"
+#include "support/sistema.hpp"
 #include "text/calificador.hpp"
 
 namespace prueba_texto {
@@ -81,6 +83,7 @@ inline std::function<void(BancoTexto&)> Luego(std::function<void(BancoTexto&)> p
     };
 }
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+
 // The candidate closed the scenario and left a new document, never saved
 // (what the save-as items meet instead of a saved file).
 inline void CierraYDejaUnoNuevo(BancoTexto& b) {
@@ -104,6 +107,41 @@ inline void Comprueba(int id, const Caso& k) {
     ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     for (std::size_t i = 0; i < k.bitacora.size(); ++i)
         EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
+}
+
+// The files of a save-as item once graded: the scenario's file stays, the
+// document the candidate saved is closed, and the file saved at `guardado`
+// is gone only when it lies inside the candidate's folders (`dentro`).
+inline void CompruebaCierreYBorrado(BancoTexto& b, const fs::path& escenario, const fs::path& guardado, bool dentro) {
+    EXPECT_EQ(fs::exists(guardado), !dentro);
+    EXPECT_TRUE(fs::exists(escenario));
+    EXPECT_FALSE(b.App().HayDocumentoActivo());
+}
+
+// A save-as item graded on its untouched scenario: the untouched diagnosis,
+// and the document stays open on its file.
+inline void CompruebaIntactoQuedaAbierto(int id) {
+    BancoTexto b;
+    b.Escenario(id);
+    const fs::path escenario = b.Documento().FullName();
+    EXPECT_EQ(b.Califica(id).Diagnostico(1), tervoxa::textocal::kNoResuelto);
+    EXPECT_TRUE(fs::exists(escenario));
+    EXPECT_TRUE(b.App().HayDocumentoActivo());
+}
+
+// Has LibreOffice Writer make each output of `salidas` (the JSON object of
+// tests/office/text/guarda_en_writer.py) from the document `origen`, into
+// `carpeta`, with the editor profile `perfil`. False when it failed.
+inline bool GuardaEnWriter(const fs::path& origen, const fs::path& carpeta, const fs::path& perfil,
+                           const std::string& salidas) {
+    std::string script = TERVOXA_SOURCE_DIR;
+    script.append("/tests/office/text/guarda_en_writer.py");
+    std::string cmd = "timeout 240 /usr/bin/python3 ";
+    cmd.append(soporte::Comillas(script));
+    for (const std::string& a : {origen.string(), carpeta.string(), perfil.string(), salidas})
+        cmd.append(" ").append(soporte::Comillas(a));
+    cmd.append(" >/dev/null 2>&1");
+    return std::system(cmd.c_str()) == 0;
 }
 
 }  // namespace prueba_texto

@@ -1,5 +1,6 @@
 #include "scenarios/texto/escenarios.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -28,19 +29,35 @@ void RegistraComoRecursos() {
     std::call_once(una, [] { escenarios_comun::RegistraComoRecursos(Todos(), &Construye); });
 }
 
-std::string Parrafo(std::string_view texto, std::string_view estilo) {
+namespace {
+// A paragraph of plain text with a style when one is given, under the
+// bookmark `marcador` (id `id`) when one is given.
+std::string ParrafoXml(std::string_view texto, std::string_view estilo, std::string_view marcador, int id) {
     pugi::xml_document doc;
     pugi::xml_node p = doc.append_child("w:p");
     if (!estilo.empty())
         p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = std::string(estilo).c_str();
+    if (!marcador.empty()) {
+        pugi::xml_node m = p.append_child("w:bookmarkStart");
+        m.append_attribute("w:id") = id;
+        m.append_attribute("w:name") = std::string(marcador).c_str();
+    }
     if (!texto.empty()) {
         pugi::xml_node t = p.append_child("w:r").append_child("w:t");
         t.append_attribute("xml:space") = "preserve";
         t.text().set(std::string(texto).c_str());
     }
+    if (!marcador.empty()) p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
     std::ostringstream s;
     doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
     return s.str();
+}
+}  // namespace
+
+std::string Parrafo(std::string_view texto, std::string_view estilo) { return ParrafoXml(texto, estilo, {}, 0); }
+
+std::string ParrafoMarcado(std::string_view texto, std::string_view marcador, int id, std::string_view estilo) {
+    return ParrafoXml(texto, estilo, marcador, id);
 }
 
 std::string BordesDeTabla(int ancho, std::string_view color) {
@@ -52,6 +69,18 @@ std::string BordesDeTabla(int ancho, std::string_view color) {
     return b + "</w:tblBorders>";
 }
 
+pugi::xml_node EstiloDeParrafo(texto::Document& d, std::string_view id, std::string_view nombre,
+                               std::string_view basadoEn) {
+    const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
+    pugi::xml_node s = d.Paquete().Xml(*parte).document_element().append_child("w:style");
+    s.append_attribute("w:type") = "paragraph";
+    s.append_attribute("w:styleId") = std::string(id).c_str();
+    s.append_child("w:name").append_attribute("w:val") = std::string(nombre).c_str();
+    s.append_child("w:basedOn").append_attribute("w:val") = std::string(basadoEn).c_str();
+    d.MarcarCambiado();
+    return s;
+}
+
 void EstilosBasicos(texto::Document& d) {
     const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
     if (!parte) return;
@@ -59,11 +88,7 @@ void EstilosBasicos(texto::Document& d) {
     const auto estilo = [&](const char* id, const char* nombre, int nivel, int tamano) {
         for (pugi::xml_node s : estilos.children("w:style"))
             if (std::string_view(s.attribute("w:styleId").value()) == id) return;
-        pugi::xml_node s = estilos.append_child("w:style");
-        s.append_attribute("w:type") = "paragraph";
-        s.append_attribute("w:styleId") = id;
-        s.append_child("w:name").append_attribute("w:val") = nombre;
-        s.append_child("w:basedOn").append_attribute("w:val") = "Normal";
+        pugi::xml_node s = EstiloDeParrafo(d, id, nombre);
         s.append_child("w:next").append_attribute("w:val") = "Normal";
         s.append_child("w:qFormat");
         pugi::xml_node ppr = s.append_child("w:pPr");
@@ -75,6 +100,56 @@ void EstilosBasicos(texto::Document& d) {
     };
     estilo("Ttulo1", "heading 1", 0, 32);
     estilo("Ttulo2", "heading 2", 1, 26);
+    d.MarcarCambiado();
+}
+
+void Predeterminados(texto::Document& d, std::string_view fuente, int puntos) {
+    const auto parte = xml::ParteRelacionada(d.Paquete(), d.ParteDocumento(), "styles");
+    if (!parte) return;
+    pugi::xml_node defecto = d.Paquete().Xml(*parte).document_element().child("w:docDefaults");
+    pugi::xml_node rpr = defecto.child("w:rPrDefault").child("w:rPr");
+    const std::string nombre(fuente);
+    for (const char* a : {"w:ascii", "w:hAnsi", "w:cs"}) rpr.child("w:rFonts").attribute(a).set_value(nombre.c_str());
+    for (const char* t : {"w:sz", "w:szCs"}) rpr.child(t).attribute("w:val") = puntos * 2;
+    pugi::xml_node espacio = defecto.child("w:pPrDefault").child("w:pPr").child("w:spacing");
+    espacio.attribute("w:line").set_value("240");
+    espacio.attribute("w:lineRule").set_value("auto");
+    d.MarcarCambiado();
+}
+
+pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, std::string_view parte,
+                                 std::string_view tipo, std::string_view xmlVacio) {
+    opc::Paquete& p = d.Paquete();
+    if (const auto hay = xml::ParteRelacionada(p, d.ParteDocumento(), relacion))
+        return p.Xml(*hay).document_element();
+    opc::ParsearXmlSeguro(p.NuevaXml(parte, tipo), xmlVacio, parte);
+    std::string tipoRelacion(xml::kRel);
+    tipoRelacion.append(relacion);
+    xml::Relacionar(p, d.ParteDocumento(), tipoRelacion, parte);
+    return p.Xml(parte).document_element();
+}
+
+void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
+    pugi::xml_node comentarios = ParteDelDocumento(
+        d, "comments", "/word/comments.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
+        "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
+    long id = 0;
+    for (pugi::xml_node c : comentarios.children("w:comment")) id = std::max(id, c.attribute("w:id").as_int() + 1L);
+    const std::string ids = std::to_string(id);
+    pugi::xml_node c = comentarios.append_child("w:comment");
+    c.append_attribute("w:id") = ids.c_str();
+    c.append_attribute("w:author") = "Revisor";
+    c.append_attribute("w:initials") = "R";
+    pugi::xml_node cp = c.append_child("w:p");
+    cp.append_child("w:r").append_child("w:annotationRef");
+    pugi::xml_node t = cp.append_child("w:r").append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(std::string(texto).c_str());
+    pugi::xml_node ppr = p.child("w:pPr");
+    pugi::xml_node inicio = ppr ? p.insert_child_after("w:commentRangeStart", ppr) : p.prepend_child("w:commentRangeStart");
+    inicio.append_attribute("w:id") = ids.c_str();
+    p.append_child("w:commentRangeEnd").append_attribute("w:id") = ids.c_str();
+    p.append_child("w:r").append_child("w:commentReference").append_attribute("w:id") = ids.c_str();
     d.MarcarCambiado();
 }
 

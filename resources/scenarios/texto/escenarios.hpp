@@ -57,12 +57,30 @@ namespace tervoxa::escenarios_texto {
 std::string Libro(const std::function<void(hoja::Workbook&)>& llena);
 // One paragraph of plain text, with a paragraph style when one is given.
 std::string Parrafo(std::string_view texto, std::string_view estilo = {});
+// The same under the bookmark `marcador` (its id `id`), which holds the text.
+std::string ParrafoMarcado(std::string_view texto, std::string_view marcador, int id = 0,
+                           std::string_view estilo = {});
 // A table's <w:tblBorders>: the four sides and both inside borders, single
 // lines `ancho` eighths of a point wide in the colour `color` (hex RRGGBB).
 std::string BordesDeTabla(int ancho = 4, std::string_view color = "000000");
 // The styles a scenario uses (Normal and the headings), as paragraph styles
 // with the ids and names the Spanish interface gives them.
 void EstilosBasicos(texto::Document& d);
+// A new paragraph style `id` named `nombre` on `basadoEn`, for the caller to
+// give its properties.
+pugi::xml_node EstiloDeParrafo(texto::Document& d, std::string_view id, std::string_view nombre,
+                               std::string_view basadoEn = "Normal");
+// The document defaults of a scenario: the font (name and size in points)
+// every run has unless told otherwise, and single line spacing.
+void Predeterminados(texto::Document& d, std::string_view fuente, int puntos);
+// The root of the main document's part of relationship `relacion`
+// ("comments", "numbering"), made at `parte` with `tipo` and `xmlVacio`
+// when the document has none.
+pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, std::string_view parte,
+                                 std::string_view tipo, std::string_view xmlVacio);
+// A comment by "Revisor" with `texto` on the whole text of paragraph `p`
+// of the main story.
+void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
 // The first section's footer (the one of every page): a footer part holding
 // `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
 void PieDePagina(texto::Document& d, std::string_view cuerpo = {});

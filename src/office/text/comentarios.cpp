@@ -9,6 +9,7 @@
 #include "runtime/cadenas.hpp"
 
 #include "office/text/falla.hpp"
+#include "office/text/seleccion.hpp"
 #include "office/xml/elementos.hpp"
 #include "office/xml/relaciones.hpp"
 
@@ -59,6 +60,22 @@ Comments::Comments(Document& doc) {
         comentarios_.emplace_back(doc, comentario, inicio, std::max(inicio, fin));
     }
 }
+
+Comments::Comments(const Range& r) : Comments(r.Parent()) {
+    if (r.StoryXml()) {
+        comentarios_.clear();
+        return;
+    }
+    const long s = r.Start(), e = r.End();
+    std::erase_if(comentarios_, [&](const Comment& c) {
+        const long a = c.Scope().Start(), b = c.Scope().End();
+        if (a == b) return a < s || a > e;
+        if (s == e) return s < a || s >= b;
+        return a >= e || b <= s;
+    });
+}
+
+Comments Selection::Comments() const { return texto::Comments(Range()); }
 
 Comment Comments::Item(long i) const {
     if (i < 1 || i > Count()) NoExiste();

@@ -29,6 +29,9 @@ private:
 class Comments {
 public:
     explicit Comments(Document& doc);
+    // Those of the main story whose scope meets the range (a comment on no
+    // text: whose place lies in it), in document order.
+    explicit Comments(const Range& r);
     long Count() const { return static_cast<long>(comentarios_.size()); }
     Comment Item(long indice) const;
     Comment operator()(long indice) const { return Item(indice); }

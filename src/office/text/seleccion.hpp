@@ -84,6 +84,7 @@ public:
     class NoteOptions EndnoteOptions() const;
     class ShapeRange ShapeRange() const;  // formas.hpp
     class Shapes InlineShapes() const;
+    class Comments Comments() const;  // comentarios.hpp
     // wdGoToBookmark with a name; wdGoToField with wdGoToNext or wdGoToFirst;
     // wdGoToLine and wdGoToPage: the start of line/page `cuantos` (0 counts
     // as 1; past the last, the last), or `cuantos` on from (wdGoToNext) or

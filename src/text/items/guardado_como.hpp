@@ -1,7 +1,8 @@
 #pragma once
 // What the save-as items share: whether the active document is still the
-// scenario document as the preparation opened it, and the step that ends
-// them, the document closed and the file the candidate saved deleted.
+// scenario document as the preparation opened it, the diagnoses of a wrong
+// name and a wrong folder, and the step that ends them, the document closed
+// and the file the candidate saved deleted.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ inline bool EsElEscenario(Corrida& c) {
     const std::string escenario = archivos::Mapea(c.forma.msRutaEscenario).lexically_normal().string();
     const std::string archivo = std::filesystem::path(d.FullName()).lexically_normal().string();
     return UCase(archivo) == UCase(escenario) && d.Path() == c.forma.gsRutaDocumentos;
+}
+
+// The diagnosis of a saved name that is not the one asked: a document never
+// saved (the word processor names it "Documento...") leaves nothing to
+// evaluate; any other name is told.
+inline std::string NombreIncorrecto(const std::string& nombre) {
+    if (UCase(Left(nombre, 9)) == "DOCUMENTO")
+        return "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original. ";
+    return "El nombre con el cual guardó el archivo (" + nombre + ") no es correcto. ";
+}
+
+// The diagnosis of a folder that is not the one asked.
+inline std::string UbicacionIncorrecta(const std::string& ruta) {
+    return "La ubicación en la cual guardó el archivo (" + ruta + ") no es correcta. ";
 }
 
 // Closes the active document without saving, then deletes `guardado` (the

@@ -8,9 +8,9 @@ namespace tervoxa::textocal::items {
 void Reactivo020(Corrida& c) {
     CalificaGuardadoComo(c, [&](const Guardado& g) {
         if (UCase(g.nombre) != "ARCHIVO CON CAMBIOS.DOCX")
-            c.Falla(1, "El nombre con el cual guardó el archivo (" + g.nombre + ") no es correcto. ");
+            c.Falla(1, NombreIncorrecto(g.nombre));
         else if (UCase(Right(g.ruta, 9)) != "RESPALDOS")
-            c.Falla(1, "La ubicación en la cual guardó el archivo (" + g.ruta + ") no es correcta. ");
+            c.Falla(1, UbicacionIncorrecta(g.ruta));
         else if (c.ActiveDocument().HasPassword())
             c.Acierto(1);
         else

@@ -14,6 +14,18 @@ The object maps an output name to what is done before saving it:
     {"pagina_horizontal": "e12"}             the paragraph of a bookmark starts a landscape
                                              page, the next one a default page again
                                              (two manual page breaks with a page style)
+    {"interlineado_fijo": 16}                every paragraph's line spacing fixed at 16 pt
+    {"estilo_en": ["in", "con"], "estilo": "Heading 2"}
+                                             the paragraph style of each bookmark's paragraph
+    {"primer_parrafo": {"CharHeight": 16}}   character properties of the first paragraph
+    {"texto_de_comentario": "Nuevo"}         the first comment's text rewritten
+    {"comenta": "msg", "comentario": "Nota"} a comment on a bookmark's paragraph, from the
+                                             bookmark's start
+    {"lista_numerada": "Lista"}              the list of a bookmark's paragraphs numbered 1. 2. 3.
+    {"bordes_primera_tabla": {"exterior": 1, "vertical": 0.75, "color": "FFC000"}}
+                                             the first table's outside and inside vertical
+                                             lines (widths in points), its inside horizontal
+                                             lines left as they are
 Each output starts again from the input document.
 """
 import hashlib
@@ -42,7 +54,74 @@ def clave(contrasena):
     return uno.ByteSequence(hashlib.sha1(contrasena.encode("utf-8")).digest())
 
 
+def edita(doc, pasos):
+    """The edits of a candidate's work, in the docstring's order."""
+    if "interlineado_fijo" in pasos:
+        interlineado = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+        interlineado.Mode = 3  # FIX
+        interlineado.Height = round(pasos["interlineado_fijo"] * 2540 / 72)
+        cursor = doc.Text.createTextCursor()
+        cursor.gotoEnd(True)
+        cursor.ParaLineSpacing = interlineado
+    for marca in pasos.get("estilo_en", []):
+        doc.Bookmarks.getByName(marca).Anchor.ParaStyleName = pasos["estilo"]
+    if "primer_parrafo" in pasos:
+        parrafo = doc.Text.createEnumeration().nextElement()
+        for nombre, valor in pasos["primer_parrafo"].items():
+            parrafo.setPropertyValue(nombre, valor)
+    if "texto_de_comentario" in pasos:
+        campos = doc.TextFields.createEnumeration()
+        while campos.hasMoreElements():
+            campo = campos.nextElement()
+            if campo.supportsService("com.sun.star.text.textfield.Annotation"):
+                campo.Content = pasos["texto_de_comentario"]
+                break
+    if "comenta" in pasos:
+        comentario = doc.createInstance("com.sun.star.text.textfield.Annotation")
+        comentario.Author = "Candidato"
+        comentario.Content = pasos["comentario"]
+        cursor = doc.Text.createTextCursorByRange(doc.Bookmarks.getByName(pasos["comenta"]).Anchor.getStart())
+        cursor.gotoEndOfParagraph(True)
+        doc.Text.insertTextContent(cursor, comentario, True)
+    if "lista_numerada" in pasos:
+        marca = doc.Bookmarks.getByName(pasos["lista_numerada"]).Anchor
+        parrafos = marca.createEnumeration()
+        while parrafos.hasMoreElements():
+            parrafo = parrafos.nextElement()
+            reglas = parrafo.NumberingRules
+            nivel = [p for p in reglas.getByIndex(0) if p.Name not in ("BulletChar", "BulletFontName")]
+            for p in nivel:
+                if p.Name == "NumberingType":
+                    p.Value = 4  # ARABIC
+                elif p.Name == "Suffix":
+                    p.Value = "."
+                elif p.Name == "ListFormat":
+                    p.Value = "%1."
+            uno.invoke(reglas, "replaceByIndex", (0, uno.Any("[]com.sun.star.beans.PropertyValue", tuple(nivel))))
+            parrafo.NumberingRules = reglas
+    if "bordes_primera_tabla" in pasos:
+        pedidos = pasos["bordes_primera_tabla"]
+
+        def linea(puntos):
+            borde = uno.createUnoStruct("com.sun.star.table.BorderLine2")
+            borde.LineStyle = 0  # SOLID
+            borde.LineWidth = round(puntos * 2540 / 72)
+            borde.OuterLineWidth = borde.LineWidth
+            borde.Color = int(pedidos["color"], 16)
+            return borde
+        tabla = doc.TextTables.getByIndex(0)
+        bordes = tabla.TableBorder2
+        for lado in ("Top", "Bottom", "Left", "Right"):
+            setattr(bordes, lado + "Line", linea(pedidos["exterior"]))
+            setattr(bordes, "Is" + lado + "LineValid", True)
+        bordes.VerticalLine = linea(pedidos["vertical"])
+        bordes.IsVerticalLineValid = True
+        bordes.IsHorizontalLineValid = False
+        tabla.TableBorder2 = bordes
+
+
 def guarda(doc, destino, pasos):
+    edita(doc, pasos)
     props = [pv("FilterName", FILTRO)]
     if "protege_cambios" in pasos:
         doc.RecordChanges = True

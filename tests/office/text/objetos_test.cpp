@@ -5,6 +5,8 @@
 #include "documento_de_prueba.hpp"
 #include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
+#include "office/text/comentarios.hpp"
+#include "office/text/seleccion.hpp"
 #include "support/errores.hpp"
 
 using namespace tervoxa;
@@ -164,6 +166,45 @@ TEST(Comentarios, DocumentOrderTextScopeAndAuthor) {
     EXPECT_EQ(cs.Item(2).Text(), "Otra nota");
     EXPECT_EQ(cs.Item(2).Scope().Text(), "segundo");
     EXPECT_EQ(d.Content().Text(), "primero\u0005 y segundo\u0005\r");
+}
+
+// A range has the comments whose scope it meets; a comment on no text, the
+// one whose place lies in it; the selection has its range's.
+TEST(Comentarios, ThoseOfARangeAreTheOnesWhoseScopeItMeets) {
+    auto bytes = prueba::ConParte(
+        prueba::DocumentoAMano(
+            "<w:p><w:commentRangeStart w:id=\"1\"/><w:r><w:t>Titular</w:t></w:r><w:commentRangeEnd w:id=\"1\"/>"
+            "<w:r><w:commentReference w:id=\"1\"/></w:r><w:r><w:t xml:space=\"preserve\"> del </w:t></w:r>"
+            "<w:r><w:commentReference w:id=\"2\"/></w:r><w:r><w:t>día</w:t></w:r></w:p>"),
+        "/word/comments.xml",
+        "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:comment w:id=\"1\" w:author=\"Ana\"><w:p><w:r><w:t>uno</w:t></w:r></w:p></w:comment>"
+        "<w:comment w:id=\"2\" w:author=\"Ana\"><w:p><w:r><w:t>dos</w:t></w:r></w:p></w:comment></w:comments>",
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments", true);
+    Application app;
+    auto& d = app.Documents().Open("C.docx", bytes);
+    ASSERT_EQ(d.Content().Text(), "Titular\u0005 del \u0005día\r");
+    const struct {
+        const char* nombre;
+        long inicio, fin;
+        std::string textos;
+    } casos[] = {
+        {"inside the scope", 2, 4, "uno"},
+        {"over the scope's end", 6, 10, "uno"},
+        {"collapsed in the scope", 3, 3, "uno"},
+        {"between the two", 8, 12, ""},
+        {"holding the place of one on no text", 12, 14, "dos"},
+        {"the whole paragraph", 0, 18, "uno,dos"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Selection s(d);
+        s.SetRange(k.inicio, k.fin);
+        const Comments cs = s.Comments();
+        std::string textos;
+        for (long i = 1; i <= cs.Count(); ++i) textos += (i > 1 ? "," : "") + cs.Item(i).Text();
+        EXPECT_EQ(textos, k.textos);
+    }
 }
 
 TEST(Revisiones, EveryKindOfTrackedChangeCounts) {

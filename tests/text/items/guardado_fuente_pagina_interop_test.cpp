@@ -5,7 +5,6 @@
 // picture (laid out by a headless editor, as the item asks it); and item
 // 24's scenario laid out by the editor. Skipped when soffice or its Python
 // bridge is missing.
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@
 namespace {
 
 using namespace prueba_texto;
-using tervoxa::soporte::Comillas;
 
 class EnWriter : public ::testing::Test {
 protected:
@@ -41,15 +39,7 @@ protected:
             std::string nombre = "escenario";
             nombre.append(std::to_string(t.item)).append(".docx");
             const fs::path origen = carpeta_->Escribe(nombre, escenarios_texto::Construye(*e));
-            // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
-            std::string script = TERVOXA_SOURCE_DIR;
-            script.append("/tests/office/text/guarda_en_writer.py");
-            std::string cmd = "timeout 240 /usr/bin/python3 ";
-            cmd.append(Comillas(script));
-            for (const std::string& a : {origen.string(), carpeta_->Ruta().string(), perfil.string(), std::string(t.salidas)})
-                cmd.append(" ").append(Comillas(a));
-            cmd.append(" >/dev/null 2>&1");
-            if (std::system(cmd.c_str()) != 0) estado_ = 1;
+            if (!GuardaEnWriter(origen, carpeta_->Ruta(), perfil, t.salidas)) estado_ = 1;
         }
     }
     static void TearDownTestSuite() { carpeta_.reset(); }

@@ -66,19 +66,10 @@ TEST(Item020Archivos, OnlyAFileInsideTheCandidatesFoldersIsDeleted) {
         GuardaComo(b, carpeta, "ARCHIVO CON CAMBIOS.docx", true);
         const auto r = b.Califica(20);
         EXPECT_EQ(r.puntaje, k.puntaje);
-        EXPECT_EQ(fs::exists(carpeta / "ARCHIVO CON CAMBIOS.docx"), !k.dentro);
-        EXPECT_TRUE(fs::exists(escenario));
-        EXPECT_FALSE(b.App().HayDocumentoActivo());
+        CompruebaCierreYBorrado(b, escenario, carpeta / "ARCHIVO CON CAMBIOS.docx", k.dentro);
     }
 }
 
-TEST(Item020Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) {
-    BancoTexto b;
-    b.Escenario(20);
-    const fs::path escenario = b.Documento().FullName();
-    EXPECT_EQ(b.Califica(20).Diagnostico(1), textocal::kNoResuelto);
-    EXPECT_TRUE(fs::exists(escenario));
-    EXPECT_TRUE(b.App().HayDocumentoActivo());
-}
+TEST(Item020Archivos, AnUntouchedScenarioIsNeitherClosedNorDeleted) { CompruebaIntactoQuedaAbierto(20); }
 
 }  // namespace
