@@ -4,7 +4,8 @@
 //   2 the plan's goals;
 //   3 "Estrategias de lanzamiento": exactly seven shapes, the text "Plan de
 //     lanzamiento" right under the title, near the upper left corner, for
-//     the pen to circle;
+//     the pen to circle (the texts are borderless rectangles: the editor
+//     saves a text box back as one);
 //   4 the budget.
 #include "office/slides/numeros.hpp"
 #include "scenarios/presentaciones/escenarios.hpp"
@@ -12,14 +13,7 @@
 namespace tervoxa::escenarios_diapo {
 
 namespace {
-constexpr long kHorizontal = 1;
 constexpr long kRectangulo = 1, kFlechaDerecha = 33;
-
-diapo::Shape Texto(diapo::Slide& s, double x, double y, double ancho, double alto, std::string_view texto) {
-    const diapo::Shape f = s.Shapes().AddTextbox(kHorizontal, x, y, ancho, alto);
-    f.TextFrame().TextRange().Text(texto);
-    return f;
-}
 }  // namespace
 
 void Escenario003(std::string& bytes) {
@@ -42,10 +36,10 @@ void Escenario003(std::string& bytes) {
 
         diapo::Slide s3 = p.Slides().Add(3, diapo::ppLayoutTitleOnly);
         PonTexto(s3, diapo::ppPlaceholderTitle, "Estrategias de lanzamiento");
-        Texto(s3, 100, 112, 320, 30, "Plan de lanzamiento");
-        Texto(s3, 100, 200, 300, 30, "Preventa en línea");
-        Texto(s3, 100, 260, 300, 30, "Presentación en tiendas");
-        Texto(s3, 100, 320, 300, 30, "Campaña en redes sociales");
+        Rotulo(s3, 100, 112, 320, 30, "Plan de lanzamiento");
+        Rotulo(s3, 100, 200, 300, 30, "Preventa en línea");
+        Rotulo(s3, 100, 260, 300, 30, "Presentación en tiendas");
+        Rotulo(s3, 100, 320, 300, 30, "Campaña en redes sociales");
         s3.Shapes().AddShape(kFlechaDerecha, 450, 250, 150, 60);
         s3.Shapes().AddShape(kRectangulo, 450, 340, 200, 80).TextFrame().TextRange().Text("Temporada de verano");
 

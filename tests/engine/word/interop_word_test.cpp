@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,32 @@ using namespace tervoxa;
 namespace fs = std::filesystem;
 namespace et = tervoxa::escenarios_texto;
 
+// A text's fields as two saves of one document agree on them: a field's code
+// without its blanks (the editor spaces a picture switch its own way), and a
+// date field's result left out (the editor brings it up to date on saving).
+std::string CamposComparables(const std::string& texto) {
+    static const std::regex campo("\x13([^\x14\x15]*)\x14([^\x15]*)\x15");
+    std::string r;
+    auto desde = texto.cbegin();
+    for (std::sregex_iterator i(texto.begin(), texto.end(), campo), fin; i != fin; ++i) {
+        r.append(desde, (*i)[0].first);
+        std::string codigo = (*i)[1].str();
+        std::erase(codigo, ' ');
+        const bool fecha = codigo.starts_with("DATE") || codigo.starts_with("TIME");
+        r.append("{").append(codigo).append("|").append(fecha ? "<fecha>" : (*i)[2].str()).append("}");
+        desde = (*i)[0].second;
+    }
+    r.append(desde, texto.cend());
+    return r;
+}
+
 // What a document says, for comparing two saves of it: its paragraphs'
 // texts, its bookmarks and whether it is a template.
 std::string Resumen(const fs::path& ruta) {
     texto::Application app;
     texto::Document& d = app.Documents().Open(ruta);
     std::string r = d.Type() == texto::wdTypeTemplate ? "plantilla\n" : "documento\n";
-    r += d.Content().Text() + "\n";
+    r += CamposComparables(d.Content().Text()) + "\n";
     texto::Bookmarks marcas = d.Bookmarks();
     for (long i = 1; i <= marcas.Count(); ++i) r += "marcador " + marcas.Item(i).Name() + "\n";
     return r;
