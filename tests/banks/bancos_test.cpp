@@ -48,7 +48,7 @@ struct BancoPrograma {
 const BancoPrograma kBancos[] = {
     {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos, 90},
     {&motor::word::Textalen, "word", &escenarios_texto::RegistraComoRecursos, 101, false},
-    {&motor::powerpoint::Diapolen, "powerpoint", &escenarios_diapo::RegistraComoRecursos, 52, false},
+    {&motor::powerpoint::Diapolen, "powerpoint", &escenarios_diapo::RegistraComoRecursos, 52},
 };
 
 // The README's table "Items kept out of the draw": item -> reason, for `programa`.
