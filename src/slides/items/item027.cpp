@@ -15,7 +15,8 @@ constexpr long kCentrado = 2;  // TextEffect.Alignment
 void Reactivo027(Corrida& c) {
     diapo::Slides diapositivas = c.ActivePresentation().Slides();
     if (diapositivas.Count() != 3)
-        return c.Falla(1, "Modificó la estructura original de la presentación. Por lo tanto este ejercicio no se evalúa");
+        return c.Falla(1,
+                       "Modificó la estructura original de la presentación. Por lo tanto este ejercicio no se evalúa");
     diapo::Shapes formas = diapositivas.Item(2).Shapes();
     const long n = formas.Count();
     if (n == 0) return c.Falla(1, kSinResolver);

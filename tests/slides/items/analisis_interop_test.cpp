@@ -14,8 +14,9 @@ const std::string kSinResolver(diapocal::kSinResolver);
 TEST(AnalisisEnEditor, Item008) {
     CompruebaEnEditor(8, {
                              {"correcta", R"([{"sin_animacion": 5, "forma": 1}])", 1, ""},
-                             {"ambas_quitadas", R"([{"sin_animacion": 5, "forma": 1}, {"sin_animacion": 5, "forma": 2}])",
-                              0, "Eliminó el efecto al marcador de posición de texto."},
+                             {"ambas_quitadas",
+                              R"([{"sin_animacion": 5, "forma": 1}, {"sin_animacion": 5, "forma": 2}])", 0,
+                              "Eliminó el efecto al marcador de posición de texto."},
                              {"intacto", "[]", 0, kSinResolver},
                          });
 }

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"Modificó la estructura original de la presentación. Por lo tanto este ejercicio no se evalúa"}},
         Caso{"cuadro_de_texto",
              [](BancoDiapo& b) {
-                 b.Presentacion().Slides().Item(2).Shapes().AddTextbox(1, 100, 150, 520, 120).TextFrame().TextRange().Text(
-                     "¡Analízate!");
+                 diapo::Shape s = b.Presentacion().Slides().Item(2).Shapes().AddTextbox(1, 100, 150, 520, 120);
+                 s.TextFrame().TextRange().Text("¡Analízate!");
              },
              0, {"El objeto que insertó no corresponde a un objeto de WordArt."}},
         Caso{"alineado_a_la_izquierda", Inserta({.alineacion = 1}), 0,
