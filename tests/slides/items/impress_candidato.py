@@ -24,6 +24,16 @@ Steps: {"diseno": 2, "numero": 3}   slide 2 gets the editor's layout number 3
                                     (Alinear: centrado, centro)
        {"comentario": 4, "texto": "..."}  the text of slide 4's first comment
                                     replaced
+       {"sin_animacion": 5, "forma": 1}  the entrance effects of shape 1 of
+                                    slide 5 (its paragraphs' too) removed from
+                                    the slide's animation sequence
+       {"transicion": [1, 2], "tipo": "FOURBOXWIPE", "subtipo": "CORNERSOUT"}
+                                    the slides' transition (the Slide
+                                    Transition panel's variant: "Forma", "Más")
+       {"avance": [1, 2, 3], "segundos": 3}  the slides advance automatically
+                                    after that time
+       {"vertical": 1}              the slide size turned to portrait (every
+                                    slide takes the size of the one changed)
 """
 import json
 import os
@@ -84,8 +94,64 @@ def comentario(doc, paso):
     notas.nextElement().TextRange.setString(paso["texto"])
 
 
+def hijos(nodo):
+    if not hasattr(nodo, "createEnumeration"):
+        return []
+    lista, e = [], nodo.createEnumeration()
+    while e.hasMoreElements():
+        lista.append(e.nextElement())
+    return lista
+
+
+def apunta_a(nodo, forma):
+    """Whether an animation node, or one below it, animates `forma` or one of its paragraphs."""
+    objetivo = getattr(nodo, "Target", None)
+    if objetivo is not None and (objetivo == forma or getattr(objetivo, "Shape", None) == forma):
+        return True
+    return any(apunta_a(h, forma) for h in hijos(nodo))
+
+
+def quita_de(nodo, forma):
+    """Removes the effects on `forma` below `nodo`; true when `nodo` is left without children."""
+    for h in hijos(nodo):
+        if not hijos(h) or getattr(h, "Target", None) is not None:
+            continue
+        efecto = any(d.Name == "preset-id" for d in h.UserData)
+        if (efecto and apunta_a(h, forma)) or (not efecto and quita_de(h, forma)):
+            nodo.removeChild(h)
+    return not hijos(nodo)
+
+
+def sin_animacion(doc, paso):
+    pagina = diapositiva(doc, paso["sin_animacion"])
+    quita_de(pagina.AnimationNode, pagina.getByIndex(paso["forma"] - 1))
+
+
+def transicion(doc, paso):
+    from com.sun.star.animations import TransitionSubType, TransitionType
+    for n in paso["transicion"]:
+        pagina = diapositiva(doc, n)
+        pagina.TransitionType = getattr(TransitionType, paso["tipo"])
+        pagina.TransitionSubtype = getattr(TransitionSubType, paso["subtipo"])
+
+
+def avance(doc, paso):
+    for n in paso["avance"]:
+        pagina = diapositiva(doc, n)
+        pagina.Change = 1
+        pagina.HighResDuration = float(paso["segundos"])
+
+
+def vertical(doc, paso):
+    pagina = diapositiva(doc, paso["vertical"])
+    ancho, alto = pagina.Width, pagina.Height
+    if ancho > alto:
+        pagina.Width, pagina.Height = alto, ancho
+
+
 PASOS = {"diseno": diseno, "centra": centra, "sin_linea": sin_linea, "degradado": degradado, "alinea": alinea,
-         "comentario": comentario}
+         "comentario": comentario, "sin_animacion": sin_animacion, "transicion": transicion, "avance": avance,
+         "vertical": vertical}
 
 
 def trabaja(escritorio, origen, destino, pasos):
