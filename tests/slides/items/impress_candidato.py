@@ -34,6 +34,21 @@ Steps: {"diseno": 2, "numero": 3}   slide 2 gets the editor's layout number 3
                                     after that time
        {"vertical": 1}              the slide size turned to portrait (every
                                     slide takes the size of the one changed)
+       {"ancho": 1, "forma": 31, "cm": 6.5}
+                                    shape 31 of slide 1 given that width, its
+                                    height and place kept (Posición y tamaño)
+       {"columnas": 3, "forma": 2, "numero": 2, "cm": 1.3}
+                                    the text of shape 2 of slide 3 in that many
+                                    columns that far apart (Columnas)
+       {"nueva_tras": 3, "numero": 19}
+                                    a new slide after slide 3 (Diapositiva
+                                    nueva) given the editor's layout number 19,
+                                    "Solo el título"
+       {"sube": 3}                  slide 3 moved up one place (Mover
+                                    diapositiva hacia arriba)
+
+An output given as {"origen": <in>, "pasos": [steps]} starts from that input
+instead.
 """
 import json
 import os
@@ -149,9 +164,46 @@ def vertical(doc, paso):
         pagina.Width, pagina.Height = alto, ancho
 
 
+def seleccionada(doc, numero, indice):
+    forma = diapositiva(doc, numero).getByIndex(indice - 1)
+    doc.CurrentController.select(forma)
+    return forma
+
+
+def ancho(doc, paso):
+    forma = seleccionada(doc, paso["ancho"], paso["forma"])
+    tamano = forma.getSize()
+    tamano.Width = int(round(paso["cm"] * 1000))
+    posicion = forma.getPosition()
+    forma.setSize(tamano)
+    forma.setPosition(posicion)
+
+
+def columnas(doc, paso):
+    forma = seleccionada(doc, paso["columnas"], paso["forma"])
+    cols = forma.TextColumns
+    if cols is None:
+        ctx = resuelve_en_calc.CONTEXTO
+        cols = ctx.ServiceManager.createInstanceWithContext("com.sun.star.text.TextColumns", ctx)
+    cols.setColumnCount(paso["numero"])
+    cols.AutomaticDistance = int(round(paso["cm"] * 1000))
+    forma.TextColumns = cols
+
+
+def nueva_tras(doc, paso):
+    diapositiva(doc, paso["nueva_tras"])
+    despacha(doc, ".uno:InsertPage")
+    despacha(doc, ".uno:AssignLayout", (pv("WhatLayout", paso["numero"]),))
+
+
+def sube(doc, paso):
+    diapositiva(doc, paso["sube"])
+    despacha(doc, ".uno:MovePageUp")
+
+
 PASOS = {"diseno": diseno, "centra": centra, "sin_linea": sin_linea, "degradado": degradado, "alinea": alinea,
          "comentario": comentario, "sin_animacion": sin_animacion, "transicion": transicion, "avance": avance,
-         "vertical": vertical}
+         "vertical": vertical, "ancho": ancho, "columnas": columnas, "nueva_tras": nueva_tras, "sube": sube}
 
 
 def trabaja(escritorio, origen, destino, pasos):
@@ -171,7 +223,10 @@ def main():
             return 1
         try:
             for nombre, pasos in salidas.items():
-                trabaja(escritorio, origen, os.path.join(carpeta, nombre + ".pptx"), pasos)
+                entrada = origen
+                if isinstance(pasos, dict):
+                    entrada, pasos = pasos["origen"], pasos["pasos"]
+                trabaja(escritorio, entrada, os.path.join(carpeta, nombre + ".pptx"), pasos)
         except ValueError as e:
             print(e, file=sys.stderr)
             return 2
