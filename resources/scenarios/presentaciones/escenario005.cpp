@@ -3,9 +3,11 @@
 // picture bullets, one column), "¿Cómo lo hicimos?" (its title named
 // "Rectangle 7") and a two-line title "Información general" / "de la
 // organización" over a list that opens with "Introducción y metas de cada
-// organización", the only two shapes of the last slide.
+// organización", the only two shapes of the last slide. Every slide has a
+// transition effect, so that the editor keeps an advance time set on it.
 #include <pugixml.hpp>
 
+#include "office/slides/efectos.hpp"
 #include "office/slides/numeros.hpp"
 #include "office/slides/partes.hpp"
 #include "office/xml/elementos.hpp"
@@ -70,6 +72,7 @@ void Escenario005(std::string& bytes) {
         DiapositivaConLista(
             p, 5, "Información general\vde la organización",
             "Introducción y metas de cada organización\rEstructura de las áreas\rServicios que ofrecemos");
+        for (const diapo::Slide& s : p.Slides().Range()) s.SlideShowTransition().EntryEffect(diapo::ppEffectWipeDown);
     });
 }
 
