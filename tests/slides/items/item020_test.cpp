@@ -1,5 +1,6 @@
 // Item 20: slide 3 ("FACTORES") advancing after 10 seconds, on a scenario
 // prepared with every slide advancing after 15.
+#include "office/slides/efectos.hpp"
 #include "slides/items/avance_de_prueba.hpp"
 
 namespace {
@@ -30,5 +31,26 @@ const Caso kCasos20[] = {
 class Item020 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item020, Califica) { Comprueba(20, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Casos, Item020, ::testing::ValuesIn(kCasos20), NombreCaso);
+
+// What the preparation of items 20 and 29 leaves: every slide advancing
+// after 15 s and carrying an effect (without one the editor drops the
+// time), and slide 4's title, the first shape, not a placeholder, so that
+// the editor keeps its name "Rectangle 7".
+TEST(EscenarioPcOffice, PreparadoParaLosTiempos) {
+    for (int id : {20, 29}) {
+        SCOPED_TRACE(id);
+        BancoDiapo b;
+        b.Escenario(id);
+        diapo::Presentation& p = b.Presentacion();
+        for (const diapo::Slide& s : p.Slides().Range()) {
+            EXPECT_EQ(s.SlideShowTransition().AdvanceTime(), 15);
+            EXPECT_EQ(s.SlideShowTransition().AdvanceOnTime(), diapo::msoTrue);
+            EXPECT_NE(s.SlideShowTransition().EntryEffect(), diapo::ppEffectNone);
+        }
+        const diapo::Shape titulo = p.Slides().Item(4).Shapes().Item(1);
+        EXPECT_EQ(titulo.Name(), "Rectangle 7");
+        EXPECT_FALSE(titulo.EsMarcador());
+    }
+}
 
 }  // namespace
