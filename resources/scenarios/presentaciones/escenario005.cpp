@@ -58,7 +58,8 @@ void VinetasDeImagen(diapo::Presentation& p, const diapo::Slide& s) {
 void TituloPropio(diapo::Presentation& p, diapo::Slide& s, std::string_view nombre) {
     diapo::Shape marcador = s.Shapes().Item(1);
     const std::string texto = marcador.TextFrame().TextRange().Text();
-    const double izquierda = marcador.Left(), arriba = marcador.Top(), ancho = marcador.Width(), alto = marcador.Height();
+    const double izquierda = marcador.Left(), arriba = marcador.Top();
+    const double ancho = marcador.Width(), alto = marcador.Height();
     marcador.Delete();
     const pugi::xml_node lista = s.Shapes().Item(1).Xml();
     diapo::Shape titulo = Rotulo(s, izquierda, arriba, ancho, alto, texto);
@@ -89,7 +90,8 @@ void Escenario005(std::string& bytes) {
         DiapositivaConLista(
             p, 5, "Información general\vde la organización",
             "Introducción y metas de cada organización\rEstructura de las áreas\rServicios que ofrecemos");
-        for (const diapo::Slide& s : p.Slides().Range()) s.SlideShowTransition().EntryEffect(diapo::ppEffectWipeDown);
+        for (const diapo::Slide& s : p.Slides().Range())
+            s.SlideShowTransition().EntryEffect(diapo::ppEffectWipeDown);
     });
 }
 

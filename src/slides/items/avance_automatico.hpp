@@ -15,11 +15,11 @@
 namespace tervoxa::diapocal::items {
 
 struct AvanceEsperado {
-    long diapositiva;    // the slide judged
-    int segundos;        // its whole seconds when right
+    long diapositiva;  // the slide judged
+    int segundos;      // its whole seconds when right
     // The shape whose text says the slide is the one the task names.
     std::function<diapo::Shape(const diapo::Slide&)> guia;
-    std::string_view titulo;        // its text, trimmed and upper-cased
+    std::string_view titulo;           // its text, trimmed and upper-cased
     std::string_view otraDiapositiva;  // the diagnosis when another slide was set (+ its number)
     std::string_view otroTiempo;       // what follows a wrong time
 };

@@ -29,8 +29,10 @@ void Reactivo007(Corrida& c) {
     const diapo::Hyperlink h = lista.Characters(inicio, 1).ActionSettings(diapo::ppMouseClick).Hyperlink();
     const std::string a = Replace(Replace(LCase(h.Address()), "http:", ""), "/", "");
     if (a != kDireccion) {
-        if (a.empty()) return c.Falla(1, "No agregó ningún hipervínculo inmediatamente después del primer texto con viñetas. ");
-        return c.Falla(1, "La dirección del hipervínculo (" + a + ") que agregó no corresponde a " + std::string(kDireccion));
+        if (a.empty())
+            return c.Falla(1, "No agregó ningún hipervínculo inmediatamente después del primer texto con viñetas. ");
+        return c.Falla(1,
+                       "La dirección del hipervínculo (" + a + ") que agregó no corresponde a " + std::string(kDireccion));
     }
     const std::string s = Replace(Trim(UCase(h.ScreenTip())), "  ", " ");
     if (s == "PC OFFICE") c.Acierto(1);

@@ -5,7 +5,8 @@ namespace tervoxa::diapocal::items {
 
 void Reactivo024(Corrida& c) {
     diapo::Presentation& p = c.ActivePresentation();
-    if (TituloDe(p, 2) != "ORDEN DEL DÍA") return c.Falla(1, "La diapositiva 2 no corresponde con la diapositiva Orden del día. ");
+    if (TituloDe(p, 2) != "ORDEN DEL DÍA")
+        return c.Falla(1, "La diapositiva 2 no corresponde con la diapositiva Orden del día. ");
     const diapo::TextRange lista = ListaDe(p, 2);
     if (LineaDe(lista, 1) == "EMBARQUES") return c.Acierto(1);
     // Only a wrong first line looks at how many lines there are.

@@ -17,7 +17,8 @@ void Reactivo025(Corrida& c) {
         else c.Falla(1, "El formato de la lista numerada no corresponde a 1) 2) 3)");
         break;
     case diapo::ppBulletPicture: RevisaListaDeDiapositiva2(c); break;
-    default: c.Falla(1, "Cambió el formato de la lista en viñetas, pero no corresponde al formato de lista numerada.");
+    default:
+        c.Falla(1, "Cambió el formato de la lista en viñetas, pero no corresponde al formato de lista numerada.");
     }
 }
 

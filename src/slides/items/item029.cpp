@@ -5,8 +5,8 @@
 namespace tervoxa::diapocal::items {
 
 void Reactivo029(Corrida& c) {
-    CalificaAvance(c, {4, 7, [](const diapo::Slide& s) { return s.Shapes().Item("Rectangle 7"); }, "¿CÓMO LO HICIMOS?",
-                       "No asignó el tiempo de transición a la diapositiva 4. (Diapositiva ",
+    CalificaAvance(c, {4, 7, [](const diapo::Slide& s) { return s.Shapes().Item("Rectangle 7"); },
+                       "¿CÓMO LO HICIMOS?", "No asignó el tiempo de transición a la diapositiva 4. (Diapositiva ",
                        ") no corresponde a 7 segundos. "});
 }
 

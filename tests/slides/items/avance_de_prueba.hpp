@@ -8,7 +8,8 @@ namespace avance_de_prueba {
 using namespace prueba_diapo;
 
 inline const std::string kSinResolver(diapocal::kSinResolver);
-inline const std::string kEstructura = "Debido a que ha modificado la estructura del ejercicio, este inciso no se evalúa.";
+inline const std::string kEstructura =
+    "Debido a que ha modificado la estructura del ejercicio, este inciso no se evalúa.";
 
 // Slides and their advance times, in seconds.
 inline std::function<void(BancoDiapo&)> Avance(std::vector<std::pair<long, double>> tiempos) {

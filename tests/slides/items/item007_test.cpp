@@ -37,8 +37,8 @@ const Caso kCasos[] = {
     {"correcta", Escribe({}), 1, {""}},
     // The address is read without scheme and slashes, the screen tip
     // upper-cased, trimmed and with double blanks made single.
-    {"sin_esquema_informacion_en_minusculas", Escribe({.direccion = "www.pcoffice.example", .informacion = "pc  office "}),
-     1, {""}},
+    {"sin_esquema_informacion_en_minusculas",
+     Escribe({.direccion = "www.pcoffice.example", .informacion = "pc  office "}), 1, {""}},
     // The typed address is found in any case.
     {"escrita_en_mayusculas", Escribe({.escrito = "WWW.PCOFFICE.EXAMPLE"}), 1, {""}},
     {"sin_hipervinculo", Escribe({.direccion = ""}), 0,

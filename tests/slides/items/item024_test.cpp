@@ -25,8 +25,8 @@ const Caso kCasos[] = {
     {"intacto", nullptr, 0, {kSinResolver}},
     {"correcta", Lista("Embarques\rPresentación\rControl de inventarios\rManejo de salidas\rFletes"), 1, {""}},
     // The line is compared trimmed and upper-cased.
-    {"en_minusculas_con_blancos", Lista("embarques  \rPresentación\rControl de inventarios\rManejo de salidas\rFletes"),
-     1, {""}},
+    {"en_minusculas_con_blancos",
+     Lista("embarques  \rPresentación\rControl de inventarios\rManejo de salidas\rFletes"), 1, {""}},
     // The line count is looked at only when line 1 is wrong.
     {"seis_lineas_embarques_primero",
      Lista("Embarques\rPresentación\rControl de inventarios\rManejo de salidas\rFletes\rSeguros"), 1, {""}},
