@@ -1,11 +1,14 @@
 // Scenario "PC Office": a company's yearly meeting in five slides: the
 // title slide, "Orden del día" and "Factores" (two lists of five lines with
-// picture bullets, one column), "¿Cómo lo hicimos?" (its title named
-// "Rectangle 7") and a two-line title "Información general" / "de la
-// organización" over a list that opens with "Introducción y metas de cada
-// organización", the only two shapes of the last slide.
+// picture bullets, one column), "¿Cómo lo hicimos?" (its title a
+// rectangle named "Rectangle 7", not a placeholder) and a two-line title
+// "Información general" / "de la organización" over a list that opens with
+// "Introducción y metas de cada organización", the only two shapes of the
+// last slide. Every slide has a transition effect, so that the editor
+// keeps an advance time set on it.
 #include <pugixml.hpp>
 
+#include "office/slides/efectos.hpp"
 #include "office/slides/numeros.hpp"
 #include "office/slides/partes.hpp"
 #include "office/xml/elementos.hpp"
@@ -49,6 +52,23 @@ void VinetasDeImagen(diapo::Presentation& p, const diapo::Slide& s) {
     p.Cambio();
 }
 
+// Slide `s`'s title placeholder replaced by a rectangle named `nombre`
+// with the same text and box, still its first shape: the editor renames
+// placeholders when it saves, and keeps a shape's own name.
+void TituloPropio(diapo::Presentation& p, diapo::Slide& s, std::string_view nombre) {
+    diapo::Shape marcador = s.Shapes().Item(1);
+    const std::string texto = marcador.TextFrame().TextRange().Text();
+    const double izquierda = marcador.Left(), arriba = marcador.Top();
+    const double ancho = marcador.Width(), alto = marcador.Height();
+    marcador.Delete();
+    const pugi::xml_node lista = s.Shapes().Item(1).Xml();
+    diapo::Shape titulo = Rotulo(s, izquierda, arriba, ancho, alto, texto);
+    titulo.Name(nombre);
+    titulo.TextFrame().TextRange().Font().Size(40);
+    lista.parent().insert_move_before(titulo.Xml(), lista);
+    p.Cambio();
+}
+
 }  // namespace
 
 void Escenario005(std::string& bytes) {
@@ -66,10 +86,12 @@ void Escenario005(std::string& bytes) {
         diapo::Slide s4 =
             DiapositivaConLista(p, 4, "¿Cómo lo hicimos?",
                                 "Ventas 15 % arriba de la meta\rCiento veinte clientes nuevos\rSatisfacción del 92 %");
-        s4.Shapes().Item(1).Name("Rectangle 7");
+        TituloPropio(p, s4, "Rectangle 7");
         DiapositivaConLista(
             p, 5, "Información general\vde la organización",
             "Introducción y metas de cada organización\rEstructura de las áreas\rServicios que ofrecemos");
+        for (const diapo::Slide& s : p.Slides().Range())
+            s.SlideShowTransition().EntryEffect(diapo::ppEffectWipeDown);
     });
 }
 

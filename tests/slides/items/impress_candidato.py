@@ -30,8 +30,8 @@ Steps: {"diseno": 2, "numero": 3}   slide 2 gets the editor's layout number 3
        {"transicion": [1, 2], "tipo": "FOURBOXWIPE", "subtipo": "CORNERSOUT"}
                                     the slides' transition (the Slide
                                     Transition panel's variant: "Forma", "Más")
-       {"avance": [1, 2, 3], "segundos": 3}  the slides advance automatically
-                                    after that time
+       {"avance": [1, 2, 3], "segundos": 3}  the slides (or one: "avance": 3)
+                                    advance automatically after that time
        {"vertical": 1}              the slide size turned to portrait (every
                                     slide takes the size of the one changed)
        {"ancho": 1, "forma": 31, "cm": 6.5}
@@ -151,7 +151,8 @@ def transicion(doc, paso):
 
 
 def avance(doc, paso):
-    for n in paso["avance"]:
+    numeros = paso["avance"] if isinstance(paso["avance"], list) else [paso["avance"]]
+    for n in numeros:
         pagina = diapositiva(doc, n)
         pagina.Change = 1
         pagina.HighResDuration = float(paso["segundos"])
@@ -214,6 +215,63 @@ def trabaja(escritorio, origen, destino, pasos):
         doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", FILTRO),))
     finally:
         doc.close(True)
+
+
+# Steps on lists:
+#   {"al_inicio": 2, "forma": 2, "parrafo": 4}  paragraph 4 of that shape's
+#                                        text cut and pasted as its first one
+#   {"numera": 3, "forma": 2}            the shape's list numbered "1) 2) 3)"
+#                                        (Viñetas y numeración: 1, 2, 3 with ")"
+#                                        after the number)
+#   {"degrada": 3, "forma": 2}           every line of the shape's list one level
+#                                        down (Degradar)
+def texto_de(doc, numero, indice):
+    return diapositiva(doc, numero).getByIndex(indice - 1).getText()
+
+
+def al_inicio(doc, paso):
+    texto = texto_de(doc, paso["al_inicio"], paso["forma"])
+    lineas = texto.getString().split("\n")
+    k = paso["parrafo"] - 1
+    cursor = texto.createTextCursor()
+    cursor.gotoStart(False)
+    cursor.goRight(len("\n".join(lineas[:k])), False)
+    cursor.goRight(len(lineas[k]) + 1, True)
+    cursor.setString("")
+    cursor.gotoStart(False)
+    texto.insertString(cursor, lineas[k], False)
+    texto.insertControlCharacter(cursor, uno.getConstantByName("com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK"),
+                                 False)
+
+
+def parrafos(doc, numero, indice):
+    enum = texto_de(doc, numero, indice).createEnumeration()
+    while enum.hasMoreElements():
+        yield enum.nextElement()
+
+
+def numera(doc, paso):
+    # On the whole text object, as the dialog applies it to a selected one.
+    objeto = diapositiva(doc, paso["numera"]).getByIndex(paso["forma"] - 1)
+    reglas = objeto.NumberingRules
+    nivel = [p for p in reglas.getByIndex(0) if p.Name not in ("GraphicBitmap", "GraphicSize")]
+    for p in nivel:
+        if p.Name == "NumberingType":
+            p.Value = uno.getConstantByName("com.sun.star.style.NumberingType.ARABIC")
+        elif p.Name == "Suffix":
+            p.Value = ")"
+        elif p.Name == "Prefix":
+            p.Value = ""
+    uno.invoke(reglas, "replaceByIndex", (0, uno.Any("[]com.sun.star.beans.PropertyValue", tuple(nivel))))
+    objeto.NumberingRules = reglas
+
+
+def degrada(doc, paso):
+    for parrafo in parrafos(doc, paso["degrada"], paso["forma"]):
+        parrafo.NumberingLevel = parrafo.NumberingLevel + 1
+
+
+PASOS.update({"al_inicio": al_inicio, "numera": numera, "degrada": degrada})
 
 
 def main():
