@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "runtime/cadenas.hpp"
 #include "slides/prueba_diapo.hpp"
 
 namespace {
@@ -66,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"Agregó un píe de página (Análisis 2013) a la diapositiva en vez agregarlo al patrón de diapositiva."}},
         Caso{"vacio_con_pie_vacio_en_la_diapositiva", PieEnDiapositiva(""), 0,
              {"Agregó un píe de página () a la diapositiva en vez agregarlo al patrón de diapositiva."}},
+        // The slide search of the type-mismatch diagnosis fails in its turn:
+        // the frame's own handling stores the rows.
+        Caso{"vacio_sin_diapositivas",
+             [](BancoDiapo& b) {
+                 diapo::Slides diapositivas = b.Presentacion().Slides();
+                 for (long i = diapositivas.Count(); i >= 1; --i) diapositivas.Item(i).Delete();
+             },
+             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}},
         Caso{"marcador_borrado", [](BancoDiapo& b) { PieDe(Diseno(b))->Delete(); }, 0, {kBorrado}},
         // A shape that is no placeholder ahead of the footer is passed over.
         Caso{"forma_libre_antes_del_pie",
