@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                  b.Presentacion().SlideMaster().HeadersFooters().SlideNumber().Visible(diapo::msoTrue);
              },
              0, {kEnTitulo}},
-        // Not on the first slide only: slides 2 and 5 are title slides too.
+        // Not on the first slide only: in this file slides 2 and 5 keep their
+        // title-slide layout, so they are title slides too (the editor's own
+        // file writes that layout with another type: its first slide alone
+        // is the title slide there, as the interop cases show).
         Caso{"todas_menos_la_primera", NumerosEn({2, 3, 4, 5}), 0, {kEnTitulo}},
         Caso{"solo_en_una_de_titulo", NumerosEn({2}), 0, {std::string(diapocal::kSinResolver)}}),
     NombreCaso);
