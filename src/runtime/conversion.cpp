@@ -154,7 +154,8 @@ std::optional<double> FechaDeTexto(std::string_view texto, const Regional& r) {
     int anio = 1899, mes = 12, dia = 30;
     int hora = 0, minuto = 0, segundo = 0;
 
-    // Date part: three numbers joined by '/', '-' or '.'.
+    // Date part: three numbers joined by '/', '-' or '.', blanks allowed
+    // around the separator ("6 - 11 - 2013").
     std::size_t inicio = i;
     int v[3], dg[3];
     int cuantos = 0;
@@ -163,11 +164,15 @@ std::optional<double> FechaDeTexto(std::string_view texto, const Regional& r) {
         if (!numero(v[cuantos], dg[cuantos])) break;
         ++cuantos;
         if (cuantos == 3) break;
+        const std::size_t antes = i;
+        blancos();
         if (i < n && (s[i] == '/' || s[i] == '-' || s[i] == '.' || s[i] == r.separadorFecha) &&
             (sep == 0 || s[i] == sep)) {
             sep = s[i];
             ++i;
+            blancos();
         } else {
+            i = antes;
             break;
         }
     }

@@ -119,7 +119,11 @@ TEST(Conversion, TextoAFecha) {
     EXPECT_NEAR(*FechaDeTexto("11/6/2013 10:15:33 PM", Regional::EnUS()), esperado, 1e-9);
     EXPECT_NEAR(*FechaDeTexto("12:00:00 a.m.", kMX), 0, 1e-12);
     EXPECT_NEAR(*FechaDeTexto("06:30", kES), TimeSerial(6, 30, 0), 1e-12);
-    for (const char* s : {"31/02/2013", "13:00 p.m.", "25:00", "hola", "06/11", "06/11/2013 x"})
+    // Blanks around the separators, as a long-form date leaves them once its
+    // names are taken out.
+    EXPECT_NEAR(*FechaDeTexto(" 6 - 11 - 2013", kMX), DateSerial(2013, 11, 6), 1e-12);
+    EXPECT_NEAR(*FechaDeTexto("6 /11/ 2013 10:15", kMX), DateSerial(2013, 11, 6) + TimeSerial(10, 15, 0), 1e-12);
+    for (const char* s : {"31/02/2013", "13:00 p.m.", "25:00", "hola", "06/11", "06/11/2013 x", "6 - 11 / 2013", "6 11 2013"})
         EXPECT_FALSE(FechaDeTexto(s, kMX).has_value()) << s;
     EXPECT_TRUE(IsDate(Variant("06/11/2013")));
     EXPECT_FALSE(IsDate(Variant(5)));

@@ -7,9 +7,9 @@
 // 2, the title and text of slide 5 animated, and on slide 5 a rounded box
 // and a WordArt object ("WordArt 5") of 527.375 x 187.125 points.
 //
-// The first design's master has date, footer and slide-number placeholders
-// that its layouts do not repeat; its title-slide layout comes first and its
-// title ("Rectangle 8") is in Tahoma 28.
+// The first design's master has date, footer and slide-number placeholders;
+// its layouts repeat the slide number's only. Its title-slide layout comes
+// first and its title ("Rectangle 8") is in Tahoma 28.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ namespace tervoxa::escenarios_diapo {
 namespace {
 
 constexpr long kSubtitulo = 4;  // the subtitle placeholder's number
+constexpr long kNumeroDeDiapositiva = 13;  // the slide-number placeholder's
 constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 constexpr std::string_view kTipoPml = "application/vnd.openxmlformats-officedocument.presentationml.";
 constexpr std::string_view kNs =
@@ -139,12 +140,16 @@ void PatronDeNotas(diapo::Presentation& p) {
     p.Cambio();
 }
 
-// The first design: footer placeholders on its master; its title-slide
-// layout's title named "Rectangle 8", its prompt in Tahoma 28.
+// The first design: footer placeholders on its master, the slide number's
+// repeated on each of its layouts (an editor that makes its slides' masters
+// from the layouts keeps it, so that its slides can show their numbers);
+// its title-slide layout's title named "Rectangle 8", its prompt in Tahoma 28.
 void PreparaPrimerDiseno(diapo::Presentation& p) {
     const std::string master = p.PartesDePatrones().front();
     Agrega(Arbol(p.RaizDe(master)), MarcadoresDePie(4, 9144000, 6858000));
     p.Cambio();
+    diapo::CustomLayouts disenos = p.SlideMaster().CustomLayouts();
+    for (long i = 1; i <= disenos.Count(); ++i) disenos.Item(i).Shapes().AddPlaceholder(kNumeroDeDiapositiva);
     diapo::CustomLayout titulo = p.TitleMaster();
     diapo::Shape t = titulo.Shapes().Item(1);
     t.Name("Rectangle 8");

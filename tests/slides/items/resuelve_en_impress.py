@@ -11,6 +11,16 @@ The object maps an output name to the list of steps done before saving it
     {"diapositiva": 5, "forma": "WordArt 5", "tamano": [12500, 5000]}
         the named shape of that slide resized, in hundredths of a millimetre,
         as the Position and Size dialog does
+    {"tamano_diapositivas": [25400, 15875]}
+        every slide's size, in hundredths of a millimetre, as the Slide
+        Properties dialog sets it (25.4 x 15.875 cm: "Presentación en
+        pantalla (16:10)")
+    {"presentacion_personalizada": "Enseñanza", "diapositivas": [1, 2, 5]}
+        a custom slide show of those slides in that order, as the Custom
+        Slide Shows dialog makes it
+    {"numeros": [3, 4]}
+        the slide number shown on those slides only, as the Header and
+        Footer dialog's Apply does on the slides selected
 An empty list saves the presentation as it was opened.
 """
 import json
@@ -39,6 +49,20 @@ def aplica(doc, paso):
     if "tamano" in paso:
         ancho, alto = paso["tamano"]
         forma(doc, paso).setSize(Size(ancho, alto))
+    elif "tamano_diapositivas" in paso:
+        ancho, alto = paso["tamano_diapositivas"]
+        for i in range(doc.DrawPages.Count):
+            pagina = doc.DrawPages.getByIndex(i)
+            pagina.Width, pagina.Height = ancho, alto
+    elif "presentacion_personalizada" in paso:
+        personalizadas = doc.CustomPresentations
+        nueva = personalizadas.createInstance()
+        for n in paso["diapositivas"]:
+            nueva.insertByIndex(nueva.Count, doc.DrawPages.getByIndex(n - 1))
+        personalizadas.insertByName(paso["presentacion_personalizada"], nueva)
+    elif "numeros" in paso:
+        for n in paso["numeros"]:
+            doc.DrawPages.getByIndex(n - 1).IsPageNumberVisible = True
     else:
         raise ValueError("paso desconocido: %r" % (paso,))
 

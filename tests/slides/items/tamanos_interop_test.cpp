@@ -1,5 +1,7 @@
-// The WordArt item's scenario solved (or left alone) in LibreOffice Impress
-// as a candidate would, saved by it as .pptx and graded as it wrote it.
+// The "Análisis" items the editor can do through its dialogs' settings (the
+// WordArt's size, the slide size, a custom show, slide numbers) solved (or
+// left alone) in LibreOffice Impress as a candidate would, saved by it as
+// .pptx and graded as it wrote it.
 #include <cstdlib>
 #include <optional>
 
@@ -25,6 +27,24 @@ const CasoLo kCasos[] = {
     {"item18_correcta", 18, R"([{"diapositiva": 5, "forma": "WordArt 5", "tamano": [12500, 5000]}])", 1, ""},
     {"item18_alto_erroneo", 18, R"([{"diapositiva": 5, "forma": "WordArt 5", "tamano": [12500, 6000]}])", 0,
      "El alto del objeto WORDART no corresponde a la medida solicitada de 5 cm."},
+    // Items 34, 45 and 49 work on the same "Análisis" presentation, which
+    // their items do not prepare.
+    {"item34_correcta", 34, R"([{"tamano_diapositivas": [25400, 15875]}])", 1, ""},
+    {"item34_pantalla_de_28_cm", 34, R"([{"tamano_diapositivas": [28000, 17500]}])", 0,
+     "El tamaño de la diapositiva no corresponde a presentación en pantalla (16:10)"},
+    {"item34_intacto", 34, "[]", 0, std::string(diapocal::kSinResolver)},
+    {"item45_correcta", 45, R"([{"presentacion_personalizada": "Enseñanza", "diapositivas": [5, 1, 2]}])", 1, ""},
+    {"item45_diapositivas_1_2_y_3", 45,
+     R"([{"presentacion_personalizada": "ENSEÑANZA", "diapositivas": [1, 2, 3]}])", 0,
+     "Las diapositivas agregadas a la presentación personalizada no corresponden a las diapositivas 1,2 y 5."},
+    {"item45_intacto", 45, "[]", 0, std::string(diapocal::kSinResolver)},
+    // The editor writes its title-slide layout with the type "tx": the first
+    // slide stands for the title slides, and its "No mostrar en la primera
+    // diapositiva" is the option the item asks for.
+    {"item49_correcta", 49, R"([{"numeros": [2, 3, 4, 5]}])", 1, ""},
+    {"item49_en_todas", 49, R"([{"numeros": [1, 2, 3, 4, 5]}])", 0,
+     "Agregó el número de diapositiva, pero no activó la opción NO MOSTRAR EN DIAPOSITIVA DE TÍTULO."},
+    {"item49_intacto", 49, "[]", 0, std::string(diapocal::kSinResolver)},
 };
 
 class EnImpress : public ::testing::TestWithParam<CasoLo> {
