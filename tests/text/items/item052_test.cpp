@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"La Tabla de contenido que agregó está en la página (4) y no en la última página del documento."}},
         // Both faults in one text, the format first.
         Caso{"clasico_en_la_pagina_4", Agrega({"caps", 4}), 0,
-             {std::string(kFormato) +
-              " La Tabla de contenido que agregó está en la página (4) y no en la última página del documento."}},
+             {"El Índice que agregó no corresponde al formato Sofisticado. La Tabla de contenido que agregó está en la "
+              "página (4) y no en la última página del documento."}},
         Caso{"dos_indices", Agrega({"smallCaps", 5, 2}), 0, {"Insertó (2) Tablas de contenido en el documento."}}),
     NombreCaso);
 
