@@ -1,3 +1,4 @@
+#include "text/items/parrafos_prueba.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -21,9 +22,7 @@ std::function<void(BancoTexto&)> PrimeraFila(int celdas, const char* alineacion)
         }
         if (alineacion)
             for (pugi::xml_node tc : fila.children("w:tc")) {
-                pugi::xml_node p = tc.child("w:p");
-                pugi::xml_node ppr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
-                ppr.append_child("w:jc").append_attribute("w:val") = alineacion;
+                PropiedadesDe(tc.child("w:p")).append_child("w:jc").append_attribute("w:val") = alineacion;
             }
         b.Documento().MarcarCambiado();
     };

@@ -1,3 +1,4 @@
+#include "text/items/parrafos_prueba.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -13,8 +14,7 @@ std::function<void(BancoTexto&)> ConservaCon(const char* marcador) {
         });
         ASSERT_TRUE(inicio);
         pugi::xml_node p = inicio.parent();
-        pugi::xml_node ppr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
-        ppr.append_child("w:keepNext");
+        PropiedadesDe(p).append_child("w:keepNext");
         d.MarcarCambiado();
     };
 }
@@ -24,8 +24,7 @@ void TodosMenosElMarcado(BancoTexto& b) {
     texto::Document& d = b.Documento();
     for (pugi::xml_node p : d.Cuerpo().children("w:p")) {
         if (p.child("w:bookmarkStart")) continue;
-        pugi::xml_node ppr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
-        ppr.append_child("w:keepNext");
+        PropiedadesDe(p).append_child("w:keepNext");
     }
     d.MarcarCambiado();
 }
