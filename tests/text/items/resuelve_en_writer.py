@@ -38,8 +38,10 @@ Steps: {"vinculo": 1, "destino": "#Alcohol"}        the n-th hyperlink's target
                                                      the text, the kind's numbering set to
                                                      that numbering type
        {"alto_filas_cm": 1.5}                        every row of table 1 that high, exact
-       {"imagen_cm": [2.5, 11]}                      picture 1 that far down and right of
-                                                     the page text area
+       {"imagen_cm": [2.5, 11], "relacion": 8}       picture 1 that far down and right of
+                                                     the area of that relation (8, the
+                                                     default: the page text area; 0 the
+                                                     paragraph area)
        {"ordena": "Meses con cursos", "filas": 6, "ascendente": false}
                                                      the paragraphs after the one that
                                                      starts so, sorted as Tools > Sort
@@ -206,10 +208,11 @@ def imagen_cm(doc, paso):
     imagen = doc.GraphicObjects.getByIndex(0)
     abajo, derecha = paso["imagen_cm"]
     imagen.HoriOrient = 0  # NONE: "De la izquierda"
-    imagen.HoriOrientRelation = 8  # the page text area
+    relacion = paso.get("relacion", 8)  # 8: the page text area
+    imagen.HoriOrientRelation = relacion
     imagen.HoriOrientPosition = round(derecha * 1000)
     imagen.VertOrient = 0
-    imagen.VertOrientRelation = 8
+    imagen.VertOrientRelation = relacion
     imagen.VertOrientPosition = round(abajo * 1000)
 
 

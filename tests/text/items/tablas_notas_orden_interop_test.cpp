@@ -32,6 +32,10 @@ const std::vector<CasoWriter> kCasos = {
     {"item56_exacto", 56, R"([{"alto_filas_cm": 1.5}])", 1, {""}},
     {"item57_intacto", 57, "[]", 0, {kIntacto}},
     {"item57_desde_el_area_de_texto", 57, R"([{"imagen_cm": [2.5, 11]}])", 1, {""}},
+    // Measured from the paragraph area: written relative to the paragraph and the column.
+    {"item57_desde_el_area_del_parrafo", 57, R"([{"imagen_cm": [2.5, 11], "relacion": 0}])", 0,
+     {"No estableció la posición vertical absoluta de la imagen por debajo del margen. No estableció la posición "
+      "horizontal absoluta de la imagen a la derecha del margen."}},
     {"item58_intacto", 58, "[]", 0, {kIntacto}},
     {"item58_descendente", 58, R"([{"ordena": "Meses con cursos", "filas": 6, "ascendente": false}])", 1, {""}},
     {"item58_ascendente", 58, R"([{"ordena": "Meses con cursos", "filas": 6, "ascendente": true}])", 0, {kIntacto}},
