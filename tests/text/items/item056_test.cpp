@@ -1,3 +1,4 @@
+#include "runtime/regional.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -50,5 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"sin_tabla", SinTabla, 0, {"No existe una tabla en el documento."}},
         Caso{"dos_tablas", DosTablas, 0, {"Existen (2) tablas en el documento."}}),
     NombreCaso);
+
+// A system that writes decimals with a comma changes nothing: the height
+// is always written with a decimal point, so 1.5 cm is in the band and a
+// wrong height is quoted with its point.
+TEST(Item056Regional, ConComaDecimalElAltoSeEscribeConPunto) {
+    const Regional antes = RegionalActual();
+    EstableceRegional(Regional::EsES());
+    struct Restaura {
+        Regional r;
+        ~Restaura() { EstableceRegional(r); }
+    } restaura{antes};
+    Comprueba(56, Caso{"exacto", Filas("850", "exact"), 1, {""}});
+    Comprueba(56, Caso{"un_centimetro", Filas("567", "exact"), 0,
+                       {"El alto de las filas en la tabla (1.000) cm. no es correcto."}});
+}
 
 }  // namespace

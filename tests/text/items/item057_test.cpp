@@ -1,3 +1,4 @@
+#include "runtime/regional.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -64,5 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"sin_imagen", SinImagen, 0, {"No existe ningún objeto en el documento."}},
         Caso{"dos_imagenes", DosImagenes, 0, {"No existe ningún objeto en el documento."}}),
     NombreCaso);
+
+// Positions are quoted with a decimal point whatever the system writes.
+TEST(Item057Regional, ConComaDecimalLaPosicionSeEscribeConPunto) {
+    const Regional antes = RegionalActual();
+    EstableceRegional(Regional::EsES());
+    struct Restaura {
+        Regional r;
+        ~Restaura() { EstableceRegional(r); }
+    } restaura{antes};
+    Comprueba(57, Caso{"horizontal_errada", Posicion("margin", "900430", "margin", "1800000"), 0,
+                       {"Estableció la posición horizontal absoluta en (5.06) cm."}});
+}
 
 }  // namespace
