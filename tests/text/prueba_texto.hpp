@@ -23,6 +23,7 @@
 #include "engine/word/textalen.hpp"
 #include "engine/word/word.hpp"
 #include "office/text/modelo.hpp"
+#include "runtime/regional.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/banco_calificacion.hpp"
 #include "text/calificador.hpp"
@@ -81,6 +82,18 @@ inline std::function<void(BancoTexto&)> Luego(std::function<void(BancoTexto&)> p
     };
 }
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+
+// The system's regional settings as `r` while it lives, then as they were.
+class ConRegional {
+public:
+    explicit ConRegional(const Regional& r) : antes_(RegionalActual()) { EstableceRegional(r); }
+    ~ConRegional() { EstableceRegional(antes_); }
+    ConRegional(const ConRegional&) = delete;
+    ConRegional& operator=(const ConRegional&) = delete;
+
+private:
+    Regional antes_;
+};
 
 // Builds and prepares item id's scenario, plays the case's work, grades
 // with as many sub-items as the case has diagnoses, and checks score and rows.

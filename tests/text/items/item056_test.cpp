@@ -1,4 +1,3 @@
-#include "runtime/regional.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -56,12 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 // is always written with a decimal point, so 1.5 cm is in the band and a
 // wrong height is quoted with its point.
 TEST(Item056Regional, ConComaDecimalElAltoSeEscribeConPunto) {
-    const Regional antes = RegionalActual();
-    EstableceRegional(Regional::EsES());
-    struct Restaura {
-        Regional r;
-        ~Restaura() { EstableceRegional(r); }
-    } restaura{antes};
+    const ConRegional coma(Regional::EsES());
     Comprueba(56, Caso{"exacto", Filas("850", "exact"), 1, {""}});
     Comprueba(56, Caso{"un_centimetro", Filas("567", "exact"), 0,
                        {"El alto de las filas en la tabla (1.000) cm. no es correcto."}});

@@ -1,4 +1,3 @@
-#include "runtime/regional.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -68,12 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Positions are quoted with a decimal point whatever the system writes.
 TEST(Item057Regional, ConComaDecimalLaPosicionSeEscribeConPunto) {
-    const Regional antes = RegionalActual();
-    EstableceRegional(Regional::EsES());
-    struct Restaura {
-        Regional r;
-        ~Restaura() { EstableceRegional(r); }
-    } restaura{antes};
+    const ConRegional coma(Regional::EsES());
     Comprueba(57, Caso{"horizontal_errada", Posicion("margin", "900430", "margin", "1800000"), 0,
                        {"Estableció la posición horizontal absoluta en (5.06) cm."}});
 }
