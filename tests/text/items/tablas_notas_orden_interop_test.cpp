@@ -10,8 +10,7 @@ namespace {
 
 using namespace prueba_texto;
 
-constexpr const char* kIntacto =
-    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
+const std::string kIntacto(textocal::kNoResuelto);
 
 // Writer's numbering types: 1 a, b, c; 3 i, ii, iii; 4 1, 2, 3.
 const std::vector<CasoWriter> kCasos = {
