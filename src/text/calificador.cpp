@@ -6,8 +6,14 @@
 namespace tervoxa::textocal {
 
 namespace {
+// The second grader has items up to 71; the rest of its range runs no
+// probe and its sub-items are stored as they start, right, with score 0.
+constexpr std::int16_t kUltimoDelSegundo = 71;
+constexpr std::int16_t kFinDelSegundo = 100;
+
 // An item whose file is not built yet: a gap of our model, stored as such.
 void SinReactivo(Corrida& c) {
+    if (c.IdQ > kUltimoDelSegundo && c.IdQ <= kFinDelSegundo) return;
     throw ErrorDeEjecucion(motor::kErrNoAdmiteAccion,
                            "el reactivo " + std::to_string(c.IdQ) + " no tiene calificador en este programa",
                            "CalificaReactivo");

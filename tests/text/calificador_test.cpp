@@ -18,6 +18,25 @@ TEST(MarcoTexto, UnReactivoSinCalificadorEsUnHuecoDelModelo) {
     EXPECT_NE(r.bitacora[0].find("150"), std::string::npos) << r.bitacora[0];
 }
 
+// The second grader's items end at 71: the rest of its range runs no probe
+// and stores its sub-items as they start (right), with score 0 and no log;
+// with no sub-item, no row.
+TEST(MarcoTexto, ElSegundoCalificadorPasadoEl71NoRevisaNada) {
+    const struct {
+        int id, incisos;
+    } casos[] = {{72, 3}, {100, 1}, {72, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        BancoTexto b;
+        b.Escenario(9);
+        const auto r = b.Califica(c.id, c.incisos);
+        EXPECT_EQ(r.puntaje, 0);
+        ASSERT_EQ(r.filas.size(), static_cast<std::size_t>(c.incisos));
+        for (const auto& f : r.filas) EXPECT_EQ(f.diagnostico, "");
+        EXPECT_TRUE(r.bitacora.empty());
+    }
+}
+
 }  // namespace
 
 // A probe that fails because the document lost what the task works on (here

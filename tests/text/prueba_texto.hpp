@@ -24,6 +24,7 @@
 #include "engine/word/textalen.hpp"
 #include "engine/word/word.hpp"
 #include "office/text/modelo.hpp"
+#include "runtime/regional.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/banco_calificacion.hpp"
 #include "support/sistema.hpp"
@@ -90,6 +91,18 @@ inline void CierraYDejaUnoNuevo(BancoTexto& b) {
     b.Documento().Close(Variant(false));
     b.App().Documents().Add();
 }
+
+// The system's regional settings as `r` while it lives, then as they were.
+class ConRegional {
+public:
+    explicit ConRegional(const Regional& r) : antes_(RegionalActual()) { EstableceRegional(r); }
+    ~ConRegional() { EstableceRegional(antes_); }
+    ConRegional(const ConRegional&) = delete;
+    ConRegional& operator=(const ConRegional&) = delete;
+
+private:
+    Regional antes_;
+};
 
 // Builds and prepares item id's scenario, plays the case's work, grades
 // with as many sub-items as the case has diagnoses, and checks score and rows.

@@ -41,6 +41,21 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"columnas": "dos", "cuantas": 2}             the bookmark's paragraph in a
                                                      section of that many columns, as
                                                      Format > Columns on a selection
+       {"combina_fila": 1}                           table 1's row merged into one cell,
+                                                     its paragraph centred
+       {"nota": "endnote", "tras": "salud", "texto": "...", "formato": 3}
+                                                     a note after the first occurrence of
+                                                     the text, the kind's numbering set to
+                                                     that numbering type
+       {"alto_filas_cm": 1.5}                        every row of table 1 that high, exact
+       {"imagen_cm": [2.5, 11], "relacion": 8}       picture 1 that far down and right of
+                                                     the area of that relation (8, the
+                                                     default: the page text area; 0 the
+                                                     paragraph area)
+       {"ordena": "Meses con cursos", "filas": 6, "ascendente": false}
+                                                     the paragraphs after the one that
+                                                     starts so, sorted as Tools > Sort
+       {"conserva_con_siguiente": "Se recomienda"}   keep with next on that paragraph
 """
 import json
 import os
@@ -49,7 +64,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sheet"))
 
 import uno  # noqa: E402
-from com.sun.star.table import BorderLine2, ShadowFormat, TableBorder2  # noqa: E402
+from com.sun.star.table import BorderLine2, ShadowFormat, TableBorder2, TableSortField  # noqa: E402
 import resuelve_en_calc  # noqa: E402
 from resuelve_en_calc import abre, pv, sesion  # noqa: E402
 
@@ -216,10 +231,75 @@ def columnas(doc, paso):
     doc.Text.insertTextContent(cursor, seccion, True)
 
 
+def combina_fila(doc, paso):
+    t = tabla(doc)
+    fila = paso["combina_fila"]
+    cursor = t.createCursorByCellName("A%d" % fila)
+    cursor.goRight(t.Columns.Count - 1, True)
+    cursor.mergeRange()
+    celda = t.getCellByName("A%d" % fila)
+    texto = celda.createTextCursor()
+    texto.gotoEnd(True)
+    texto.ParaAdjust = 3  # centred
+
+
+def nota(doc, paso):
+    encontrado = doc.createSearchDescriptor()
+    encontrado.SearchString = paso["tras"]
+    lugar = doc.findFirst(encontrado)
+    servicio = "com.sun.star.text.Endnote" if paso["nota"] == "endnote" else "com.sun.star.text.Footnote"
+    n = doc.createInstance(servicio)
+    doc.Text.insertTextContent(lugar.End, n, False)
+    n.String = paso["texto"]
+    if "formato" in paso:
+        ajustes = doc.EndnoteSettings if paso["nota"] == "endnote" else doc.FootnoteSettings
+        ajustes.NumberingType = paso["formato"]
+
+
+def alto_filas_cm(doc, paso):
+    filas = tabla(doc).Rows
+    for i in range(filas.Count):
+        fila = filas.getByIndex(i)
+        fila.IsAutoHeight = False
+        fila.Height = round(paso["alto_filas_cm"] * 1000)
+
+
+def imagen_cm(doc, paso):
+    imagen = doc.GraphicObjects.getByIndex(0)
+    abajo, derecha = paso["imagen_cm"]
+    imagen.HoriOrient = 0  # NONE: "De la izquierda"
+    relacion = paso.get("relacion", 8)  # 8: the page text area
+    imagen.HoriOrientRelation = relacion
+    imagen.HoriOrientPosition = round(derecha * 1000)
+    imagen.VertOrient = 0
+    imagen.VertOrientRelation = relacion
+    imagen.VertOrientPosition = round(abajo * 1000)
+
+
+def ordena(doc, paso):
+    cursor = doc.Text.createTextCursorByRange(parrafo_que_empieza(doc, paso["ordena"]).End)
+    cursor.gotoNextParagraph(False)
+    for _ in range(paso["filas"] - 1):
+        cursor.gotoNextParagraph(True)
+    cursor.gotoEndOfParagraph(True)
+    campo = TableSortField()
+    campo.Field = 1
+    campo.IsAscending = paso.get("ascendente", True)
+    campo.FieldType = uno.Enum("com.sun.star.table.TableSortFieldType", "ALPHANUMERIC")
+    campos = uno.Any("[]com.sun.star.table.TableSortField", (campo,))
+    uno.invoke(cursor, "sort", ((pv("IsSortColumns", False), pv("SortFields", campos)),))
+
+
+def conserva_con_siguiente(doc, paso):
+    parrafo_que_empieza(doc, paso["conserva_con_siguiente"]).ParaKeepTogether = True
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
-         "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas}
+         "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas,
+         "combina_fila": combina_fila, "nota": nota, "alto_filas_cm": alto_filas_cm, "imagen_cm": imagen_cm,
+         "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente}
 
 
 def main():
