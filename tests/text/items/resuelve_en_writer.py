@@ -31,6 +31,14 @@ Steps: {"vinculo": 1, "destino": "#Alcohol"}        the n-th hyperlink's target
        {"columnas": "dos", "cuantas": 2}             the bookmark's paragraph in a
                                                      section of that many columns, as
                                                      Format > Columns on a selection
+       {"protege_cambios": "846"}                    changes recorded and their recording
+                                                     protected with a password, as Edit >
+                                                     Track Changes > Protect does
+       {"primera_distinta": true}                    the page style's header and footer
+                                                     not shared with the first page
+       {"numeracion_paginas": 2}                     the page style's number format
+                                                     (com.sun.star.style.NumberingType:
+                                                     2 I II III, 3 i ii iii)
 """
 import json
 import os
@@ -156,9 +164,31 @@ def columnas(doc, paso):
     doc.Text.insertTextContent(cursor, seccion, True)
 
 
+def protege_cambios(doc, paso):
+    doc.RecordChanges = True
+    # The dialog stores a hash of the password; any non-empty key protects.
+    doc.RedlineProtectionKey = uno.ByteSequence(paso["protege_cambios"].encode("utf-8").ljust(16, b"\0"))
+
+
+def estilo_de_pagina(doc):
+    cursor = doc.Text.createTextCursorByRange(doc.Text.Start)
+    return doc.StyleFamilies.getByName("PageStyles").getByName(cursor.PageStyleName)
+
+
+def primera_distinta(doc, paso):
+    estilo = estilo_de_pagina(doc)
+    estilo.FirstIsShared = not paso["primera_distinta"]
+
+
+def numeracion_paginas(doc, paso):
+    estilo_de_pagina(doc).NumberingType = paso["numeracion_paginas"]
+
+
 PASOS = {"vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
-         "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas}
+         "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas,
+         "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
+         "numeracion_paginas": numeracion_paginas}
 
 
 def main():
