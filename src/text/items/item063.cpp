@@ -3,9 +3,9 @@
 // workbook's by MSGraphObjectBearbeiten; from the chart, the line above
 // must start with the heading. A chart the routine could not judge with no
 // reason given is not taken as right.
-#include "office/text/seleccion.hpp"
 #include "runtime/cadenas.hpp"
 #include "text/calificador.hpp"
+#include "text/items/linea_anterior.hpp"
 #include "text/rutinas.hpp"
 
 namespace tervoxa::textocal::items {
@@ -33,11 +33,7 @@ void Reactivo063(Corrida& c) {
         c.Falla(1, Trim(mensaje).empty() ? kNoEvaluable : std::string_view(mensaje));
         return;
     }
-    objetos.Item(1).Select();
-    texto::Selection s = c.App().Selection();
-    s.MoveUp(texto::wdLine, 1);
-    s.MoveRight(texto::wdCharacter, 14, texto::wdExtend);
-    if (UCase(s.Text()) == UCase("Su discografía"))
+    if (BajoElTitulo(c, objetos.Item(1), "Su discografía"))
         c.Acierto(1);
     else
         c.Falla(1, "No insertó el gráfico en la línea siguiente al título Su discografía. ");

@@ -3,9 +3,9 @@
 // "Atmósfera:".
 #include <string>
 
-#include "office/text/seleccion.hpp"
 #include "runtime/cadenas.hpp"
 #include "text/calificador.hpp"
+#include "text/items/linea_anterior.hpp"
 
 namespace tervoxa::textocal::items {
 
@@ -33,11 +33,7 @@ void Reactivo064(Corrida& c) {
         c.Falla(1, "La leyenda (" + leyenda + ") del objeto que insertó no es correcta. ");
         return;
     }
-    objetos.Item(1).Select();
-    texto::Selection s = c.App().Selection();
-    s.MoveUp(texto::wdLine, 1);
-    s.MoveRight(texto::wdCharacter, 10, texto::wdExtend);
-    if (UCase(s.Text()) == UCase("Atmósfera:"))
+    if (BajoElTitulo(c, objetos.Item(1), "Atmósfera:"))
         c.Acierto(1);
     else
         c.Falla(1, "No insertó el la línea siguiente al título 'Atmósfera:' ");

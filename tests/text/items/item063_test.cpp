@@ -7,20 +7,15 @@ namespace {
 
 using namespace prueba_texto;
 
-// Paragraph i (from 0) of the scenario: 2 is the heading "Su discografía",
+// Paragraphs of the scenario (from 0): 2 is the heading "Su discografía",
 // 3 the empty line after it, 4 the closing text.
-pugi::xml_node Parrafo(BancoTexto& b, int i) {
-    pugi::xml_node p = b.Documento().Cuerpo().child("w:p");
-    while (i-- > 0) p = p.next_sibling("w:p");
-    return p;
-}
 
 // An object of class `clase` holding `datos` in paragraph `donde`; each
 // paragraph is one line.
 std::function<void(BancoTexto&)> Inserta(std::string clase, std::string datos, int donde = 3) {
     return [=](BancoTexto& b) {
         b.App().FabricaDeMaqueta = maqueta_de_parrafos::Fabrica();
-        PonObjeto(b.Documento(), Parrafo(b, donde), clase, datos, "", false);
+        PonObjeto(b.Documento(), ParrafoDelCuerpo(b.Documento(), donde), clase, datos, "", false);
     };
 }
 

@@ -8,13 +8,8 @@ namespace {
 
 using namespace prueba_texto;
 
-// Paragraph i (from 0) of the scenario: 2 is the heading "Atmósfera:", 3
+// Paragraphs of the scenario (from 0): 2 is the heading "Atmósfera:", 3
 // the empty line after it, 4 the closing text.
-pugi::xml_node Parrafo(BancoTexto& b, int i) {
-    pugi::xml_node p = b.Documento().Cuerpo().child("w:p");
-    while (i-- > 0) p = p.next_sibling("w:p");
-    return p;
-}
 
 // A packaged file as the object keeps it: its size, a kind, then the
 // caption and the file's path, each ending in a zero.
@@ -28,7 +23,7 @@ std::string Paquete(const std::string& leyenda) {
 std::function<void(BancoTexto&)> Inserta(std::string clase, std::string leyenda, bool icono = true, int donde = 3) {
     return [=](BancoTexto& b) {
         b.App().FabricaDeMaqueta = maqueta_de_parrafos::Fabrica();
-        PonObjeto(b.Documento(), Parrafo(b, donde), clase, Paquete(leyenda), "", icono);
+        PonObjeto(b.Documento(), ParrafoDelCuerpo(b.Documento(), donde), clase, Paquete(leyenda), "", icono);
     };
 }
 

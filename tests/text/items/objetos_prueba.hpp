@@ -14,6 +14,13 @@
 
 namespace prueba_texto {
 
+// Paragraph i (from 0) of the document's body.
+inline pugi::xml_node ParrafoDelCuerpo(tervoxa::texto::Document& d, int i) {
+    pugi::xml_node p = d.Cuerpo().child("w:p");
+    while (i-- > 0) p = p.next_sibling("w:p");
+    return p;
+}
+
 inline void PonObjeto(tervoxa::texto::Document& d, pugi::xml_node parrafo, const std::string& progId,
                       const std::string& datos, const std::string& imagen, bool icono = true) {
     namespace xml = tervoxa::xml;

@@ -20,7 +20,7 @@ const std::vector<CasoWriter> kCasos = {
     {"item69_intacto", 69, "[]", 0, {kIntacto}},
     {"item69_romanos", 69, R"([{"numeracion_paginas": 2}])", 1, {""}},
     {"item69_romanos_minusculas", 69, R"([{"numeracion_paginas": 3}])", 0,
-     {"Aplicó la númeración de página al formato 'i, ii, iii, ...' en lugar del formato 'I,II,III, ...'"}},
+     {"Aplicó la númeración de página al formato i, ii, iii, ... en lugar del formato I,II,III, ..."}},
 };
 
 TEST(ProteccionYPaginasConWriter, CalificaLoQueWriterGuarda) { CompruebaEnWriter("tervoxa_paginas_writer", kCasos); }
