@@ -6,6 +6,7 @@
 #include "office/text/secciones.hpp"
 #include "office/xml/relaciones.hpp"
 #include "platform/files/files.hpp"
+#include "runtime/cadenas.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
@@ -177,5 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "evalúa."},
                {"Portada"}}),
     [](const ::testing::TestParamInfo<Caso71>& i) { return i.param.nombre; });
+
+// Without the building-blocks template where the path layer keeps it, the
+// item cannot be graded: both sub-items are stored wrong with the fixed
+// text and the failure is logged; the score is the frame's, as it stood
+// (the shadow, sub-item 1, was found right before the template was asked for).
+TEST(Item071, SinPlantillaDeBloques) {
+    BancoTexto b;
+    std::filesystem::remove(RutaBloques());
+    b.Escenario(71);
+    Sombra(b, kAbajoDerecha);
+    const soporte::Calificacion r = b.Califica(71);
+    EXPECT_EQ(r.puntaje, 1);
+    ASSERT_EQ(r.filas.size(), 2u);
+    for (const auto& f : r.filas) EXPECT_EQ(f.diagnostico, Trim(std::string(textocal::kNoEvaluable)));
+    EXPECT_EQ(r.bitacora.size(), 1u);
+}
 
 }  // namespace
