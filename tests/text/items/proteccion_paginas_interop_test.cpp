@@ -9,8 +9,7 @@ namespace {
 
 using namespace prueba_texto;
 
-constexpr const char* kIntacto =
-    "Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada.";
+const std::string kIntacto(textocal::kNoResuelto);
 
 const std::vector<CasoWriter> kCasos = {
     {"item61_intacto", 61, "[]", 0, {kIntacto}},
