@@ -173,8 +173,9 @@ struct CategoriaCorta {
     long sorteables;
 };
 const CategoriaCorta kCategoriasCortas[] = {
-    // 13 (SmartArt) and 36 (a chart of the old chart program) are out of the draw.
-    {"textalen", "Inclusión de ilustraciones y gráficos", 9},
+    // 13 (SmartArt), 36 and 63 (charts of the old chart program), 62 (picture
+    // brightness and contrast) and 64 (an icon's caption) are out of the draw.
+    {"textalen", "Inclusión de ilustraciones y gráficos", 6},
 };
 
 TEST_P(Banco, ConTodosLosReactivosCadaCategoriaTieneElDobleDeSuCuota) {

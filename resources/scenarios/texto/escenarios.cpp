@@ -10,6 +10,7 @@
 #include "office/xml/relaciones.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/temporales.hpp"
+#include "scenarios/lamina_png.hpp"
 #include "scenarios/comun.hpp"
 
 namespace tervoxa::escenarios_texto {
@@ -171,6 +172,52 @@ void PieDePagina(texto::Document& d, std::string_view cuerpo) {
     pugi::xml_node ref = sect.prepend_child("w:footerReference");
     ref.append_attribute("w:type") = "default";
     ref.append_attribute("r:id") = id.c_str();
+    d.MarcarCambiado();
+}
+
+std::string ParrafoConImagenFlotante(std::string_view nombre, int id) {
+    const std::string n(nombre), i = std::to_string(id);
+    return "<w:p><w:r><w:drawing>"
+           "<wp:anchor xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+           "distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" relativeHeight=\"1\" "
+           "behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/>"
+           "<wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH>"
+           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>"
+           "<wp:extent cx=\"2286000\" cy=\"1524000\"/><wp:wrapSquare wrapText=\"bothSides\"/>"
+           "<wp:docPr id=\"" + i + "\" name=\"" + n + "\"/>"
+           "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:nvPicPr><pic:cNvPr id=\"" + i + "\" name=\"" + n + "\"/><pic:cNvPicPr/></pic:nvPicPr>"
+           "<pic:blipFill><a:blip r:embed=\"\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"2286000\" cy=\"1524000\"/></a:xfrm>"
+           "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+           "</wp:anchor></w:drawing></w:r></w:p>";
+}
+
+void PonImagen(texto::Document& d) {
+    opc::Paquete& p = d.Paquete();
+    const std::string parte = xml::ParteLibre(p, "/word/media/image", ".png");
+    p.PonerBytes(parte, escenarios::lamina::Png(240, 160, 0xDEEAF6, 0xBDD7EE, 0x2F5597));
+    p.PonerTipoPorExtension("png", "image/png");
+    std::string tipo(xml::kRel);
+    tipo.append("image");
+    const std::string id = xml::Relacionar(p, d.ParteDocumento(), tipo, parte);
+    for (pugi::xpath_node n : d.Cuerpo().select_nodes(".//a:blip[@r:embed='']"))
+        n.node().attribute("r:embed").set_value(id.c_str());
+    d.MarcarCambiado();
+}
+
+void PonAjustes(texto::Document& d) {
+    opc::Paquete& p = d.Paquete();
+    if (xml::ParteRelacionada(p, d.ParteDocumento(), "settings")) return;
+    const std::string parte = xml::ParteLibre(p, "/word/settings", ".xml");
+    p.PonerBytes(parte, "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                        "<w:defaultTabStop w:val=\"708\"/></w:settings>");
+    p.PonerTipoDeContenido(parte, "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+    std::string tipo(xml::kRel);
+    tipo.append("settings");
+    xml::Relacionar(p, d.ParteDocumento(), tipo, parte);
     d.MarcarCambiado();
 }
 

@@ -84,5 +84,14 @@ void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
 // The first section's footer (the one of every page): a footer part holding
 // `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
 void PieDePagina(texto::Document& d, std::string_view cuerpo = {});
+// A paragraph holding a floating picture named `nombre` (drawing id `id`),
+// 180 x 120 points, placed from the paragraph; its picture comes from
+// PonImagen.
+std::string ParrafoConImagenFlotante(std::string_view nombre, int id);
+// One PNG picture for every picture of the body that has none yet.
+void PonImagen(texto::Document& d);
+// A settings part for a document that has none (every document the editor
+// saves has one).
+void PonAjustes(texto::Document& d);
 
 }  // namespace tervoxa::escenarios_texto

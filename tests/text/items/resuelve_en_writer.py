@@ -56,6 +56,14 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
                                                      the paragraphs after the one that
                                                      starts so, sorted as Tools > Sort
        {"conserva_con_siguiente": "Se recomienda"}   keep with next on that paragraph
+       {"protege_cambios": "846"}                    changes recorded and their recording
+                                                     protected with a password, as Edit >
+                                                     Track Changes > Protect does
+       {"primera_distinta": true}                    the page style's header and footer
+                                                     not shared with the first page
+       {"numeracion_paginas": 2}                     the page style's number format
+                                                     (com.sun.star.style.NumberingType:
+                                                     2 I II III, 3 i ii iii)
 """
 import json
 import os
@@ -294,12 +302,34 @@ def conserva_con_siguiente(doc, paso):
     parrafo_que_empieza(doc, paso["conserva_con_siguiente"]).ParaKeepTogether = True
 
 
+def protege_cambios(doc, paso):
+    doc.RecordChanges = True
+    # The dialog stores a hash of the password; any non-empty key protects.
+    doc.RedlineProtectionKey = uno.ByteSequence(paso["protege_cambios"].encode("utf-8").ljust(16, b"\0"))
+
+
+def estilo_de_pagina(doc):
+    cursor = doc.Text.createTextCursorByRange(doc.Text.Start)
+    return doc.StyleFamilies.getByName("PageStyles").getByName(cursor.PageStyleName)
+
+
+def primera_distinta(doc, paso):
+    estilo = estilo_de_pagina(doc)
+    estilo.FirstIsShared = not paso["primera_distinta"]
+
+
+def numeracion_paginas(doc, paso):
+    estilo_de_pagina(doc).NumberingType = paso["numeracion_paginas"]
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
          "tabla": inserta_tabla, "marcador": marcador, "letra": letra, "centra": centra, "columnas": columnas,
          "combina_fila": combina_fila, "nota": nota, "alto_filas_cm": alto_filas_cm, "imagen_cm": imagen_cm,
-         "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente}
+         "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente,
+         "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
+         "numeracion_paginas": numeracion_paginas}
 
 
 def main():
