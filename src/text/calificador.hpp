@@ -58,7 +58,9 @@ inline constexpr std::string_view kIncisoAnteriorErroneo =
 // layer's, whatever the user's profile folder is.
 inline constexpr std::string_view kPlantillaBloques = "Building Blocks.dotx";
 inline std::string RutaPlantillaBloques() {
-    return archivos::Rutas::CarpetaBloquesDeCreacion() + "\\" + std::string(kPlantillaBloques);
+    // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
+    std::string ruta = archivos::Rutas::CarpetaBloquesDeCreacion();
+    return ruta.append("\\").append(kPlantillaBloques);
 }
 
 // A table's cell texts, addressed (column, row), 0..10 each; index 0 unused.

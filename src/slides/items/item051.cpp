@@ -22,7 +22,11 @@ void Reactivo051(Corrida& c) {
                               " diapositivas a la presentación, por lo tanto este ejercicio no se evalúa.");
     const diapo::Shapes formas = diapositivas.Item(1).Shapes();
     const long objetos = formas.Count();
-    if (objetos == 0) return c.Falla(1, std::string(kSinResolver) + ".");
+    if (objetos == 0) {
+        // Built by appending (a + on the temporary upsets GCC's bounds warnings).
+        std::string sinResolver(kSinResolver);
+        return c.Falla(1, sinResolver.append("."));
+    }
     if (objetos != 1)
         return c.Falla(1, "Agregó " + std::to_string(objetos) +
                               " objetos a la diapositiva de la presentación, por lo tanto este ejercicio no se evalúa.");
