@@ -26,7 +26,7 @@ namespace {
 using namespace prueba_texto;
 namespace et = tervoxa::escenarios_texto;
 
-const CasoWriter kCasos[] = {
+const CasoHecho kCasos[] = {
     // The editor's chapter numbering read through the heading styles, with
     // the indents 0.762, 1.016 and 1.27 cm (21.6, 28.8 and 36 pt) given
     // through its API (its dialogs take hundredths of a centimetre).
@@ -56,7 +56,7 @@ const CasoWriter kCasos[] = {
      "Insertó la fecha pero no la alineó al centro"},
 };
 
-class EnWriter : public ::testing::TestWithParam<CasoWriter> {
+class EnWriter : public ::testing::TestWithParam<CasoHecho> {
 protected:
     // Every case's document made in one editor session per item.
     static void SetUpTestSuite() {
@@ -76,12 +76,12 @@ protected:
 
 TEST_P(EnWriter, Califica) {
     if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
-    const CasoWriter& c = GetParam();
+    const CasoHecho& c = GetParam();
     CompruebaHecho(c, hechos_.count(c.nombre) ? hechos_[c.nombre] : fs::path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EnWriter, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<CasoWriter>& i) { return i.param.nombre; });
+                         [](const ::testing::TestParamInfo<CasoHecho>& i) { return i.param.nombre; });
 
 // Item 6 in its own editor: the template the preparation wrote into the
 // candidate's documents opens as a new document, and at "Evaluar" that

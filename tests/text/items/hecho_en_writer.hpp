@@ -59,18 +59,18 @@ inline Calificacion CalificaArchivo(int id, const fs::path& archivo) {
 
 // One case of a table graded on the editor's files: the item, the steps
 // the editor plays, the score and the diagnosis of sub-item 1.
-struct CasoWriter {
+struct CasoHecho {
     std::string nombre;
     int id;
     std::string pasos;  // JSON steps of hace_en_writer.py
     int puntaje;
     std::string diagnostico;
 };
-inline void PrintTo(const CasoWriter& c, std::ostream* os) { *os << c.nombre; }
+inline void PrintTo(const CasoHecho& c, std::ostream* os) { *os << c.nombre; }
 
 // The case graded on `hecho`, the editor's file of it (empty or missing:
 // the editor did not make it); nothing may be logged.
-inline void CompruebaHecho(const CasoWriter& c, const fs::path& hecho) {
+inline void CompruebaHecho(const CasoHecho& c, const fs::path& hecho) {
     ASSERT_TRUE(!hecho.empty() && fs::exists(hecho)) << "LibreOffice no hizo " << c.nombre;
     const Calificacion r = CalificaArchivo(c.id, hecho);
     EXPECT_EQ(r.puntaje, c.puntaje);

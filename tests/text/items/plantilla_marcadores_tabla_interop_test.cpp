@@ -15,7 +15,7 @@ namespace {
 
 using namespace prueba_texto;
 
-const CasoWriter kCasos[] = {
+const CasoHecho kCasos[] = {
     {"item46_intacto", 46, "[]", 0, std::string(textocal::kNoResuelto)},
     {"item46_marcadores", 46,
      R"([{"marcador": "UNO", "antes_de": "interior"}, {"marcador": "DOS", "antes_de": "ARTÍCULO 20."},
@@ -73,7 +73,7 @@ fs::path Hecho(const std::string& nombre) {
     return i == h.end() || !fs::exists(i->second) ? fs::path() : i->second;
 }
 
-class TablasYMarcasEnWriter : public ::testing::TestWithParam<CasoWriter> {
+class TablasYMarcasEnWriter : public ::testing::TestWithParam<CasoHecho> {
 protected:
     void SetUp() override {
         if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
@@ -85,7 +85,7 @@ TEST_P(TablasYMarcasEnWriter, Califica) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TablasYMarcasEnWriter, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<CasoWriter>& i) { return i.param.nombre; });
+                         [](const ::testing::TestParamInfo<CasoHecho>& i) { return i.param.nombre; });
 
 // Saved by the editor as CONTRATO.dotx in Mis Documentos, once with its
 // Word template format (a template's content type) and once as a document
