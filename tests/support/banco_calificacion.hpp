@@ -10,6 +10,8 @@
 //   b.Escenario(9);
 //   ... change the active document through b.HostComo<motor::word::HostWord>().Aplicacion() ...
 //   auto r = b.Califica(9);   // r.puntaje, r.filas[0].diagnostico, r.bitacora
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,5 +87,27 @@ private:
     std::unique_ptr<motor::MotorSinVentana> motor_;
     std::vector<FilaCalificada>* filas_ = nullptr;
 };
+
+// One case of an item's table on a bench of type Banco: a new bench, item
+// id's scenario opened and prepared, the case's work (`k.trabajo`, none:
+// untouched), the grading with as many sub-items as the case has diagnoses;
+// then the score, each row, and the log (`k.bitacora`: a part of each line
+// it got, in order; none: nothing logged).
+template <class Banco, class Caso>
+void CompruebaCaso(int id, const Caso& k) {
+    Banco b;
+    b.Escenario(id);
+    if (k.trabajo) k.trabajo(b);
+    const Calificacion r = b.Califica(id, static_cast<int>(k.diagnosticos.size()));
+    EXPECT_EQ(r.puntaje, k.puntaje);
+    ASSERT_EQ(r.filas.size(), k.diagnosticos.size());
+    for (std::size_t i = 0; i < r.filas.size(); ++i) {
+        EXPECT_EQ(r.filas[i].inciso, static_cast<std::int16_t>(i + 1));
+        EXPECT_EQ(r.filas[i].diagnostico, k.diagnosticos[i]) << "sub-item " << (i + 1);
+    }
+    ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
+    for (std::size_t i = 0; i < k.bitacora.size(); ++i)
+        EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
+}
 
 }  // namespace tervoxa::soporte

@@ -106,21 +106,7 @@ private:
 
 // Builds and prepares item id's scenario, plays the case's work, grades
 // with as many sub-items as the case has diagnoses, and checks score and rows.
-inline void Comprueba(int id, const Caso& k) {
-    BancoTexto b;
-    b.Escenario(id);
-    if (k.trabajo) k.trabajo(b);
-    const Calificacion r = b.Califica(id, static_cast<int>(k.diagnosticos.size()));
-    EXPECT_EQ(r.puntaje, k.puntaje);
-    ASSERT_EQ(r.filas.size(), k.diagnosticos.size());
-    for (std::size_t i = 0; i < r.filas.size(); ++i) {
-        EXPECT_EQ(r.filas[i].inciso, static_cast<std::int16_t>(i + 1));
-        EXPECT_EQ(r.filas[i].diagnostico, k.diagnosticos[i]) << "sub-item " << (i + 1);
-    }
-    ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
-    for (std::size_t i = 0; i < k.bitacora.size(); ++i)
-        EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
-}
+inline void Comprueba(int id, const Caso& k) { soporte::CompruebaCaso<BancoTexto>(id, k); }
 
 // The files of a save-as item once graded: the scenario's file stays, the
 // document the candidate saved is closed, and the file saved at `guardado`
