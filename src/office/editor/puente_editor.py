@@ -718,6 +718,12 @@ class VistaDePresentacion:
                 return m.getCurrentController()
         raise NoDisponible("no hay una presentación a la vista")
 
+    def cambio_pendiente(self):
+        try:
+            return bool(self.controlador.getConfigurationController().hasPendingRequests())
+        except Exception:
+            return False
+
     def vista_central(self):
         try:
             configuracion = self.controlador.getConfigurationController().getCurrentConfiguration()
@@ -734,7 +740,14 @@ class VistaDePresentacion:
     def lee(self):
         marco = self.controlador.getFrame()
         r = {}
+        # A view just switched by a command may still be on its way: its
+        # centre pane is read once the switch is done (2 s at most).
         centro = self.vista_central()
+        for _ in range(40):
+            if centro is not None and not self.cambio_pendiente():
+                break
+            time.sleep(0.05)
+            centro = self.vista_central()
         if centro in VISTAS_DEL_CENTRO:
             r["ViewType"] = r["ActivePaneViewType"] = VISTAS_DEL_CENTRO[centro]
         elif centro == "ImpressView":
