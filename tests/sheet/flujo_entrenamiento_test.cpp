@@ -4,8 +4,6 @@
 // candidate solves every item as soon as it is on screen and scores 1000;
 // another leaves every item as it found it and scores 0 with every row
 // wrong.
-#include <sstream>
-
 #include "sheet/simulacion_hoja.hpp"
 
 namespace {
@@ -38,24 +36,7 @@ TEST_P(EntrenamientoHoja, PruebaCompleta) {
     ASSERT_TRUE(s.terminado);
 
     // Every drawn item was put before the candidate once and graded.
-    EXPECT_EQ(static_cast<long>(host->abiertos.size()), sorteables);
-    EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Cont=1;"), sorteables);
-    const long total = s.Cuenta("SELECT count(*) FROM Res;");
-    EXPECT_EQ(total, s.Cuenta("SELECT sum(Incisos) FROM Preg WHERE Ini=1;"));
-    const long correctos = s.Cuenta("SELECT count(*) FROM Res WHERE Status='Correcto';");
-    if (resuelve) {
-        std::ostringstream faltan;
-        for (int id : host->sinSolucion) faltan << " " << id;
-        EXPECT_TRUE(host->sinSolucion.empty()) << "items without a solution:" << faltan.str();
-        EXPECT_EQ(correctos, total);
-        EXPECT_EQ(candidato::CalculaPuntaje(correctos, total), 1000);
-        EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Aciertos<1;"), 0);
-    } else {
-        EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Res WHERE Status<>'Incorrecto' OR Status IS NULL;"), 0);
-        EXPECT_EQ(candidato::CalculaPuntaje(correctos, total), 0);
-        EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Aciertos<>0;"), 0);
-    }
-    s.SinFallasEnBitacora();
+    soporte::CompruebaPruebaCompleta(s, *host, resuelve, sorteables);
 }
 
 INSTANTIATE_TEST_SUITE_P(Candidatos, EntrenamientoHoja, ::testing::Values(true, false),

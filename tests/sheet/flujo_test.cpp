@@ -34,16 +34,7 @@ TEST_F(SimulacionHoja, UnCandidatoQueResuelveTodoObtiene1000) {
     s.Avanza(100);
     ASSERT_TRUE(s.terminado);
 
-    EXPECT_EQ(static_cast<long>(host->abiertos.size()), sorteables);
-    EXPECT_TRUE(host->sinSolucion.empty()) << "items without a solution: " << host->sinSolucion.size();
-    EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Cont=1;"), sorteables);
-    const long total = s.Cuenta("SELECT count(*) FROM Res;");
-    const long correctos = s.Cuenta("SELECT count(*) FROM Res WHERE Status='Correcto';");
-    EXPECT_EQ(total, s.Cuenta("SELECT sum(Incisos) FROM Preg WHERE Ini=1;"));
-    EXPECT_EQ(candidato::CalculaPuntaje(correctos, total), 1000);
-    // Every drawn item also scored as right by its own logic.
-    EXPECT_EQ(s.Cuenta("SELECT count(*) FROM Preg WHERE Ini=1 AND Aciertos<1;"), 0);
-    s.SinFallasEnBitacora();
+    soporte::CompruebaPruebaCompleta(s, *host, true, sorteables);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 //   auto r = b.Califica(1);   // r.puntaje, r.Diagnostico(1)
 //
 // A table of named cases per item:
-//   INSTANTIATE_TEST_SUITE_P(Casos, Item001, ValuesIn(kCasos), NombreCaso);
+//   INSTANTIATE_TEST_SUITE_P(Casos, Item001, CasosDe(1, kCasos), NombreCaso);
 //   TEST_P(Item001, Califica) { Comprueba(1, GetParam()); }
 #include <gtest/gtest.h>
 
@@ -56,6 +56,14 @@ struct Caso {
 };
 inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+// Item id's table of named cases (its right answer noted for the whole
+// tests of the program):
+//   INSTANTIATE_TEST_SUITE_P(Casos, Item009, CasosDe(9, {Caso{...}, ...}), NombreCaso);
+inline auto CasosDe(int id, std::vector<Caso> casos) { return soporte::TablaDeCasos(id, std::move(casos)); }
+template <class Casos>
+auto CasosDe(int id, const Casos& casos) {
+    return CasosDe(id, std::vector<Caso>(std::begin(casos), std::end(casos)));
+}
 
 // Builds and prepares item id's scenario, plays the case's work, grades
 // with as many sub-items as the case has diagnoses, and checks score and rows.

@@ -12,8 +12,10 @@
 //   auto r = b.Califica(9);   // r.puntaje, r.filas[0].diagnostico, r.bitacora
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,9 @@ public:
     Calificacion Califica(int id, std::optional<int> incisos = std::nullopt);
     // Every line of the program's event log.
     std::vector<std::string> Bitacora() const { return programa_.LineasDeBitacora(); }
+    // The program's run: its folders, context and forms (a whole test adds
+    // its bank and runs the exercise window on it with these pieces).
+    ProgramaSinPantalla& Programa() { return programa_; }
 
 private:
     const motor::Programa& descriptor_;
@@ -108,6 +113,31 @@ void CompruebaCaso(int id, const Caso& k) {
     ASSERT_EQ(r.bitacora.size(), k.bitacora.size()) << (r.bitacora.empty() ? "" : r.bitacora.front());
     for (std::size_t i = 0; i < k.bitacora.size(); ++i)
         EXPECT_NE(r.bitacora[i].find(k.bitacora[i]), std::string::npos) << r.bitacora[i];
+}
+
+// The work that solves each item, as the item's table of cases has it
+// (work of type Trabajo, one bench type per program): of the cases graded
+// right on every sub-item with nothing logged, the one with the most
+// sub-items. Filled while the test program registers its tables, before any
+// test runs; a whole test plays it for each item drawn.
+template <class Trabajo>
+std::map<int, Trabajo>& Soluciones() {
+    static std::map<int, Trabajo> m;
+    return m;
+}
+
+// Item id's table of cases, its right answer noted among the Soluciones.
+template <class Caso>
+auto TablaDeCasos(int id, std::vector<Caso> casos) {
+    const Caso* mejor = nullptr;
+    for (const Caso& k : casos) {
+        const bool bien = k.trabajo && k.puntaje > 0 && !k.diagnosticos.empty() && k.bitacora.empty() &&
+                          std::all_of(k.diagnosticos.begin(), k.diagnosticos.end(),
+                                      [](const std::string& d) { return d.empty(); });
+        if (bien && (!mejor || k.diagnosticos.size() > mejor->diagnosticos.size())) mejor = &k;
+    }
+    if (mejor) Soluciones<decltype(Caso::trabajo)>()[id] = mejor->trabajo;
+    return ::testing::ValuesIn(std::move(casos));
 }
 
 }  // namespace tervoxa::soporte

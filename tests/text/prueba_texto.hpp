@@ -11,7 +11,7 @@
 //   auto r = b.Califica(9);   // r.puntaje, r.Diagnostico(1)
 //
 // A table of named cases per item:
-//   INSTANTIATE_TEST_SUITE_P(Casos, Item009, ValuesIn(kCasos), NombreCaso);
+//   INSTANTIATE_TEST_SUITE_P(Casos, Item009, CasosDe(9, kCasos), NombreCaso);
 //   TEST_P(Item009, Califica) { Comprueba(9, GetParam()); }
 #include <gtest/gtest.h>
 
@@ -84,6 +84,14 @@ inline std::function<void(BancoTexto&)> Luego(std::function<void(BancoTexto&)> p
     };
 }
 inline std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; }
+// Item id's table of named cases (its right answer noted for the whole
+// tests of the program):
+//   INSTANTIATE_TEST_SUITE_P(Casos, Item009, CasosDe(9, {Caso{...}, ...}), NombreCaso);
+inline auto CasosDe(int id, std::vector<Caso> casos) { return soporte::TablaDeCasos(id, std::move(casos)); }
+template <class Casos>
+auto CasosDe(int id, const Casos& casos) {
+    return CasosDe(id, std::vector<Caso>(std::begin(casos), std::end(casos)));
+}
 
 // The candidate closed the scenario and left a new document, never saved
 // (what the save-as items meet instead of a saved file).

@@ -102,6 +102,6 @@ const Caso kCasos[] = {
 
 class Item001 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item001, Califica) { Comprueba(1, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item001, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item001, CasosDe(1, kCasos), NombreCaso);
 
 }  // namespace

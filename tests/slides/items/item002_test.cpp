@@ -60,6 +60,6 @@ const Caso kCasos[] = {
 
 class Item002 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item002, Califica) { Comprueba(2, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item002, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item002, CasosDe(2, kCasos), NombreCaso);
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(Item003, Califica) { Comprueba(3, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item003,
-    ::testing::Values(
+    CasosDe(3, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         // The designs the diagnoses ask for earn the point (and not an empty row with no point).
         Caso{"correcta", Disenos("Mirador", "Competición"), 1, {""}},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"diapositiva_3_cambiada", Retecleada(3, "Desempeño"), 0, {Guardado(kOtra3)}},
         Caso{"diapositiva_4_cambiada", Retecleada(4, "Calendario anual"), 0, {Guardado(kOtra4)}},
         Caso{"diapositiva_3_borrada", [](BancoDiapo& b) { b.Presentacion().Slides().Item(3).Delete(); }, 0,
-             {Guardado(kOtra3 + kOtra4)}}),
+             {Guardado(kOtra3 + kOtra4)}}}),
     NombreCaso);
 
 }  // namespace

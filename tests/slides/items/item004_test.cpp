@@ -76,7 +76,7 @@ const Caso kCasos[] = {
 
 class Item004 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item004, Califica) { Comprueba(4, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item004, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item004, CasosDe(4, kCasos), NombreCaso);
 
 std::string Titulo(diapo::Presentation& p, long i) {
     return UCase(p.Slides().Item(i).Shapes().Item(1).TextFrame().TextRange().TrimText());

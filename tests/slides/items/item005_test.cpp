@@ -59,7 +59,7 @@ const Caso kCasos[] = {
 
 class Item005 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item005, Califica) { Comprueba(5, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item005, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item005, CasosDe(5, kCasos), NombreCaso);
 
 // The preparation leaves the title and the text box of slide 1 alone; the
 // grader puts the window in the normal view and selects the arrow.

@@ -65,10 +65,10 @@ const Caso kCasos[] = {
 
 class Item006 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item006, Califica) { Comprueba(6, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item006, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item006, CasosDe(6, kCasos), NombreCaso);
 
 class Item017 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item017, Califica) { Comprueba(17, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item017, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item017, CasosDe(17, kCasos), NombreCaso);
 
 }  // namespace

@@ -63,6 +63,6 @@ const Caso kCasos[] = {
 
 class Item007 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item007, Califica) { Comprueba(7, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item007, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item007, CasosDe(7, kCasos), NombreCaso);
 
 }  // namespace

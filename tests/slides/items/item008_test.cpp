@@ -33,7 +33,7 @@ TEST_P(Item008, Califica) { Comprueba(8, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item008,
-    ::testing::Values(
+    CasosDe(8, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Trabajo(Cambio::Quita, Cambio::Nada), 1, {""}},
         Caso{"ambas_quitadas", Trabajo(Cambio::Quita, Cambio::Quita), 0, {kTextoQuitado}},
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](BancoDiapo& b) {
                  b.Presentacion().Slides().Item(5).Shapes().Item(1).TextFrame().TextRange().Text("Conclusiones");
              },
-             0, {"La diapositiva 5 no corresponde con la diapositiva RESUMEN."}}),
+             0, {"La diapositiva 5 no corresponde con la diapositiva RESUMEN."}}}),
     NombreCaso);
 
 }  // namespace

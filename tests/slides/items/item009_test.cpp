@@ -45,6 +45,6 @@ const Caso kCasos[] = {
 
 class Item009 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item009, Califica) { Comprueba(9, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item009, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item009, CasosDe(9, kCasos), NombreCaso);
 
 }  // namespace

@@ -71,7 +71,7 @@ const Caso kCasos[] = {
 
 class Item010 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item010, Califica) { Comprueba(10, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item010, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item010, CasosDe(10, kCasos), NombreCaso);
 
 // The preparation puts the workbook to insert in the candidate's documents.
 TEST(Item010Preparacion, ElLibroEstaEnMisDocumentos) {

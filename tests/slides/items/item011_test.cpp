@@ -53,7 +53,7 @@ const Caso kCasos[] = {
 
 class Item011 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item011, Califica) { Comprueba(11, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item011, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item011, CasosDe(11, kCasos), NombreCaso);
 
 // The candidate gets a presentation without slides, the outline document in
 // the documents folder, and the grader the outline's five texts.

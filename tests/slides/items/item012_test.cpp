@@ -93,7 +93,7 @@ const Caso kCasos[] = {
 
 class Item012 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item012, Califica) { Comprueba(12, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item012, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item012, CasosDe(12, kCasos), NombreCaso);
 
 // The preparation leaves slide 1 alone, with its title and subtitle.
 TEST(Item012Preparacion, QuedaSoloLaDiapositiva1) {

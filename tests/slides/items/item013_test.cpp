@@ -25,7 +25,7 @@ TEST_P(Item013, Califica) { Comprueba(13, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item013,
-    ::testing::Values(
+    CasosDe(13, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Diagrama(4, "pyramid1", "FFC000"), 1, {""}},
         Caso{"otro_color", Diagrama(4, "pyramid1", "4F81BD"), 0,
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  b.Presentacion().Slides().Item(4).Shapes().Item(1).TextFrame().TextRange().Text("¿cómo lo hicimos?");
                  Diagrama(4, "pyramid1", "FFC000")(b);
              },
-             1, {""}}),
+             1, {""}}}),
     NombreCaso);
 
 }  // namespace

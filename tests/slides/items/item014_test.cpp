@@ -32,7 +32,7 @@ TEST_P(Item014, Califica) { Comprueba(14, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item014,
-    ::testing::Values(
+    CasosDe(14, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Intervalos(3, 3, 3, kClasificador), 1, {""}},
         Caso{"en_el_panel_de_miniaturas", Intervalos(3, 3, 3, kMiniaturas), 1, {""}},
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Intervalos(3, 3, 3, kClasificador)(b);
                  for (long i = 5; i >= 2; --i) b.Presentacion().Slides().Item(i).Delete();
              },
-             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}),
+             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}}),
     NombreCaso);
 
 }  // namespace

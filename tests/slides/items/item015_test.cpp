@@ -41,7 +41,7 @@ TEST_P(Item015, Califica) { Comprueba(15, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item015,
-    ::testing::Values(
+    CasosDe(15, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Transiciones(diapo::ppEffectWipeDown, "EXPLODE.WAV"), 1, {""}},
         Caso{"sonido_en_minusculas", Transiciones(diapo::ppEffectWipeDown, "explode.wav"), 1, {""}},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"persianas_horizontales", Transiciones(diapo::ppEffectBlindsHorizontal, "EXPLODE.WAV"), 0,
              {Guardado(Efecto(1))}},
         Caso{"sonido_del_editor", Transiciones(diapo::ppEffectWipeDown, "explos.wav"), 0, {Guardado(Sonido(1))}},
-        Caso{"solo_el_efecto", Transiciones(diapo::ppEffectWipeDown, ""), 0, {Guardado(Sonido(1))}}),
+        Caso{"solo_el_efecto", Transiciones(diapo::ppEffectWipeDown, ""), 0, {Guardado(Sonido(1))}}}),
     NombreCaso);
 
 }  // namespace

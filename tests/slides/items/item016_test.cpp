@@ -86,7 +86,7 @@ const Caso kCasos[] = {
 
 class Item016 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item016, Califica) { Comprueba(16, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item016, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item016, CasosDe(16, kCasos), NombreCaso);
 
 // The scenario's slide 5 holds the text in the format the item asks to keep,
 // and the five titles are in the order item 28 takes for untouched.

@@ -23,7 +23,7 @@ TEST_P(Item018, Califica) { Comprueba(18, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item018,
-    ::testing::Values(
+    CasosDe(18, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Mide(354.25, 141.75), 1, {""}},
         Caso{"puntos_enteros_mas_cercanos", Mide(354.4, 141.6), 1, {""}},
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otra_forma_en_su_lugar", [](BancoDiapo& b) { ArteDe(b).Name("Rectángulo 4"); }, 0,
              {"Debido a que ha modificado la estructura del ejercicio, este inciso no se evalúa."}},
         Caso{"forma_borrada", [](BancoDiapo& b) { ArteDe(b).Delete(); }, 0,
-             {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}),
+             {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}}),
     NombreCaso);
 
 }  // namespace

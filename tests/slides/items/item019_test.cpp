@@ -24,13 +24,13 @@ TEST_P(Item019, Califica) { Comprueba(19, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item019,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
+    CasosDe(19, {Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
                       Caso{"correcta", Fuente("Tahoma", 24), 1, {""}},
                       Caso{"verdana_24", Fuente("Verdana", 24), 0, {Trim(kVerdana)}},
                       Caso{"tahoma_20", Fuente("Tahoma", 20), 0, {Trim(kTamano20)}},
                       Caso{"verdana_20", Fuente("Verdana", 20), 0, {Trim(kVerdana + kTamano20)}},
                       Caso{"titulo_renombrado", [](BancoDiapo& b) { TituloDelPatron(b).Name("Título 1"); }, 0,
-                           {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}),
+                           {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}}),
     NombreCaso);
 
 // The check opens the slide master view and leaves the normal one, whatever

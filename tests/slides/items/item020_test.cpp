@@ -30,7 +30,7 @@ const Caso kCasos20[] = {
 
 class Item020 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item020, Califica) { Comprueba(20, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item020, ::testing::ValuesIn(kCasos20), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item020, CasosDe(20, kCasos20), NombreCaso);
 
 // What the preparation of items 20 and 29 leaves: every slide advancing
 // after 15 s and carrying an effect (without one the editor drops the

@@ -138,7 +138,7 @@ const Caso kCasos[] = {
 
 class Item022 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item022, Califica) { Comprueba(22, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item022, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item022, CasosDe(22, kCasos), NombreCaso);
 
 // What items 9 and 22 need of "MKT": the title as slide 1's 33rd shape and
 // no comment; slide 3 with exactly seven shapes, the text to circle inside

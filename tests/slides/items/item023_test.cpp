@@ -54,6 +54,6 @@ const Caso kCasos[] = {
 
 class Item023 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item023, Califica) { Comprueba(23, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item023, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item023, CasosDe(23, kCasos), NombreCaso);
 
 }  // namespace

@@ -59,6 +59,6 @@ const Caso kCasos[] = {
 
 class Item024 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item024, Califica) { Comprueba(24, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item024, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item024, CasosDe(24, kCasos), NombreCaso);
 
 }  // namespace

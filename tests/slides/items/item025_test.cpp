@@ -65,6 +65,6 @@ const Caso kCasos[] = {
 
 class Item025 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item025, Califica) { Comprueba(25, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item025, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item025, CasosDe(25, kCasos), NombreCaso);
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_P(Item026, Califica) { Comprueba(26, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item026,
-    ::testing::Values(
+    CasosDe(26, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Transicion(5), 1, {""}},
         Caso{"diapositiva_5_sin_efecto", Transicion(4), 0, {SinCruz(5)}},
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Transicion(4)(b);
                  b.Presentacion().Slides().Item(5).Delete();
              },
-             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}),
+             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}}),
     NombreCaso);
 
 }  // namespace

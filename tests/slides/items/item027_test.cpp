@@ -37,7 +37,7 @@ TEST_P(Item027, Califica) { Comprueba(27, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item027,
-    ::testing::Values(
+    CasosDe(27, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Inserta({}), 1, {""}},
         Caso{"texto_en_mayusculas", Inserta({.texto = "¡ANALÍZATE!"}), 1, {""}},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"cursiva", Inserta({.cursiva = diapo::msoTrue}), 0,
              {"El formato CURSIVA que aplicó no corresponde al predeterminado que es formato normal."}},
         Caso{"otro_texto", Inserta({.texto = "Analízate"}), 0,
-             {"El texto de WordArt que inserto (Analízate) no corresponde al solicitado ¡Analízate!"}}),
+             {"El texto de WordArt que inserto (Analízate) no corresponde al solicitado ¡Analízate!"}}}),
     NombreCaso);
 
 // The scenario gives the item three slides, the second one emptied.

@@ -73,6 +73,6 @@ const Caso kCasos[] = {
 
 class Item028 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item028, Califica) { Comprueba(28, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item028, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item028, CasosDe(28, kCasos), NombreCaso);
 
 }  // namespace

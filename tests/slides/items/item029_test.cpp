@@ -30,6 +30,6 @@ const Caso kCasos29[] = {
 
 class Item029 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item029, Califica) { Comprueba(29, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item029, ::testing::ValuesIn(kCasos29), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item029, CasosDe(29, kCasos29), NombreCaso);
 
 }  // namespace

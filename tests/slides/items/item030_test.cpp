@@ -68,7 +68,7 @@ const Caso kCasos[] = {
 
 class Item030 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item030, Califica) { Comprueba(30, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item030, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item030, CasosDe(30, kCasos), NombreCaso);
 
 // Grading leaves the normal view with slide 1's arrow selected.
 TEST(Item030Vista, QuedaLaVistaNormal) {

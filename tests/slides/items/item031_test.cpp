@@ -53,7 +53,7 @@ const Caso kCasos[] = {
 
 class Item031 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item031, Califica) { Comprueba(31, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item031, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item031, CasosDe(31, kCasos), NombreCaso);
 
 TEST(Item031Preparacion, LaPlantillaInstaladaYNadaAbierto) {
     BancoDiapo b;

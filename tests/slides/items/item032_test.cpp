@@ -57,7 +57,7 @@ const Caso kCasos[] = {
 
 class Item032 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item032, Califica) { Comprueba(32, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item032, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item032, CasosDe(32, kCasos), NombreCaso);
 
 // Saved in another folder: the diagnosis names that folder.
 TEST(Item032Carpeta, EnOtraCarpetaLaNombra) {

@@ -77,6 +77,6 @@ const Caso kCasos[] = {
 
 class Item033 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item033, Califica) { Comprueba(33, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item033, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item033, CasosDe(33, kCasos), NombreCaso);
 
 }  // namespace

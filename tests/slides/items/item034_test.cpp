@@ -25,7 +25,7 @@ TEST_P(Item034, Califica) { Comprueba(34, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item034,
-    ::testing::Values(
+    CasosDe(34, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Tamano(diapo::ppSlideSizeOnScreen16x10), 1, {""}},
         // 10 x 6.25 in: the editor's "Presentación en pantalla (16:10)".
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"pantalla_16_9", Tamano(diapo::ppSlideSizeOnScreen16x9), 0, {kOtroTamano}},
         // 28 x 17.5 cm, the editor's own "Screen 16:10": a custom size.
         Caso{"pantalla_16_10_de_28_cm", Medidas(793.7, 496.05), 0, {kOtroTamano}},
-        Caso{"con_dos_incisos", Tamano(diapo::ppSlideSizeOnScreen16x10), 1, {"", ""}}),
+        Caso{"con_dos_incisos", Tamano(diapo::ppSlideSizeOnScreen16x10), 1, {"", ""}}}),
     NombreCaso);
 
 }  // namespace

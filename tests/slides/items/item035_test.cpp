@@ -82,6 +82,6 @@ const Caso kCasos[] = {
 
 class Item035 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item035, Califica) { Comprueba(35, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item035, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item035, CasosDe(35, kCasos), NombreCaso);
 
 }  // namespace

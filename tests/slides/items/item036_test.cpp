@@ -46,6 +46,6 @@ const Caso kCasos[] = {
 
 class Item036 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item036, Califica) { Comprueba(36, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item036, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item036, CasosDe(36, kCasos), NombreCaso);
 
 }  // namespace

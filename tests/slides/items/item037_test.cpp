@@ -53,7 +53,7 @@ TEST_P(Item037, Califica) { Comprueba(37, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item037,
-    ::testing::Values(
+    CasosDe(37, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"fecha_larga_de_hoy", Pie("miércoles, 6 de noviembre de 2013"), 1, {""}},
         Caso{"fecha_larga_sin_dia_de_la_semana", Pie("6 de Noviembre de 2013"), 1, {""}},
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PieDe(Diseno(b))->Delete();
                  Diseno(b).AddShape(1, 10, 10, 50, 20);
              },
-             0, {kBorrado}}),
+             0, {kBorrado}}}),
     NombreCaso);
 
 }  // namespace

@@ -46,6 +46,6 @@ const Caso kCasos[] = {
 
 class Item038 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item038, Califica) { Comprueba(38, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item038, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item038, CasosDe(38, kCasos), NombreCaso);
 
 }  // namespace

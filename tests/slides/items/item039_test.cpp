@@ -24,7 +24,7 @@ const Caso kCasos[] = {
 
 class Item039 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item039, Califica) { Comprueba(39, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item039, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item039, CasosDe(39, kCasos), NombreCaso);
 
 // Every item on the three shapes first counts them: a shape deleted or
 // added ends it with the count, whatever was done to the shapes.

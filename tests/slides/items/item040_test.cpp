@@ -39,6 +39,6 @@ const Caso kCasos[] = {
 
 class Item040 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item040, Califica) { Comprueba(40, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item040, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item040, CasosDe(40, kCasos), NombreCaso);
 
 }  // namespace

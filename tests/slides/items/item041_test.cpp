@@ -61,6 +61,6 @@ const Caso kCasos[] = {
 
 class Item041 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item041, Califica) { Comprueba(41, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item041, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item041, CasosDe(41, kCasos), NombreCaso);
 
 }  // namespace

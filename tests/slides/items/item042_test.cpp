@@ -24,6 +24,6 @@ const Caso kCasos[] = {
 
 class Item042 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item042, Califica) { Comprueba(42, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item042, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item042, CasosDe(42, kCasos), NombreCaso);
 
 }  // namespace

@@ -31,6 +31,6 @@ const Caso kCasos[] = {
 
 class Item043 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item043, Califica) { Comprueba(43, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item043, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item043, CasosDe(43, kCasos), NombreCaso);
 
 }  // namespace

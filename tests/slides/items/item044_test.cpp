@@ -45,6 +45,6 @@ const Caso kCasos[] = {
 
 class Item044 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item044, Califica) { Comprueba(44, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item044, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item044, CasosDe(44, kCasos), NombreCaso);
 
 }  // namespace

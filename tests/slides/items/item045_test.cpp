@@ -36,7 +36,7 @@ TEST_P(Item045, Califica) { Comprueba(45, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item045,
-    ::testing::Values(
+    CasosDe(45, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", Muestra("ENSEÑANZA", {1, 2, 5}), 1, {""}},
         // Any case, any order.
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
              0, {kOtras}},
         Caso{"quinta_diapositiva_borrada",
              Ambas(Muestra("Enseñanza", {1, 2, 3}), [](BancoDiapo& b) { b.Presentacion().Slides().Item(5).Delete(); }),
-             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}),
+             0, {std::string(Trim(diapocal::kNoEvaluable))}, {"CalificaReactivo"}}}),
     NombreCaso);
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_P(Item046, Califica) { Comprueba(46, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item046,
-    ::testing::Values(
+    CasosDe(46, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", EnNotas("TERVOXA QUENBRY"), 1, {""}},
         Caso{"en_minusculas", EnNotas("Tervoxa Quenbry"), 1, {""}},
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
               "QUENBRY"}},
         // The slides' footer decides whatever the handouts say.
         Caso{"tambien_en_diapositivas", EnAmbos("Tervoxa Quenbry", "Tervoxa Quenbry"), 0, {kEnDiapositivas}},
-        Caso{"solo_en_diapositivas", EnAmbos("Tervoxa Quenbry", ""), 0, {kEnDiapositivas}}),
+        Caso{"solo_en_diapositivas", EnAmbos("Tervoxa Quenbry", ""), 0, {kEnDiapositivas}}}),
     NombreCaso);
 
 }  // namespace

@@ -9,7 +9,7 @@ TEST_P(Item047, Califica) { Comprueba(47, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item047,
-    ::testing::Values(
+    CasosDe(47, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         // Hidden in the editor's window (View > Comments), which saves no view state.
         Caso{"ocultos_en_la_ventana", [](BancoDiapo& b) { b.App().DisplayComments = diapo::msoFalse; }, 1, {""}},
@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
              0, {std::string(diapocal::kSinResolver)}},
         Caso{"comentario_borrado_pero_visibles",
              [](BancoDiapo& b) { b.Presentacion().Slides().Item(2).Comments().Item(1).Delete(); }, 0,
-             {std::string(diapocal::kSinResolver)}}),
+             {std::string(diapocal::kSinResolver)}}}),
     NombreCaso);
 
 }  // namespace

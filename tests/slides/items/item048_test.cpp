@@ -24,7 +24,7 @@ TEST_P(Item048, Califica) { Comprueba(48, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item048,
-    ::testing::Values(
+    CasosDe(48, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         Caso{"correcta", PatronCon("Vértice"), 1, {""}},
         Caso{"en_minusculas", PatronCon("vértice"), 1, {""}},
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otro_en_la_diapositiva", PrimeraCon("Mirador"), 0,
              {"Aplicó el tema MIRADOR a las diapositivas lo cual es incorrecto."}},
         Caso{"otro_en_el_patron", PatronCon("Viajes"), 0,
-             {"El tema (VIAJES) que aplicó no corresponde con el solicitado VÉRTICE."}}),
+             {"El tema (VIAJES) que aplicó no corresponde con el solicitado VÉRTICE."}}}),
     NombreCaso);
 
 }  // namespace

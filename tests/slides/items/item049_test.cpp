@@ -23,7 +23,7 @@ TEST_P(Item049, Califica) { Comprueba(49, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item049,
-    ::testing::Values(
+    CasosDe(49, {
         Caso{"intacto", nullptr, 0, {std::string(diapocal::kSinResolver)}},
         // Slides 1, 2 and 5 are on the title-slide layout.
         Caso{"correcta", NumerosEn({3, 4}), 1, {""}},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         // file writes that layout with another type: its first slide alone
         // is the title slide there, as the interop cases show).
         Caso{"todas_menos_la_primera", NumerosEn({2, 3, 4, 5}), 0, {kEnTitulo}},
-        Caso{"solo_en_una_de_titulo", NumerosEn({2}), 0, {std::string(diapocal::kSinResolver)}}),
+        Caso{"solo_en_una_de_titulo", NumerosEn({2}), 0, {std::string(diapocal::kSinResolver)}}}),
     NombreCaso);
 
 }  // namespace

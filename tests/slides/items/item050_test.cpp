@@ -61,7 +61,7 @@ const Caso kCasos[] = {
 
 class Item050 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item050, Califica) { Comprueba(50, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item050, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item050, CasosDe(50, kCasos), NombreCaso);
 
 // The preparation keeps the list's text as the scenario has it.
 TEST(Item050Preparacion, GuardaElTextoDeLaLista) {

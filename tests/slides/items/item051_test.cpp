@@ -46,6 +46,6 @@ const Caso kCasos[] = {
 
 class Item051 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item051, Califica) { Comprueba(51, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item051, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item051, CasosDe(51, kCasos), NombreCaso);
 
 }  // namespace

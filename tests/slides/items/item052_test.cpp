@@ -100,7 +100,7 @@ const Caso kCasos[] = {
 
 class Item052 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item052, Califica) { Comprueba(52, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Casos, Item052, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item052, CasosDe(52, kCasos), NombreCaso);
 
 // The scenario serves item 30 too: slide 1's arrow as its 31st shape, at the
 // size and place that item takes for untouched.

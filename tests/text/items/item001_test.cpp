@@ -44,6 +44,6 @@ const Caso kCasos[] = {
     {"cuadro_de_ancho_sin_nombre", Bordes("tlbr", 40, true), 0,
      {"El ancho establecido al borde (No especificado)  no es de 6 pto."}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, Item001, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item001, CasosDe(1, kCasos), NombreCaso);
 
 }  // namespace

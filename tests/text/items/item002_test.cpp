@@ -46,7 +46,7 @@ const Caso kCasos[] = {
     {"pie_sin_centrar", Trabajo("ANDA", "ASOCIACIÓN NACIONAL DE ARTISTAS", "ASOCIACIÓN NACIONAL DE ARTISTAS", false),
      1, {"", "El texto en el pie de pagina no esta alineado al centro"}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, Item002, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item002, CasosDe(2, kCasos), NombreCaso);
 
 // The footer view is left for the main document once the footer is judged.
 TEST(Item002Vista, VuelveAlDocumentoTrasJuzgarElPie) {

@@ -36,6 +36,6 @@ const Caso kCasos[] = {
     {"titulo_2", Estilo("Ttulo2"), 0, {"El estilo aplicado (Título 2) no el solicitado."}},
     {"estilo_propio", Estilo("Cita", "Cita"), 0, {"El estilo aplicado (Cita) no el solicitado."}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, Item003, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item003, CasosDe(3, kCasos), NombreCaso);
 
 }  // namespace

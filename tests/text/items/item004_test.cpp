@@ -85,6 +85,6 @@ const Caso kCasos[] = {
     {"sin_resultado_nuevo_ni_combinacion", Deja({{"Receta.docx", Borrador}}, false), 0,
      {"No se encontró un documento nuevo en el cual se pueda evaluar el proceso de comparación y combinación."}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, Item004, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item004, CasosDe(4, kCasos), NombreCaso);
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_P(Item005, Califica) { Comprueba(5, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item005,
-    ::testing::Values(
+    CasosDe(5, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"en_el_titulo", Mapa(true, "Exploración lunar"), 1, {""}},
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"en_otro_titulo", Mapa(true, "Vuelos tripulados"), 0,
              {"No movió el cursor al Título Exploración Lunar."}},
         Caso{"dentro_del_titulo", Mapa(true, "Exploración lunar", 3), 0,
-             {"No movió el cursor al Título Exploración Lunar."}}),
+             {"No movió el cursor al Título Exploración Lunar."}}}),
     NombreCaso);
 
 // The check closes the map it found open.

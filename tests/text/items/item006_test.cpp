@@ -20,7 +20,7 @@ TEST_P(Item006, Califica) { Comprueba(6, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item006,
-    ::testing::Values(
+    CasosDe(6, {
         // The scenario itself is the newest document, attached to Normal.dotm.
         Caso{"intacto", nullptr, 0,
              {"El documento activo corresponde a un documento basado en la plantilla Normal.dotm"}},
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              0, {"Creó una plantilla en lugar de crear un documento."}},
         Caso{"sin_documentos", [](BancoTexto& b) { b.Documento().Close(Variant(false)); }, 0,
-             {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}}),
+             {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}}}),
     NombreCaso);
 
 }  // namespace

@@ -51,7 +51,7 @@ const Caso kCasos[] = {
     {"estilo_de_caracter", Elementos("<w:qFormat/><w:rPr><w:color w:val=\"FF0000\"/></w:rPr>", "character"), 0,
      {"El tipo del estilo no es Lista."}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, Item007, ::testing::ValuesIn(kCasos), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, Item007, CasosDe(7, kCasos), NombreCaso);
 
 // After judging, the style is gone; a right document stays open, a wrong
 // one (and one without the style) is closed without saving.

@@ -34,7 +34,7 @@ TEST_P(Item008, Califica) { Comprueba(8, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item008,
-    ::testing::Values(
+    CasosDe(8, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"esquema", Sangrias(kEsquema), 1, {""}},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Sangrias(kEsquema)(b);
                  PonEstilo(b.Documento(), "e3", "Normal");
              },
-             0, {"No aplicó correctamente el esquema numerado."}}),
+             0, {"No aplicó correctamente el esquema numerado."}}}),
     NombreCaso);
 
 }  // namespace

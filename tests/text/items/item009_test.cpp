@@ -12,7 +12,7 @@ const auto kEstilo = [](const char* id) { return [id](BancoTexto& b) { PonEstilo
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item009,
-    ::testing::Values(
+    CasosDe(9, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"titulo_2", kEstilo("Ttulo2"), 1, {""}},
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {"No fue posible evaluar el ejercicio: el documento ya no contiene los elementos sobre los que trabaja "
               "la tarea."},
-             {"CalificaReactivo"}}),
+             {"CalificaReactivo"}}}),
     NombreCaso);
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_P(Item010, Califica) { Comprueba(10, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item010,
-    ::testing::Values(
+    CasosDe(10, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"enlace_con_pista", Enlace(1, kDireccion, "PELIGROS DEL SIGLO XXI"), 1, {""}},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"en_otro_parrafo", Enlace(3, kDireccion, "PELIGROS DEL SIGLO XXI"), 0,
              {"Agregó un hipervínculo al texto (Los gobiernos respondieron con acuerdos de cooperación que "
               "permiten compartir información de inteligencia, congelar cuentas bancarias y extraditar a los "
-              "responsables.) en lugar de hacerlo sobre el texto TERRORISMO INTERNACIONAL del título."}}),
+              "responsables.) en lugar de hacerlo sobre el texto TERRORISMO INTERNACIONAL del título."}}}),
     NombreCaso);
 
 // The link examined is removed, its text kept.

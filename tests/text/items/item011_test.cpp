@@ -22,7 +22,7 @@ TEST_P(Item011, Califica) { Comprueba(11, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item011,
-    ::testing::Values(
+    CasosDe(11, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"derecha_del_margen", Horizontal("margin", "right"), 1, {""}},
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                      a.remove_child(hijo);
                  b.Documento().MarcarCambiado();
              },
-             0, {"No existe una imagen para evaluar este inciso."}}),
+             0, {"No existe una imagen para evaluar este inciso."}}}),
     NombreCaso);
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_P(Item012, Califica) { Comprueba(12, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item012,
-    ::testing::Values(
+    CasosDe(12, {
         Caso{"intacto", Linea2(""), 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"campo_de_fecha", Linea2(Campo(" TIME \\@ \"dd/MM/yyyy\" ", "18/12/2026")), 1, {""}},
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No utilizó un formato de fecha que incluya día, mes y año."}},
         Caso{"fecha_tecleada", Linea2("<w:r><w:t>18 de diciembre de 2026</w:t></w:r>"), 0,
              {"La información agregada (18 de diciembre de 2026) no corresponde a una fecha con la opción de "
-              "actualización automática."}}),
+              "actualización automática."}}}),
     NombreCaso);
 
 }  // namespace

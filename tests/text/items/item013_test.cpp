@@ -50,7 +50,7 @@ TEST_P(Item013, Califica) { Comprueba(13, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item013,
-    ::testing::Values(
+    CasosDe(13, {
         Caso{"intacto",
              nullptr,
              0,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
               "la tarea.",
               "No fue posible evaluar el ejercicio: el documento ya no contiene los elementos sobre los que trabaja "
               "la tarea."},
-             {"no existe"}}),
+             {"no existe"}}}),
     NombreCaso);
 
 }  // namespace

@@ -18,14 +18,14 @@ TEST_P(Item014, Califica) { Comprueba(14, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item014,
-    ::testing::Values(
+    CasosDe(14, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"panel_de_referencia", Abre({texto::wdTaskPaneResearch}), 1, {""}},
         Caso{"referencia_y_otro", Abre({kFormato, texto::wdTaskPaneResearch}), 1, {""}},
         // The walk covers the panes from the first to the last.
         Caso{"el_primer_panel", Abre({kFormato}), 0, {"Abrió un panel pero no es el panel REFERENCIA."}},
-        Caso{"el_ultimo_panel", Abre({kUltimo}), 0, {"Abrió un panel pero no es el panel REFERENCIA."}}),
+        Caso{"el_ultimo_panel", Abre({kUltimo}), 0, {"Abrió un panel pero no es el panel REFERENCIA."}}}),
     NombreCaso);
 
 // The research pane the candidate left open is closed by the grading; the others stay.

@@ -37,7 +37,7 @@ TEST_P(Item015, Califica) { Comprueba(15, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item015,
-    ::testing::Values(
+    CasosDe(15, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"al_marcador_alcohol", Vinculo(1, AlMarcador("Alcohol")), 1, {""}},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  h.append_child("w:r").append_child("w:t").text().set("Ir al alcohol");
                  d.MarcarCambiado();
              },
-             0, {"Agregó (1) vínculos al documentos."}}),
+             0, {"Agregó (1) vínculos al documentos."}}}),
     NombreCaso);
 
 }  // namespace

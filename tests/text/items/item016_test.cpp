@@ -46,7 +46,7 @@ TEST_P(Item016, Califica) { Comprueba(16, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item016,
-    ::testing::Values(
+    CasosDe(16, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"suma_de_arriba", kFormula, 1, {""}},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
               "la tarea."},
              {"no existe"}},
         // The editor's own hidden bookmarks are not the document's.
-        Caso{"marcador_oculto_del_editor", Luego(kFormula, Marcador("_GoBack")), 1, {""}}),
+        Caso{"marcador_oculto_del_editor", Luego(kFormula, Marcador("_GoBack")), 1, {""}}}),
     NombreCaso);
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(Item017, Califica) { Comprueba(17, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item017,
-    ::testing::Values(
+    CasosDe(17, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"amarillo_y_bordes_azul_oscuro", Luego(Sombrea("FFFF00"), Bordes(kTodos, 24, "002060")), 1, {""}},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  d.Cuerpo().insert_copy_after(d.Tables().Item(1).Xml(), d.Tables().Item(1).Xml());
                  d.MarcarCambiado();
              },
-             0, {"No aplicó un sombreado amarillo a la Tabla."}}),
+             0, {"No aplicó un sombreado amarillo a la Tabla."}}}),
     NombreCaso);
 
 }  // namespace

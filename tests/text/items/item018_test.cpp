@@ -34,7 +34,7 @@ TEST_P(Item018, Califica) { Comprueba(18, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item018,
-    ::testing::Values(
+    CasosDe(18, {
         Caso{"intacto", ConMaquetaDePrueba(), 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"debajo_del_subtitulo", Mueve("ACTOS REGISTRADOS", true), 1, {""}},
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"no existe"}},
         // No editor could lay the document out: a gap of ours, logged as such.
         Caso{"sin_maqueta", [](BancoTexto& b) { b.App().FabricaDeMaqueta = nullptr; }, 0,
-             {"No fue posible evaluar el ejercicio en este equipo."}, {"Miembro no disponible"}}),
+             {"No fue posible evaluar el ejercicio en este equipo."}, {"Miembro no disponible"}}}),
     NombreCaso);
 
 }  // namespace

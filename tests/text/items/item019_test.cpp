@@ -17,12 +17,12 @@ TEST_P(Item019, Califica) { Comprueba(19, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item019,
-    ::testing::Values(
+    CasosDe(19, {
         Caso{"intacto", nullptr, 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
         Caso{"lectura", Vista(texto::wdPrintView, true), 1, {""}},
         Caso{"lectura_desde_borrador", Vista(texto::wdNormalView, true), 1, {""}},
-        Caso{"borrador", Vista(texto::wdNormalView, false), 0, {"No dejó el archivo en la vista Diseño de Lectura"}}),
+        Caso{"borrador", Vista(texto::wdNormalView, false), 0, {"No dejó el archivo en la vista Diseño de Lectura"}}}),
     NombreCaso);
 
 }  // namespace

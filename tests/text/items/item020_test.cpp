@@ -26,7 +26,7 @@ TEST_P(Item020, Califica) { Comprueba(20, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item020,
-    ::testing::Values(
+    CasosDe(20, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Guarda("RESPALDOS", "ARCHIVO CON CAMBIOS.docx", true), 1, {""}},
         Caso{"carpeta_y_nombre_en_minusculas", Guarda("respaldos", "Archivo con cambios.docx", true), 1, {""}},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otro_nombre", Guarda("RESPALDOS", "CAMBIOS.docx", true), 0,
              {"El nombre con el cual guardó el archivo (CAMBIOS.docx) no es correcto."}},
         Caso{"escenario_cerrado_y_documento_nuevo", CierraYDejaUnoNuevo, 0,
-             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
+             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}}),
     NombreCaso);
 
 TEST(Item020Archivos, AnotherFolderIsNamedInTheDiagnosis) {

@@ -26,11 +26,11 @@ TEST_P(Item021, Califica) { Comprueba(21, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item021,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(21, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"correcta", CambiaFuente("Comic Sans MS"), 1, {""}},
                       Caso{"solo_el_primer_tramo", CambiaFuente("Comic Sans MS", 1), 0,
                            {"No modificó todas las instancias de la fuente VERDANA."}},
-                      Caso{"otra_fuente", CambiaFuente("Arial"), 0, {"La fuente asignada (Arial) es incorrecta."}}),
+                      Caso{"otra_fuente", CambiaFuente("Arial"), 0, {"La fuente asignada (Arial) es incorrecta."}}}),
     NombreCaso);
 
 // Only the bookmark's text counts: the last paragraph is Verdana outside it.

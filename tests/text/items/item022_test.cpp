@@ -30,7 +30,7 @@ TEST_P(Item022, Califica) { Comprueba(22, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item022,
-    ::testing::Values(
+    CasosDe(22, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Web("PLANTILLA1.MHT"), 1, {""}},
         Caso{"nombre_en_minusculas", Web("plantilla1.mht"), 1, {""}},
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Guardó el archivo como tipo (htm) el cual es distinto al solicitado."}},
         Caso{"como_docx", [](BancoTexto& b) { b.Documento().SaveAs(b.MisDocumentos() / "PLANTILLA1.docx"); }, 0,
              {"Guardó el archivo como tipo (ocx) el cual es distinto al solicitado."}},
-        Caso{"otro_nombre", Web("PAGINA.mht"), 0, {"El nombre del archivo (PAGINA.mht) es incorrecto."}}),
+        Caso{"otro_nombre", Web("PAGINA.mht"), 0, {"El nombre del archivo (PAGINA.mht) es incorrecto."}}}),
     NombreCaso);
 
 // The saved page goes once graded; one saved outside the candidate's

@@ -53,7 +53,7 @@ TEST_P(Item023, Califica) { Comprueba(23, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item023,
-    ::testing::Values(
+    CasosDe(23, {
         Caso{"intacto", [](BancoTexto& b) { PonPaginas(b, 1); }, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Secciones(true, false, 3), 1, {""}},
         Caso{"sola_en_pagina_vertical", Secciones(false, false, 3), 0, {kOrientacion}},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
              {kOrientacion + " " + kNoSola}},
         // Another page turned landscape, the picture's not: its orientation
         // is what is told (the document's, mixed, would say nothing).
-        Caso{"horizontal_la_pagina_anterior", Secciones(false, true, 3), 0, {kOrientacion}}),
+        Caso{"horizontal_la_pagina_anterior", Secciones(false, true, 3), 0, {kOrientacion}}}),
     NombreCaso);
 
 // No editor to lay the document out: a gap of ours, not the candidate's.

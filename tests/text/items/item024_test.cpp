@@ -21,7 +21,7 @@ TEST_P(Item024, Califica) { Comprueba(24, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item024,
-    ::testing::Values(
+    CasosDe(24, {
         Caso{"intacto", Vista(2, false, 100), 0,
              {std::string(textocal::kNoResuelto), std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Vista(1, true, 88), 2, {"", ""}},
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"vista_preliminar_en_dos_paginas", Vista(2, true, 88), 0,
              {"No redujo el documento para que ocupe sólo una página.", kNoSeEvalua}},
         Caso{"solo_zoom_en_dos_paginas", Vista(2, false, 88), 0,
-             {"No redujo el documento para que ocupe sólo una página.", kNoSeEvalua}}),
+             {"No redujo el documento para que ocupe sólo una página.", kNoSeEvalua}}}),
     NombreCaso);
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(Item025, Califica) { Comprueba(25, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item025,
-    ::testing::Values(
+    CasosDe(25, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Pie(kHora, "center"), 1, {""}},
         Caso{"sin_centrar", Pie(kHora, ""), 0, {"Insertó la fecha pero no la alineó al centro"}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
              {std::string(textocal::kNoResuelto)}},
         Caso{"campo_de_fecha_del_editor", Pie(Campo(" DATE \\@ \"dd/MM/yyyy\" ", "18/12/2026"), "center"), 0,
              {"La información agregada (18/12/202) no corresponde a una fecha insertada mediante la barra de "
-              "herramientas ENCABEZADO Y PIE DE PÁGINA."}}),
+              "herramientas ENCABEZADO Y PIE DE PÁGINA."}}}),
     NombreCaso);
 
 // The footer view stays open on the untouched path and is closed otherwise.

@@ -26,7 +26,7 @@ TEST_P(Item026, Califica) { Comprueba(26, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item026,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(26, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"exacto_16", Interlineado("exact", 320), 1, {""}},
                       Caso{"exacto_14", Interlineado("exact", 280), 0,
                            {"El interlineado que aplicó (14 pto.) no es correcto."}},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"al_menos_16", Interlineado("atLeast", 320), 0, {kCriterio}},
                       Caso{"doble", Interlineado("auto", 480), 0, {kCriterio}},
                       // The rest stays single: the document's rule is mixed.
-                      Caso{"exacto_16_solo_en_el_titulo", Interlineado("exact", 320, true), 0, {kCriterio}}),
+                      Caso{"exacto_16_solo_en_el_titulo", Interlineado("exact", 320, true), 0, {kCriterio}}}),
     NombreCaso);
 
 }  // namespace

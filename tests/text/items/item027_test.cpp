@@ -22,14 +22,14 @@ TEST_P(Item027, Califica) { Comprueba(27, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item027,
-    ::testing::Values(
+    CasosDe(27, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Guarda("MI EMBARAZO", "CUIDADOS ANTES DE NACER.docx"), 1, {""}},
         Caso{"carpeta_y_nombre_en_minusculas", Guarda("Mi embarazo", "cuidados antes de nacer.docx"), 1, {""}},
         Caso{"otro_nombre", Guarda("MI EMBARAZO", "CUIDADOS.docx"), 0,
              {"El nombre con el cual guardó el archivo (CUIDADOS.docx) no es correcto."}},
         Caso{"escenario_cerrado_y_documento_nuevo", CierraYDejaUnoNuevo, 0,
-             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
+             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}}),
     NombreCaso);
 
 TEST(Item027Archivos, AnotherFolderIsNamedInTheDiagnosis) {

@@ -20,7 +20,7 @@ TEST_P(Item029, Califica) { Comprueba(29, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item029,
-    ::testing::Values(
+    CasosDe(29, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto), std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Guarda("MIS FOTOS", "TABLA DE PRECIOS.docx"), 2, {"", ""}},
         Caso{"en_minusculas", Guarda("Mis fotos", "tabla de precios.docx"), 2, {"", ""}},
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                  b.App().Documents().Add().SaveAs(b.MisDocumentos() / "MIS FOTOS" / "Documento1.docx");
              },
              1,
-             {"", "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
+             {"", "No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}}),
     NombreCaso);
 
 // A wrong folder is told with its path, and the name is left unjudged.

@@ -33,7 +33,7 @@ TEST_P(Item030, Califica) { Comprueba(30, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item030,
-    ::testing::Values(
+    CasosDe(30, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Estilos({T2, T2, T2, T2, T2}), 1, {""}},
         Caso{"estilo_que_empieza_por_titulo_2", Estilos({"Ttulo2Mas", T2, "Ttulo2Mas", T2, "Ttulo2Mas"}), 1, {""}},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"El estilo del Punto 5 (Normal) no es correcto."}},
         // The first of several wrong points is the one told.
         Caso{"puntos_2_y_4_sin_cambiar", Estilos({T2, nullptr, T2, nullptr, T2}), 0,
-             {"El estilo del punto 2 (Normal (Web)" + kSuspendida}}),
+             {"El estilo del punto 2 (Normal (Web)" + kSuspendida}}}),
     NombreCaso);
 
 }  // namespace

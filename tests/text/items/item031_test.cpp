@@ -33,7 +33,7 @@ TEST_P(Item031, Califica) { Comprueba(31, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item031,
-    ::testing::Values(
+    CasosDe(31, {
         Caso{"intacto", ConMaquetaDePrueba(), 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Formato({true, true, 16, "Berlin Sans FB"}), 1, {""}},
         Caso{"fuente_en_minusculas", Formato({true, true, 16, "berlin sans fb"}), 1, {""}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"sin_versalitas", Formato({false, true, 16, "Berlin Sans FB"}), 0, {"No aplicó el efecto Versalitas."}},
         // The second line formatted, the first untouched.
         Caso{"en_la_segunda_linea", Formato({true, true, 16, "Berlin Sans FB"}, 2), 0,
-             {std::string(textocal::kNoResuelto)}}),
+             {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

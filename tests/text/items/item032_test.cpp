@@ -46,7 +46,7 @@ TEST_P(Item032, Califica) { Comprueba(32, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item032,
-    ::testing::Values(
+    CasosDe(32, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Texto("Revisar Comunicado"), 1, {""}},
         Caso{"en_minusculas_con_blancos", Texto(" revisar comunicado "), 1, {""}},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"comentario_borrado", Borra, 0,
              {"No existe un comentario en el párrafo del título para evaluar este inciso."}},
         Caso{"comentario_en_parte_del_titulo", Luego(SoloEnParteDelTitulo, Texto("Revisar Comunicado")), 0,
-             {"El comentario no esta asociado al texto MICROSOFT VISUAL STUDIO 6"}}),
+             {"El comentario no esta asociado al texto MICROSOFT VISUAL STUDIO 6"}}}),
     NombreCaso);
 
 }  // namespace

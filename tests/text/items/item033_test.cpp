@@ -51,7 +51,7 @@ TEST_P(Item033, Califica) { Comprueba(33, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item033,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(33, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"numerada", Formato("decimal", "%1."), 1, {""}},
                       Caso{"con_letras", Formato("lowerLetter", "%1)"), 1, {""}},
                       Caso{"otra_lista_numerada_para_todos", Items(5), 1, {""}},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                primero.child("w:pPr").child("w:numPr").child("w:numId").attribute("w:val").set_value("1");
                                b.Documento().MarcarCambiado();
                            },
-                           0, {std::string(textocal::kNoResuelto)}}),
+                           0, {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_P(Item034, Califica) { Comprueba(34, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item034,
-    ::testing::Values(
+    CasosDe(34, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", EnSubtitulo("AGREGUE FOTOGRAFÍA AQUÍ"), 1, {""}},
         Caso{"en_minusculas", EnSubtitulo("Agregue fotografía aquí"), 1, {""}},
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Activó un comentario para el subtítulo ACTOS REGISTRADOS pero no escribió ningún texto."}},
         Caso{"en_otro_subtitulo", EnOtroSubtitulo, 0,
              {"Agregó un comentario (AGREGUE FOTOGRAFÍA AQUÍ) pero al texto (Servicios) y no al subtítulo ACTOS "
-              "REGISTRADOS."}}),
+              "REGISTRADOS."}}}),
     NombreCaso);
 
 }  // namespace

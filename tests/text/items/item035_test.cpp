@@ -42,7 +42,7 @@ TEST_P(Item035, Califica) { Comprueba(35, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item035,
-    ::testing::Values(
+    CasosDe(35, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Cuadricula(), 1, {""}},
         Caso{"sin_tabla",
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
              Cuadricula([](pugi::xml_node bordes, pugi::xml_node) {
                  bordes.child("w:right").append_attribute("w:shadow") = "1";
              }),
-             0, {"Error: Estableció un sombreado a la tabla. " + kSuspendida}}),
+             0, {"Error: Estableció un sombreado a la tabla. " + kSuspendida}}}),
     NombreCaso);
 
 }  // namespace

@@ -55,7 +55,7 @@ const std::string kOtro = "El objeto que insertó no corresponde a un Gráfico d
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item036,
-    ::testing::Values(
+    CasosDe(36, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"graph_bajo_el_titulo", Inserta({{1, kGraph}}), 1, {""}},
         // Two lines below the heading: the line above is the empty one.
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Gráfico de Microsoft Graph."}},
         Caso{"imagen", Inserta({{1, Dibujo("picture")}}), 0, {kOtro}},
         Caso{"hoja_de_calculo", Inserta({{1, Objeto("Excel.Sheet.12")}}), 0, {kOtro}},
-        Caso{"dos_objetos", Inserta({{1, kGraph}, {2, Dibujo("picture")}}), 0, {"Insertó (2) objetos."}}),
+        Caso{"dos_objetos", Inserta({{1, kGraph}, {2, Dibujo("picture")}}), 0, {"Insertó (2) objetos."}}}),
     NombreCaso);
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(Item037, Califica) { Comprueba(37, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item037,
-    ::testing::Values(
+    CasosDe(37, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // The text width over four: 2161 twips.
         Caso{"ancho_fijo_automatico", Tabla(4, 10, 2161), 1, {""}},
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A fixed width of its own (1 inch) instead of the automatic one.
         Caso{"otro_ancho_fijo", Tabla(4, 10, 1440), 0,
              {"Al insertar la tabla, no seleccionó la opción ANCHO DE COLUMNA FIJO con el valor AUTO. La revisión "
-              "se suspendió."}}),
+              "se suspendió."}}}),
     NombreCaso);
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_P(Item038, Califica) { Comprueba(38, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item038,
-    ::testing::Values(
+    CasosDe(38, {
         Caso{"intacto", [](BancoTexto& b) { PonPaginas(b, 7); }, 0, {std::string(textocal::kNoResuelto)}},
         // Page breaks without sections leave one section: untouched.
         Caso{"saltos_de_pagina_sin_seccion", [](BancoTexto& b) { PonPaginas(b, 9); }, 0,
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
              {kDeMas + "Insertó 3 saltos de sección."}},
         // Two sections on nine pages: only the section is told.
         Caso{"solo_tercera_en_nueve_paginas", Saltos({"CLAUSULA TERCERA"}, 9), 0,
-             {"No insertó el salto de sección para la CLAUSULA QUINTA."}}),
+             {"No insertó el salto de sección para la CLAUSULA QUINTA."}}}),
     NombreCaso);
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_P(Item039, Califica) { Comprueba(39, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item039,
-    ::testing::Values(
+    CasosDe(39, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"casilla", Campo("FORMCHECKBOX", "Casilla1"), 1, {""}},
         Caso{"campo_de_texto", Campo("FORMTEXT", "Casilla1"), 0,
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  p.append_child("w:bookmarkEnd").append_attribute("w:id") = "9";
                  b.Documento().MarcarCambiado();
              },
-             0, {std::string(textocal::kNoResuelto)}}),
+             0, {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_P(Item040, Califica) { Comprueba(40, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item040,
-    ::testing::Values(
+    CasosDe(40, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // A bookmark at a place, as the editor inserts it at the cursor.
         Caso{"al_inicio_del_titulo", Marca("Marca1", "Su grupo", 0, 0), 1, {""}},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Over the heading's eight characters alone: neither a place nor
         // the heading with its mark.
         Caso{"sobre_el_titulo_sin_su_marca", Marca("Marca1", "Su grupo", 0, 8), 0,
-             {"No insertó el marcador al inicio del título Su grupo"}}),
+             {"No insertó el marcador al inicio del título Su grupo"}}}),
     NombreCaso);
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(Item041, Califica) { Comprueba(41, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item041,
-    ::testing::Values(
+    CasosDe(41, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"pedida", Configura(kPedida), 1, {""}},
         // 2 cm and 1.5 cm mixed on any side pass.
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No estableció la opción Márgenes simétricos. Se suspendió la revisión."}},
         // The margins untouched, the page turned: the first margin is told.
         Caso{"solo_horizontal", Configura({"1417", "1417", "1701", "1701", true, false}), 0,
-             {"El márgen superior no es correcto. Se suspendió la revisión."}}),
+             {"El márgen superior no es correcto. Se suspendió la revisión."}}}),
     NombreCaso);
 
 }  // namespace

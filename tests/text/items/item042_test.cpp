@@ -9,9 +9,9 @@ TEST_P(Item042, Califica) { Comprueba(42, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item042,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(42, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"mapa_visible", [](BancoTexto& b) { b.App().ActiveWindow().DocumentMap = true; }, 1,
-                           {""}}),
+                           {""}}}),
     NombreCaso);
 
 // The grader leaves the map as it found the window before the candidate.

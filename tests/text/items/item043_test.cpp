@@ -85,7 +85,7 @@ TEST_P(Item043, Califica) { Comprueba(43, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item043,
-    ::testing::Values(
+    CasosDe(43, {
         Caso{"intacto", nullptr, 0, {kIntacto, kIntacto}},
         Caso{"ambos_titulos", Luego(kPrimeroBien, kSegundoBien), 2, {"", ""}},
         // Each sub-item counts on its own.
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No centró las dos línea de título.", ""}},
         // Centred alone: still Times New Roman, told by its font.
         Caso{"primero_solo_centrado", Luego(Centra(2), kSegundoBien), 1,
-             {"La fuente asignada (Times New Roman) no es correcta.", ""}}),
+             {"La fuente asignada (Times New Roman) no es correcta.", ""}}}),
     NombreCaso);
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_P(Item044, Califica) { Comprueba(44, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item044,
-    ::testing::Values(
+    CasosDe(44, {
         // The scenario itself is the first document: no template.
         Caso{"intacto", nullptr, 0, {"El documento que abrió no es una Plantilla de documento."}},
         Caso{"plantilla_desde_triptico", Nuevo("Plantilla1"), 1, {""}},
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"documento_desde_triptico", Nuevo("Documento1"), 0,
              {"Generó un documento nuevo de tipo .DOCX y no de tipo Plantilla (.DOTX)"}},
         Caso{"sin_documentos", [](BancoTexto& b) { b.Documento().Close(Variant(false)); }, 0,
-             {std::string(textocal::kNoResuelto)}}),
+             {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_P(Item045, Califica) { Comprueba(45, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item045,
-    ::testing::Values(
+    CasosDe(45, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Guarda("", "CONTRATO.dotx"), 1, {""}},
         Caso{"en_minusculas", Guarda("", "contrato.DOTX"), 1, {""}},
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"El nombre con el cual guardó el archivo (CONVENIO.dotx) no es correcto."}},
         Caso{"como_documento", Guarda("", "CONTRATO.docx"), 0, {"No guardó el archivo como PLANTILLA DE DOCUMENTO."}},
         Caso{"escenario_cerrado_y_documento_nuevo", CierraYDejaUnoNuevo, 0,
-             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}),
+             {"No existe un documento válido para evaluar este inciso. Cerró o eliminó el documento original."}}}),
     NombreCaso);
 
 // Once graded, the saved file goes with the document, wherever in the

@@ -46,7 +46,7 @@ TEST_P(Item046, Califica) { Comprueba(46, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item046,
-    ::testing::Values(
+    CasosDe(46, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Marcadores("UNO", "DOS", "TRES"), 1, {""}},
         Caso{"tres_en_minusculas", Marcadores("uno", "Dos", "tres"), 1, {""}},
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"dos_fuera_de_lugar", Luego(Marcadores("UNO", nullptr, "TRES"), Otro("DOS", 19)), 0,
              {"No estableció el marcador DOS en la posición correcta. La revisión se suspendió."}},
         Caso{"tres_fuera_de_lugar", Luego(Marcadores("UNO", "DOS", nullptr), Otro("TRES", 33)), 0,
-             {"No estableció el marcador TRES en la posición correcta."}}),
+             {"No estableció el marcador TRES en la posición correcta."}}}),
     NombreCaso);
 
 // The places the task names are the positions the grader expects.

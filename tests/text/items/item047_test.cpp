@@ -40,7 +40,7 @@ TEST_P(Item047, Califica) { Comprueba(47, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item047,
-    ::testing::Values(
+    CasosDe(47, {
         Caso{"intacto", [](BancoTexto& b) { PonPaginas(b, 2); }, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"tabla_cambiada",
              [](BancoTexto& b) {
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"con_marcas_de_parrafo", Convierte("marca", 3), 0,
              {"No convirtió correctamente la tabla en texto según lo solicitado."}},
         Caso{"con_tabulaciones_en_dos_paginas", Convierte("tab", 2), 0,
-             {"No convirtió correctamente la tabla en texto según lo solicitado."}}),
+             {"No convirtió correctamente la tabla en texto según lo solicitado."}}}),
     NombreCaso);
 
 // The counts the grader's paths expect, on the scenario converted through

@@ -44,7 +44,7 @@ const std::string kNoEvaluable = "Los cambios realizados al documento no permite
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item048,
-    ::testing::Values(
+    CasosDe(48, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Alinea("left", "right", "right"), 1, {""}},
         Caso{"con_una_parada_borrada", Luego(Alinea("left", "end", "right"), AgregaParada("clear")), 1, {""}},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  d.MarcarCambiado();
              },
-             0, {kNoEvaluable}}),
+             0, {kNoEvaluable}}}),
     NombreCaso);
 
 }  // namespace

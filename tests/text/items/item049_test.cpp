@@ -28,7 +28,7 @@ TEST_P(Item049, Califica) { Comprueba(49, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item049,
-    ::testing::Values(
+    CasosDe(49, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Etiqueta("EMAIL", "Correo electrónico: ", "ventas@bitsbytes.com.mx"), 1, {""}},
         Caso{"direccion_en_mayusculas", Etiqueta("email", "Correo electrónico: ", "VENTAS@BitsBytes.com.mx"), 1,
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otra_etiqueta", Etiqueta("WEB", "Correo electrónico: ", "ventas@bitsbytes.com.mx"), 0,
              // Rows are stored without quotes.
              {"La etiqueta que agregó al elemento ventas@bitsbytes.com.mx (WEB) no corresponde con una etiqueta "
-              "de EMail."}}),
+              "de EMail."}}}),
     NombreCaso);
 
 TEST(Item049Vista, TheXmlMarkupIsHidden) {

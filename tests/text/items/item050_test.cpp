@@ -56,7 +56,7 @@ TEST_P(Item050, Califica) { Comprueba(50, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item050,
-    ::testing::Values(
+    CasosDe(50, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"correcta", Combina("formLetters", kLibro, kConsulta, kSaludo), 1, {""}},
         Caso{"sobres", Combina("envelopes", kLibro, kConsulta, kSaludo), 0,
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
              0, {"El formato de la línea de saludo no inicia con la palabra solicitada."}},
         Caso{"campo_de_combinacion", Combina("formLetters", kLibro, kConsulta, " MERGEFIELD Nombre "), 0,
              {"No reemplazó el texto Estimado Sr. o Sra.  Con el campo Saludo de la combinación de "
-              "correspondencia"}}),
+              "correspondencia"}}}),
     NombreCaso);
 
 }  // namespace

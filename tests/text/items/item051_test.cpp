@@ -21,11 +21,11 @@ TEST_P(Item051, Califica) { Comprueba(51, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item051,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(51, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"izquierda_sin_lineas", Globos(false, 0), 1, {""}},
                       Caso{"izquierda_con_lineas", Globos(true, 0), 0, {kLineas}},
                       // Lines off, balloons still on the right: only the side is told.
-                      Caso{"derecha_sin_lineas", Globos(false, 1), 0, {kLado}}),
+                      Caso{"derecha_sin_lineas", Globos(false, 1), 0, {kLado}}}),
     NombreCaso);
 
 }  // namespace

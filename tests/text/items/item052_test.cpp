@@ -49,7 +49,7 @@ TEST_P(Item052, Califica) { Comprueba(52, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item052,
-    ::testing::Values(
+    CasosDe(52, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"sofisticado_en_la_pagina_5", Agrega({"smallCaps", 5}), 1, {""}},
         // Stored without the quotes around the format's name.
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"clasico_en_la_pagina_4", Agrega({"caps", 4}), 0,
              {"El Índice que agregó no corresponde al formato Sofisticado. La Tabla de contenido que agregó está en la "
               "página (4) y no en la última página del documento."}},
-        Caso{"dos_indices", Agrega({"smallCaps", 5, 2}), 0, {"Insertó (2) Tablas de contenido en el documento."}}),
+        Caso{"dos_indices", Agrega({"smallCaps", 5, 2}), 0, {"Insertó (2) Tablas de contenido en el documento."}}}),
     NombreCaso);
 
 }  // namespace

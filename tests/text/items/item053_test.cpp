@@ -46,7 +46,7 @@ TEST_P(Item053, Califica) { Comprueba(53, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item053,
-    ::testing::Values(
+    CasosDe(53, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // Centring alone leaves two cells: still the starting state.
         Caso{"solo_centrada", PrimeraFila(2, "center"), 0, {std::string(textocal::kNoResuelto)}},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"tres_celdas_a_la_izquierda", PrimeraFila(3, "left"), 0,
              {"La primera fila de la tabla tiene (3) celdas. No fue combinada. " + kAlineacion}},
         Caso{"sin_tabla", SinTabla, 0, {"No hay ninguna tabla en el documento."}},
-        Caso{"dos_tablas", DosTablas, 0, {"Existen (2) tablas en el documento."}}),
+        Caso{"dos_tablas", DosTablas, 0, {"Existen (2) tablas en el documento."}}}),
     NombreCaso);
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_P(Item054, Califica) { Comprueba(54, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item054,
-    ::testing::Values(
+    CasosDe(54, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // Lower-case roman at the end of the document is what a note gets by default.
         Caso{"pedida", Nota(kPedido), 1, {""}},
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                             kPedido);
              },
              0,
-             {std::string(textocal::kNoResuelto)}}),
+             {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_P(Item055, Califica) { Comprueba(55, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item055,
-    ::testing::Values(
+    CasosDe(55, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"pedida", Luego(Nota(kPedido), Opcion("numFmt", "lowerLetter")), 1, {""}},
         Caso{"texto_en_minusculas", Luego(Nota("propiedades generales del planeta"), Opcion("numFmt", "lowerLetter")), 1,
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Insertó (2) referencias en el documento."}},
         // A note on the paragraph below the heading is not on the heading.
         Caso{"en_otro_parrafo", Luego(Nota(kPedido, "masa dos veces"), Opcion("numFmt", "lowerLetter")), 0,
-             {std::string(textocal::kNoResuelto)}}),
+             {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

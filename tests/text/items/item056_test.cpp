@@ -35,7 +35,7 @@ TEST_P(Item056, Califica) { Comprueba(56, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item056,
-    ::testing::Values(
+    CasosDe(56, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // The starting height made exact is still the starting height.
         Caso{"intacto_exacto", Filas("340", "exact"), 0, {std::string(textocal::kNoResuelto)}},
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 cm, quoted as text cut to five characters, with a decimal point.
         Caso{"un_centimetro", Filas("567", "exact"), 0, {"El alto de las filas en la tabla (1.000) cm. no es correcto."}},
         Caso{"sin_tabla", SinTabla, 0, {"No existe una tabla en el documento."}},
-        Caso{"dos_tablas", DosTablas, 0, {"Existen (2) tablas en el documento."}}),
+        Caso{"dos_tablas", DosTablas, 0, {"Existen (2) tablas en el documento."}}}),
     NombreCaso);
 
 // A system that writes decimals with a comma changes nothing: the height

@@ -40,7 +40,7 @@ TEST_P(Item057, Califica) { Comprueba(57, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item057,
-    ::testing::Values(
+    CasosDe(57, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         // The starting offsets count as untouched whatever they are measured from.
         Caso{"intacto_desde_el_margen", Posicion("margin", "635", "margin", "-4445"), 0,
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No estableció la posición vertical absoluta de la imagen por debajo del margen. No estableció la "
               "posición horizontal absoluta de la imagen a la derecha del margen."}},
         Caso{"sin_imagen", SinImagen, 0, {"No existe ningún objeto en el documento."}},
-        Caso{"dos_imagenes", DosImagenes, 0, {"No existe ningún objeto en el documento."}}),
+        Caso{"dos_imagenes", DosImagenes, 0, {"No existe ningún objeto en el documento."}}}),
     NombreCaso);
 
 // Positions are quoted with a decimal point whatever the system writes.

@@ -48,7 +48,7 @@ TEST_P(Item058, Califica) { Comprueba(58, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item058,
-    ::testing::Values(
+    CasosDe(58, {
         Caso{"intacto", LineasDelEditor, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"descendente", Meses(kDescendente), 1, {""}},
         // Lines are compared in capitals, without the blanks around them.
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
              {std::string(textocal::kNoResuelto)}},
         Caso{"sin_marcador", [](BancoTexto& b) { Marcadores(b, 0); }, 0,
              {"Eliminó el marcador que permite evaluar este ejercicio."}},
-        Caso{"dos_marcadores", [](BancoTexto& b) { Marcadores(b, 2); }, 0, {"Existen (2) marcadores en el documento."}}),
+        Caso{"dos_marcadores", [](BancoTexto& b) { Marcadores(b, 2); }, 0, {"Existen (2) marcadores en el documento."}}}),
     NombreCaso);
 
 }  // namespace

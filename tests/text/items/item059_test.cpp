@@ -12,8 +12,8 @@ TEST_P(Item059, Califica) { Comprueba(59, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item059,
-    ::testing::Values(Caso{"sin_macro_legible", nullptr, 0, {"No fue posible evaluar el ejercicio en este equipo."},
-                           {"VBE"}}),
+    CasosDe(59, {Caso{"sin_macro_legible", nullptr, 0, {"No fue posible evaluar el ejercicio en este equipo."},
+                           {"VBE"}}}),
     NombreCaso);
 
 }  // namespace

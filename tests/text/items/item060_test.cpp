@@ -33,10 +33,10 @@ class Item060 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item060, Califica) { Comprueba(60, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Item060,
-                         ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+                         CasosDe(60, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                                            Caso{"conservar_con_el_siguiente", ConservaCon("Texto"), 1, {""}},
                                            Caso{"otros_parrafos", TodosMenosElMarcado, 0,
-                                                {std::string(textocal::kNoResuelto)}}),
+                                                {std::string(textocal::kNoResuelto)}}}),
                          NombreCaso);
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(Item061, Califica) { Comprueba(61, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item061,
-    ::testing::Values(
+    CasosDe(61, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"con_la_contrasena", Protege("trackedChanges", kHash846), 1, {""}},
         // As the editor writes it: no hash, any password lifts it.
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"solo_lectura", Protege("readOnly", ""), 0,
              {"La restricción de edición al protejer el documento no es correcta."}},
         // A protection not enforced protects nothing.
-        Caso{"sin_aplicar", Protege("trackedChanges", kHash846, "0"), 0, {std::string(textocal::kNoResuelto)}}),
+        Caso{"sin_aplicar", Protege("trackedChanges", kHash846, "0"), 0, {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 // The password accepted, the document is left unprotected; a wrong one

@@ -39,7 +39,7 @@ TEST_P(Item062, Califica) { Comprueba(62, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item062,
-    ::testing::Values(
+    CasosDe(62, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"pedido", Ajusta(92, 92), 1, {""}},
         Caso{"solo_el_contraste_mal", Ajusta(92, 60), 0, {"Establecio el contrate de la imagen a un 60%"}},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"sin_imagen", QuitaImagen, 0,
              {"No hay ninguna imagen en el documento por lo que este ejercicio no se evalúa."}},
         Caso{"dos_imagenes", DuplicaImagen, 0,
-             {"Existe más de una imagen en el documento por lo que este ejercicio no se evalúa."}}),
+             {"Existe más de una imagen en el documento por lo que este ejercicio no se evalúa."}}}),
     NombreCaso);
 
 }  // namespace

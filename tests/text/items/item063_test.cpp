@@ -24,7 +24,7 @@ TEST_P(Item063, Califica) { Comprueba(63, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item063,
-    ::testing::Values(
+    CasosDe(63, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"grafico_bajo_el_titulo", Inserta("MSGraph.Chart.8", Grafico()), 1, {""}},
         Caso{"hoja_de_calculo", Inserta("Excel.Sheet.8", Grafico()), 0,
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"lejos_del_titulo", Inserta("MSGraph.Chart.8", Grafico(), 4), 0,
              {"No insertó el gráfico en la línea siguiente al título Su discografía."}},
         Caso{"dos_graficos", Luego(Inserta("MSGraph.Chart.8", Grafico()), Inserta("MSGraph.Chart.8", Grafico(), 4)),
-             0, {"Insertó más de una gráfica."}}),
+             0, {"Insertó más de una gráfica."}}}),
     NombreCaso);
 
 }  // namespace

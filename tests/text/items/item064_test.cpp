@@ -32,7 +32,7 @@ TEST_P(Item064, Califica) { Comprueba(64, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item064,
-    ::testing::Values(
+    CasosDe(64, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"icono_bajo_el_titulo", Inserta("PowerPoint.Show.8", "Coloso.pps"), 1, {""}},
         // The caption compares without regard to case.
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No insertó el la línea siguiente al título Atmósfera:"}},
         Caso{"dos_objetos",
              Luego(Inserta("PowerPoint.Show.8", "Coloso.pps"), Inserta("PowerPoint.Show.8", "Coloso.pps", true, 4)),
-             0, {"Insertó (2) objetos en el documento."}}),
+             0, {"Insertó (2) objetos en el documento."}}}),
     NombreCaso);
 
 }  // namespace

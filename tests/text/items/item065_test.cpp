@@ -40,7 +40,7 @@ TEST_P(Item065, Califica) { Comprueba(65, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item065,
-    ::testing::Values(
+    CasosDe(65, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"las_dos_secciones", Maestro({kIntro, kFactores}), 1, {""}},
         // Known by the text it starts with, in capitals, whatever its length.
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No creó un subdocumento de la sección INTRODUCCIÓN. No creó un subdocumento de la sección FACTORES "
               "DE RIESGO MÁS IMPORTANTES"}},
         Caso{"uno", Maestro({kIntro}), 0, {"Solo creó un subdocumento."}},
-        Caso{"tres", Maestro({kIntro, kFactores, "CONCLUSIONES"}), 0, {"Creó (3) subdocumentos."}}),
+        Caso{"tres", Maestro({kIntro, kFactores, "CONCLUSIONES"}), 0, {"Creó (3) subdocumentos."}}}),
     NombreCaso);
 
 }  // namespace

@@ -10,8 +10,8 @@ class Item066 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item066, Califica) { Comprueba(66, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Item066,
-                         ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
-                                           Caso{"activada", Activa, 1, {""}}),
+                         CasosDe(66, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+                                           Caso{"activada", Activa, 1, {""}}}),
                          NombreCaso);
 
 // Found on, the option is turned off again for the next item.

@@ -29,7 +29,7 @@ TEST_P(Item067, Califica) { Comprueba(67, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item067,
-    ::testing::Values(
+    CasosDe(67, {
         Caso{"intacto", nullptr, 0, {kNoResuelto, kNoResuelto}},
         Caso{"respaldos_y_abierto_de_ella", Luego(Predeterminada(kRespaldos), Abre(kRespaldos)), 2, {"", ""}},
         // The editor reports the folder as it lies on disk.
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"dos_documentos",
              Luego(Luego(Predeterminada(kRespaldos), Abre(kRespaldos)), [](BancoTexto& b) { b.App().Documents().Add(); }),
              1,
-             {"", "Hay (2) documentos abiertos, por lo tanto este ejercicio no se evalúa"}}),
+             {"", "Hay (2) documentos abiertos, por lo tanto este ejercicio no se evalúa"}}}),
     NombreCaso);
 
 }  // namespace

@@ -19,10 +19,10 @@ TEST_P(Item068, Califica) { Comprueba(68, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item068,
-    ::testing::Values(Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
+    CasosDe(68, {Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
                       Caso{"primera_pagina_distinta", PrimeraDistinta(nullptr), 1, {""}},
                       Caso{"marca_explicita", PrimeraDistinta("true"), 1, {""}},
-                      Caso{"marca_apagada", PrimeraDistinta("0"), 0, {std::string(textocal::kNoResuelto)}}),
+                      Caso{"marca_apagada", PrimeraDistinta("0"), 0, {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace

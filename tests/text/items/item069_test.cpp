@@ -18,7 +18,7 @@ TEST_P(Item069, Califica) { Comprueba(69, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item069,
-    ::testing::Values(
+    CasosDe(69, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"romanos_mayusculas", Formato("upperRoman"), 1, {""}},
         Caso{"romanos_minusculas", Formato("lowerRoman"), 0,
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"entre_guiones", Formato("numberInDash"), 0,
              {"Aplicó la númeración de página al formato - 1 -, - 2 -, - 3 -, ... en lugar del formato "
               "I,II,III, ..."}},
-        Caso{"otro_formato", Formato("decimalFullWidth"), 0, {"No aplicó la númeración de página al formato I,II,III, ..."}}),
+        Caso{"otro_formato", Formato("decimalFullWidth"), 0, {"No aplicó la númeración de página al formato I,II,III, ..."}}}),
     NombreCaso);
 
 // The view returns to the main document after the footer was opened.

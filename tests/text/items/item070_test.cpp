@@ -23,7 +23,7 @@ TEST_P(Item070, Califica) { Comprueba(70, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item070,
-    ::testing::Values(
+    CasosDe(70, {
         Caso{"intacto", nullptr, 0, {std::string(textocal::kNoResuelto)}},
         Caso{"anaranjado_claro_40", Fondo("FBD4B4", "accent6", "99"), 1, {""}},
         Caso{"anaranjado_sin_aclarar", Fondo("F79646", "accent6"), 0,
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"color_de_hipervinculo", Fondo("0000FF", "hyperlink"), 0,
              {"No aplicó un color de página Anaranjado, Énfasis 6, Claro 40%"}},
         // No colour at all in the element: no page colour.
-        Caso{"fondo_automatico", Fondo("auto"), 0, {std::string(textocal::kNoResuelto)}}),
+        Caso{"fondo_automatico", Fondo("auto"), 0, {std::string(textocal::kNoResuelto)}}}),
     NombreCaso);
 
 }  // namespace
