@@ -18,18 +18,10 @@ std::function<void(BancoTexto&)> Filas(int cuantas, std::string contenido) {
             if (i > 0) continue;
             pugi::xml_node p = tr.child("w:tc").child("w:p");
             while (p.child("w:r")) p.remove_child(p.child("w:r"));
-            pugi::xml_document runs;
-            ASSERT_TRUE(runs.load_string(("<x xmlns:w=\"w\">" + contenido + "</x>").c_str()));
-            for (pugi::xml_node r : runs.document_element().children()) p.append_copy(r);
+            AgregaRuns(p, contenido);
         }
         b.Documento().MarcarCambiado();
     };
-}
-// A field of code `codigo` whose result reads `resultado`.
-std::string Campo(const std::string& codigo, const std::string& resultado) {
-    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + codigo +
-           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>" + resultado +
-           "</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
 class Item123 : public ::testing::TestWithParam<Caso> {};
@@ -41,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"intacto", {}, 0, {kIntacto}},
         Caso{"solo_mayusculas", CambiaCelda(4, 2, 2, "ALEMANIA"), 0, {kIntacto}},
         Caso{"celda_cambiada", CambiaCelda(4, 2, 2, "Alemania Federal"), 0, {kModificada}},
-        Caso{"formula_suma", Filas(1, Campo(" =SUM(ABOVE) ", "8")), 1, {""}},
+        Caso{"formula_suma", Filas(1, CampoEnRuns(" =SUM(ABOVE) ", "8")), 1, {""}},
         // As LibreOffice writes a table formula.
-        Caso{"formula_de_writer", Filas(1, Campo(" =sum &lt;A1:A9&gt; ", "8")), 1, {""}},
-        Caso{"resultado_con_decimales", Filas(1, Campo(" =SUM(ABOVE) \\# \"0.00\" ", "8.00")), 0,
+        Caso{"formula_de_writer", Filas(1, CampoEnRuns(" =sum &lt;A1:A9&gt; ", "8")), 1, {""}},
+        Caso{"resultado_con_decimales", Filas(1, CampoEnRuns(" =SUM(ABOVE) \\# \"0.00\" ", "8.00")), 0,
              {"El resutado (8.00) no es correcto."}},
-        Caso{"otro_campo", Filas(1, Campo(" PAGE ", "8")), 0,
+        Caso{"otro_campo", Filas(1, CampoEnRuns(" PAGE ", "8")), 0,
              {"El campo que insertó no corresponde a una Formula."}},
-        Caso{"once_filas", Filas(2, Campo(" =SUM(ABOVE) ", "8")), 0, {kModificada}},
+        Caso{"once_filas", Filas(2, CampoEnRuns(" =SUM(ABOVE) ", "8")), 0, {kModificada}},
         Caso{"nueve_tablas", ConTablas(9), 0, {"Agregó1 tabla(s) en el documento."}},
         // No field in the new row: the probe fails and the frame stores its rows.
         Caso{"fila_sin_campo", Filas(1, "<w:r><w:t>8</w:t></w:r>"), 0,
