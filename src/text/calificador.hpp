@@ -63,7 +63,8 @@ inline std::string RutaPlantillaBloques() {
     return ruta.append("\\").append(kPlantillaBloques);
 }
 
-// A table's cell texts, addressed (column, row), 0..10 each; index 0 unused.
+// A table's cell texts, addressed [row][column], 0..10 each; index 0 unused
+// (text/rutinas_tablas.hpp takes and compares them).
 using MatrizTabla = std::array<std::array<std::string, 11>, 11>;
 
 // One user's name and initials as the word processor had them.

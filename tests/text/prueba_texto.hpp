@@ -93,6 +93,21 @@ auto CasosDe(int id, const Casos& casos) {
     return CasosDe(id, std::vector<Caso>(std::begin(casos), std::end(casos)));
 }
 
+// A field of code `codigo` whose cached result reads `resultado`, as the
+// runs the editors write: begin, code, separator, result, end.
+inline std::string CampoEnRuns(const std::string& codigo, const std::string& resultado) {
+    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + codigo +
+           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>" + resultado +
+           "</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+// The runs `xml` (WordprocessingML with the prefix w) appended to the
+// paragraph `p`.
+inline void AgregaRuns(pugi::xml_node p, const std::string& xml) {
+    pugi::xml_document runs;
+    ASSERT_TRUE(runs.load_string(("<x xmlns:w=\"w\">" + xml + "</x>").c_str())) << xml;
+    for (pugi::xml_node r : runs.document_element().children()) p.append_copy(r);
+}
+
 // The candidate closed the scenario and left a new document, never saved
 // (what the save-as items meet instead of a saved file).
 inline void CierraYDejaUnoNuevo(BancoTexto& b) {

@@ -14,6 +14,7 @@
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "text/rutinas_tablas.hpp"
 
 namespace tervoxa::motor::word {
 
@@ -134,31 +135,15 @@ void Item71(const Preparando& p) {
     plantilla.Close(Variant(true));
 }
 
-// Items 114 and 123: table n's cell texts, row by row, into the matrix
-// (column, row); an index beyond the matrix fails with what was written
-// kept.
-void CapturaTabla(texto::Document& d, long n, textocal::MatrizTabla& m) {
-    const texto::Table t = d.Tables().Item(n);
-    const long filas = t.Rows().Count(), columnas = t.Columns().Count();
-    for (long r = 1; r <= filas; ++r) {
-        for (long c = 1; c <= columnas; ++c) {
-            if (r >= static_cast<long>(m.size()) || c >= static_cast<long>(m[0].size()))
-                throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo");
-            m[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-                t.Rows().Item(r).Cells().Item(c).Range().Text();
-        }
-    }
-}
-
 // Table 5 as the scenario has it, then in the order the candidate is asked
 // for (by the dates of its third column, the heading row kept), then back
 // in the order of its first column.
 void Item114(const Preparando& p) {
     texto::Document& d = p.app.ActiveDocument();
-    CapturaTabla(d, 5, p.tablas.TablaOriginal);
+    textocal::CapturaTabla(d, 5, p.tablas.TablaOriginal);
     d.Tables().Item(5).Select();
     d.Tables().Item(5).Sort(true, 3, texto::wdSortFieldDate);
-    CapturaTabla(d, 5, p.tablas.TablaOrdenada);
+    textocal::CapturaTabla(d, 5, p.tablas.TablaOrdenada);
     d.Tables().Item(5).Select();
     d.Tables().Item(5).Sort(true, 1, texto::wdSortFieldAlphanumeric);
 }
@@ -253,7 +238,7 @@ void Item118(const Preparando& p) {
 
 void Item119(const Preparando& p) { CreaSiFalta(p.ctx.gsMisDocumentos + "\\Cuentos tradicionales"); }
 
-void Item123(const Preparando& p) { CapturaTabla(p.app.ActiveDocument(), 4, p.tablas.TablaOriginal); }
+void Item123(const Preparando& p) { textocal::CapturaTabla(p.app.ActiveDocument(), 4, p.tablas.TablaOriginal); }
 
 void Item129(const Preparando& p) { QuitaAutoCorreccion(p.app, "QW"); }
 

@@ -73,7 +73,7 @@ protected:
     // A column of a table matrix, rows 1 to 4, end-of-cell marks left out.
     static std::vector<std::string> Columna(const textocal::MatrizTabla& m, std::size_t c) {
         std::vector<std::string> r;
-        for (std::size_t f = 1; f <= 4; ++f) r.push_back(Replace(m[c][f], "\r\a", ""));
+        for (std::size_t f = 1; f <= 4; ++f) r.push_back(Replace(m[f][c], "\r\a", ""));
         return r;
     }
     // Column 1 of the active document's table 5.
@@ -280,8 +280,8 @@ TEST_F(HostWordTest, CadaPreparacionDejaLoSuyo) {
          },
          [&] {
              EXPECT_EQ(tablas->TablaOriginal[1][1], "a\r\a");
-             EXPECT_EQ(tablas->TablaOriginal[2][1], "b\r\a");
-             EXPECT_EQ(tablas->TablaOriginal[1][2], "c\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[1][2], "b\r\a");
+             EXPECT_EQ(tablas->TablaOriginal[2][1], "c\r\a");
              EXPECT_EQ(tablas->TablaOriginal[2][2], "d\r\a");
              EXPECT_EQ(tablas->TablaOriginal[3][1], "");
              EXPECT_EQ(tablas->TablaOriginal[1][3], "");
@@ -352,7 +352,7 @@ TEST_F(HostWordTest, UnaFallaAntesDeRestWordDejaElEditorSinMostrar) {
     host->AbreEscenario(123, 1, "Ancha");
     EXPECT_FALSE(App().Visible);
     EXPECT_EQ(tablas->gsMeses[0], "");
-    EXPECT_EQ(tablas->TablaOriginal[10][1], "c10\r\a");
+    EXPECT_EQ(tablas->TablaOriginal[1][10], "c10\r\a");
     EXPECT_NE(Bitacora().find("Subíndice fuera del intervalo"), std::string::npos) << Bitacora();
 }
 

@@ -28,18 +28,9 @@ std::function<void(BancoTexto&)> Linea2(std::string xml) {
         b.App().FabricaDeMaqueta = [](texto::Document& d) { return std::make_shared<UnaLineaPorParrafo>(d); };
         texto::Document& d = b.Documento();
         pugi::xml_node p = d.Paragraphs().Item(2).Xml();
-        pugi::xml_document runs;
-        runs.load_string(("<x xmlns:w=\"w\">" + xml + "</x>").c_str());
-        for (pugi::xml_node r : runs.document_element().children()) p.append_copy(r);
+        AgregaRuns(p, xml);
         d.MarcarCambiado();
     };
-}
-
-// A field with code `codigo` and result `resultado`, as runs.
-std::string Campo(const std::string& codigo, const std::string& resultado) {
-    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + codigo +
-           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>" + resultado +
-           "</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
 class Item012 : public ::testing::TestWithParam<Caso> {};
@@ -50,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
     CasosDe(12, {
         Caso{"intacto", Linea2(""), 0,
              {"Ejercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada."}},
-        Caso{"campo_de_fecha", Linea2(Campo(" TIME \\@ \"dd/MM/yyyy\" ", "18/12/2026")), 1, {""}},
+        Caso{"campo_de_fecha", Linea2(CampoEnRuns(" TIME \\@ \"dd/MM/yyyy\" ", "18/12/2026")), 1, {""}},
         // The "M" of TIME alone passes the month test.
-        Caso{"hora_con_dia_y_anio", Linea2(Campo(" TIME \\@ \"d 'de' yyyy\" ", "18 de 2026")), 1, {""}},
-        Caso{"solo_la_hora", Linea2(Campo(" TIME \\@ \"h:mm\" ", "9:30")), 0,
+        Caso{"hora_con_dia_y_anio", Linea2(CampoEnRuns(" TIME \\@ \"d 'de' yyyy\" ", "18 de 2026")), 1, {""}},
+        Caso{"solo_la_hora", Linea2(CampoEnRuns(" TIME \\@ \"h:mm\" ", "9:30")), 0,
              {"No utilizó un formato de fecha que incluya día, mes y año."}},
         // A DATE field asks for no TIME: the word processor's own date
         // command writes TIME.
-        Caso{"campo_date", Linea2(Campo(" DATE \\@ \"dd/MM/yyyy\" ", "18/12/2026")), 0,
+        Caso{"campo_date", Linea2(CampoEnRuns(" DATE \\@ \"dd/MM/yyyy\" ", "18/12/2026")), 0,
              {"No utilizó un formato de fecha que incluya día, mes y año."}},
         Caso{"fecha_tecleada", Linea2("<w:r><w:t>18 de diciembre de 2026</w:t></w:r>"), 0,
              {"La información agregada (18 de diciembre de 2026) no corresponde a una fecha con la opción de "

@@ -21,14 +21,7 @@ std::function<void(BancoTexto&)> Pie(std::string contenido, std::string alineaci
     };
 }
 
-// A date field as the editors write one: its code and its result.
-std::string Campo(const std::string& codigo, const std::string& resultado) {
-    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + codigo +
-           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>" + resultado +
-           "</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
-}
-
-const std::string kHora = Campo(" TIME \\@ \"dd/MM/yyyy\" ", "18/12/2026");
+const std::string kHora = CampoEnRuns(" TIME \\@ \"dd/MM/yyyy\" ", "18/12/2026");
 
 class Item025 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item025, Califica) { Comprueba(25, GetParam()); }
@@ -42,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A date typed as text is one character taken, as an empty footer.
         Caso{"fecha_escrita", Pie("<w:r><w:t>18/12/2026</w:t></w:r>", "center"), 0,
              {std::string(textocal::kNoResuelto)}},
-        Caso{"campo_de_fecha_del_editor", Pie(Campo(" DATE \\@ \"dd/MM/yyyy\" ", "18/12/2026"), "center"), 0,
+        Caso{"campo_de_fecha_del_editor", Pie(CampoEnRuns(" DATE \\@ \"dd/MM/yyyy\" ", "18/12/2026"), "center"), 0,
              {"La información agregada (18/12/202) no corresponde a una fecha insertada mediante la barra de "
               "herramientas ENCABEZADO Y PIE DE PÁGINA."}}}),
     NombreCaso);

@@ -64,8 +64,21 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"numeracion_paginas": 2}                     the page style's number format
                                                      (com.sun.star.style.NumberingType:
                                                      2 I II III, 3 i ii iii)
+       {"ordena_tabla": 5, "columna": 3, "tipo": "ALPHANUMERIC"}
+                                                     the rows of table 5 below its first
+                                                     sorted ascending by that column, as
+                                                     Table > Sort does on those rows
+       {"ancho_columnas_cm": 2, "tabla": 2}          every column of table 2 that wide
+                                                     (Table Properties > Columns, the
+                                                     table's width adapted)
+       {"fila_con_formula": 4, "formula": "sum <A1:A9>"}
+                                                     a row added at the end of table 4 and
+                                                     the formula in its first cell, as
+                                                     Table > Formula types it
+       {"combina_celdas": 4, "rango": "A1:B1"}       those cells of table 4 merged
 """
 import json
+import math
 import os
 import sys
 
@@ -322,6 +335,52 @@ def numeracion_paginas(doc, paso):
     estilo_de_pagina(doc).NumberingType = paso["numeracion_paginas"]
 
 
+def tabla_numero(doc, n):
+    return doc.TextTables.getByIndex(n - 1)
+
+
+def ordena_tabla(doc, paso):
+    t = tabla_numero(doc, paso["ordena_tabla"])
+    ultima = "%s%d" % (chr(ord("A") + t.Columns.Count - 1), t.Rows.Count)
+    rango = t.getCellRangeByName("A2:" + ultima)
+    campo = TableSortField()
+    campo.Field = paso["columna"]
+    campo.IsAscending = True
+    campo.FieldType = uno.Enum("com.sun.star.table.TableSortFieldType", paso.get("tipo", "ALPHANUMERIC"))
+    campos = uno.Any("[]com.sun.star.table.TableSortField", (campo,))
+    uno.invoke(rango, "sort", ((pv("IsSortColumns", False), pv("SortFields", campos)),))
+
+
+def ancho_columnas_cm(doc, paso):
+    # What Table Properties > Columns leaves with "Adapt table width" on and
+    # every column's width typed in centimetres: each column the whole twips
+    # nearest to it, the table as wide as they are. Through the API: the
+    # table's width in 1/100 mm (one more than those twips are: the way back
+    # to twips truncates), then its columns distributed evenly.
+    t = tabla_numero(doc, paso["tabla"])
+    n = t.Columns.Count
+    twips = round(paso["ancho_columnas_cm"] * 1440 / 2.54)
+    t.HoriOrient = 3  # LEFT: the width is the table's own
+    t.Width = math.ceil(twips * n * 127 / 72) + 1
+    doc.CurrentController.ViewCursor.gotoRange(t.getCellByName("A1").Start, False)
+    despacha(doc, ".uno:SelectTable")
+    despacha(doc, ".uno:DistributeColumns")
+
+
+def fila_con_formula(doc, paso):
+    t = tabla_numero(doc, paso["fila_con_formula"])
+    t.Rows.insertByIndex(t.Rows.Count, 1)
+    t.getCellByName("A%d" % t.Rows.Count).setFormula(paso["formula"])
+
+
+def combina_celdas(doc, paso):
+    t = tabla_numero(doc, paso["combina_celdas"])
+    desde, hasta = paso["rango"].split(":")
+    cursor = t.createCursorByCellName(desde)
+    cursor.gotoCellByName(hasta, True)
+    cursor.mergeRange()
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -329,7 +388,9 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "combina_fila": combina_fila, "nota": nota, "alto_filas_cm": alto_filas_cm, "imagen_cm": imagen_cm,
          "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente,
          "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
-         "numeracion_paginas": numeracion_paginas}
+         "numeracion_paginas": numeracion_paginas, "ordena_tabla": ordena_tabla,
+         "ancho_columnas_cm": ancho_columnas_cm, "fila_con_formula": fila_con_formula,
+         "combina_celdas": combina_celdas}
 
 
 def main():
