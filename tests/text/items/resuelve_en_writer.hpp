@@ -22,13 +22,22 @@ struct TrabajoWriter {
     std::string pasos;   // JSON list of resuelve_en_writer.py's steps
 };
 
+// The scenario resource Writer opens for item `item`: its own below 101;
+// from 101 on, the shared document its bank row selects (item 107 always
+// the third).
+inline int EscenarioDeItem(int item) {
+    if (item < 101) return 1000 + item;
+    if (item == 107) return 1103;
+    return 1100 + soporte::LeeItemDelBanco("word", item).recurso;
+}
+
 // Runs the script over every job in one editor, with the scenarios and the
 // profile in `carpeta`; fails the test when the editor did not answer.
 inline void ResuelveEnWriter(const fs::path& carpeta, const std::vector<TrabajoWriter>& trabajos) {
     fs::create_directories(carpeta / "salida");
     std::string objeto;  // the script's JSON object: name -> {origen, pasos}
     for (const TrabajoWriter& t : trabajos) {
-        const auto* e = escenarios_texto::Busca("ESCENARIOS", 1000 + t.item);
+        const auto* e = escenarios_texto::Busca("ESCENARIOS", EscenarioDeItem(t.item));
         ASSERT_NE(e, nullptr) << t.item;
         const fs::path origen = carpeta / ("escenario" + std::to_string(t.item) + ".docx");
         if (!fs::exists(origen)) soporte::Escribe(origen, escenarios_texto::Construye(*e));
