@@ -17,7 +17,7 @@ TEST_P(Item114, Califica) { Comprueba(114, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item114,
-    ::testing::Values(
+    CasosDe(114, {
         Caso{"intacto", {}, 0, {kIntacto}},
         Caso{"por_fecha_como_texto", Ordena(3, texto::wdSortFieldAlphanumeric), 1, {""}},
         Caso{"por_fecha_como_fecha", Ordena(3, texto::wdSortFieldDate), 1, {""}},
@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"No ordenó la tabla de acuerdo a lo solicitado."}},
         Caso{"en_mayusculas_sin_ordenar", CambiaCelda(5, 2, 1, "ARGENTINA"), 0, {kIntacto}},
         Caso{"sin_tablas", ConTablas(0), 0, {"No hay ninguna tabla en el documento."}},
-        Caso{"siete_tablas", ConTablas(7), 0, {"Eliminó (1 tabla(s) del documento."}}),
+        Caso{"siete_tablas", ConTablas(7), 0, {"Eliminó (1 tabla(s) del documento."}}}),
     NombreCaso);
 
 // What the preparation leaves: table 5 back in the scenario's own order

@@ -33,7 +33,7 @@ TEST_P(Item121, Califica) { Comprueba(121, GetParam()); }
 // are 2.5012 cm.
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item121,
-    ::testing::Values(
+    CasosDe(121, {
         Caso{"intacto", {}, 0, {kIntacto}},
         Caso{"dos_cm", Iguales(1134), 1, {""}},
         Caso{"casi_dos_y_medio_cm", Iguales(1417), 1, {""}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"una_columna_distinta", Anchos({1134, 1134, 1134, 1135, 1134, 1134}), 0, {kNoEquitativo}},
         // Only the last column changed: not untouched, not equal either.
         Caso{"solo_la_ultima", Anchos({1690, 1396, 2092, 1218, 1240, 1134}), 0, {kNoEquitativo}},
-        Caso{"nueve_tablas", ConTablas(9), 0, {"Agregó1 tabla(s) en el documento."}}),
+        Caso{"nueve_tablas", ConTablas(9), 0, {"Agregó1 tabla(s) en el documento."}}}),
     NombreCaso);
 
 }  // namespace

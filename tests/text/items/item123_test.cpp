@@ -29,7 +29,7 @@ TEST_P(Item123, Califica) { Comprueba(123, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item123,
-    ::testing::Values(
+    CasosDe(123, {
         Caso{"intacto", {}, 0, {kIntacto}},
         Caso{"solo_mayusculas", CambiaCelda(4, 2, 2, "ALEMANIA"), 0, {kIntacto}},
         Caso{"celda_cambiada", CambiaCelda(4, 2, 2, "Alemania Federal"), 0, {kModificada}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"nueve_tablas", ConTablas(9), 0, {"Agregó1 tabla(s) en el documento."}},
         // No field in the new row: the probe fails and the frame stores its rows.
         Caso{"fila_sin_campo", Filas(1, "<w:r><w:t>8</w:t></w:r>"), 0,
-             {tervoxa::Trim(textocal::kNoEvaluable)}, {"CalificaReactivo3"}}),
+             {tervoxa::Trim(textocal::kNoEvaluable)}, {"CalificaReactivo3"}}}),
     NombreCaso);
 
 }  // namespace

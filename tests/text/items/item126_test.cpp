@@ -50,14 +50,14 @@ TEST_P(Item126, Califica) { Comprueba(126, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Item126,
-    ::testing::Values(
+    CasosDe(126, {
         Caso{"intacto", {}, 0, {kIntacto}},
         Caso{"pais_y_nombre", Combina(1, 2), 1, {""}},
         Caso{"otro_par", Combina(2, 3), 0, {kNoCombino}},
         Caso{"tres_celdas", Combina(1, 3), 0, {"La primera fila de la tabla tiene (4) celdas."}},
         Caso{"siete_celdas", Divide(3), 0,
              {"La primera fila de la tabla tiene (7) celdas. No combinó las celdas País y Nombre."}},
-        Caso{"una_tabla", ConTablas(1), 0, {"Eliminó (7 tabla(s) del documento."}}),
+        Caso{"una_tabla", ConTablas(1), 0, {"Eliminó (7 tabla(s) del documento."}}}),
     NombreCaso);
 
 }  // namespace

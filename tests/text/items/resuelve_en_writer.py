@@ -76,6 +76,19 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
                                                      the formula in its first cell, as
                                                      Table > Formula types it
        {"combina_celdas": 4, "rango": "A1:B1"}       those cells of table 4 merged
+       {"reemplaza_todo": "duendecillo", "por": "hombrecillo", "con_cambios": false}
+                                                     Find and Replace > Replace All, with
+                                                     changes recorded or not
+       {"borra_formato_directo": 1}                  the paragraph selected and Format >
+                                                     Clear Direct Formatting (Ctrl+M)
+       {"formato_palabra": "CONSUMIDOR", "negrita": true, "subrayado_palabras": true}
+                                                     every whole word found (Find All,
+                                                     match case) made bold and underlined,
+                                                     with Individual words ticked
+       {"guarda_como": "Carpeta/Nombre.htm", "filtro": "HTML (StarWriter)"}
+                                                     File > Save As in that format, into
+                                                     the out folder (the document is then
+                                                     bound to that file)
 """
 import json
 import math
@@ -88,6 +101,8 @@ import uno  # noqa: E402
 from com.sun.star.table import BorderLine2, ShadowFormat, TableBorder2, TableSortField  # noqa: E402
 import resuelve_en_calc  # noqa: E402
 from resuelve_en_calc import abre, pv, sesion  # noqa: E402
+
+CARPETA = "."  # the out folder, where Save As puts its files
 
 
 def parrafo_numero(doc, n):
@@ -381,6 +396,44 @@ def combina_celdas(doc, paso):
     cursor.mergeRange()
 
 
+def reemplaza_todo(doc, paso):
+    doc.RecordChanges = bool(paso.get("con_cambios"))
+    reemplazo = doc.createReplaceDescriptor()
+    reemplazo.SearchString = paso["reemplaza_todo"]
+    reemplazo.ReplaceString = paso["por"]
+    if doc.replaceAll(reemplazo) == 0:
+        raise ValueError("no está el texto %r" % paso["reemplaza_todo"])
+
+
+def borra_formato_directo(doc, paso):
+    parrafo = parrafo_numero(doc, paso["borra_formato_directo"])
+    cursor = doc.CurrentController.ViewCursor
+    cursor.gotoRange(parrafo.Start, False)
+    cursor.gotoRange(parrafo.End, True)
+    despacha(doc, ".uno:ResetAttributes")
+
+
+def formato_palabra(doc, paso):
+    busca = doc.createSearchDescriptor()
+    busca.SearchString = paso["formato_palabra"]
+    busca.SearchCaseSensitive = True
+    busca.SearchWords = True
+    hallados = doc.findAll(busca)
+    for i in range(hallados.Count):
+        texto = hallados.getByIndex(i)
+        if paso.get("negrita"):
+            texto.CharWeight = 150.0
+        if paso.get("subrayado_palabras"):
+            texto.CharUnderline = 1  # single
+            texto.CharWordMode = True  # Individual words
+
+
+def guarda_como(doc, paso):
+    destino = os.path.join(CARPETA, paso["guarda_como"])
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    doc.storeAsURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", paso["filtro"]),))
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -390,11 +443,16 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
          "numeracion_paginas": numeracion_paginas, "ordena_tabla": ordena_tabla,
          "ancho_columnas_cm": ancho_columnas_cm, "fila_con_formula": fila_con_formula,
-         "combina_celdas": combina_celdas}
+         "combina_celdas": combina_celdas,
+         "reemplaza_todo": reemplaza_todo,
+         "borra_formato_directo": borra_formato_directo, "formato_palabra": formato_palabra,
+         "guarda_como": guarda_como}
 
 
 def main():
+    global CARPETA
     carpeta, perfil, trabajos = sys.argv[1], sys.argv[2], json.loads(sys.argv[3])
+    CARPETA = carpeta
     with sesion(perfil, "tervoxa_writer") as escritorio:
         if escritorio is None:
             return 1
