@@ -64,6 +64,17 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"numeracion_paginas": 2}                     the page style's number format
                                                      (com.sun.star.style.NumberingType:
                                                      2 I II III, 3 i ii iii)
+       {"columnas_parrafo": "Quzmián se", "cuantas": 2}  the paragraph that begins so in a
+                                                     section of that many columns, as
+                                                     Format > Columns on a selection
+       {"comentario": "pregoneros", "texto": "..."}  a comment with that text on the
+                                                     first occurrence of the word, as
+                                                     Insert > Comment on a selection
+       {"estilo_de": "Épico", "nombre": "Heading 1"}  a paragraph style (its API name) on
+                                                     the paragraph that begins so
+       {"papel_pagina": 2, "ancho": 21590, "alto": 27940}  the paper (hundredths of a
+                                                     millimetre) of the page style of
+                                                     that page, as Format > Page Style
 """
 import json
 import os
@@ -322,6 +333,40 @@ def numeracion_paginas(doc, paso):
     estilo_de_pagina(doc).NumberingType = paso["numeracion_paginas"]
 
 
+def columnas_parrafo(doc, paso):
+    parrafo = parrafo_que_empieza(doc, paso["columnas_parrafo"])
+    cursor = doc.Text.createTextCursorByRange(parrafo.Start)
+    cursor.gotoEndOfParagraph(True)
+    seccion = doc.createInstance("com.sun.star.text.TextSection")
+    cols = seccion.TextColumns
+    cols.setColumnCount(paso["cuantas"])
+    seccion.TextColumns = cols
+    doc.Text.insertTextContent(cursor, seccion, True)
+
+
+def comentario(doc, paso):
+    buscado = doc.createSearchDescriptor()
+    buscado.SearchString = paso["comentario"]
+    buscado.SearchWords = True
+    lugar = doc.findFirst(buscado)
+    nota = doc.createInstance("com.sun.star.text.textfield.Annotation")
+    nota.Author = "Candidato"
+    nota.Content = paso["texto"]
+    lugar.Text.insertTextContent(lugar, nota, True)
+
+
+def estilo_de(doc, paso):
+    parrafo_que_empieza(doc, paso["estilo_de"]).ParaStyleName = paso["nombre"]
+
+
+def papel_pagina(doc, paso):
+    cursor = doc.CurrentController.ViewCursor
+    cursor.jumpToPage(paso["papel_pagina"])
+    estilo = doc.StyleFamilies.getByName("PageStyles").getByName(cursor.PageStyleName)
+    estilo.Width = paso["ancho"]
+    estilo.Height = paso["alto"]
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -329,7 +374,8 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "combina_fila": combina_fila, "nota": nota, "alto_filas_cm": alto_filas_cm, "imagen_cm": imagen_cm,
          "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente,
          "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
-         "numeracion_paginas": numeracion_paginas}
+         "numeracion_paginas": numeracion_paginas, "columnas_parrafo": columnas_parrafo,
+         "comentario": comentario, "estilo_de": estilo_de, "papel_pagina": papel_pagina}
 
 
 def main():
