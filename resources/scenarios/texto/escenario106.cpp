@@ -32,14 +32,11 @@ std::string Seccion(const char* papel, int columnas, bool siguiente) {
     s.append("<w:cols w:num=\"").append(std::to_string(columnas)).append("\" w:space=\"708\"/></w:sectPr>");
     return s;
 }
-// A paragraph that ends its section with these properties.
+// A paragraph that ends its section, the section's properties in an empty
+// paragraph of their own after it (as LibreOffice writes a section that
+// ends where a page style changes).
 std::string FinDeSeccion(std::string_view texto, const std::string& seccion, std::string_view estilo = {}) {
-    std::string p = Parrafo(texto, estilo);
-    if (estilo.empty())
-        p.insert(p.find("<w:r>"), "<w:pPr>" + seccion + "</w:pPr>");
-    else
-        p.insert(p.find("</w:pPr>"), seccion);
-    return p;
+    return Parrafo(texto, estilo) + "<w:p><w:pPr>" + seccion + "</w:pPr></w:p>";
 }
 }  // namespace
 
