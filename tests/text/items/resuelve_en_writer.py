@@ -75,6 +75,9 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"papel_pagina": 2, "ancho": 21590, "alto": 27940}  the paper (hundredths of a
                                                      millimetre) of the page style of
                                                      that page, as Format > Page Style
+       {"solo_lectura": true}                        File > Properties > Security: open
+                                                     the file read-only (saved to .docx
+                                                     as the document's final mark)
 """
 import json
 import os
@@ -367,6 +370,10 @@ def papel_pagina(doc, paso):
     estilo.Height = paso["alto"]
 
 
+def solo_lectura(doc, paso):
+    doc.createInstance("com.sun.star.document.Settings").LoadReadonly = paso["solo_lectura"]
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -375,7 +382,8 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente,
          "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
          "numeracion_paginas": numeracion_paginas, "columnas_parrafo": columnas_parrafo,
-         "comentario": comentario, "estilo_de": estilo_de, "papel_pagina": papel_pagina}
+         "comentario": comentario, "estilo_de": estilo_de, "papel_pagina": papel_pagina,
+         "solo_lectura": solo_lectura}
 
 
 def main():

@@ -1,8 +1,9 @@
-// Items 107, 111, 112, 116, 117 and 144 graded on documents LibreOffice
+// Items 107, 111, 112, 116, 117, 131 and 144 graded on documents LibreOffice
 // Writer produced from their shared scenarios, the candidate's change made
 // through Writer, all in one editor: letters for the page numbers, a page
 // break with a page style, one paragraph in two columns, a comment on a
-// word, Título 1 on three headings, letter paper for the columns' page (the
+// word, Título 1 on three headings, the file opened read-only (the final
+// mark), letter paper for the columns' page (the
 // pages counted by the editor). Skipped without soffice and its bridge.
 #include "text/items/resuelve_en_writer.hpp"
 
@@ -38,6 +39,9 @@ const std::vector<CasoWriter> kCasos = {
     {"item117_titulo_2", 117,
      R"([{"estilo_de": "Épico", "nombre": "Heading 1"}, {"estilo_de": "Lírico", "nombre": "Heading 2"}])", 0,
      {"Aplicó el estilo Título 2 en lugar del estilo Título 1."}},
+    {"item131_intacto", 131, "[]", 0, {kIntacto}},
+    // Opened read-only: Writer writes the document's final mark.
+    {"item131_solo_lectura", 131, R"([{"solo_lectura": true}])", 1, {""}},
     {"item144_intacto", 144, "[]", 0, {kIntacto}},
     {"item144_carta", 144, R"([{"papel_pagina": 2, "ancho": 21590, "alto": 27940}])", 1, {""}},
     {"item144_a4", 144, R"([{"papel_pagina": 2, "ancho": 21000, "alto": 29700}])", 0,
