@@ -1,17 +1,9 @@
-#include "office/text/secciones.hpp"
-#include "text/prueba_texto.hpp"
+#include "text/items/paginas_prueba.hpp"
 
 namespace {
 
 using namespace prueba_texto;
 
-// The page numbers' format as the section stores it.
-std::function<void(BancoTexto&)> Formato(const char* formato) {
-    return [=](BancoTexto& b) {
-        b.Documento().Cuerpo().child("w:sectPr").child("w:pgNumType").attribute("w:fmt").set_value(formato);
-        b.Documento().MarcarCambiado();
-    };
-}
 void SinFormato(BancoTexto& b) {
     pugi::xml_node s = b.Documento().Cuerpo().child("w:sectPr");
     s.remove_child("w:pgNumType");

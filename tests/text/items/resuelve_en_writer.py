@@ -242,15 +242,20 @@ def centra(doc, paso):
     cursor.ParaAdjust = 3  # centred
 
 
-def columnas(doc, paso):
-    cursor = doc.Text.createTextCursorByRange(ancla(doc, paso["columnas"]))
+def seccion_de_columnas(doc, inicio, cuantas):
+    """The paragraph at `inicio` in a section of its own, `cuantas` columns wide."""
+    cursor = doc.Text.createTextCursorByRange(inicio)
     cursor.gotoStartOfParagraph(False)
     cursor.gotoEndOfParagraph(True)
     seccion = doc.createInstance("com.sun.star.text.TextSection")
     cols = seccion.TextColumns
-    cols.setColumnCount(paso["cuantas"])
+    cols.setColumnCount(cuantas)
     seccion.TextColumns = cols
     doc.Text.insertTextContent(cursor, seccion, True)
+
+
+def columnas(doc, paso):
+    seccion_de_columnas(doc, ancla(doc, paso["columnas"]), paso["cuantas"])
 
 
 def combina_fila(doc, paso):
@@ -337,14 +342,7 @@ def numeracion_paginas(doc, paso):
 
 
 def columnas_parrafo(doc, paso):
-    parrafo = parrafo_que_empieza(doc, paso["columnas_parrafo"])
-    cursor = doc.Text.createTextCursorByRange(parrafo.Start)
-    cursor.gotoEndOfParagraph(True)
-    seccion = doc.createInstance("com.sun.star.text.TextSection")
-    cols = seccion.TextColumns
-    cols.setColumnCount(paso["cuantas"])
-    seccion.TextColumns = cols
-    doc.Text.insertTextContent(cursor, seccion, True)
+    seccion_de_columnas(doc, parrafo_que_empieza(doc, paso["columnas_parrafo"]).Start, paso["cuantas"])
 
 
 def comentario(doc, paso):

@@ -1,7 +1,6 @@
 #pragma once
 // The candidate's work on the Waterloo document (items 111, 112 and 116),
 // written as the editors save it.
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -55,20 +54,7 @@ inline void ComentaPalabra(tervoxa::texto::Document& d, std::string_view palabra
     pugi::xml_node palabraR = trozo(r, std::string(palabra));
     pugi::xml_node resto = trozo(palabraR, todo.substr(i + palabra.size()));
     t.text().set(todo.substr(0, i).c_str());
-    pugi::xml_node comentarios = tervoxa::escenarios_texto::ParteDelDocumento(
-        d, "comments", "/word/comments.xml",
-        "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
-        "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
-    long id = 0;
-    for (pugi::xml_node c : comentarios.children("w:comment")) id = std::max(id, c.attribute("w:id").as_int() + 1L);
-    const std::string ids = std::to_string(id);
-    pugi::xml_node c = comentarios.append_child("w:comment");
-    c.append_attribute("w:id") = ids.c_str();
-    c.append_attribute("w:author") = "Revisor";
-    c.append_attribute("w:initials") = "R";
-    pugi::xml_node ct = c.append_child("w:p").append_child("w:r").append_child("w:t");
-    ct.append_attribute("xml:space") = "preserve";
-    ct.text().set(std::string(texto).c_str());
+    const std::string ids = tervoxa::escenarios_texto::NuevoComentario(d, texto);
     p.insert_child_before("w:commentRangeStart", palabraR).append_attribute("w:id") = ids.c_str();
     p.insert_child_after("w:commentRangeEnd", palabraR).append_attribute("w:id") = ids.c_str();
     p.insert_child_before("w:r", resto).append_child("w:commentReference").append_attribute("w:id") = ids.c_str();
