@@ -52,7 +52,7 @@ TEST(RevisaColumnasParrafo, ElParrafoSoloEnUnaSeccionDeDosColumnas) {
         // section's properties in an empty paragraph after its text.
         {"propiedades_en_parrafo_vacio",
          kAntes + SeccionEnParrafoVacio(1) + Parrafo(kParrafo) + SeccionEnParrafoVacio(2) + kDespues, true},
-        // As the other suite writes it: in the paragraph itself.
+        // In the last paragraph of the section itself.
         {"propiedades_en_el_parrafo", FinDeSeccion("Al anochecer.", 1) + FinDeSeccion(kParrafo, 2) + kDespues, true},
         {"tres_columnas", FinDeSeccion("Al anochecer.", 1) + FinDeSeccion(kParrafo, 3) + kDespues, false},
         {"una_columna", FinDeSeccion("Al anochecer.", 1) + FinDeSeccion(kParrafo, 1) + kDespues, false},
