@@ -16,11 +16,7 @@ void Escenario069(std::string& bytes) {
         Parrafo("La biblioteca presta hasta tres libros por una semana, con una renovación.");
     bytes = Documento(cuerpo, [](texto::Document& d) {
         EstilosBasicos(d);
-        PieDePagina(d, "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:fldSimple w:instr=\" PAGE \">"
-                       "<w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>");
-        pugi::xml_node s = d.Cuerpo().child("w:sectPr");
-        s.insert_child_after("w:pgNumType", s.child("w:pgMar")).append_attribute("w:fmt") = "decimal";
-        d.MarcarCambiado();
+        PieConNumeroDePagina(d);
     });
 }
 

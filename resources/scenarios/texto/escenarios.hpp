@@ -81,9 +81,15 @@ pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, 
 // A comment by "Revisor" with `texto` on the whole text of paragraph `p`
 // of the main story.
 void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
+// The comment by "Revisor" with `texto` in the comments part (made when the
+// document has none), anchored nowhere yet; its id.
+std::string NuevoComentario(texto::Document& d, std::string_view texto);
 // The first section's footer (the one of every page): a footer part holding
 // `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
 void PieDePagina(texto::Document& d, std::string_view cuerpo = {});
+// A footer (PieDePagina) whose centred paragraph shows the page number (a
+// PAGE field), the section numbering its pages in arabic numerals.
+void PieConNumeroDePagina(texto::Document& d);
 // A paragraph holding a floating picture named `nombre` (drawing id `id`),
 // 180 x 120 points, placed from the paragraph; its picture comes from
 // PonImagen.

@@ -1,42 +1,8 @@
-// Item 69: page numbers in upper-case roman numerals. The footer of the
-// current page is opened and its number format read; each other format the
-// word processor offers has its own diagnosis. The view returns to the
-// main document.
-#include <string_view>
-
-#include "office/text/seleccion.hpp"
-#include "text/calificador.hpp"
+// Item 69: page numbers in upper-case roman numerals.
+#include "text/items/numeros_de_pagina.hpp"
 
 namespace tervoxa::textocal::items {
 
-namespace {
-std::string_view Diagnostico(long estilo) {
-    switch (estilo) {
-    case texto::wdPageNumberStyleArabic: return kNoResuelto;
-    case texto::wdPageNumberStyleNumberInDash:
-        return "Aplicó la númeración de página al formato '- 1 -, - 2 -, - 3 -, ...' en lugar del formato 'I,II,III, ...'";
-    case texto::wdPageNumberStyleLowercaseLetter:
-        return "Aplicó la númeración de página al formato 'a, b, c, ...' en lugar del formato 'I,II,III, ...'";
-    case texto::wdPageNumberStyleUppercaseLetter:
-        return "Aplicó la númeración de página al formato 'A, B, C, ...' en lugar del formato 'I,II,III, ...'";
-    case texto::wdPageNumberStyleLowercaseRoman:
-        return "Aplicó la númeración de página al formato 'i, ii, iii, ...' en lugar del formato 'I,II,III, ...'";
-    default: return "No aplicó la númeración de página al formato 'I,II,III, ...'";
-    }
-}
-}  // namespace
-
-void Reactivo069(Corrida& c) {
-    texto::Application& app = c.App();
-    app.WordBasic().ViewFooterOnly();
-    texto::Selection s = app.Selection();
-    s.MoveRight(texto::wdCharacter, 1, texto::wdExtend);
-    const long estilo = s.HeaderFooter().PageNumbers().NumberStyle();
-    if (estilo == texto::wdPageNumberStyleUppercaseRoman)
-        c.Acierto(1);
-    else
-        c.Falla(1, Diagnostico(estilo));
-    app.ActiveWindow().View.SeekView = texto::wdSeekMainDocument;
-}
+void Reactivo069(Corrida& c) { CalificaNumerosDelPie(c, texto::wdPageNumberStyleUppercaseRoman); }
 
 }  // namespace tervoxa::textocal::items

@@ -1,17 +1,8 @@
-#include "office/text/secciones.hpp"
-#include "text/prueba_texto.hpp"
+#include "text/items/paginas_prueba.hpp"
 
 namespace {
 
 using namespace prueba_texto;
-
-// The page numbers' format as the section stores it.
-std::function<void(BancoTexto&)> Formato(const char* formato) {
-    return [=](BancoTexto& b) {
-        b.Documento().Cuerpo().child("w:sectPr").child("w:pgNumType").attribute("w:fmt").set_value(formato);
-        b.Documento().MarcarCambiado();
-    };
-}
 
 class Item069 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item069, Califica) { Comprueba(69, GetParam()); }

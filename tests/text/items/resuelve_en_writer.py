@@ -89,6 +89,20 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
                                                      File > Save As in that format, into
                                                      the out folder (the document is then
                                                      bound to that file)
+       {"columnas_parrafo": "Quzmián se", "cuantas": 2}  the paragraph that begins so in a
+                                                     section of that many columns, as
+                                                     Format > Columns on a selection
+       {"comentario": "pregoneros", "texto": "..."}  a comment with that text on the
+                                                     first occurrence of the word, as
+                                                     Insert > Comment on a selection
+       {"estilo_de": "Épico", "nombre": "Heading 1"}  a paragraph style (its API name) on
+                                                     the paragraph that begins so
+       {"papel_pagina": 2, "ancho": 21590, "alto": 27940}  the paper (hundredths of a
+                                                     millimetre) of the page style of
+                                                     that page, as Format > Page Style
+       {"solo_lectura": true}                        File > Properties > Security: open
+                                                     the file read-only (saved to .docx
+                                                     as the document's final mark)
 """
 import json
 import math
@@ -256,15 +270,20 @@ def centra(doc, paso):
     cursor.ParaAdjust = 3  # centred
 
 
-def columnas(doc, paso):
-    cursor = doc.Text.createTextCursorByRange(ancla(doc, paso["columnas"]))
+def seccion_de_columnas(doc, inicio, cuantas):
+    """The paragraph at `inicio` in a section of its own, `cuantas` columns wide."""
+    cursor = doc.Text.createTextCursorByRange(inicio)
     cursor.gotoStartOfParagraph(False)
     cursor.gotoEndOfParagraph(True)
     seccion = doc.createInstance("com.sun.star.text.TextSection")
     cols = seccion.TextColumns
-    cols.setColumnCount(paso["cuantas"])
+    cols.setColumnCount(cuantas)
     seccion.TextColumns = cols
     doc.Text.insertTextContent(cursor, seccion, True)
+
+
+def columnas(doc, paso):
+    seccion_de_columnas(doc, ancla(doc, paso["columnas"]), paso["cuantas"])
 
 
 def combina_fila(doc, paso):
@@ -434,6 +453,37 @@ def guarda_como(doc, paso):
     doc.storeAsURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", paso["filtro"]),))
 
 
+def columnas_parrafo(doc, paso):
+    seccion_de_columnas(doc, parrafo_que_empieza(doc, paso["columnas_parrafo"]).Start, paso["cuantas"])
+
+
+def comentario(doc, paso):
+    buscado = doc.createSearchDescriptor()
+    buscado.SearchString = paso["comentario"]
+    buscado.SearchWords = True
+    lugar = doc.findFirst(buscado)
+    nota = doc.createInstance("com.sun.star.text.textfield.Annotation")
+    nota.Author = "Candidato"
+    nota.Content = paso["texto"]
+    lugar.Text.insertTextContent(lugar, nota, True)
+
+
+def estilo_de(doc, paso):
+    parrafo_que_empieza(doc, paso["estilo_de"]).ParaStyleName = paso["nombre"]
+
+
+def papel_pagina(doc, paso):
+    cursor = doc.CurrentController.ViewCursor
+    cursor.jumpToPage(paso["papel_pagina"])
+    estilo = doc.StyleFamilies.getByName("PageStyles").getByName(cursor.PageStyleName)
+    estilo.Width = paso["ancho"]
+    estilo.Height = paso["alto"]
+
+
+def solo_lectura(doc, paso):
+    doc.createInstance("com.sun.star.document.Settings").LoadReadonly = paso["solo_lectura"]
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -446,7 +496,10 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "combina_celdas": combina_celdas,
          "reemplaza_todo": reemplaza_todo,
          "borra_formato_directo": borra_formato_directo, "formato_palabra": formato_palabra,
-         "guarda_como": guarda_como}
+         "guarda_como": guarda_como,
+         "columnas_parrafo": columnas_parrafo,
+         "comentario": comentario, "estilo_de": estilo_de, "papel_pagina": papel_pagina,
+         "solo_lectura": solo_lectura}
 
 
 def main():
