@@ -25,6 +25,7 @@
 #include "runtime/conversion.hpp"
 #include "scenarios/texto/escenarios.hpp"
 #include "support/archivos.hpp"
+#include "support/banco_calificacion.hpp"
 #include "support/programa.hpp"
 #include "support/sistema.hpp"
 
@@ -83,6 +84,21 @@ std::vector<std::string> Califica(soporte::ProgramaSinPantalla& prog, std::int16
     return filas;
 }
 
+// The items graded on scenario 1000 + id: item id below 100; from 100 on,
+// every item whose bank row takes the scenario's selector (id - 100).
+std::vector<std::int16_t> ItemsDelEscenario(int id) {
+    if (id < 100) return {static_cast<std::int16_t>(id)};
+    std::vector<std::int16_t> items;
+    for (std::int16_t n = 101; n <= 150; ++n) {
+        try {
+            if (soporte::LeeItemDelBanco("word", n).recurso == id - 100) items.push_back(n);
+        } catch (const std::runtime_error&) {
+            // an empty slot: no bank row
+        }
+    }
+    return items;
+}
+
 class InteropWord : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,8 +136,12 @@ TEST_F(InteropWord, CadaEscenarioSinCambiosCalificaIgualTrasGuardarloLibreOffice
         sesion->GuardaCopia(d, guardado);
         sesion->Cierra(d, false);
         EXPECT_EQ(Resumen(guardado), Resumen(dir.Ruta() / nombre));
-        EXPECT_EQ(Califica(prog, static_cast<std::int16_t>(id), guardado),
-                  Califica(prog, static_cast<std::int16_t>(id), dir.Ruta() / nombre));
+        const std::vector<std::int16_t> items = ItemsDelEscenario(id);
+        EXPECT_FALSE(items.empty());
+        for (const std::int16_t item : items) {
+            SCOPED_TRACE("item " + std::to_string(item));
+            EXPECT_EQ(Califica(prog, item, guardado), Califica(prog, item, dir.Ruta() / nombre));
+        }
     }
 }
 
