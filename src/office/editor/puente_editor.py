@@ -548,7 +548,7 @@ Function Mide(oDoc As Object) As Variant
 	nPar = 0
 	ReDim aTextos(63)
 	ReDim aLineas(63)
-	Recorre(oDoc.getText())
+	Recorre(oDoc.getText(), False)
 	If nPar > 0 Then
 		ReDim Preserve aTextos(nPar - 1)
 		ReDim Preserve aLineas(nPar - 1)
@@ -559,17 +559,23 @@ Function Mide(oDoc As Object) As Variant
 	Mide = Array(oCtrl.PageCount, aTextos, aLineas)
 End Function
 
-Sub Recorre(oTexto As Object)
+' Every paragraph of the text in order, table cells row by row: measured,
+' or with bCursor looked at for the view cursor (Cursor).
+Sub Recorre(oTexto As Object, bCursor As Boolean)
 	Dim oEnum As Object, oEl As Object, aNombres As Variant, i As Long
 	oEnum = oTexto.createEnumeration()
 	Do While oEnum.hasMoreElements()
 		oEl = oEnum.nextElement()
 		If oEl.supportsService("com.sun.star.text.Paragraph") Then
-			MideParrafo(oEl)
+			If bCursor Then
+				CursorEnParrafo(oEl)
+			Else
+				MideParrafo(oEl)
+			End If
 		ElseIf oEl.supportsService("com.sun.star.text.TextTable") Then
 			aNombres = oEl.getCellNames()
 			For i = 0 To UBound(aNombres)
-				Recorre(oEl.getCellByName(aNombres(i)))
+				Recorre(oEl.getCellByName(aNombres(i)), bCursor)
 			Next i
 		End If
 	Loop
@@ -630,7 +636,7 @@ Function Cursor(oDoc As Object) As Variant
 	nIniAntes = 0
 	nFinAntes = 0
 	ReDim aTextos(63)
-	RecorreCursor(oDoc.getText())
+	Recorre(oDoc.getText(), True)
 	If nPar > 0 Then
 		ReDim Preserve aTextos(nPar - 1)
 	Else
@@ -639,38 +645,27 @@ Function Cursor(oDoc As Object) As Variant
 	Cursor = Array(aTextos, nIni, nIniAntes, nFin, nFinAntes)
 End Function
 
-Sub RecorreCursor(oTexto As Object)
-	Dim oEnum As Object, oEl As Object, aNombres As Variant, i As Long, n As Long
-	oEnum = oTexto.createEnumeration()
-	Do While oEnum.hasMoreElements()
-		oEl = oEnum.nextElement()
-		If oEl.supportsService("com.sun.star.text.Paragraph") Then
-			If nPar > UBound(aTextos) Then
-				ReDim Preserve aTextos(2 * nPar)
-			End If
-			aTextos(nPar) = oEl.getString()
-			If nIni < 0 Then
-				n = EnParrafo(oEl, oPosIni)
-				If n >= 0 Then
-					nIni = nPar
-					nIniAntes = n
-				End If
-			End If
-			If nFin < 0 Then
-				n = EnParrafo(oEl, oPosFin)
-				If n >= 0 Then
-					nFin = nPar
-					nFinAntes = n
-				End If
-			End If
-			nPar = nPar + 1
-		ElseIf oEl.supportsService("com.sun.star.text.TextTable") Then
-			aNombres = oEl.getCellNames()
-			For i = 0 To UBound(aNombres)
-				RecorreCursor(oEl.getCellByName(aNombres(i)))
-			Next i
+Sub CursorEnParrafo(oPar As Object)
+	Dim n As Long
+	If nPar > UBound(aTextos) Then
+		ReDim Preserve aTextos(2 * nPar)
+	End If
+	aTextos(nPar) = oPar.getString()
+	If nIni < 0 Then
+		n = EnParrafo(oPar, oPosIni)
+		If n >= 0 Then
+			nIni = nPar
+			nIniAntes = n
 		End If
-	Loop
+	End If
+	If nFin < 0 Then
+		n = EnParrafo(oPar, oPosFin)
+		If n >= 0 Then
+			nFin = nPar
+			nFinAntes = n
+		End If
+	End If
+	nPar = nPar + 1
 End Sub
 
 ' Characters of the paragraph before the position; -1 when it lies elsewhere

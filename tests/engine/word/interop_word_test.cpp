@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -188,23 +189,38 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
 // model's Application at "Evaluar" with the document the editor holds, its
 // pages are counted by that editor, and the editor process is gone once the
 // item's host ends.
+// textalen's host adapter with the item's own headless editor, as the
+// exercise window runs it, the program's folders under `prefijo`.
+struct HostConEditorReal {
+    explicit HostConEditorReal(const char* prefijo) : prog(Opciones(prefijo)) {
+        prog.CreaMisDocumentos();
+        editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
+        op.sinPantalla = true;
+        s.AbreEditor = motor::FabricaEditor(op);
+        s.esperaVentanaMs = 0;
+        host = std::make_unique<motor::word::HostWord>(*prog.ctx, s, nullptr);
+        m = std::make_unique<motor::MotorSinVentana>(*host);
+        host->Conecta(*m);
+    }
+    static soporte::OpcionesPrograma Opciones(const char* prefijo) {
+        et::RegistraComoRecursos();
+        soporte::OpcionesPrograma o;
+        o.host = HostTextalen();
+        o.prefijo = prefijo;
+        o.unidades = true;
+        return o;
+    }
+    soporte::ProgramaSinPantalla prog;
+    motor::ServiciosHost s;
+    std::unique_ptr<motor::word::HostWord> host;
+    std::unique_ptr<motor::MotorSinVentana> m;
+};
+
 TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     sesion.reset();
-    et::RegistraComoRecursos();
-    soporte::OpcionesPrograma o;
-    o.host = HostTextalen();
-    o.prefijo = "tervoxa-interop-word-host";
-    o.unidades = true;
-    soporte::ProgramaSinPantalla prog(std::move(o));
-    prog.CreaMisDocumentos();
-    editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
-    op.sinPantalla = true;
-    motor::ServiciosHost s;
-    s.AbreEditor = motor::FabricaEditor(op);
-    s.esperaVentanaMs = 0;
-    motor::word::HostWord host(*prog.ctx, s, nullptr);
-    motor::MotorSinVentana m(host);
-    host.Conecta(m);
+    HostConEditorReal h("tervoxa-interop-word-host");
+    auto& prog = h.prog;
+    auto& host = *h.host;
     host.AbreWord();
     host.AbreEscenario(9, 1, "WC03Q09");
     ASSERT_NE(host.Sesion(), nullptr) << prog.Bitacora();
@@ -240,26 +256,13 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
 // view's story has no place for).
 TEST_F(InteropWord, ElCursorDelEditorEsLaSeleccionDelModeloAlEvaluar) {
     sesion.reset();
-    et::RegistraComoRecursos();
-    soporte::OpcionesPrograma o;
-    o.host = HostTextalen();
-    o.prefijo = "tervoxa-interop-word-cursor";
-    o.unidades = true;
-    soporte::ProgramaSinPantalla prog(std::move(o));
-    prog.CreaMisDocumentos();
-    editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
-    op.sinPantalla = true;
-    motor::ServiciosHost s;
-    s.AbreEditor = motor::FabricaEditor(op);
-    s.esperaVentanaMs = 0;
-    motor::word::HostWord host(*prog.ctx, s, nullptr);
-    motor::MotorSinVentana m(host);
-    host.Conecta(m);
-    m.Recurso() = soporte::LeeItemDelBanco("word", 109).recurso;
+    HostConEditorReal h("tervoxa-interop-word-cursor");
+    auto& host = *h.host;
+    h.m->Recurso() = soporte::LeeItemDelBanco("word", 109).recurso;
     host.AbreWord();
     host.AbreEscenario(109, 1, "Documento de trabajo");
     auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
-    ASSERT_NE(lo, nullptr) << prog.Bitacora();
+    ASSERT_NE(lo, nullptr) << h.prog.Bitacora();
     const auto dosPalabras = [&] {
         texto::Selection sel = host.Aplicacion().Selection();
         sel.MoveRight(texto::wdWord, 2, texto::wdExtend);
