@@ -60,7 +60,9 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
                                                      protected with a password, as Edit >
                                                      Track Changes > Protect does
        {"primera_distinta": true}                    the page style's header and footer
-                                                     not shared with the first page
+                                                     not shared with the first page (with
+                                                     "encabezado": true, the header put on
+                                                     first, as the dialog needs it)
        {"numeracion_paginas": 2}                     the page style's number format
                                                      (com.sun.star.style.NumberingType:
                                                      2 I II III, 3 i ii iii)
@@ -103,6 +105,11 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"solo_lectura": true}                        File > Properties > Security: open
                                                      the file read-only (saved to .docx
                                                      as the document's final mark)
+       {"comentario_que_dice": "¿decidió?", "texto": "..."}
+                                                     the comment that says so rewritten
+       {"interlineado_proporcional": 200}            every paragraph of the text spaced at
+                                                     that per cent (200: double), as
+                                                     Format > Paragraph on the whole text
 """
 import json
 import math
@@ -362,6 +369,8 @@ def estilo_de_pagina(doc):
 
 def primera_distinta(doc, paso):
     estilo = estilo_de_pagina(doc)
+    if paso.get("encabezado"):
+        estilo.HeaderIsOn = True
     estilo.FirstIsShared = not paso["primera_distinta"]
 
 
@@ -484,6 +493,28 @@ def solo_lectura(doc, paso):
     doc.createInstance("com.sun.star.document.Settings").LoadReadonly = paso["solo_lectura"]
 
 
+def comentario_que_dice(doc, paso):
+    campos = doc.TextFields.createEnumeration()
+    while campos.hasMoreElements():
+        campo = campos.nextElement()
+        if campo.supportsService("com.sun.star.text.textfield.Annotation") and \
+                campo.Content == paso["comentario_que_dice"]:
+            campo.Content = paso["texto"]
+            return
+    raise ValueError("no hay un comentario %r" % paso["comentario_que_dice"])
+
+
+def interlineado_proporcional(doc, paso):
+    interlineado = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    interlineado.Mode = 0  # proportional
+    interlineado.Height = paso["interlineado_proporcional"]
+    parrafos = doc.Text.createEnumeration()
+    while parrafos.hasMoreElements():
+        parrafo = parrafos.nextElement()
+        if parrafo.supportsService("com.sun.star.text.Paragraph"):
+            parrafo.ParaLineSpacing = interlineado
+
+
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
          "vinculo": vinculo, "fondo_tabla": fondo_tabla, "bordes_tabla": bordes_tabla,
          "formula_celda": formula_celda, "sube_parrafo": sube_parrafo, "salto_con_estilo": salto_con_estilo,
@@ -499,7 +530,9 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "guarda_como": guarda_como,
          "columnas_parrafo": columnas_parrafo,
          "comentario": comentario, "estilo_de": estilo_de, "papel_pagina": papel_pagina,
-         "solo_lectura": solo_lectura}
+         "solo_lectura": solo_lectura,
+         "comentario_que_dice": comentario_que_dice,
+         "interlineado_proporcional": interlineado_proporcional}
 
 
 def main():
