@@ -67,6 +67,12 @@ void HostWord::ReiniciaWord() {
     app_->Visible = true;
 }
 
+void HostWord::ComoLoTieneElEditor() {
+    if (!s_.AbreEditor) return;
+    PonVisible();
+    Sincroniza();
+}
+
 // Pages and lines are asked of the item's editor as it runs at the time of
 // the question; without one (grade-item), of a headless editor started by
 // the first such question.
