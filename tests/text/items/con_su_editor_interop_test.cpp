@@ -5,7 +5,6 @@
 // Skipped without soffice and its bridge.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 namespace {
 
 using namespace tervoxa;
-namespace fs = std::filesystem;
 
 // Item `id` opened by textalen's host in a headless editor of its own, the
 // shared scenario taken by its bank row's selector.
@@ -119,18 +117,7 @@ TEST(ConSuEditor, EntradaDeAutocorreccionDelEditor) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(item.Califica(), std::vector<std::string>{std::string(textocal::kNoResuelto)});
 
-    const fs::path carpeta = e->Perfil() / "user" / "autocorr";
-    fs::create_directories(carpeta);
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import sys, zipfile\n"
-        "lista = ('<block-list:block-list xmlns:block-list=\\\"http://openoffice.org/2001/block-list\\\">'\n"
-        "  '<block-list:block block-list:abbreviated-name=\\\"QW\\\" block-list:name=\\\"Quzmián Wexdorte\\\"/>'\n"
-        "  '</block-list:block-list>')\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-        "    z.writestr('mimetype', '')\n"
-        "    z.writestr('DocumentList.xml', lista)\n\" " +
-        soporte::Comillas((carpeta / "acor_es-MX.dat").string());
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_TRUE(soporte::EscribeAutocorreccion(e->Perfil(), {{"QW", "Quzmián Wexdorte"}}));
     EXPECT_EQ(item.Califica(), std::vector<std::string>{""});
     EXPECT_THROW(item.App().AutoCorrect.Entries.Item("QW"), ErrorDeEjecucion);
 }
