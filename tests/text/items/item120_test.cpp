@@ -66,36 +66,10 @@ const Caso kCasos[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Item120, ::testing::ValuesIn(kCasos), NombreCaso);
 
-// Once judged the style is gone; a right document stays open, a wrong one
-// (and one without the style) is closed without saving.
-TEST(Item120Estado, BorraElEstiloYCierraElDocumentoQueFalla) {
-    struct Fila {
-        const char* nombre;
-        std::function<void(BancoTexto&)> trabajo;
-        bool abierto;
-    };
-    const Fila filas[] = {
-        {"correcto", Estilos({Morvasco(kVinculado + kFuente), kCaracter}), true},
-        {"como_lo_escribe_el_editor", Estilos({Morvasco(kComoElEditor)}), false},
-        {"sin_estilo", nullptr, false},
-    };
-    for (const auto& f : filas) {
-        SCOPED_TRACE(f.nombre);
-        BancoTexto b;
-        b.Escenario(120);
-        if (f.trabajo) f.trabajo(b);
-        b.App().ActiveWindow().VerticalPercentScrolled = 40;
-        b.Califica(120);
-        ASSERT_EQ(b.App().HayDocumentoActivo(), f.abierto);
-        if (!f.abierto) continue;
-        EXPECT_THROW(b.Documento().Styles().Item("Morvasco"), ErrorDeEjecucion);
-        EXPECT_EQ(b.App().ActiveWindow().VerticalPercentScrolled, 0);
-    }
-}
-
-// The word processor gone while the item is graded: a new one takes its
-// place, the failure is logged under this grader and the row is a
-// diagnosis, never a right row.
+// The flow is item 7's (its tests show the style deleted and a failing
+// document closed). The word processor gone while the item is graded: a
+// new one takes its place, the failure is logged under this item's grader
+// and the row is a diagnosis, never a right row.
 TEST(Item120Estado, SinProcesadorSeArrancaOtroYLaFilaEsUnDiagnostico) {
     BancoTexto b;
     b.Escenario(120);
