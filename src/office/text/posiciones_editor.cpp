@@ -107,13 +107,6 @@ std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vec
             continue;
         }
         if (k >= editor.size()) NoCorresponde(i);
-        // A paragraph hidden whole, its mark too, has nothing in the story;
-        // the editor keeps it, hidden text and all: it takes the editor's
-        // paragraph and gives no line.
-        if (ps[i].fin == ps[i].inicio) {
-            ++k;
-            continue;
-        }
         auto al = Alinear(h, ps[i], editor[k].texto);
         if (!al) NoCorresponde(i);
         for (const auto& l : editor[k].lineas) {

@@ -9,9 +9,7 @@
 // section's properties ends its section in the story, but when the editor
 // reads a file it drops it, or keeps it as an empty paragraph at the start of
 // the next section: either way it belongs to the end of the paragraph before
-// it. A paragraph hidden whole (text and mark) is not in the story, while
-// the editor keeps it with its text: it pairs with the editor's paragraph
-// and has no line. Everything else must pair up by text; a document that does not is
+// it. Everything else must pair up by text; a document that does not is
 // refused (err::MaquetaNoDisponible), never guessed at.
 #include <string>
 #include <vector>

@@ -246,24 +246,4 @@ TEST(PosicionesDelEditor, PairParagraphsByTextAcrossWhatTheEditorReadsApart) {
     EXPECT_EQ(k[3].pagina, 2);
 }
 
-// A paragraph hidden whole is no text of the story, but the editor keeps it
-// with its hidden text: the paragraphs after it pair up all the same.
-TEST(PosicionesDelEditor, AParagraphHiddenWholeTakesTheEditorsParagraph) {
-    const std::string cuerpo =
-        prueba::P("Antes") +
-        "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr><w:r><w:rPr><w:vanish/></w:rPr><w:t>Leer con atención</w:t>"
-        "</w:r></w:p>" +
-        prueba::P("Después");
-    Application app;
-    auto& d = app.Documents().Open("O.docx", prueba::DocumentoAMano(cuerpo));
-    const auto& h = d.Principal();
-    ASSERT_EQ(h.Parrafos().size(), 3u);
-    ASSERT_EQ(h.Parrafos()[1].inicio, h.Parrafos()[1].fin);
-    const auto l = LineasEnLaHistoria(h, {PE("Antes", {{0, 1}}), PE("Leer con atención", {{0, 1}}),
-                                          PE("Después", {{0, 2}})});
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[1].inicio, h.Parrafos()[2].inicio);
-    EXPECT_EQ(l[1].pagina, 2);
-}
-
 }  // namespace
