@@ -119,6 +119,8 @@ std::int16_t CalificadorBase::Corre(CorridaBase& c, const std::function<void()>&
         return c.puntaje;
     }
 
+    if (diagnosticaCadaCero && c.puntaje == 0 && c.sMensajes[1].empty()) c.sMensajes[1] = textos_.noEvaluable;
+
     // Step 7 and 8: curtain again, one row per sub-item.
     MuestraCortina(ctx_);
     for (std::int16_t i = 1; i <= NumIn; ++i) {

@@ -225,6 +225,12 @@ public:
     // (a grader that leaves it as the flow left it sets false).
     bool quitaCortinaAlEntrar = true;
 
+    // Whether sub-item 1 left wrong without a diagnosis (score 0, empty
+    // text, which would be stored as right) gets the fixed text of a
+    // document the probes cannot read, for graders none of whose items
+    // means an empty diagnosis with score 0.
+    bool diagnosticaCadaCero = false;
+
 protected:
     // Runs `reactivo` (the item, or nothing outside the range) on the run
     // `c` under the failure rule and stores the rows; returns the score.

@@ -42,9 +42,12 @@ std::string TextoCitado(const std::string& texto) {
 
 std::vector<std::shared_ptr<CalificadorTexto>> CreaCalificadores(Contexto& ctx, std::shared_ptr<TablasForma> tablas,
                                                                  ProveedorAplicacion proveedor) {
+    auto tercero = std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador3), 101, 150, tablas, proveedor);
+    // Every item of the third grader decides sub-item 1 only: right or with a diagnosis.
+    tercero->diagnosticaCadaCero = true;
     return {std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador1), 1, 50, tablas, proveedor),
             std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador2), 51, 100, tablas, proveedor),
-            std::make_shared<CalificadorTexto>(ctx, std::string(kNombreCalificador3), 101, 150, tablas, proveedor)};
+            std::move(tercero)};
 }
 
 }  // namespace tervoxa::textocal

@@ -87,6 +87,9 @@ struct TablasForma {
     // Item 118: the style "Título 2" as the preparation found it, each
     // property by its automation name ("Font.Bold", "ParagraphFormat.LeftIndent").
     std::vector<std::pair<std::string, Variant>> EstiloOriginal;
+    // Item 102: the document's built-in properties (rutinas_documento.hpp's
+    // eight, in their order) as the editor held the prepared scenario.
+    std::array<std::string, 8> gsPropiedadesOriginales{};
 };
 
 // Where the graders find the host object goAplicacion; nullptr when there is none.
@@ -98,6 +101,10 @@ public:
     using motor::Corrida<texto::Application, TablasForma>::Corrida;
 
     texto::Document& ActiveDocument() { return App().ActiveDocument(); }
+
+    // The diagnosis the inspection routines leave for their item to copy;
+    // empty when the run starts.
+    std::string gsMensajeEvaluacion;
 };
 
 // The items' idioms: the active document's selection on the bookmark

@@ -7,28 +7,9 @@
 #include "office/text/seleccion.hpp"
 #include "runtime/conversion.hpp"
 #include "runtime/error.hpp"
+#include "text/rutina_protegida.hpp"
 
 namespace tervoxa::textocal {
-
-namespace {
-
-// Runs `cuerpo`; a failure of the document is logged under the routine's
-// name and answered with false, one of our model goes on to the caller.
-template <class F>
-bool Protegida(Contexto& ctx, std::string_view nombre, F&& cuerpo) {
-    ctx.gsProcedimiento = std::string(nombre);
-    try {
-        cuerpo();
-        return true;
-    } catch (const ErrorDeEjecucion& e) {
-        if (motor::EsFaltaDelModelo(e)) throw;
-        ManejaError(ctx, static_cast<double>(e.Numero()), e.Descripcion(), kModuloRutinas, ctx.gsProcedimiento,
-                    kEstiloInformacion, kTipoFalla, false);
-    }
-    return false;
-}
-
-}  // namespace
 
 std::string AnchoDeBorde(Contexto& ctx, long ancho) {
     static constexpr std::pair<double, std::string_view> kAnchos[] = {

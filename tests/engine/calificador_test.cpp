@@ -42,6 +42,13 @@ void Reactivo001(CorridaDoc& c) {
 void Reactivo002(CorridaDoc&) { throw ErrorDeEjecucion(9, "Subíndice fuera del intervalo"); }
 void Reactivo003(CorridaDoc&) { throw ErrorDeEjecucion(motor::kErrNoAdmiteAccion, "El objeto no admite esta acción"); }
 void Reactivo004(CorridaDoc& c) { c.Falla(1, "no debe correr"); }
+// Leaves sub-item 1 wrong without saying why, or right when the document has a paragraph.
+void Reactivo006(CorridaDoc& c) {
+    if (c.App().parrafos > 0)
+        c.Acierto(1);
+    else
+        c.Falla(1, "");
+}
 
 // Works without end on the document, under its own failure handler and
 // with failures ignored: only the time limit stops it.
@@ -53,7 +60,8 @@ void Reactivo005(CorridaDoc& c) {
 }
 
 constexpr motor::EntradaReactivo<CorridaDoc> kReactivos[] = {
-    {1, &Reactivo001}, {2, &Reactivo002}, {3, &Reactivo003}, {4, &Reactivo004}, {5, &Reactivo005}};
+    {1, &Reactivo001}, {2, &Reactivo002}, {3, &Reactivo003}, {4, &Reactivo004}, {5, &Reactivo005},
+    {6, &Reactivo006}};
 
 struct Resultado {
     std::int16_t puntaje = 0;
@@ -142,6 +150,28 @@ TEST_F(MarcoDoc, UnaCalificacionQuePasaDelPlazoSeDaPorNoEvaluada) {
     ASSERT_FALSE(bitacora.empty());
     EXPECT_NE(bitacora.back().find("Falta en el modelo: La calificación pasó del tiempo límite"), std::string::npos)
         << bitacora.back();
+}
+
+// A grader that gives every wrong sub-item 1 a diagnosis stores the fixed
+// text where the item left none; a right one stays right, and a grader
+// without the setting stores the empty text as it was left.
+TEST_F(MarcoDoc, UnCeroSinDiagnosticoLlevaElTextoFijoSiElCalificadorLoPide) {
+    for (const bool pide : {true, false}) {
+        for (const int parrafos : {0, 1}) {
+            SCOPED_TRACE(std::to_string(pide) + "/" + std::to_string(parrafos));
+            Documento doc{parrafos};
+            motor::CalificadorDe<CorridaDoc> g(*ctx, "CalificaDocumento", 6, 6, nullptr, [&doc] { return &doc; },
+                                               kTextosDoc, kReactivos);
+            g.diagnosticaCadaCero = pide;
+            std::vector<std::string> filas;
+            const auto puntaje = g.Califica(nullptr, 6, 1, 25, "", [&](std::int16_t, std::int16_t, std::string& s) {
+                filas.push_back(s);
+            });
+            EXPECT_EQ(puntaje, parrafos);
+            EXPECT_EQ(filas, std::vector<std::string>{pide && parrafos == 0 ? "No se pudo evaluar: el documento cambió."
+                                                                            : ""});
+        }
+    }
 }
 
 TEST_F(MarcoDoc, UnReactivoFueraDelIntervaloNoCorre) {

@@ -15,6 +15,7 @@
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "text/estilo_capturado.hpp"
+#include "text/rutinas_documento.hpp"
 
 namespace tervoxa::motor::word {
 
@@ -165,6 +166,9 @@ void Item114(const Preparando& p) {
 }
 
 // The phrase removed wherever it occurs.
+// The properties the grader compares, as the editor holds the prepared scenario.
+void Item102(const Preparando& p) { p.tablas.gsPropiedadesOriginales = textocal::PropiedadesDe(p.app.ActiveDocument()); }
+
 void Item111(const Preparando& p) {
     texto::Find f = p.app.Selection().Find();
     f.ClearFormatting();
@@ -192,7 +196,6 @@ void Item115(const Preparando& p) {
 // property in the order the grader compares them, its measures rounded as
 // the grader rounds the live style's (text/estilo_capturado.hpp).
 void Item118(const Preparando& p) {
-    p.host.ComoLoTieneElEditor();
     p.tablas.EstiloOriginal = textocal::CapturaEstilo(p.app.ActiveDocument().Styles().Item("Título 2"));
 }
 
@@ -214,9 +217,9 @@ constexpr std::array kTabla{
     PreparacionItem{20, Item20},   PreparacionItem{29, Item29},   PreparacionItem{44, Item44},
     PreparacionItem{50, Item50},   PreparacionItem{51, Item51},   PreparacionItem{56, Item56},
     PreparacionItem{63, Item63},   PreparacionItem{64, Item64},   PreparacionItem{67, Item67},
-    PreparacionItem{71, Item71},
+    PreparacionItem{71, Item71},   PreparacionItem{102, Item102, false, true},
     PreparacionItem{111, Item111, true}, PreparacionItem{114, Item114, true}, PreparacionItem{115, Item115},
-    PreparacionItem{118, Item118}, PreparacionItem{119, Item119}, PreparacionItem{123, Item123},
+    PreparacionItem{118, Item118, false, true}, PreparacionItem{119, Item119}, PreparacionItem{123, Item123},
     PreparacionItem{129, Item129}, PreparacionItem{144, Item144}, PreparacionItem{145, Item145},
 };
 
@@ -232,8 +235,15 @@ const PreparacionItem* PreparacionDe(std::int16_t id) {
 
 void Prepara(std::int16_t id, const Preparando& p) {
     const PreparacionItem* e = PreparacionDe(id);
-    if (e == nullptr || (p.original && !e->enOriginal)) return;
+    if (e == nullptr || (p.original && !e->enOriginal) || e->enElEditor) return;
     e->prepara(p);
+}
+
+bool PreparaEnElEditor(std::int16_t id, const Preparando& p) {
+    const PreparacionItem* e = PreparacionDe(id);
+    if (e == nullptr || !e->enElEditor) return false;
+    e->prepara(p);
+    return true;
 }
 
 }  // namespace tervoxa::motor::word

@@ -34,14 +34,22 @@ struct PreparacionItem {
     // itself); false: only for the candidate's scenario (files, folders,
     // options, the task text).
     bool enOriginal = false;
+    // Runs once the editor holds the scenario, on the model's copy of what
+    // it holds (a snapshot of what the untouched document reads at
+    // "Evaluar"), instead of right after the scenario is opened.
+    bool enElEditor = false;
 };
 
 // The table, ids strictly ascending.
 std::span<const PreparacionItem> Preparaciones();
 // The entry of item `id`; null when the item has no preparation.
 const PreparacionItem* PreparacionDe(std::int16_t id);
-// Runs item `id`'s preparation, if it has one (and it runs for `p.original`).
+// Runs item `id`'s preparation, if it has one (and it runs for `p.original`
+// and not once the editor holds the scenario).
 void Prepara(std::int16_t id, const Preparando& p);
+// Runs item `id`'s preparation if it is one that runs once the editor holds
+// the scenario; true when it ran.
+bool PreparaEnElEditor(std::int16_t id, const Preparando& p);
 
 // Folders and files the preparations use, under the program folder.
 inline constexpr std::string_view kCarpetaRespaldos = "\\Personales\\Mis Documentos\\RESPALDOS";

@@ -67,12 +67,6 @@ void HostWord::ReiniciaWord() {
     app_->Visible = true;
 }
 
-void HostWord::ComoLoTieneElEditor() {
-    if (!s_.AbreEditor) return;
-    PonVisible();
-    Sincroniza();
-}
-
 // Pages and lines are asked of the item's editor as it runs at the time of
 // the question; without one (grade-item), of a headless editor started by
 // the first such question.
@@ -182,6 +176,11 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
         if (!SinReapertura(id)) t.gsRutaDocumentos = a.ActiveDocument().Path();
 
         RestWord(id);
+        // The editor holds the scenario now: a snapshot of it as it holds it.
+        if (const PreparacionItem* e = PreparacionDe(id); e != nullptr && e->enElEditor) {
+            Sincroniza();
+            PreparaEnElEditor(id, Preparando{*this, App(), ctx_, motor_, *tablas_, false});
+        }
         CargaListasEjercicio(t);
         DeshabilitaVentana();
         ColocaEnSuArea();

@@ -129,11 +129,6 @@ public:
     // preparation itself (none of AbreWord's waits), becomes goAplicacion,
     // visible and without documents; the editor's settings read into it.
     void ReiniciaWord();
-    // The model's documents as the editor holds them: each opens in the
-    // editor (when one runs) and the model reads the editor's copies back,
-    // so that what a preparation notes now is what the grader reads later.
-    // Without an editor the model's documents stay as they are.
-    void ComoLoTieneElEditor();
 
     // goAplicacion; 91 when it is not set.
     texto::Application& Aplicacion() { return App(); }

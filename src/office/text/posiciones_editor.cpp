@@ -106,6 +106,15 @@ std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vec
             if (!sobran && k < editor.size() && editor[k].texto.empty()) ++k;
             continue;
         }
+        // A paragraph hidden whole, its mark too, is not in the story the
+        // view counts, and the editor lays none of it out; but it lists it,
+        // with its hidden text, unless that text pairs with the next paragraph.
+        if (ps[i].inicio == ps[i].fin) {
+            if (k < editor.size() && !editor[k].texto.empty() &&
+                (i + 1 >= ps.size() || !Alinear(h, ps[i + 1], editor[k].texto)))
+                ++k;
+            continue;
+        }
         if (k >= editor.size()) NoCorresponde(i);
         auto al = Alinear(h, ps[i], editor[k].texto);
         if (!al) NoCorresponde(i);

@@ -181,6 +181,29 @@ ParrafoDelEditor PE(const char* texto, std::vector<ParrafoDelEditor::Linea> line
     return {AUtf32(texto), std::move(lineas)};
 }
 
+// A paragraph hidden whole (its mark too) has no place in the view's story:
+// passed over whether the editor lists it with its hidden text or not.
+TEST(PosicionesDelEditor, AWhollyHiddenParagraphIsPassedOver) {
+    const std::string cuerpo =
+        "<w:p><w:r><w:t>Uno</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr><w:r><w:rPr><w:vanish/></w:rPr><w:t>Oculto</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Dos</w:t></w:r></w:p>";
+    Application app;
+    auto& d = app.Documents().Open("P.docx", prueba::DocumentoAMano(cuerpo));
+    const auto& h = d.Principal();
+    ASSERT_EQ(h.Parrafos().size(), 3u);
+    const auto dos = h.Parrafos()[2].inicio;
+    for (const auto& editor : {std::vector<ParrafoDelEditor>{PE("Uno", {{0, 1}}), PE("Oculto", {{0, 1}}), PE("Dos", {{0, 2}})},
+                               std::vector<ParrafoDelEditor>{PE("Uno", {{0, 1}}), PE("Dos", {{0, 2}})}}) {
+        SCOPED_TRACE(editor.size());
+        const auto l = LineasEnLaHistoria(h, editor);
+        ASSERT_EQ(l.size(), 2u);
+        EXPECT_EQ(l[0].inicio, 0);
+        EXPECT_EQ(l[1].inicio, dos);
+        EXPECT_EQ(l[1].pagina, 2);
+    }
+}
+
 TEST(PosicionesDelEditor, PairParagraphsByTextAcrossWhatTheEditorReadsApart) {
     // A field (code and result), a note mark, a section paragraph the editor
     // dropped, a table of one row.
