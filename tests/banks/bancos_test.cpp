@@ -174,8 +174,8 @@ struct CategoriaCorta {
 };
 const CategoriaCorta kCategoriasCortas[] = {
     // 13 (SmartArt), 36 and 63 (charts of the old chart program), 62 (picture
-    // brightness and contrast), 64 (an icon's caption) and 106 (the WordArt
-    // path double wave 1) are out of the draw.
+    // brightness and contrast), 64 (an icon's caption) and 106 (a WordArt
+    // path) are out of the draw.
     {"textalen", "Inclusión de ilustraciones y gráficos", 5},
 };
 

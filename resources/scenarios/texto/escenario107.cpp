@@ -67,26 +67,10 @@ std::string WordArt() {
 
 // The texts of the comments 0 to 5, by "Revisor", in the comments part.
 void Comentarios(texto::Document& d) {
-    static constexpr std::string_view kTextos[] = {
-        "Revisar la fuente de las cifras", "¿Incluir a Centroamérica?", "Actualizar con los datos de 2024",
-        "¿decidió?",                       "Confirmar el porcentaje",   "Agregar la bibliografía"};
-    pugi::xml_node comentarios = ParteDelDocumento(
-        d, "comments", "/word/comments.xml",
-        "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
-        "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
-    int id = 0;
-    for (std::string_view t : kTextos) {
-        pugi::xml_node c = comentarios.append_child("w:comment");
-        c.append_attribute("w:id") = id++;
-        c.append_attribute("w:author") = "Revisor";
-        c.append_attribute("w:initials") = "R";
-        pugi::xml_node cp = c.append_child("w:p");
-        cp.append_child("w:r").append_child("w:annotationRef");
-        pugi::xml_node w = cp.append_child("w:r").append_child("w:t");
-        w.append_attribute("xml:space") = "preserve";
-        w.text().set(std::string(t).c_str());
-    }
-    d.MarcarCambiado();
+    for (std::string_view t : {"Revisar la fuente de las cifras", "¿Incluir a Centroamérica?",
+                               "Actualizar con los datos de 2024", "¿decidió?", "Confirmar el porcentaje",
+                               "Agregar la bibliografía"})
+        NuevoComentario(d, t);
 }
 
 // Every paragraph single spaced, 12 points before and none after.

@@ -130,7 +130,7 @@ pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, 
     return p.Xml(parte).document_element();
 }
 
-void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
+std::string NuevoComentario(texto::Document& d, std::string_view texto) {
     pugi::xml_node comentarios = ParteDelDocumento(
         d, "comments", "/word/comments.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
         "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
@@ -146,6 +146,12 @@ void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
     pugi::xml_node t = cp.append_child("w:r").append_child("w:t");
     t.append_attribute("xml:space") = "preserve";
     t.text().set(std::string(texto).c_str());
+    d.MarcarCambiado();
+    return ids;
+}
+
+void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto) {
+    const std::string ids = NuevoComentario(d, texto);
     pugi::xml_node ppr = p.child("w:pPr");
     pugi::xml_node inicio = ppr ? p.insert_child_after("w:commentRangeStart", ppr) : p.prepend_child("w:commentRangeStart");
     inicio.append_attribute("w:id") = ids.c_str();

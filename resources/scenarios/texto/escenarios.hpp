@@ -81,6 +81,9 @@ pugi::xml_node ParteDelDocumento(texto::Document& d, std::string_view relacion, 
 // A comment by "Revisor" with `texto` on the whole text of paragraph `p`
 // of the main story.
 void Comenta(texto::Document& d, pugi::xml_node p, std::string_view texto);
+// The text of a new comment by "Revisor" in the comments part, under the
+// next free id (returned); its marks in the story are the caller's.
+std::string NuevoComentario(texto::Document& d, std::string_view texto);
 // The first section's footer (the one of every page): a footer part holding
 // `cuerpo` (WordprocessingML paragraphs; none: one empty paragraph).
 void PieDePagina(texto::Document& d, std::string_view cuerpo = {});

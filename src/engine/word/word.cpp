@@ -1,5 +1,6 @@
 #include "engine/word/word.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/archivos_programa.hpp"
@@ -7,7 +8,9 @@
 #include "core/registro/cqueryreg.hpp"
 #include "engine/word/preparacion.hpp"
 #include "office/editor/maqueta_editor.hpp"
+#include "office/text/posiciones_editor.hpp"
 #include "platform/files/files.hpp"
+#include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 
 namespace tervoxa::motor::word {
@@ -203,8 +206,40 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
 // every open document; the candidate's files are not saved).
 bool HostWord::ValidaEscenario(std::int16_t, std::int16_t, const std::string&) {
     ctx_.gsProcedimiento = "ValidaEscenario";
-    Protege(ctx_, kFrmMotor, false, [&] { Sincroniza(); });
+    Protege(ctx_, kFrmMotor, false, [&] {
+        Sincroniza();
+        TomaCursor();
+    });
     return true;
+}
+
+// Where the candidate left the insertion point of the editor's current
+// document becomes the selection of the model's active document, its copy
+// (items read the words after it). A cursor the model cannot place (in a
+// header, a frame, a document whose paragraphs do not pair up) leaves the
+// selection at the document's start, where a document opens.
+void HostWord::TomaCursor() {
+    auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+    texto::Application* a = goAplicacion();
+    if (lo == nullptr || a == nullptr || !a->HayDocumentoActivo()) return;
+    for (const editor::DocumentoEditor& e : lo->Documentos()) {
+        if (!e.activo) continue;
+        try {
+            const editor::CursorMedido c = lo->Editor().CursorTexto(e);
+            texto::Document& d = a->ActiveDocument();
+            std::vector<std::u32string> textos;
+            for (const std::string& p : c.parrafos) textos.push_back(AUtf32(p));
+            const auto posicion = [&](const std::optional<std::pair<long, long>>& p) -> std::optional<long> {
+                if (!p || p->first < 0) return std::nullopt;
+                return texto::PosicionEnLaHistoria(d.Principal(), textos, static_cast<std::size_t>(p->first), p->second);
+            };
+            const std::optional<long> inicio = posicion(c.inicio), fin = posicion(c.fin);
+            if (inicio) d.Seleccion() = {*inicio, fin ? std::max(*inicio, *fin) : *inicio};
+        } catch (const ErrorDeEjecucion&) {
+            // The selection stays at the start.
+        }
+        return;
+    }
 }
 
 void HostWord::AbreOriginal(std::int16_t id, std::int16_t incisos, const std::string& nombre) {

@@ -140,6 +140,8 @@ public:
 private:
     std::int16_t RecursoDe(std::int16_t id, std::int16_t recurso) const;
     void ConMaqueta();
+    // The editor's insertion point into the model's selection of the active document.
+    void TomaCursor();
     void Prepara(std::int16_t id, bool original);
 
     std::shared_ptr<textocal::TablasForma> tablas_;

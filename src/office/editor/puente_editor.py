@@ -525,6 +525,8 @@ class Puente:
 #   {"op": "mide_texto", "ruta": "/tmp/.../copia.docx"}  the file, opened hidden and closed after
 #   {"op": "mide_texto", "doc": {...}}                    a document already open, as it stands
 #   -> {"paginas": n, "parrafos": [{"texto": "...", "lineas": [[desde, pagina], ...]}, ...]}
+#   {"op": "cursor_texto", "doc": {...}}  where the view cursor stands in a document open in a window
+#   -> {"parrafos": ["...", ...], "inicio": [paragraph, characters before] or null, "fin": ...}
 # Paragraphs come in order, table cells row by row; each line is the number
 # of characters of its paragraph before it, and its page. The walk runs inside
 # the editor (a Basic module put in the application's library for the request
@@ -546,7 +548,7 @@ Function Mide(oDoc As Object) As Variant
 	nPar = 0
 	ReDim aTextos(63)
 	ReDim aLineas(63)
-	Recorre(oDoc.getText())
+	Recorre(oDoc.getText(), False)
 	If nPar > 0 Then
 		ReDim Preserve aTextos(nPar - 1)
 		ReDim Preserve aLineas(nPar - 1)
@@ -557,17 +559,23 @@ Function Mide(oDoc As Object) As Variant
 	Mide = Array(oCtrl.PageCount, aTextos, aLineas)
 End Function
 
-Sub Recorre(oTexto As Object)
+' Every paragraph of the text in order, table cells row by row: measured,
+' or with bCursor looked at for the view cursor (Cursor).
+Sub Recorre(oTexto As Object, bCursor As Boolean)
 	Dim oEnum As Object, oEl As Object, aNombres As Variant, i As Long
 	oEnum = oTexto.createEnumeration()
 	Do While oEnum.hasMoreElements()
 		oEl = oEnum.nextElement()
 		If oEl.supportsService("com.sun.star.text.Paragraph") Then
-			MideParrafo(oEl)
+			If bCursor Then
+				CursorEnParrafo(oEl)
+			Else
+				MideParrafo(oEl)
+			End If
 		ElseIf oEl.supportsService("com.sun.star.text.TextTable") Then
 			aNombres = oEl.getCellNames()
 			For i = 0 To UBound(aNombres)
-				Recorre(oEl.getCellByName(aNombres(i)))
+				Recorre(oEl.getCellByName(aNombres(i)), bCursor)
 			Next i
 		End If
 	Loop
@@ -611,6 +619,71 @@ Sub MideParrafo(oPar As Object)
 	aLineas(nPar) = sLin
 	nPar = nPar + 1
 End Sub
+
+' Where the view cursor stands: the paragraphs' texts (in the walk of Mide)
+' and, for its start and its end, the paragraph and the characters of it
+' before them (-1: not in a paragraph of the walk, e.g. in a header).
+Private oPosIni As Object, oPosFin As Object
+Private nIni As Long, nIniAntes As Long, nFin As Long, nFinAntes As Long
+
+Function Cursor(oDoc As Object) As Variant
+	oVC = oDoc.getCurrentController().getViewCursor()
+	oPosIni = oVC.getStart()
+	oPosFin = oVC.getEnd()
+	nPar = 0
+	nIni = -1
+	nFin = -1
+	nIniAntes = 0
+	nFinAntes = 0
+	ReDim aTextos(63)
+	Recorre(oDoc.getText(), True)
+	If nPar > 0 Then
+		ReDim Preserve aTextos(nPar - 1)
+	Else
+		aTextos = Array()
+	End If
+	Cursor = Array(aTextos, nIni, nIniAntes, nFin, nFinAntes)
+End Function
+
+Sub CursorEnParrafo(oPar As Object)
+	Dim n As Long
+	If nPar > UBound(aTextos) Then
+		ReDim Preserve aTextos(2 * nPar)
+	End If
+	aTextos(nPar) = oPar.getString()
+	If nIni < 0 Then
+		n = EnParrafo(oPar, oPosIni)
+		If n >= 0 Then
+			nIni = nPar
+			nIniAntes = n
+		End If
+	End If
+	If nFin < 0 Then
+		n = EnParrafo(oPar, oPosFin)
+		If n >= 0 Then
+			nFin = nPar
+			nFinAntes = n
+		End If
+	End If
+	nPar = nPar + 1
+End Sub
+
+' Characters of the paragraph before the position; -1 when it lies elsewhere
+' (another text refuses the comparison).
+Function EnParrafo(oPar As Object, oPos As Object) As Long
+	On Error GoTo Fuera
+	Dim oTexto As Object, oCur As Object
+	oTexto = oPar.getText()
+	EnParrafo = -1
+	If oTexto.compareRegionStarts(oPar.getStart(), oPos) < 0 Then Exit Function
+	If oTexto.compareRegionEnds(oPos, oPar.getEnd()) < 0 Then Exit Function
+	oCur = oTexto.createTextCursorByRange(oPar.getStart())
+	oCur.gotoRange(oPos, True)
+	EnParrafo = Len(oCur.getString())
+	Exit Function
+Fuera:
+	EnParrafo = -1
+End Function
 """
 
 
@@ -623,7 +696,7 @@ class MedidorDeTexto:
     def __init__(self, puente):
         self.puente = puente
 
-    def macro(self):
+    def macro(self, funcion):
         smgr = self.puente.ctx.ServiceManager
         bibliotecas = smgr.createInstanceWithContext(
             "com.sun.star.script.ApplicationScriptLibraryContainer", self.puente.ctx)
@@ -638,20 +711,38 @@ class MedidorDeTexto:
             "com.sun.star.script.provider.MasterScriptProviderFactory", self.puente.ctx)
         proveedor = fabrica.createScriptProvider("")
         guion = proveedor.getScript(
-            "vnd.sun.star.script:%s.Medir.Mide?language=Basic&location=application" % BIBLIOTECA_MAQUETA)
+            "vnd.sun.star.script:%s.Medir.%s?language=Basic&location=application" % (BIBLIOTECA_MAQUETA, funcion))
         return bibliotecas, guion
 
-    def mide_modelo(self, modelo):
-        if not modelo.supportsService("com.sun.star.text.TextDocument"):
-            raise Exception("el documento no es un texto")
-        bibliotecas, guion = self.macro()
+    def guion(self, funcion, modelo):
+        """Runs `funcion` of the module on the model, the library taken out after."""
+        bibliotecas, guion = self.macro(funcion)
         try:
-            r = guion.invoke((modelo,), (), ())[0]
+            return guion.invoke((modelo,), (), ())[0]
         finally:
             try:
                 bibliotecas.removeLibrary(BIBLIOTECA_MAQUETA)
             except Exception:
                 pass
+
+    def cursor(self, pedido):
+        """{"parrafos": [...], "inicio": [paragraph, characters before] or None, "fin": ...}"""
+        modelo = self.puente.busca(pedido["doc"])
+        if not modelo.supportsService("com.sun.star.text.TextDocument"):
+            raise Exception("el documento no es un texto")
+        textos, ini, ini_antes, fin, fin_antes = self.guion("Cursor", modelo)
+        textos = list(textos)
+
+        def punto(parrafo, antes):
+            if parrafo < 0:
+                return None
+            return [int(parrafo), a_puntos_de_codigo(textos[parrafo], int(antes))]
+        return {"parrafos": textos, "inicio": punto(ini, ini_antes), "fin": punto(fin, fin_antes)}
+
+    def mide_modelo(self, modelo):
+        if not modelo.supportsService("com.sun.star.text.TextDocument"):
+            raise Exception("el documento no es un texto")
+        r = self.guion("Mide", modelo)
         paginas, textos, lineas = r[0], r[1], r[2]
         parrafos = []
         for texto, medidas in zip(textos, lineas):
@@ -678,6 +769,7 @@ class MedidorDeTexto:
 
 OPERACIONES_DE_TEXTO = {
     "mide_texto": lambda puente, pedido: MedidorDeTexto(puente).mide(pedido),
+    "cursor_texto": lambda puente, pedido: MedidorDeTexto(puente).cursor(pedido),
     "lee_ajuste_texto": lambda puente, pedido: puente.lee_ajuste_texto(pedido["nombre"]),
     "pon_ajuste_texto": lambda puente, pedido: puente.pon_ajuste_texto(pedido["nombre"], pedido.get("valor")),
 }

@@ -105,6 +105,14 @@ struct TextoMedido {
     long paginas = 0;
     std::vector<ParrafoMedido> parrafos;
 };
+// Where the view cursor of a text document stands (SesionEditor::CursorTexto):
+// the paragraphs' texts as MideTexto walks them and, for the cursor's start
+// and its end, the paragraph (from 0) and the characters of it before them;
+// none when they lie outside those paragraphs (a header, a frame).
+struct CursorMedido {
+    std::vector<std::string> parrafos;  // UTF-8
+    std::optional<std::pair<long, long>> inicio, fin;
+};
 
 // The window of the presentation in view (SesionEditor::VistaPresentacion),
 // numbered as the presentation programs number their views: the window's
@@ -200,6 +208,8 @@ public:
     // editor as it stands. 1004 for a document that is no text.
     TextoMedido MideTexto(const std::filesystem::path& ruta);
     TextoMedido MideTexto(const DocumentoEditor& doc);
+    // Where the candidate left the view cursor of a text document open in a window.
+    CursorMedido CursorTexto(const DocumentoEditor& doc);
 
     // ---------------------------------------------------------------- presentations
     // The window of the presentation the candidate sees (the current

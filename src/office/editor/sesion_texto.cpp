@@ -21,6 +21,10 @@ TextoMedido MedidaDeJson(const Json& r) {
     }
     return t;
 }
+std::optional<std::pair<long, long>> PuntoDeJson(const Json& j) {
+    if (j.Elementos().size() != 2) return std::nullopt;
+    return std::pair{static_cast<long>(j.Elementos()[0].Numero()), static_cast<long>(j.Elementos()[1].Numero())};
+}
 }  // namespace
 
 TextoMedido SesionEditor::MideTexto(const std::filesystem::path& ruta) {
@@ -35,6 +39,15 @@ TextoMedido SesionEditor::MideTexto(const std::filesystem::path& ruta) {
 
 TextoMedido SesionEditor::MideTexto(const DocumentoEditor& doc) {
     return MedidaDeJson(LlamaDoc("mide_texto", doc, Json::Objeto()));
+}
+
+CursorMedido SesionEditor::CursorTexto(const DocumentoEditor& doc) {
+    const Json r = LlamaDoc("cursor_texto", doc, Json::Objeto());
+    CursorMedido c;
+    for (const auto& p : r["parrafos"].Elementos()) c.parrafos.push_back(p.Texto());
+    c.inicio = PuntoDeJson(r["inicio"]);
+    c.fin = PuntoDeJson(r["fin"]);
+    return c;
 }
 
 }  // namespace tervoxa::editor

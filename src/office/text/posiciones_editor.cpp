@@ -90,50 +90,77 @@ bool SoloSeccion(const Historia& h, const ParrafoDeHistoria& p) {
 
 }  // namespace
 
-std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vector<ParrafoDelEditor>& editor) {
+namespace {
+// Pairs the story's paragraphs with the editor's texts in order, calling
+// `par(i, k, alineacion)` for the story's paragraph i paired with the
+// editor's k (Alinear's counts); refuses texts that do not pair up.
+template <class F>
+void Empareja(const Historia& h, const std::vector<const std::u32string*>& editor, F&& par) {
     const auto& ps = h.Parrafos();
-    std::vector<LineaDeMaqueta> r;
     std::size_t k = 0;
     for (std::size_t i = 0; i < ps.size(); ++i) {
-        // While the model has more paragraphs left than the editor, the
-        // section-only ones among them are those the editor dropped.
         // A paragraph that only carries a section's properties ends the
         // section in the story; the editor drops it, or keeps it as an empty
         // paragraph at the start of the next section: either way its
-        // position belongs to the end of the paragraph before it.
+        // position belongs to the end of the paragraph before it. While the
+        // model has more paragraphs left than the editor, the section-only
+        // ones among them are those the editor dropped.
         if (SoloSeccion(h, ps[i])) {
             bool sobran = ps.size() - i > editor.size() - std::min(k, editor.size());
-            if (!sobran && k < editor.size() && editor[k].texto.empty()) ++k;
+            if (!sobran && k < editor.size() && editor[k]->empty()) ++k;
             continue;
         }
         // A paragraph hidden whole, its mark too, is not in the story the
         // view counts, and the editor lays none of it out; but it lists it,
         // with its hidden text, unless that text pairs with the next paragraph.
         if (ps[i].inicio == ps[i].fin) {
-            if (k < editor.size() && !editor[k].texto.empty() &&
-                (i + 1 >= ps.size() || !Alinear(h, ps[i + 1], editor[k].texto)))
+            if (k < editor.size() && !editor[k]->empty() && (i + 1 >= ps.size() || !Alinear(h, ps[i + 1], *editor[k])))
                 ++k;
             continue;
         }
         if (k >= editor.size()) NoCorresponde(i);
-        auto al = Alinear(h, ps[i], editor[k].texto);
+        auto al = Alinear(h, ps[i], *editor[k]);
         if (!al) NoCorresponde(i);
-        for (const auto& l : editor[k].lineas) {
-            long desde = std::clamp(l.desde, 0L, static_cast<long>(editor[k].texto.size()));
-            long inicio = desde == 0 ? ps[i].inicio : (*al)[static_cast<std::size_t>(desde)];
-            if (!r.empty() && inicio <= r.back().inicio) continue;  // a line the model cannot tell from the one before
-            r.push_back({inicio, inicio, l.pagina});
-        }
+        par(i, k, *al);
         ++k;
     }
     for (; k < editor.size(); ++k) {
-        if (!editor[k].texto.empty()) NoCorresponde(ps.size());
+        if (!editor[k]->empty()) NoCorresponde(ps.size());
     }
+}
+}  // namespace
+
+std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& h, const std::vector<ParrafoDelEditor>& editor) {
+    const auto& ps = h.Parrafos();
+    std::vector<const std::u32string*> textos;
+    for (const auto& e : editor) textos.push_back(&e.texto);
+    std::vector<LineaDeMaqueta> r;
+    Empareja(h, textos, [&](std::size_t i, std::size_t k, const std::vector<long>& al) {
+        for (const auto& l : editor[k].lineas) {
+            long desde = std::clamp(l.desde, 0L, static_cast<long>(editor[k].texto.size()));
+            long inicio = desde == 0 ? ps[i].inicio : al[static_cast<std::size_t>(desde)];
+            if (!r.empty() && inicio <= r.back().inicio) continue;  // a line the model cannot tell from the one before
+            r.push_back({inicio, inicio, l.pagina});
+        }
+    });
     if (r.empty()) return r;
     r.front().inicio = 0;
     for (std::size_t i = 0; i + 1 < r.size(); ++i) r[i].fin = r[i + 1].inicio;
     r.back().fin = h.Largo();
     return r;
+}
+
+std::optional<long> PosicionEnLaHistoria(const Historia& h, const std::vector<std::u32string>& editor,
+                                         std::size_t parrafo, long antes) {
+    std::vector<const std::u32string*> textos;
+    for (const auto& e : editor) textos.push_back(&e);
+    std::optional<long> pos;
+    Empareja(h, textos, [&](std::size_t i, std::size_t k, const std::vector<long>& al) {
+        if (k != parrafo) return;
+        const long desde = std::clamp(antes, 0L, static_cast<long>(editor[k].size()));
+        pos = desde == 0 ? h.Parrafos()[i].inicio : al[static_cast<std::size_t>(desde)];
+    });
+    return pos;
 }
 
 }  // namespace tervoxa::texto

@@ -11,6 +11,7 @@
 // the next section: either way it belongs to the end of the paragraph before
 // it. Everything else must pair up by text; a document that does not is
 // refused (err::MaquetaNoDisponible), never guessed at.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,11 @@ struct ParrafoDelEditor {
 // The editor's lines as lines of the story: contiguous, the first at 0, the
 // last ending at the story's end.
 std::vector<LineaDeMaqueta> LineasEnLaHistoria(const Historia& historia, const std::vector<ParrafoDelEditor>& editor);
+
+// The story's position of the place `antes` characters into the editor's
+// paragraph `parrafo` (from 0) of the texts `editor`; none when that
+// paragraph has no place in the story (one the view hides).
+std::optional<long> PosicionEnLaHistoria(const Historia& historia, const std::vector<std::u32string>& editor,
+                                         std::size_t parrafo, long antes);
 
 }  // namespace tervoxa::texto

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/word/word.hpp"
 #include "office/editor/sesion.hpp"
 #include "office/text/modelo.hpp"
+#include "office/text/seleccion.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/texto/escenarios.hpp"
@@ -187,23 +189,38 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
 // model's Application at "Evaluar" with the document the editor holds, its
 // pages are counted by that editor, and the editor process is gone once the
 // item's host ends.
+// textalen's host adapter with the item's own headless editor, as the
+// exercise window runs it, the program's folders under `prefijo`.
+struct HostConEditorReal {
+    explicit HostConEditorReal(const char* prefijo) : prog(Opciones(prefijo)) {
+        prog.CreaMisDocumentos();
+        editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
+        op.sinPantalla = true;
+        s.AbreEditor = motor::FabricaEditor(op);
+        s.esperaVentanaMs = 0;
+        host = std::make_unique<motor::word::HostWord>(*prog.ctx, s, nullptr);
+        m = std::make_unique<motor::MotorSinVentana>(*host);
+        host->Conecta(*m);
+    }
+    static soporte::OpcionesPrograma Opciones(const char* prefijo) {
+        et::RegistraComoRecursos();
+        soporte::OpcionesPrograma o;
+        o.host = HostTextalen();
+        o.prefijo = prefijo;
+        o.unidades = true;
+        return o;
+    }
+    soporte::ProgramaSinPantalla prog;
+    motor::ServiciosHost s;
+    std::unique_ptr<motor::word::HostWord> host;
+    std::unique_ptr<motor::MotorSinVentana> m;
+};
+
 TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     sesion.reset();
-    et::RegistraComoRecursos();
-    soporte::OpcionesPrograma o;
-    o.host = HostTextalen();
-    o.prefijo = "tervoxa-interop-word-host";
-    o.unidades = true;
-    soporte::ProgramaSinPantalla prog(std::move(o));
-    prog.CreaMisDocumentos();
-    editor::OpcionesSesion op = motor::OpcionesEditor(*prog.ctx);
-    op.sinPantalla = true;
-    motor::ServiciosHost s;
-    s.AbreEditor = motor::FabricaEditor(op);
-    s.esperaVentanaMs = 0;
-    motor::word::HostWord host(*prog.ctx, s, nullptr);
-    motor::MotorSinVentana m(host);
-    host.Conecta(m);
+    HostConEditorReal h("tervoxa-interop-word-host");
+    auto& prog = h.prog;
+    auto& host = *h.host;
     host.AbreWord();
     host.AbreEscenario(9, 1, "WC03Q09");
     ASSERT_NE(host.Sesion(), nullptr) << prog.Bitacora();
@@ -231,6 +248,48 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     ASSERT_TRUE(pid.has_value());
     host.TerminaHost();
     EXPECT_FALSE(::kill(*pid, 0) == 0 || errno != ESRCH) << "the item's editor is gone";
+}
+
+// Where the candidate leaves the insertion point in the editor is the
+// selection of the model's copy at "Evaluar": where the scenario opens, and
+// at the bookmark the candidate went to (past two hidden paragraphs the
+// view's story has no place for).
+TEST_F(InteropWord, ElCursorDelEditorEsLaSeleccionDelModeloAlEvaluar) {
+    sesion.reset();
+    HostConEditorReal h("tervoxa-interop-word-cursor");
+    auto& host = *h.host;
+    h.m->Recurso() = soporte::LeeItemDelBanco("word", 109).recurso;
+    host.AbreWord();
+    host.AbreEscenario(109, 1, "Documento de trabajo");
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr) << h.prog.Bitacora();
+    const auto dosPalabras = [&] {
+        texto::Selection sel = host.Aplicacion().Selection();
+        sel.MoveRight(texto::wdWord, 2, texto::wdExtend);
+        return sel.Text();
+    };
+
+    EXPECT_TRUE(host.ValidaEscenario(109, 1, "Documento de trabajo"));
+    EXPECT_EQ(dosPalabras(), "El producto ");
+
+    // The candidate goes to the bookmark (a second connection to the editor).
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import sys, uno\n"
+        "local = uno.getComponentContext()\n"
+        "r = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)\n"
+        "ctx = r.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % sys.argv[1])\n"
+        "d = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)\n"
+        "e = d.Components.createEnumeration()\n"
+        "while e.hasMoreElements():\n"
+        "    c = e.nextElement()\n"
+        "    if c.supportsService('com.sun.star.text.TextDocument'):\n"
+        "        c.CurrentController.ViewCursor.gotoRange(c.Bookmarks.getByName('Predicciones').Anchor.Start, False)\n"
+        "\" " +
+        soporte::Comillas(lo->Editor().Tuberia()) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(host.ValidaEscenario(109, 1, "Documento de trabajo"));
+    EXPECT_EQ(dosPalabras(), "Predicciones latinoamericanas ");
+    host.TerminaHost();
 }
 
 }  // namespace

@@ -202,6 +202,13 @@ TEST(PosicionesDelEditor, AWhollyHiddenParagraphIsPassedOver) {
         EXPECT_EQ(l[1].inicio, dos);
         EXPECT_EQ(l[1].pagina, 2);
     }
+    // A place in the editor's text: the story's position, none in the hidden paragraph.
+    const std::vector<std::u32string> textos = {U"Uno", U"Oculto", U"Dos"};
+    EXPECT_EQ(PosicionEnLaHistoria(h, textos, 0, 0), 0);
+    EXPECT_EQ(PosicionEnLaHistoria(h, textos, 0, 3), 3);
+    EXPECT_EQ(PosicionEnLaHistoria(h, textos, 2, 1), dos + 1);
+    EXPECT_EQ(PosicionEnLaHistoria(h, textos, 1, 2), std::nullopt);
+    EXPECT_EQ(PosicionEnLaHistoria(h, {U"Uno", U"Dos"}, 1, 0), dos);
 }
 
 TEST(PosicionesDelEditor, PairParagraphsByTextAcrossWhatTheEditorReadsApart) {

@@ -1,22 +1,9 @@
+#include "text/items/fondo_prueba.hpp"
 #include "text/prueba_texto.hpp"
 
 namespace {
 
 using namespace prueba_texto;
-
-// The page colour as <w:background> stores it: a colour, and a theme
-// colour lightened (tint) or darkened (shade) by a byte.
-std::function<void(BancoTexto&)> Fondo(const char* color, const char* tema = nullptr, const char* tinte = nullptr,
-                                       const char* sombra = nullptr) {
-    return [=](BancoTexto& b) {
-        pugi::xml_node f = b.Documento().XmlDocumento().prepend_child("w:background");
-        f.append_attribute("w:color") = color;
-        if (tema) f.append_attribute("w:themeColor") = tema;
-        if (tinte) f.append_attribute("w:themeTint") = tinte;
-        if (sombra) f.append_attribute("w:themeShade") = sombra;
-        b.Documento().MarcarCambiado();
-    };
-}
 
 class Item070 : public ::testing::TestWithParam<Caso> {};
 TEST_P(Item070, Califica) { Comprueba(70, GetParam()); }

@@ -28,11 +28,11 @@ inline void ResuelveEnWriter(const fs::path& carpeta, const std::vector<TrabajoW
     fs::create_directories(carpeta / "salida");
     std::string objeto;  // the script's JSON object: name -> {origen, pasos}
     for (const TrabajoWriter& t : trabajos) {
-        // Items from 100 on share the scenarios by their bank row's selector.
-        const int id = t.item < 100 ? 1000 + t.item : 1100 + soporte::LeeItemDelBanco("word", t.item).recurso;
-        const auto* e = escenarios_texto::Busca("ESCENARIOS", id);
+        // Items from 100 on share the document of their bank row's selector.
+        const int escenario = t.item < 100 ? 1000 + t.item : 1100 + soporte::LeeItemDelBanco("word", t.item).recurso;
+        const auto* e = escenarios_texto::Busca("ESCENARIOS", escenario);
         ASSERT_NE(e, nullptr) << t.item;
-        const fs::path origen = carpeta / ("escenario" + std::to_string(id) + ".docx");
+        const fs::path origen = carpeta / ("escenario" + std::to_string(t.item) + ".docx");
         if (!fs::exists(origen)) soporte::Escribe(origen, escenarios_texto::Construye(*e));
         // Built by appending: chains of + upset GCC's bounds warnings.
         objeto.append(objeto.empty() ? "{\"" : ", \"").append(t.nombre).append("\": {\"origen\": \"");

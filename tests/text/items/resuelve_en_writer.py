@@ -60,10 +60,17 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
                                                      protected with a password, as Edit >
                                                      Track Changes > Protect does
        {"primera_distinta": true}                    the page style's header and footer
-                                                     not shared with the first page
+                                                     not shared with the first page (with
+                                                     "encabezado": true, the header put on
+                                                     first, as the dialog needs it)
        {"numeracion_paginas": 2}                     the page style's number format
                                                      (com.sun.star.style.NumberingType:
                                                      2 I II III, 3 i ii iii)
+       {"comentario_que_dice": "¿decidió?", "texto": "..."}
+                                                     the comment that says so rewritten
+       {"interlineado_proporcional": 200}            every paragraph of the text spaced at
+                                                     that per cent (200: double), as
+                                                     Format > Paragraph on the whole text
        {"modifica_estilo": "Heading 2", "puntos": 16, "centrado": true, "cursiva": false}
                                                      a paragraph style's font size,
                                                      centred paragraphs, italics, as
@@ -331,11 +338,35 @@ def estilo_de_pagina(doc):
 
 def primera_distinta(doc, paso):
     estilo = estilo_de_pagina(doc)
+    if paso.get("encabezado"):
+        estilo.HeaderIsOn = True
     estilo.FirstIsShared = not paso["primera_distinta"]
 
 
 def numeracion_paginas(doc, paso):
     estilo_de_pagina(doc).NumberingType = paso["numeracion_paginas"]
+
+
+def comentario_que_dice(doc, paso):
+    campos = doc.TextFields.createEnumeration()
+    while campos.hasMoreElements():
+        campo = campos.nextElement()
+        if campo.supportsService("com.sun.star.text.textfield.Annotation") and \
+                campo.Content == paso["comentario_que_dice"]:
+            campo.Content = paso["texto"]
+            return
+    raise ValueError("no hay un comentario %r" % paso["comentario_que_dice"])
+
+
+def interlineado_proporcional(doc, paso):
+    interlineado = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    interlineado.Mode = 0  # proportional
+    interlineado.Height = paso["interlineado_proporcional"]
+    parrafos = doc.Text.createEnumeration()
+    while parrafos.hasMoreElements():
+        parrafo = parrafos.nextElement()
+        if parrafo.supportsService("com.sun.star.text.Paragraph"):
+            parrafo.ParaLineSpacing = interlineado
 
 
 PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nuevo_estilo, "pie": pie,
@@ -345,7 +376,8 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "combina_fila": combina_fila, "nota": nota, "alto_filas_cm": alto_filas_cm, "imagen_cm": imagen_cm,
          "ordena": ordena, "conserva_con_siguiente": conserva_con_siguiente,
          "protege_cambios": protege_cambios, "primera_distinta": primera_distinta,
-         "numeracion_paginas": numeracion_paginas}
+         "numeracion_paginas": numeracion_paginas, "comentario_que_dice": comentario_que_dice,
+         "interlineado_proporcional": interlineado_proporcional}
 
 
 def modifica_estilo(doc, paso):
