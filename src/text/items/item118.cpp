@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::string_view kMas = "Modificó más caracteristicas del estilo Título2";
 
-class Comparacion {
+class ComparaEstilo {
 public:
-    Comparacion(const PropiedadesEstilo& vivo, const PropiedadesEstilo& original) : vivo_(vivo), original_(original) {
+    ComparaEstilo(const PropiedadesEstilo& vivo, const PropiedadesEstilo& original) : vivo_(vivo), original_(original) {
         if (vivo_.size() != original_.size())
             throw ErrorDeEjecucion(err::SubindiceFueraDeRango, "Subíndice fuera del intervalo", "EstiloOriginal");
     }
@@ -39,7 +39,7 @@ private:
 
 void Reactivo118(Corrida& c) {
     const PropiedadesEstilo vivo = CapturaEstilo(c.ActiveDocument().Styles().Item("Título 2"));
-    const Comparacion estilo(vivo, c.forma.EstiloOriginal);
+    const ComparaEstilo estilo(vivo, c.forma.EstiloOriginal);
     if (estilo.Igual(GrupoEstilo::Fuente) && estilo.Igual(GrupoEstilo::Parrafo) && estilo.Igual(GrupoEstilo::Estilo)) {
         c.Falla(1, kNoResuelto);
         return;
