@@ -39,15 +39,12 @@ struct BancoPrograma {
     const motor::Programa& (*programa)();
     const char* items;             // folder of the item files, under resources/banks
     void (*registraEscenarios)();  // puts the program's scenarios among the resources
-    long reactivos;                // items of the whole bank, once every item is built
-    // Every drawable item's scenario is built yet (the word-processing and
-    // presentation scenarios come with their items' graders).
-    bool escenariosCompletos = true;
+    long reactivos;                // items of the whole bank
 };
 
 const BancoPrograma kBancos[] = {
     {&motor::excel::Hojalen, "excel", &escenarios::RegistraComoRecursos, 90},
-    {&motor::word::Textalen, "word", &escenarios_texto::RegistraComoRecursos, 101, false},
+    {&motor::word::Textalen, "word", &escenarios_texto::RegistraComoRecursos, 101},
     {&motor::powerpoint::Diapolen, "powerpoint", &escenarios_diapo::RegistraComoRecursos, 52},
 };
 
@@ -108,7 +105,6 @@ TEST_P(Banco, CadaReactivoTieneSuTareaYUnDetallePorInciso) {
 
 // Through the program's rule (by identifier, selector or scenario name).
 TEST_P(Banco, CadaReactivoSorteableTieneSuEscenarioEntreLosRecursos) {
-    if (!GetParam().escenariosCompletos) GTEST_SKIP() << "not every scenario is built yet";
     GetParam().registraEscenarios();
     db::Recordset rs;
     rs.Open("SELECT ID, Recurso, Archivo FROM Preg JOIN TDF ON TDF.Categoria = Preg.categoria;", cn);

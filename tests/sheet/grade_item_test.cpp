@@ -279,10 +279,13 @@ TEST_F(GradeItemEn, TextalenEscribeSuEscenarioYLoCalifica) {
               "1\tIncorrecto\tEjercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta "
               "esperada.\nPuntaje\t0\n");
     EXPECT_EQ(rc, 0);
+    // The settings taken by name reach the grader (item 129's entry).
     EXPECT_EQ(Ejecuta(exe + " textalen 129 --ajuste 'AutoCorrect=QW:Quzmián Wexdorte' --ajuste UserInitials=XK '" +
                           e.string() + "'",
                       rc),
-              sinCalificador);
+              "1\tCorrecto\t\nPuntaje\t1\n");
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(Ejecuta(exe + " textalen 150 '" + e.string() + "'", rc), sinCalificador);
     EXPECT_EQ(rc, 0);
     const std::pair<const char*, const char*> malos[] = {{"AutoCorrect=sin-dos-puntos", "is not a value the host takes"},
                                                          {"Seleccion=5", "is not a value the host takes"},

@@ -45,6 +45,36 @@ std::string Comillas(std::string_view s) {
     return r + "'";
 }
 
+bool EscribeAutocorreccion(const std::filesystem::path& perfil,
+                           const std::vector<std::pair<std::string, std::string>>& entradas) {
+    const auto atributo = [](const std::string& v) {
+        std::string r;
+        for (char c : v) {
+            if (c == '&') r += "&amp;";
+            else if (c == '"') r += "&quot;";
+            else if (c == '<') r += "&lt;";
+            else r += c;
+        }
+        return r;
+    };
+    std::string lista = "<block-list:block-list xmlns:block-list=\"http://openoffice.org/2001/block-list\">";
+    for (const auto& [abreviatura, reemplazo] : entradas) {
+        lista.append("<block-list:block block-list:abbreviated-name=\"").append(atributo(abreviatura));
+        lista.append("\" block-list:name=\"").append(atributo(reemplazo)).append("\"/>");
+    }
+    lista.append("</block-list:block-list>");
+    const std::filesystem::path carpeta = perfil / "user" / "autocorr";
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    std::string cmd =
+        "/usr/bin/python3 -c \"import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    z.writestr('mimetype', '')\n"
+        "    z.writestr('DocumentList.xml', sys.argv[2])\n\" ";
+    cmd.append(Comillas((carpeta / "acor_es-MX.dat").string())).append(" ").append(Comillas(lista));
+    return std::system(cmd.c_str()) == 0;
+}
+
 std::string Salida(const std::string& comando, int* estado) {
     std::string r;
     int rc = -1;

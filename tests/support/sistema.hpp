@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tervoxa::soporte {
 
@@ -24,6 +26,13 @@ bool HaySoffice(bool conUno = true);
 // menus, the program's regional setting), for scripts that start the
 // editor themselves; returns it.
 std::filesystem::path PerfilDeEditor(const std::filesystem::path& carpeta);
+
+// The editor's AutoCorrect replacement table for Spanish (Mexico) in the
+// editor profile `perfil`, as the editor writes it once entries are added:
+// the package user/autocorr/acor_es-MX.dat listing `entradas`
+// (abbreviation, replacement) in order. False when it could not be written.
+bool EscribeAutocorreccion(const std::filesystem::path& perfil,
+                           const std::vector<std::pair<std::string, std::string>>& entradas);
 
 // `s` as one single-quoted word for /bin/sh.
 std::string Comillas(std::string_view s);

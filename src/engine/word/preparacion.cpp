@@ -14,6 +14,7 @@
 #include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
+#include "text/estilo_capturado.hpp"
 #include "text/rutinas_tablas.hpp"
 #include "text/rutinas_documento.hpp"
 
@@ -176,68 +177,11 @@ void Item115(const Preparando& p) {
     RescribeTarea(p, "Xavelya", "Xavelia");
 }
 
-// The style "Título 2" as the scenario has it, property by property in the
-// order the grader compares them; the measures of 16-bit fields rounded as
-// the old program stored them (to the nearest, halves to even).
+// The style "Título 2" as the editor holds the scenario, property by
+// property in the order the grader compares them, its measures rounded as
+// the grader rounds the live style's (text/estilo_capturado.hpp).
 void Item118(const Preparando& p) {
-    const texto::Style e = p.app.ActiveDocument().Styles().Item("Título 2");
-    const texto::Font f = e.Font();
-    const texto::ParagraphFormat pf = e.ParagraphFormat();
-    auto& o = p.tablas.EstiloOriginal;
-    o.clear();
-    const auto entero = [](const Variant& v) { return v.EsNumero() ? Variant(static_cast<long>(CInt(v))) : v; };
-    const std::pair<const char*, Variant> fuente[] = {
-        {"Font.Name", f.Name()},
-        {"Font.Size", entero(f.Size())},
-        {"Font.Bold", f.Bold()},
-        {"Font.Italic", f.Italic()},
-        {"Font.Underline", entero(f.Underline())},
-        {"Font.UnderlineColor", f.UnderlineColor()},
-        {"Font.StrikeThrough", f.StrikeThrough()},
-        {"Font.DoubleStrikeThrough", f.DoubleStrikeThrough()},
-        {"Font.Outline", f.Outline()},
-        {"Font.Emboss", f.Emboss()},
-        {"Font.Shadow", f.Shadow()},
-        {"Font.Hidden", f.Hidden()},
-        {"Font.SmallCaps", f.SmallCaps()},
-        {"Font.AllCaps", f.AllCaps()},
-        {"Font.Color", f.Color()},
-        {"Font.Engrave", f.Engrave()},
-        {"Font.Superscript", f.Superscript()},
-        {"Font.Subscript", f.Subscript()},
-        {"Font.Scaling", entero(f.Scaling())},
-        {"Font.Kerning", entero(f.Kerning())},
-        {"Font.Animation", entero(f.Animation())},
-        {"ParagraphFormat.LeftIndent", entero(pf.LeftIndent())},
-        {"ParagraphFormat.RightIndent", entero(pf.RightIndent())},
-        {"ParagraphFormat.SpaceBefore", entero(pf.SpaceBefore())},
-        {"ParagraphFormat.SpaceBeforeAuto", pf.SpaceBeforeAuto()},
-        {"ParagraphFormat.SpaceAfter", entero(pf.SpaceAfter())},
-        {"ParagraphFormat.SpaceAfterAuto", pf.SpaceAfterAuto()},
-        {"ParagraphFormat.LineSpacingRule", entero(pf.LineSpacingRule())},
-        {"ParagraphFormat.LineSpacing", entero(pf.LineSpacing())},
-        {"ParagraphFormat.Alignment", entero(pf.Alignment())},
-        {"ParagraphFormat.WidowControl", pf.WidowControl()},
-        {"ParagraphFormat.KeepWithNext", pf.KeepWithNext()},
-        {"ParagraphFormat.KeepTogether", pf.KeepTogether()},
-        {"ParagraphFormat.PageBreakBefore", pf.PageBreakBefore()},
-        {"ParagraphFormat.NoLineNumber", pf.NoLineNumber()},
-        {"ParagraphFormat.Hyphenation", pf.Hyphenation()},
-        {"ParagraphFormat.FirstLineIndent", entero(pf.FirstLineIndent())},
-        {"ParagraphFormat.OutlineLevel", entero(pf.OutlineLevel())},
-        {"ParagraphFormat.CharacterUnitLeftIndent", entero(pf.CharacterUnitLeftIndent())},
-        {"ParagraphFormat.CharacterUnitRightIndent", entero(pf.CharacterUnitRightIndent())},
-        {"ParagraphFormat.CharacterUnitFirstLineIndent", entero(pf.CharacterUnitFirstLineIndent())},
-        {"ParagraphFormat.LineUnitBefore", entero(pf.LineUnitBefore())},
-        {"ParagraphFormat.LineUnitAfter", entero(pf.LineUnitAfter())},
-        {"ParagraphFormat.MirrorIndents", pf.MirrorIndents()},
-        {"ParagraphFormat.TextboxTightWrap", entero(pf.TextboxTightWrap())},
-        {"NoSpaceBetweenParagraphsOfSameStyle", Variant(e.NoSpaceBetweenParagraphsOfSameStyle())},
-        {"AutomaticallyUpdate", Variant(e.AutomaticallyUpdate())},
-        {"BaseStyle", Variant(e.BaseStyle())},
-        {"NextParagraphStyle", Variant(e.NextParagraphStyle())},
-    };
-    for (const auto& [nombre, valor] : fuente) o.emplace_back(nombre, valor);
+    p.tablas.EstiloOriginal = textocal::CapturaEstilo(p.app.ActiveDocument().Styles().Item("Título 2"));
 }
 
 void Item119(const Preparando& p) { CreaSiFalta(p.ctx.gsMisDocumentos + "\\Cuentos tradicionales"); }
@@ -260,7 +204,7 @@ constexpr std::array kTabla{
     PreparacionItem{63, Item63},   PreparacionItem{64, Item64},   PreparacionItem{67, Item67},
     PreparacionItem{71, Item71},   PreparacionItem{102, Item102, false, true},
     PreparacionItem{111, Item111, true}, PreparacionItem{114, Item114, true}, PreparacionItem{115, Item115},
-    PreparacionItem{118, Item118}, PreparacionItem{119, Item119}, PreparacionItem{123, Item123},
+    PreparacionItem{118, Item118, false, true}, PreparacionItem{119, Item119}, PreparacionItem{123, Item123},
     PreparacionItem{129, Item129}, PreparacionItem{144, Item144}, PreparacionItem{145, Item145},
 };
 

@@ -3,6 +3,7 @@
 #include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
 #include "office/text/palabras.hpp"
+#include "office/xml/elementos.hpp"
 #include "runtime/cadenas.hpp"
 
 namespace tervoxa::texto {
@@ -37,8 +38,11 @@ Characters Range::Characters() const { return texto::Characters(*this); }
 Variant Range::Information(long tipo) const {
     auto& m = doc_->Maqueta();
     if (tipo == wdNumberOfPagesInDocument) return Variant(m.Paginas());
-    if (tipo == wdActiveEndAdjustedPageNumber || tipo == wdActiveEndPageNumber)
+    if (tipo == wdActiveEndAdjustedPageNumber || tipo == wdActiveEndPageNumber) {
+        // A text box's story lies on the page of the paragraph its drawing is anchored in.
+        if (historia_ && xml::Local(historia_) == "txbxContent") return Variant(doc_->PaginaDelAncla(historia_));
         return Variant(m.PaginaDe(fin_ > inicio_ ? fin_ - 1 : inicio_));
+    }
     Falla(errt::PropiedadNoAdmitida, "El modelo no da la información número " + std::to_string(tipo) + ".");
 }
 Words Range::Words() const { return texto::Words(*this); }

@@ -328,20 +328,8 @@ TEST(InteropWordAjustes, LaTablaDeAutocorreccionDelEditorEsLaDelModelo) {
 
     // The language's list as the editor writes it: a copy of the shipped
     // list with the new entry, in the profile's AutoCorrect folder.
-    const fs::path carpeta = s.Editor().Perfil() / "user" / "autocorr";
-    fs::create_directories(carpeta);
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import sys, zipfile\n"
-        "lista = ('<block-list:block-list xmlns:block-list=\\\"http://openoffice.org/2001/block-list\\\">'\n"
-        "  '<block-list:block block-list:abbreviated-name=\\\"amd\\\" block-list:name=\\\"and\\\"/>'\n"
-        "  '<block-list:block block-list:abbreviated-name=\\\"anda\\\" block-list:name=\\\"Asociación Nacional de "
-        "Artistas\\\"/>'\n"
-        "  '</block-list:block-list>')\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-        "    z.writestr('mimetype', '')\n"
-        "    z.writestr('DocumentList.xml', lista)\n\" " +
-        soporte::Comillas((carpeta / "acor_es-MX.dat").string());
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_TRUE(soporte::EscribeAutocorreccion(s.Editor().Perfil(),
+                                               {{"amd", "and"}, {"anda", "Asociación Nacional de Artistas"}}));
 
     motor::word::ModeloTexto::TomaAjustes(app, s);
     ASSERT_EQ(app.AutoCorrect.Entries.Count(), 2);

@@ -77,6 +77,11 @@ TEST(Maqueta, PagesAndThePageOfARangeEnd) {
     }
     auto caja = d.Cuerpo().find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "w:txbxContent"; });
     EXPECT_EQ(d.PaginaDelAncla(caja.first_child()), 4);  // from a paragraph of the box: its anchor's page
+    // The page of a range of the box's own story is its anchor's, not that
+    // of the main story's position its offsets would name.
+    const Range enLaCaja(d, 0, 6, caja);
+    EXPECT_EQ(enLaCaja.Text(), "dentro");
+    EXPECT_EQ(enLaCaja.Information(wdActiveEndAdjustedPageNumber).Entero(), 4);
     EXPECT_EQ(b.maqueta->medidas, 1);  // every question answered from one measurement
 }
 

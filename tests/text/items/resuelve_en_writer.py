@@ -110,6 +110,22 @@ Steps: {"bordes": 1, "ancho_pt": 6, "sombra": true}   a box border on paragraph 
        {"interlineado_proporcional": 200}            every paragraph of the text spaced at
                                                      that per cent (200: double), as
                                                      Format > Paragraph on the whole text
+       {"modifica_estilo": "Heading 2", "puntos": 16, "centrado": true, "cursiva": false}
+                                                     a paragraph style's font size,
+                                                     centred paragraphs, italics, as
+                                                     Styles > Edit Style sets them
+       {"corchetes": "La cita", "parrafo": 3, "pagina": 4}
+                                                     a double-bracket shape with that
+                                                     text, anchored in paragraph n (the
+                                                     last one when not given), as Insert
+                                                     > Shape > Symbol Shapes and typing
+                                                     into it make it; the editor must lay
+                                                     its anchor out on that page
+       {"espaciado_desde_pagina": 2, "hasta_pagina": 4, "antes_pt": 0}
+                                                     the space before of each paragraph
+                                                     whose end the editor lays out on
+                                                     those pages, as Format > Paragraph
+                                                     sets it
 """
 import json
 import math
@@ -533,6 +549,61 @@ PASOS = {"bordes": bordes, "estilo_parrafo": estilo_parrafo, "nuevo_estilo": nue
          "solo_lectura": solo_lectura,
          "comentario_que_dice": comentario_que_dice,
          "interlineado_proporcional": interlineado_proporcional}
+
+
+def modifica_estilo(doc, paso):
+    estilo = doc.StyleFamilies.getByName("ParagraphStyles").getByName(paso["modifica_estilo"])
+    if "puntos" in paso:
+        estilo.CharHeight = paso["puntos"]
+    if paso.get("centrado"):
+        estilo.ParaAdjust = 3  # centred
+    if paso.get("cursiva"):
+        estilo.CharPosture = uno.Enum("com.sun.star.awt.FontSlant", "ITALIC")
+
+
+def parrafos(doc):
+    """The paragraphs of the main text, in order (tables left out)."""
+    todos = []
+    textos = doc.Text.createEnumeration()
+    while textos.hasMoreElements():
+        p = textos.nextElement()
+        if p.supportsService("com.sun.star.text.Paragraph"):
+            todos.append(p)
+    return todos
+
+
+def pagina_de(doc, rango):
+    cursor = doc.CurrentController.ViewCursor
+    cursor.gotoRange(rango, False)
+    return cursor.getPage()
+
+
+def corchetes(doc, paso):
+    ancla = parrafo_numero(doc, paso["parrafo"]) if "parrafo" in paso else parrafos(doc)[-1]
+    forma = doc.createInstance("com.sun.star.drawing.CustomShape")
+    forma.AnchorType = uno.Enum("com.sun.star.text.TextContentAnchorType", "AT_PARAGRAPH")
+    doc.Text.insertTextContent(doc.Text.createTextCursorByRange(ancla.getEnd()), forma, False)
+    tamano = uno.createUnoStruct("com.sun.star.awt.Size")
+    tamano.Width, tamano.Height = 8000, 1500
+    forma.Size = tamano
+    geometria = [g for g in forma.CustomShapeGeometry if g.Name != "Type"]
+    forma.CustomShapeGeometry = tuple(geometria + [pv("Type", "bracket-pair")])
+    forma.TextBox = True
+    forma.setString(paso["corchetes"])
+    if "pagina" in paso and pagina_de(doc, forma.Anchor) != paso["pagina"]:
+        raise ValueError("el ancla de la forma está en la página %d" % pagina_de(doc, forma.Anchor))
+
+
+def espaciado_desde_pagina(doc, paso):
+    desde, hasta = paso["espaciado_desde_pagina"], paso.get("hasta_pagina", 10 ** 6)
+    # Every page read before any change moves the text.
+    elegidos = [p for p in parrafos(doc) if desde <= pagina_de(doc, p.getEnd()) <= hasta]
+    for p in elegidos:
+        p.ParaTopMargin = round(paso["antes_pt"] * 2540 / 72)
+
+
+PASOS.update({"modifica_estilo": modifica_estilo, "corchetes": corchetes,
+              "espaciado_desde_pagina": espaciado_desde_pagina})
 
 
 def main():
