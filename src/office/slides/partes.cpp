@@ -335,9 +335,13 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     if (!ph && c.listas.empty()) {
-        std::ostringstream referencia;
+        // The reference's markup is the key: written straight into a string.
+        struct Escritor : pugi::xml_writer {
+            std::string texto;
+            void write(const void* datos, std::size_t n) override { texto.append(static_cast<const char*>(datos), n); }
+        } referencia;
         c.referenciaDeFuente.print(referencia, "", pugi::format_raw);
-        auto& compartidas = contexto->bases[referencia.str()];
+        auto& compartidas = contexto->bases[referencia.texto];
         if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
         c.bases = compartidas;
     } else {
