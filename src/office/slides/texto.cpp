@@ -241,6 +241,7 @@ std::vector<Tramo> TramosDe(const TextRange& r) {
 template <class T, class F>
 T Uniforme(const std::vector<Tramo>& t, F f, T mixto) {
     T primero = f(t.front());
+    if (primero != primero) return mixto;  // a value unequal to itself (NaN) is never uniform
     for (std::size_t i = 1; i < t.size(); ++i)
         if (f(t[i]) != primero) return mixto;
     return primero;
