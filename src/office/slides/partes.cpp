@@ -211,6 +211,7 @@ Colores ColoresDe(Presentation& p, const std::string& parte) {
         c.mapa = HijoL(m, "clrMap");
         if (auto t = p.Relacionada(patron, "theme")) c.tema = p.RaizDe(*t);
     }
+    c.esquema = xml::EsquemaDeColores(c.tema);
     return c;
 }
 
@@ -266,7 +267,7 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
                 if (mapeado.empty()) mapeado = val == "bg1" ? "lt1" : val == "tx1" ? "dk1" : val == "bg2" ? "lt2" : "dk2";
                 nombre = mapeado;
             }
-            r.rgb = xml::ColorDeEsquema(xml::EsquemaDeColores(c.tema), nombre);
+            r.rgb = xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre);
         }
     }
     r.rgb = xml::AplicarModificadores(r.rgb, color);

@@ -105,6 +105,7 @@ std::shared_ptr<const std::vector<Pieza>> Mapa(const Shape& s) {
     auto& r = *mapa;
     long pos = 0;
     auto parrafos = ParrafosDe(Cuerpo(s));
+    r.reserve(parrafos.size() * 4);  // a few runs and the mark of each paragraph, as a rule
     for (std::size_t i = 0; i < parrafos.size(); ++i) {
         auto p = parrafos[i];
         for (auto h : p.children()) {
