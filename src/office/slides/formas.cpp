@@ -127,8 +127,16 @@ std::vector<pugi::xml_node> Shape::Cadena() const {
 }
 
 std::optional<long long> Shape::Medida(const char* elemento, const char* eje) const {
-    for (auto f : Cadena()) {
+    // The shape itself heads its chain, and most shapes carry their own
+    // transform: the placeholders above are looked for only without one.
+    auto medida = [&](pugi::xml_node f) -> std::optional<long long> {
         if (auto e = HijoL(Transformacion(f), elemento); e && e.attribute(eje)) return e.attribute(eje).as_llong();
+        return std::nullopt;
+    };
+    if (auto v = medida(nodo_)) return v;
+    auto cadena = Cadena();
+    for (std::size_t i = 1; i < cadena.size(); ++i) {
+        if (auto v = medida(cadena[i])) return v;
     }
     return std::nullopt;
 }

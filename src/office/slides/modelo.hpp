@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -578,7 +579,12 @@ private:
     std::string principal_;
     std::map<std::string, std::optional<std::string>> cache_;
     std::map<std::string, pugi::xml_node, std::less<>> raices_;
-    std::map<std::pair<const void*, int>, std::shared_ptr<const void>> recordados_;
+    struct HashDeRecordado {
+        std::size_t operator()(const std::pair<const void*, int>& k) const noexcept {
+            return std::hash<const void*>()(k.first) * 8 + static_cast<std::size_t>(k.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, int>, std::shared_ptr<const void>, HashDeRecordado> recordados_;
     std::set<std::string> nombres_;
     Seleccion seleccion_;
 };

@@ -211,6 +211,7 @@ Colores ColoresDe(Presentation& p, const std::string& parte) {
         c.mapa = HijoL(m, "clrMap");
         if (auto t = p.Relacionada(patron, "theme")) c.tema = p.RaizDe(*t);
     }
+    c.esquema = xml::EsquemaDeColores(c.tema);
     return c;
 }
 
@@ -266,7 +267,7 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
                 if (mapeado.empty()) mapeado = val == "bg1" ? "lt1" : val == "tx1" ? "dk1" : val == "bg2" ? "lt2" : "dk2";
                 nombre = mapeado;
             }
-            r.rgb = xml::ColorDeEsquema(xml::EsquemaDeColores(c.tema), nombre);
+            r.rgb = xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre);
         }
     }
     r.rgb = xml::AplicarModificadores(r.rgb, color);
@@ -335,9 +336,13 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     if (!ph && c.listas.empty()) {
-        std::ostringstream referencia;
+        // The reference's markup is the key: written straight into a string.
+        struct Escritor : pugi::xml_writer {
+            std::string texto;
+            void write(const void* datos, std::size_t n) override { texto.append(static_cast<const char*>(datos), n); }
+        } referencia;
         c.referenciaDeFuente.print(referencia, "", pugi::format_raw);
-        auto& compartidas = contexto->bases[referencia.str()];
+        auto& compartidas = contexto->bases[referencia.texto];
         if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
         c.bases = compartidas;
     } else {

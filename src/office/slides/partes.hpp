@@ -70,6 +70,7 @@ struct Colores {
     pugi::xml_node tema;                    // <a:theme>, null when the master has none
     pugi::xml_node mapa;                    // the master's <p:clrMap>
     std::vector<pugi::xml_node> sobreMapas;  // overrides of slide and layout, nearest first
+    pugi::xml_node esquema;                  // the theme's <a:clrScheme>, found once by ColoresDe
 };
 Colores ColoresDe(Presentation& p, const std::string& parte);
 struct ColorResuelto {

@@ -105,6 +105,7 @@ std::shared_ptr<const std::vector<Pieza>> Mapa(const Shape& s) {
     auto& r = *mapa;
     long pos = 0;
     auto parrafos = ParrafosDe(Cuerpo(s));
+    r.reserve(parrafos.size() * 4);  // a few runs and the mark of each paragraph, as a rule
     for (std::size_t i = 0; i < parrafos.size(); ++i) {
         auto p = parrafos[i];
         for (auto h : p.children()) {
@@ -241,9 +242,23 @@ std::vector<Tramo> TramosDe(const TextRange& r) {
 template <class T, class F>
 T Uniforme(const std::vector<Tramo>& t, F f, T mixto) {
     T primero = f(t.front());
-    for (auto& x : t)
-        if (f(x) != primero) return mixto;
+    if (primero != primero) return mixto;  // a value unequal to itself (NaN) is never uniform
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if (f(t[i]) != primero) return mixto;
     return primero;
+}
+
+// An attribute's number as pugixml reads it (strtod), with whole numbers,
+// which files write almost always, read without the C library.
+double Numero(pugi::xml_attribute a) {
+    std::string_view v = a.value();
+    if (v.empty() || v.size() > 15) return a.as_double();
+    double n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return a.as_double();
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 long Tri(bool v) { return v ? msoTrue : msoFalse; }
@@ -276,15 +291,24 @@ std::string TextRange::TrimText() const {
     return A8(t);
 }
 
+namespace {
+// Calls `f` with each run piece of [inicio, inicio + largo) (a collapsed
+// range: the run it stands in).
+template <class F>
+void EnTramos(const std::vector<Pieza>& mapa, long inicio, long largo, F f) {
+    long fin = inicio + largo;
+    for (auto& p : mapa) {
+        if (p.clase != Clase::Tramo) continue;
+        bool toca = largo == 0 ? (p.inicio <= inicio && inicio < p.Fin()) : (p.inicio < fin && p.Fin() > inicio);
+        if (toca || (largo > 0 && p.texto.empty() && p.inicio >= inicio && p.inicio < fin)) f(p);
+    }
+}
+}  // namespace
+
 std::vector<pugi::xml_node> TextRange::Tramos() const {
     std::vector<pugi::xml_node> r;
-    long fin = inicio_ + largo_;
     auto mapa = Mapa(*forma_);
-    for (auto& p : *mapa) {
-        if (p.clase != Clase::Tramo) continue;
-        bool toca = largo_ == 0 ? (p.inicio <= inicio_ && inicio_ < p.Fin()) : (p.inicio < fin && p.Fin() > inicio_);
-        if (toca || (largo_ > 0 && p.texto.empty() && p.inicio >= inicio_ && p.inicio < fin)) r.push_back(p.nodo);
-    }
+    EnTramos(*mapa, inicio_, largo_, [&r](const Pieza& p) { r.push_back(p.nodo); });
     return r;
 }
 
@@ -329,7 +353,11 @@ TextRange TextRange::Characters(long inicio, long largo) const {
     return diapo::TextRange(*forma_, inicio_ + a, l);
 }
 
-long TextRange::RunsCount() const { return static_cast<long>(Tramos().size()); }
+long TextRange::RunsCount() const {
+    long n = 0;
+    EnTramos(*Mapa(*forma_), inicio_, largo_, [&n](const Pieza&) { ++n; });
+    return n;
+}
 
 TextRange TextRange::Runs(long indice) const {
     long fin = inicio_ + largo_;
@@ -666,7 +694,7 @@ double Font::Size() const {
         Resuelta().tramos,
         [&](const Tramo& t) {
             auto a = AtributoDeTramo(c, t, "sz");
-            return a ? a->as_double() / 100.0 : 18.0;
+            return a ? Numero(*a) / 100.0 : 18.0;
         },
         0.0);
 }
@@ -746,7 +774,7 @@ double Font::BaselineOffset() const {
         Resuelta().tramos,
         [&](const Tramo& t) {
             auto a = AtributoDeTramo(c, t, "baseline");
-            return a ? a->as_double() / 100000.0 : 0.0;
+            return a ? Numero(*a) / 100000.0 : 0.0;
         },
         0.0);
 }

@@ -107,8 +107,10 @@ struct Recolector {
             --profundidad;
             return;
         }
-        for (auto c : n.children()) {
+        for (auto c = n.first_child(); c; c = c.next_sibling()) {
             auto l = Local(c);
+            // Runs' text and properties are most of what is walked past.
+            if (l == "t" || l.ends_with("Pr")) continue;
             if (l == "drawing") {
                 for (auto k : c.children()) {
                     auto lk = Local(k);

@@ -61,17 +61,23 @@ void Historia::Poner(char32_t c, pugi::xml_node origen) {
 void Historia::Poner(std::string_view texto, pugi::xml_node origen) {
     if (texto.empty()) return;
     Origen(origen);
+    // Room for one character per byte (never fewer bytes than characters),
+    // written in place and cut back to what the text held.
+    const std::size_t antes = texto_.size();
+    texto_.resize(antes + texto.size());
+    char32_t* d = texto_.data() + antes;
     for (std::size_t i = 0; i < texto.size();) {
         auto c = static_cast<unsigned char>(texto[i]);
         if (c < 0x80) {
-            texto_.push_back(c);
+            *d++ = c;
             ++i;
             continue;
         }
         auto p = utf8::Siguiente(texto, i);
-        texto_.push_back(p.cp);
+        *d++ = p.cp;
         i += p.largo;
     }
+    texto_.resize(static_cast<std::size_t>(d - texto_.data()));
 }
 
 bool Historia::Marca(pugi::xml_node n) {
@@ -155,9 +161,12 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     if (finDeCelda) {
         Poner(kMarcaDeParrafo, p);
         Poner(kFinDeCelda, p);
-    } else if (mostrarTodo_ || !Oculto({}, p)) {
-        bool seccion = static_cast<bool>(HijoL(HijoL(p, "pPr"), "sectPr"));
-        Poner(seccion ? kSalto : kMarcaDeParrafo, p);
+    } else {
+        auto pPr = HijoL(p, "pPr");
+        if (mostrarTodo_ || !resolucion_->ActivadoEnPropiedades(HijoL(pPr, "rPr"), p, "vanish")) {
+            bool seccion = static_cast<bool>(HijoL(pPr, "sectPr"));
+            Poner(seccion ? kSalto : kMarcaDeParrafo, p);
+        }
     }
     par.fin = Largo();
     parrafos_.push_back(par);
@@ -216,8 +225,9 @@ void Historia::CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::st
 
 void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
     if (!mostrarTodo_ && Oculto(r, p)) return;
-    for (auto c : r.children()) {
+    for (auto c = r.first_child(); c; c = c.next_sibling()) {
         auto l = Local(c);
+        if (l == "rPr") continue;
         if (l == "t") {
             Poner(c.text().get(), r);
         } else if (l == "instrText") {
@@ -279,7 +289,10 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
 }
 
 bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) const {
-    return resolucion_->ActivadoEnRun(r, p, "vanish");
+    // A run's properties come first among its children.
+    auto rPr = r.first_child();
+    if (!xml::EsLocal(rPr, "rPr") || rPr.type() != pugi::node_element) rPr = HijoL(r, "rPr");
+    return resolucion_->ActivadoEnPropiedades(rPr, p, "vanish");
 }
 
 }  // namespace tervoxa::texto

@@ -35,8 +35,9 @@ std::vector<NotaDeHistoria> NotasDe(Document& doc, bool alFinal) {
     // A run may hold several marks: each mark of the run takes the next reference in it.
     pugi::xml_node run;
     std::size_t vistas = 0;
-    for (long i = 0; i < h.Largo(); ++i) {
-        if (h.Texto()[static_cast<std::size_t>(i)] != kMarcaNota) continue;
+    const auto& texto = h.Texto();
+    for (auto pos = texto.find(kMarcaNota); pos != std::u32string::npos; pos = texto.find(kMarcaNota, pos + 1)) {
+        auto i = static_cast<long>(pos);
         auto r = h.NodoEn(i);
         if (r != run) {
             run = r;

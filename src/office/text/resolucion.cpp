@@ -157,7 +157,10 @@ const Resolucion::Base& Resolucion::BaseDe(pugi::xml_node estilo, pugi::xml_node
 }
 
 bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const {
-    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
+    return ActivadoEnPropiedades(r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr"), p, local);
+}
+
+bool Resolucion::ActivadoEnPropiedades(pugi::xml_node directo, pugi::xml_node p, std::string_view local) const {
     // The property and the character style in one pass over the run's own properties.
     pugi::xml_node propio, rs;
     for (auto h = directo.first_child(); h && !propio; h = h.next_sibling()) {

@@ -138,6 +138,8 @@ public:
     // An on/off run property, read through the same layers as Run() without
     // gathering them (the story asks this of every run, for w:vanish).
     bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
+    // The same, given the run's (or the mark's) own properties, <w:rPr> or null.
+    bool ActivadoEnPropiedades(pugi::xml_node rPr, pugi::xml_node p, std::string_view local) const;
 
 private:
     // The layers a paragraph's styles give (document defaults, table style

@@ -435,16 +435,17 @@ struct ValorDeBorde {
 
 class Bordes {
 public:
-    Bordes(Document& doc, const ModeloDeTabla& m) : doc_(doc), m_(m), f_(doc, m.tbl), ocupa_(m) {}
+    Bordes(Document& doc, const ModeloDeTabla& m)
+        : doc_(doc), m_(m), f_(doc, m.tbl), ocupa_(m), tblBorders_(HijoL(f_.tblPr, "tblBorders")) {}
 
     // The border on side `lado` of cell `c`: the cell's own, the facing
     // side of the neighbour when that one sets it, the conditional and
     // whole-table formats of the style, the table's borders, the style's.
     ValorDeBorde DeLado(const CeldaDeTabla& c, Lado lado) const {
-        auto propio = BordeDe(HijoL(HijoL(c.tc, "tcPr"), "tcBorders"), lado);
+        auto propio = BordeDe(DeCelda(c), lado);
         if (!propio) {
             if (const auto* vecino = Vecino(c, lado)) {
-                propio = BordeDe(HijoL(HijoL(vecino->tc, "tcPr"), "tcBorders"), static_cast<Lado>((lado + 2) % 4));
+                propio = BordeDe(DeCelda(*vecino), static_cast<Lado>((lado + 2) % 4));
             }
         }
         if (!propio && !f_.condicionales.empty()) {
@@ -461,7 +462,7 @@ public:
             std::string_view nombre = exterior ? std::string_view(lado == kArriba ? "top" : lado == kAbajo ? "bottom"
                                                                   : lado == kIzquierda ? "left" : "right")
                                                : std::string_view(lado == kArriba || lado == kAbajo ? "insideH" : "insideV");
-            auto tabla = HijoL(f_.tblPr, "tblBorders");
+            auto tabla = tblBorders_;
             propio = HijoL(tabla, nombre);
             if (!propio && exterior && (lado == kIzquierda || lado == kDerecha)) {
                 propio = HijoL(tabla, lado == kIzquierda ? "start" : "end");
@@ -476,10 +477,27 @@ public:
     }
 
     ValorDeBorde Diagonal(const CeldaDeTabla& c, std::string_view nombre) const {
-        return Valor(HijoL(HijoL(HijoL(c.tc, "tcPr"), "tcBorders"), nombre));
+        return Valor(HijoL(DeCelda(c), nombre));
     }
 
 private:
+    // The cell's own <w:tcBorders>, looked up once: each cell is asked for
+    // its four sides and its two diagonals, and as its neighbours' neighbour.
+    pugi::xml_node DeCelda(const CeldaDeTabla& c) const {
+        auto f = static_cast<std::size_t>(c.fila - 1);
+        if (f < m_.filas.size()) {
+            const auto& celdas = m_.filas[f].celdas;
+            if (!celdas.empty() && &c >= celdas.data() && &c < celdas.data() + celdas.size()) {
+                auto& porCelda = deCelda_[f];
+                if (porCelda.empty()) porCelda.resize(celdas.size());
+                auto& e = porCelda[static_cast<std::size_t>(&c - celdas.data())];
+                if (!e.leido) e = {HijoL(HijoL(c.tc, "tcPr"), "tcBorders"), true};
+                return e.nodo;
+            }
+        }
+        return HijoL(HijoL(c.tc, "tcPr"), "tcBorders");
+    }
+
     const CeldaDeTabla* Vecino(const CeldaDeTabla& c, Lado lado) const {
         switch (lado) {
         case kArriba: return ocupa_.En(c.fila - 1, c.columna);
@@ -509,6 +527,12 @@ private:
     mutable std::vector<std::string_view> condiciones_;
     mutable std::map<std::string_view, pugi::xml_node> deEstilo_;  // by border name
     mutable std::unordered_map<pugi::xml_node_struct*, ValorDeBorde> valores_;
+    pugi::xml_node tblBorders_;
+    struct BordesDeCelda {
+        pugi::xml_node nodo;
+        bool leido = false;
+    };
+    mutable std::vector<std::vector<BordesDeCelda>> deCelda_ = std::vector<std::vector<BordesDeCelda>>(m_.filas.size());  // by row, then cell
 };
 }  // namespace
 

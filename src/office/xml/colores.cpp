@@ -101,10 +101,27 @@ long AplicarTinte(long color, double tinte) {
     return DeHsl(c);
 }
 
+namespace {
+// A modifier's value as a fraction: whole numbers, as files write them,
+// read without the C library's general number parsing.
+double Fraccion(pugi::xml_node modificador) {
+    auto a = modificador.attribute("val");
+    std::string_view t = a.value();
+    if (t.empty() || t.size() > 15) return a.as_double() / 100000.0;
+    double n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return a.as_double() / 100000.0;
+        n = n * 10 + (c - '0');
+    }
+    return n / 100000.0;
+}
+}  // namespace
+
 long AplicarModificadores(long color, pugi::xml_node elementoDeColor) {
     for (auto m : elementoDeColor.children()) {
         auto nombre = Local(m);
-        double v = m.attribute("val").as_double() / 100000.0;
+        if (nombre != "lumMod" && nombre != "lumOff" && nombre != "satMod" && nombre != "tint" && nombre != "shade") continue;
+        double v = Fraccion(m);
         if (nombre == "lumMod" || nombre == "lumOff" || nombre == "satMod") {
             auto c = AHsl(color);
             if (nombre == "lumMod") c.l *= v;

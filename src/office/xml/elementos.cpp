@@ -5,9 +5,14 @@
 namespace tervoxa::xml {
 
 std::string_view Local(const char* nombre) {
-    std::string_view s(nombre);
-    auto p = s.find(':');
-    return p == std::string_view::npos ? s : s.substr(p + 1);
+    // One pass up to the first colon, then on to the end: names are short,
+    // and measuring them and then searching them costs two calls.
+    const char* c = nombre;
+    while (*c && *c != ':') ++c;
+    if (!*c) return {nombre, static_cast<std::size_t>(c - nombre)};
+    const char* local = ++c;
+    while (*c) ++c;
+    return {local, static_cast<std::size_t>(c - local)};
 }
 
 std::string PrefijoDe(pugi::xml_node n) {
@@ -17,8 +22,10 @@ std::string PrefijoDe(pugi::xml_node n) {
 }
 
 pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
+    // The name first: text and comment nodes have an empty one, so the
+    // node's type is asked only of the rare child whose name matches.
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) return h;
+        if (EsLocal(h.name(), local) && h.type() == pugi::node_element) return h;
     }
     return {};
 }
@@ -26,7 +33,7 @@ pugi::xml_node HijoL(pugi::xml_node padre, std::string_view local) {
 std::vector<pugi::xml_node> HijosL(pugi::xml_node padre, std::string_view local) {
     std::vector<pugi::xml_node> v;
     for (auto h = padre.first_child(); h; h = h.next_sibling()) {
-        if (h.type() == pugi::node_element && EsLocal(h.name(), local)) v.push_back(h);
+        if (EsLocal(h.name(), local) && h.type() == pugi::node_element) v.push_back(h);
     }
     return v;
 }

@@ -114,6 +114,22 @@ TEST(NombresLocales, EncuentranConCualquierPrefijo) {
     }
 }
 
+// Lookups by name look at elements only: a processing instruction, a
+// comment or text that carries (or lacks) the same name is no child.
+TEST(NombresLocales, SoloLosElementosSonHijos) {
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string("<g><?t pi?><!--t--><?s pi?>texto<t n='1'/><s n='a'/><?s pi?><s n='b'/></g>",
+                              pugi::parse_default | pugi::parse_pi | pugi::parse_comments));
+    auto g = d.document_element();
+    ASSERT_EQ(g.first_child().type(), pugi::node_pi);
+    EXPECT_STREQ(xml::HijoL(g, "t").attribute("n").value(), "1");
+    auto s = xml::HijosL(g, "s");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_STREQ(s[1].attribute("n").value(), "b");
+    EXPECT_STREQ(xml::BuscarL(g, "s").attribute("n").value(), "a");
+    EXPECT_FALSE(xml::HijoL(g, ""));  // text and comments have no name, and are no elements
+}
+
 TEST(NombresLocales, PrefijoDelNombre) {
     auto d = Doc("<c:g xmlns:c='urn:c'><s/></c:g>");
     EXPECT_EQ(xml::PrefijoDe(d.document_element()), "c:");
