@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "candidate/paginas.hpp"
@@ -70,6 +71,24 @@ std::string ValorExpandible(const std::string& reg, const std::string& nombre) {
     std::string texto;
     for (std::size_t j = 0; j + 1 < bytes.size() && bytes[j] != 0; j += 2) texto.push_back(bytes[j]);
     return texto;
+}
+
+ProgramaE2E ProgramaE2E::De(std::string_view programa, fs::path ejecutable) {
+    // The editor's window kind; what the title of the window with the item
+    // holds (the spreadsheet's workbook is always TERVOXA.XLSx, the others'
+    // documents take the item's file name: its extension); the bank's file.
+    struct Fila {
+        std::string_view programa, editor, documento, banco;
+    };
+    static constexpr Fila kProgramas[] = {
+        {"hojalen", "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"},
+        {"textalen", "LibreOffice Writer", ".doc", "MSODBWord.accdb"},
+        {"diapolen", "LibreOffice Impress", ".ppt", "MSODBPowerPoint.accdb"},
+    };
+    for (const Fila& f : kProgramas)
+        if (f.programa == programa)
+            return {std::move(ejecutable), std::string(f.editor), std::string(f.documento), std::string(f.banco)};
+    throw std::invalid_argument("programa desconocido: " + std::string(programa));
 }
 
 PruebaE2E::PruebaE2E(ProgramaE2E programa) : programa_(std::move(programa)), aislado_(PuedeAislarse()) {}

@@ -9,7 +9,7 @@
 //
 //   class TextalenE2E : public soporte::PruebaE2E {
 //   protected:
-//       TextalenE2E() : PruebaE2E({TEXTALEN_E2E, "LibreOffice Writer", "TERVOXA", <its bank's file>}) {}
+//       TextalenE2E() : PruebaE2E(ProgramaE2E::De("textalen", TEXTALEN_E2E)) {}
 //       void Resuelve(int item) { ASSERT_TRUE(EnfocaEditor()); escritorio_->Teclas(...); }
 //   };
 //   TEST_F(TextalenE2E, ...) { HastaLaPrueba("Entrenamiento"); Resuelve(orden_[0]); Evalua("reactivo-2"); ... }
@@ -40,6 +40,12 @@ struct ProgramaE2E {
     std::string editor;                // in the title of the editor's windows: "LibreOffice Calc"
     std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
     std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
+
+    // One of the three programs ("hojalen", "textalen", "diapolen") by name,
+    // run from `ejecutable` (its end-to-end build, which the build names to
+    // its tests as HOJALEN_E2E, TEXTALEN_E2E, DIAPOLEN_E2E). Throws
+    // std::invalid_argument for another name.
+    static ProgramaE2E De(std::string_view programa, std::filesystem::path ejecutable);
 };
 
 class PruebaE2E : public ::testing::Test {
