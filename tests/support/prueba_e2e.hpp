@@ -40,6 +40,7 @@ struct ProgramaE2E {
     std::string editor;                // in the title of the editor's windows: "LibreOffice Calc"
     std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
     std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
+    std::string modulo;                // the editor's module: "com.sun.star.sheet.SpreadsheetDocument"
 
     // One of the three programs ("hojalen", "textalen", "diapolen") by name,
     // run from `ejecutable` (its end-to-end build, which the build names to
@@ -110,9 +111,30 @@ protected:
     // program's own bridge script; its answer line ("" when it does not
     // connect).
     std::string PideAlEditor(const std::string& pedido);
+    // Opens the editor's menus one inside the other and picks the last
+    // command, as a person does with the keyboard: Alt with the first menu's
+    // access key, then each entry's; the keys read from the labels the live
+    // editor gives the commands in its own language (".uno:TableMenu" ->
+    // "~Tabla" -> t). A failure when a label has no access key.
+    void MenuDelEditor(const std::vector<std::string>& comandos);
     // Runs a python3 script on the item's live editor, its arguments the
     // editor's pipe and `argumento`; what it wrote ("" no editor found).
     std::string ScriptEnElEditor(const std::filesystem::path& script, const std::string& argumento);
+
+    // ------------------------------------------------------- on the screen
+    // The window and control lie whole on the screen.
+    bool DentroDeLaPantalla(const Geometria& g) const {
+        return g.x >= 0 && g.y >= 0 && g.x + g.ancho <= anchoPantalla_ && g.y + g.alto <= altoPantalla_;
+    }
+    // The form is on the screen, whole, and so is each control it shows.
+    void CompruebaEnPantalla(std::string_view forma);
+    // The editor's frame lies on the screen beside the clock's column and
+    // reaches down to the bar (at `arribaBarra`) with no band between.
+    bool EditorEnSuArea(int arribaBarra);
+    std::string DescribeEditor();
+    // The bar along the bottom, clock and counters beside the editor, and
+    // the editor above the bar with the item open; a screenshot of it.
+    void CompruebaLaPrueba();
 
     // The desktop's, for the tests' moves.
     Geometria Geo(const std::string& id) { return escritorio_->Geo(id); }
