@@ -10,14 +10,13 @@
 // paragraph style, from the Styles menu), 33 (a bulleted list numbered with
 // F12) and 47 (a table converted to text from the Table menu; its
 // grading asks Writer how many pages the document now has).
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/motor.hpp"
 #include "support/archivos.hpp"
 #include "support/prueba_e2e.hpp"
 #include "support/sistema.hpp"
@@ -29,8 +28,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using soporte::Comillas;
 using soporte::EsperaQue;
-
-constexpr const char* kTitulo = "Tervoxa Nalvora";
 
 class TextalenE2E : public soporte::PruebaE2E {
 protected:
@@ -53,8 +50,9 @@ protected:
     }
 
     // What solves each item of the test's bank, with the keys and menus a
-    // person would use.
+    // person would use, once its scenario is seen in its own fonts.
     void Resuelve(int item) {
+        FuentesDelEscenario(item);
         ASSERT_TRUE(EnfocaEditor()) << "el editor no toma el foco para el reactivo " << item;
         switch (item) {
             case 3:
@@ -132,35 +130,13 @@ protected:
 TEST_F(TextalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
     HastaLaPrueba("Entrenamiento");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(orden_.size(), 4u);
     // Writer above the bar, the clock and counters beside it, each whole on
-    // the screen; the scenario in its own fonts; the interface in Spanish.
+    // the screen; the interface in Spanish.
     CompruebaLaPrueba();
-    FuentesDelEscenario(orden_[0]);
     EXPECT_EQ(PideAlEditor(R"({"op": "etiqueta", "modulo": "com.sun.star.text.TextDocument",)"
                            R"( "comando": ".uno:EditMenu"})"),
               R"({"ok": true, "r": "~Editar"})");
-
-    Resuelve(orden_[0]);
-    Evalua("reactivo-2");
-    ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "enviar-al-final", [this] { ClicBarra("CmdSkip"); });
-    EsperaItem("reactivo-3");
-    ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "", [this] { ClicBarra("CmdSkip"); });
-    EsperaItem("reactivo-4");
-    FuentesDelEscenario(orden_[3]);
-    Resuelve(orden_[3]);
-    Evalua("ronda-final-2");
-    Resuelve(orden_[1]);
-    Evalua("ronda-final-3");
-    ClicBarra("CmdReset");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "reiniciar", [this] { ClicBarra("CmdReset"); });
-    EsperaItem("reiniciado-3");
-    ClicBarra("CmdEnd");
-    ContestaCaja(kTitulo, "cancelar", [this] { ClicBarra("CmdEnd"); });
-    ASSERT_FALSE(HasFatalFailure());
-    ResultadosYCierre(750);
+    EntrenamientoCancelado([this](int item) { Resuelve(item); });
 }
 
 // Simulation, two items: the first solved, then the clock runs out on the
@@ -168,15 +144,7 @@ TEST_F(TextalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
 TEST_F(TextalenE2E, SimulacionSeAgotaElTiempo) {
     HastaLaPrueba("Simulador");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(orden_.size(), 2u);
-    const auto inicio = std::chrono::steady_clock::now();
-    Resuelve(orden_[0]);
-    Evalua("reactivo-2");
-    ASSERT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS))
-        << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
-    ContestaCaja(" ", "tiempo-agotado");
-    ASSERT_FALSE(HasFatalFailure());
-    ResultadosYCierre(500);
+    SimulacionAgotada([this](int item) { Resuelve(item); }, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS));
 }
 
 }  // namespace

@@ -467,6 +467,43 @@ void PruebaE2E::CompruebaLaPrueba() {
     escritorio_->Foto("pantalla-" + std::to_string(anchoPantalla_) + "x" + std::to_string(altoPantalla_));
 }
 
+// -------------------------------------------------------------------- the flows
+void PruebaE2E::EntrenamientoCancelado(const std::function<void(int)>& resuelve) {
+    ASSERT_EQ(orden_.size(), 4u);
+    const std::string restablecer(motor::kTituloRestablecer);
+    resuelve(orden_[0]);
+    Evalua("reactivo-2");
+    ClicBarra("CmdSkip");
+    ContestaCaja(restablecer, "enviar-al-final", [this] { ClicBarra("CmdSkip"); });
+    EsperaItem("reactivo-3");
+    ClicBarra("CmdSkip");
+    ContestaCaja(restablecer, "", [this] { ClicBarra("CmdSkip"); });
+    EsperaItem("reactivo-4");
+    resuelve(orden_[3]);
+    Evalua("ronda-final-2");
+    resuelve(orden_[1]);
+    Evalua("ronda-final-3");
+    ClicBarra("CmdReset");
+    ContestaCaja(restablecer, "reiniciar", [this] { ClicBarra("CmdReset"); });
+    EsperaItem("reiniciado-3");
+    ClicBarra("CmdEnd");
+    ContestaCaja(kTitulo, "cancelar", [this] { ClicBarra("CmdEnd"); });
+    ASSERT_FALSE(HasFatalFailure());
+    ResultadosYCierre(750);
+}
+
+void PruebaE2E::SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo) {
+    ASSERT_EQ(orden_.size(), 2u);
+    const auto inicio = std::chrono::steady_clock::now();
+    resuelve(orden_[0]);
+    Evalua("reactivo-2");
+    ASSERT_LT(std::chrono::steady_clock::now() - inicio, plazo)
+        << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
+    ContestaCaja(" ", "tiempo-agotado");
+    ASSERT_FALSE(HasFatalFailure());
+    ResultadosYCierre(500);
+}
+
 // ------------------------------------------------------------------ afterwards
 void PruebaE2E::ResultadosYCierre(int puntaje) {
     EscritorioVirtual& e = *escritorio_;

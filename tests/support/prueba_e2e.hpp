@@ -143,6 +143,19 @@ protected:
         escritorio_->ContestaCaja(titulo, foto, reintento);
     }
 
+    // ---------------------------------------------------------------- the flows
+    // `resuelve(item)` does the candidate's work on the open item.
+    // Training, four items, once HastaLaPrueba("Entrenamiento") is done: the
+    // first solved; the second and third sent to the end; the fourth solved;
+    // in the end pass the second solved and the third restarted and left
+    // undone when the candidate cancels. Three of four rows right: 750 on
+    // the results window, then the certificate and the checks afterwards.
+    void EntrenamientoCancelado(const std::function<void(int)>& resuelve);
+    // Simulation, two items, once HastaLaPrueba("Simulador") is done: the
+    // first solved and evaluated within `plazo` (the copy's countdown), then
+    // the clock runs out on the second. One of two rows right: 500.
+    void SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo);
+
     // -------------------------------------------------------------- afterwards
     // The results window: its score, the certificate asked for and opened,
     // then closed; the program ends and leaves nothing of the run behind.
