@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/banco.hpp"
 #include "engine/motor.hpp"
 #include "engine/programa.hpp"
+#include "support/banco_calificacion.hpp"
 #include "support/programa.hpp"
 
 namespace tervoxa::soporte {
@@ -93,5 +95,40 @@ long Sorteables(const ProgramaSinPantalla& p, const motor::Programa& programa, c
 // or preparation wrote to the event log.
 void CompruebaPruebaCompleta(const ProgramaSinPantalla& p, const CandidatoAlTeclado& c, bool resuelve,
                              long sorteables);
+
+// A whole training test on a grading bench of type Banco (one per program):
+// the program's own bank (quotas file `cuotas`, item files under `carpeta`),
+// each drawn item solved with the right case of its table of cases or, with
+// `resuelve` false, left alone; then the checks above.
+template <class Banco>
+void EntrenamientoCompleto(const motor::Programa& programa, std::string_view cuotas, std::string_view carpeta,
+                           bool resuelve, std::uint64_t semilla) {
+    Banco b;
+    ProgramaSinPantalla& p = b.Programa();
+    p.CreaBanco(DatosDelBanco(cuotas, carpeta));
+    p.ctx->gsVoucher = "1712-2026-0300-0003";
+    p.ctx->gbEntrenamiento = 1;
+    InstalaServiciosBanco(*p.ctx);
+    TotalReactivos(*p.ctx);
+
+    std::function<bool(int)> juega;
+    if (resuelve) {
+        juega = [&b](int id) {
+            const auto& sol = Soluciones<std::function<void(Banco&)>>();
+            const auto it = sol.find(id);
+            if (it == sol.end()) return false;
+            it->second(b);
+            return true;
+        };
+    }
+    PruebaCompleta t(p, programa, b.Piezas(), juega, semilla);
+    t.Avanza(400);
+    ASSERT_TRUE(t.terminado);
+    // The draw fills a training test, less the places of a category with
+    // fewer graded items than its quota.
+    const long sorteados = Sorteables(p, programa, b.Piezas());
+    EXPECT_GT(sorteados, 0);
+    CompruebaPruebaCompleta(p, *t.candidato, resuelve, sorteados);
+}
 
 }  // namespace tervoxa::soporte
