@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 class CierreE2E : public soporte::PruebaE2E {
 protected:
-    CierreE2E() : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {}
+    CierreE2E() : PruebaE2E(soporte::ProgramaE2E::De("hojalen", HOJALEN_E2E)) {}
 
     // The editor's process, from editor_ ("window/pid").
     std::string PidEditor() const { return editor_.substr(editor_.find('/') + 1); }

@@ -41,7 +41,7 @@ const std::map<int, std::pair<std::string, std::vector<std::string>>>& Solucione
 
 class HojalenE2E : public soporte::PruebaE2E {
 protected:
-    HojalenE2E() : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {}
+    HojalenE2E() : PruebaE2E(soporte::ProgramaE2E::De("hojalen", HOJALEN_E2E)) {}
 
     // Types the item's solution through the editor's own interface: Ctrl+Home
     // and the arrow keys to the cell (the scenarios freeze no panes), then

@@ -24,7 +24,7 @@ constexpr const char* kTitulo = "Tervoxa Nalvora";
 
 class VentanasE2E : public soporte::PruebaE2E {
 protected:
-    VentanasE2E(int ancho, int alto) : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {
+    VentanasE2E(int ancho, int alto) : PruebaE2E(soporte::ProgramaE2E::De("hojalen", HOJALEN_E2E)) {
         anchoPantalla_ = ancho;
         altoPantalla_ = alto;
     }

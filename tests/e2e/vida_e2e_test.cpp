@@ -27,7 +27,7 @@ using soporte::LeeDeProceso;
 
 class VidaE2E : public soporte::PruebaE2E {
 protected:
-    VidaE2E() : PruebaE2E({HOJALEN_E2E, "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"}) {}
+    VidaE2E() : PruebaE2E(soporte::ProgramaE2E::De("hojalen", HOJALEN_E2E)) {}
 
     // The processes of the run started by the program: the editors and
     // their watchdogs name the run's folder on their command line. Id (as

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "candidate/paginas.hpp"
@@ -70,6 +71,25 @@ std::string ValorExpandible(const std::string& reg, const std::string& nombre) {
     std::string texto;
     for (std::size_t j = 0; j + 1 < bytes.size() && bytes[j] != 0; j += 2) texto.push_back(bytes[j]);
     return texto;
+}
+
+ProgramaE2E ProgramaE2E::De(std::string_view programa, fs::path ejecutable) {
+    // The editor's window kind; what the title of the window with the item
+    // holds (the spreadsheet's workbook is always TERVOXA.XLSx, the others'
+    // documents take the item's file name: its extension); the bank's file.
+    struct Fila {
+        std::string_view programa, editor, documento, banco;
+    };
+    static constexpr Fila kProgramas[] = {
+        {"hojalen", "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"},
+        {"textalen", "LibreOffice Writer", ".doc", "MSODBWord.accdb"},
+        {"diapolen", "LibreOffice Impress", ".ppt", "MSODBPowerPoint.accdb"},
+    };
+    for (const Fila& f : kProgramas)
+        if (f.programa == programa)
+            return {std::move(ejecutable), std::string(f.editor), std::string(f.documento), std::string(f.banco),
+                    programa != "diapolen"};
+    throw std::invalid_argument("programa desconocido: " + std::string(programa));
 }
 
 PruebaE2E::PruebaE2E(ProgramaE2E programa) : programa_(std::move(programa)), aislado_(PuedeAislarse()) {}
@@ -257,7 +277,8 @@ std::string PruebaE2E::Editor(const std::string& id) {
     return id + "/" + pid;
 }
 
-void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo) {
+void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo,
+                           const std::function<bool()>& sinDocumento) {
     using Reloj = std::chrono::steady_clock;
     std::string id;
     bool cortina = true, documento = false;
@@ -266,6 +287,10 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
         const bool hayCortina = CortinaVisible();
         if (!hayCortina && cortina) sinCortina_ = ahora;
         cortina = hayCortina;
+        if (sinDocumento) {
+            documento_ = ahora;
+            return !hayCortina && !Barra().empty() && VentanaEditor().empty() && sinDocumento();
+        }
         id = VentanaEditor();
         // A window being destroyed gives no pid: not a new editor.
         const std::string editor = id.empty() ? std::string() : Editor(id);
@@ -275,7 +300,7 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
         return hayDocumento && !hayCortina && !Barra().empty();
     }, 120s)) << "el editor no abrió el reactivo (" << foto << ")\n" << escritorio_->Inventario("sin-" + foto);
     if (listo) listo();
-    editor_ = Editor(id);
+    editor_ = id.empty() ? std::string() : Editor(id);
     ventanaEditor_ = id;
     std::this_thread::sleep_for(1500ms);
     escritorio_->Foto(foto);
@@ -314,12 +339,27 @@ long long PruebaE2E::MemoriaDeOtrosEditores() {
     return total;
 }
 
-void PruebaE2E::Evalua(const std::string& foto) {
+void PruebaE2E::Evalua(const std::string& foto, const std::function<bool()>& sinDocumento) {
     using Reloj = std::chrono::steady_clock;
     AnotaValor("reserva_rss_kb", MemoriaDeOtrosEditores());
     // Watched from the click on: the program may answer it at once.
     ClicBarra("CmdNext", 0ms);
     Reloj::time_point clic = escritorio_->UltimoClic(), cortina{};
+    const auto mismoEditor = [&] {
+        const std::string id = VentanaEditor();
+        return !id.empty() && Editor(id) == editor_;
+    };
+    if (!programa_.cortinaAlEvaluar) {
+        // No curtain: the item's editor goes once the item is graded. One
+        // still there long after the click had the click dropped.
+        if (!editor_.empty() && !EsperaQue([&] { return !mismoEditor(); }, 30s)) {
+            ClicBarra("CmdNext", 0ms);
+            clic = escritorio_->UltimoClic();
+        }
+        EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::max(sinCortina_, documento_) - clic); },
+                   sinDocumento);
+        return;
+    }
     const auto vigila = [&] {
         if (!CortinaVisible()) return false;
         cortina = Reloj::now();
@@ -331,8 +371,7 @@ void PruebaE2E::Evalua(const std::string& foto) {
     // times run from the click it took.
     bool vista = EsperaQue(vigila, 10s);
     for (int i = 0; i < 2 && !vista; ++i) {
-        const std::string id = VentanaEditor();
-        if (id.empty() || Editor(id) != editor_) break;
+        if (!mismoEditor()) break;
         ClicBarra("CmdNext", 0ms);
         clic = escritorio_->UltimoClic();
         vista = EsperaQue(vigila, 10s);
@@ -347,7 +386,7 @@ void PruebaE2E::Evalua(const std::string& foto) {
         Anota("evaluar_cortina_ms", sinCortina_ - cortina);
         // 0 when the document was on the screen before the curtain went.
         Anota("evaluar_sin_cortina_a_documento_ms", listo - sinCortina_);
-    });
+    }, sinDocumento);
 }
 
 bool PruebaE2E::EnfocaEditor() { return escritorio_->Enfoca(ventanaEditor_, 30s); }

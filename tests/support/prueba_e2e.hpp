@@ -9,7 +9,7 @@
 //
 //   class TextalenE2E : public soporte::PruebaE2E {
 //   protected:
-//       TextalenE2E() : PruebaE2E({TEXTALEN_E2E, "LibreOffice Writer", "TERVOXA", <its bank's file>}) {}
+//       TextalenE2E() : PruebaE2E(ProgramaE2E::De("textalen", TEXTALEN_E2E)) {}
 //       void Resuelve(int item) { ASSERT_TRUE(EnfocaEditor()); escritorio_->Teclas(...); }
 //   };
 //   TEST_F(TextalenE2E, ...) { HastaLaPrueba("Entrenamiento"); Resuelve(orden_[0]); Evalua("reactivo-2"); ... }
@@ -40,6 +40,15 @@ struct ProgramaE2E {
     std::string editor;                // in the title of the editor's windows: "LibreOffice Calc"
     std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
     std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
+    // The wait curtain covers the screen while "Evaluar" grades (diapolen's
+    // flow shows none: its item's editor just goes, the next one comes).
+    bool cortinaAlEvaluar = true;
+
+    // One of the three programs ("hojalen", "textalen", "diapolen") by name,
+    // run from `ejecutable` (its end-to-end build, which the build names to
+    // its tests as HOJALEN_E2E, TEXTALEN_E2E, DIAPOLEN_E2E). Throws
+    // std::invalid_argument for another name.
+    static ProgramaE2E De(std::string_view programa, std::filesystem::path ejecutable);
 };
 
 class PruebaE2E : public ::testing::Test {
@@ -89,11 +98,15 @@ protected:
     // `listo` runs as soon as it is there. The moments the curtain was first
     // seen gone and the document first seen shown (for good, within the wait)
     // are left in sinCortina_ and documento_.
-    void EsperaItem(const std::string& foto, const std::function<void()>& listo = {});
+    // An item that opens no document (`sinDocumento` given) is there once the
+    // curtain is gone, the bar is up and `sinDocumento` holds.
+    void EsperaItem(const std::string& foto, const std::function<void()>& listo = {},
+                    const std::function<bool()>& sinDocumento = {});
     // Evaluar, timed from the click to the next item open in the editor with
     // the curtain gone, in phases: click -> curtain shown -> curtain gone ->
-    // document shown, each as seen on the screen.
-    void Evalua(const std::string& foto);
+    // document shown, each as seen on the screen. `sinDocumento`: the next
+    // item opens no document (EsperaItem).
+    void Evalua(const std::string& foto, const std::function<bool()>& sinDocumento = {});
     // Gives the editor's window the focus for typing into it: the bar may
     // take it back a moment after one of our boxes closes.
     bool EnfocaEditor();
