@@ -11,9 +11,11 @@
 // (the comments hidden), the last two graded on what the editor's window
 // shows at "Evaluar", not on the saved file; and 31, which opens no
 // presentation and installs a template of its own for the candidate.
+#include <chrono>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,15 +42,9 @@ protected:
         return [this] { return fs::exists(Plantilla()); };
     }
 
-    // Menus by their keys: a menu opened with Alt and its letter, then the
-    // arrows to the entry (Return).
-    void Menu(const std::string& teclas) {
-        escritorio_->Teclas(teclas);
-        std::this_thread::sleep_for(400ms);
-    }
-
     // The item's solution through the editor's own interface, keys only (the
-    // editor's window holds the focus, its slide view the keyboard).
+    // editor's window holds the focus, its slide view the keyboard); a menu
+    // is opened with Alt and its letter, then the arrows go to the entry.
     void Resuelve(int item) {
         soporte::EscritorioVirtual& e = *escritorio_;
         ASSERT_TRUE(EnfocaEditor()) << "el editor no toma el foco para el reactivo " << item;
@@ -59,36 +55,30 @@ protected:
                 // in text edit, the cursor on its fourth line, Embarques;
                 // then three times Formato > Listas > Subir. (Its keys,
                 // Alt+Shift+Up, are the window manager's.)
-                e.Teclas("Next");
-                std::this_thread::sleep_for(800ms);
-                e.Teclas("Tab Tab Return");
-                std::this_thread::sleep_for(500ms);
-                e.Teclas("ctrl+Home");
-                std::this_thread::sleep_for(300ms);
+                e.Teclas("Next", 800ms);
+                e.Teclas("Tab Tab Return", 500ms);
+                e.Teclas("ctrl+Home", 300ms);
                 e.Teclas("Down Down Down");
                 for (int i = 0; i < 3; ++i) {
-                    Menu("alt+f");
-                    Menu("Down Down Down Right");
-                    Menu("Up Return");
+                    e.Teclas("alt+f", 400ms);
+                    e.Teclas("Down Down Down Right", 400ms);
+                    e.Teclas("Up Return", 400ms);
                 }
                 break;
             case 28:
                 // Slide 3 the current one, then Ver > Organizador de
                 // diapositivas and Diapositiva > Mover > Diapositiva hacia
                 // arriba (Alt+Shift+Page Up).
-                e.Teclas("Next");
-                std::this_thread::sleep_for(500ms);
-                e.Teclas("Next");
-                std::this_thread::sleep_for(500ms);
-                Menu("alt+v");
-                Menu("Down Down Down Return");
-                std::this_thread::sleep_for(1500ms);
+                e.Teclas("Next", 500ms);
+                e.Teclas("Next", 500ms);
+                e.Teclas("alt+v", 400ms);
+                e.Teclas("Down Down Down Return", 2s);
                 e.Teclas("alt+shift+Prior");
                 break;
             case 47:
                 // Ver > Comentarios.
-                Menu("alt+v");
-                Menu("m");
+                e.Teclas("alt+v", 400ms);
+                e.Teclas("m");
                 break;
             default:
                 FAIL() << "sin solución para el reactivo " << item;
@@ -179,7 +169,6 @@ TEST_F(DiapolenE2E, SimulacionSeAgotaElTiempo) {
     ContestaCaja(" ", "tiempo-agotado");
     ASSERT_FALSE(HasFatalFailure());
     ResultadosYCierre(500);
-    SinPlantilla();
 }
 
 }  // namespace

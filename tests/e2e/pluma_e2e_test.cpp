@@ -8,6 +8,8 @@
 // item can come back into the draw, the day it keeps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -26,7 +28,6 @@ namespace {
 
 using namespace prueba_diapo;
 using namespace std::chrono_literals;
-using tervoxa::soporte::Geometria;
 namespace soporte = tervoxa::soporte;
 
 // The shapes of item 22's scenario on slide 3, its text "Plan de
@@ -81,19 +82,15 @@ TEST(PlumaDelPase, ElEditorNoConservaLosTrazosDelPase) {
 
     // The show from the start, on to slide 3; the pen from its context menu
     // (Siguiente, Anterior, Ir a diapositiva, then the pen).
-    e.Teclas("F5");
-    std::this_thread::sleep_for(3s);
-    e.Teclas("Next");
-    std::this_thread::sleep_for(1s);
-    e.Teclas("Next");
-    std::this_thread::sleep_for(1500ms);
+    e.Teclas("F5", 3s);
+    e.Teclas("Next", 1s);
+    e.Teclas("Next", 1500ms);
     e.Foto("pase-diapositiva-3");
     const int anchoPantalla = 1280, altoPantalla = 1024;
     e.Xdo("mousemove " + std::to_string(anchoPantalla - 60) + " " + std::to_string(altoPantalla - 60) + " click 3");
     std::this_thread::sleep_for(1s);
     e.Foto("menu-del-pase");
-    e.Teclas("Down Down Down Down Return");
-    std::this_thread::sleep_for(1s);
+    e.Teclas("Down Down Down Down Return", 1s);
 
     // A ring around the text, the slide fitted to the screen as the show
     // fits it.
@@ -119,8 +116,7 @@ TEST(PlumaDelPase, ElEditorNoConservaLosTrazosDelPase) {
     std::this_thread::sleep_for(1s);
     // The pen's click ends on the next slide: back to the ring, which is on
     // the screen (the pen drew: the ring's rightmost point is not white).
-    e.Teclas("Prior");
-    std::this_thread::sleep_for(1500ms);
+    e.Teclas("Prior", 1500ms);
     e.Foto("trazo");
     const std::string color =
         soporte::Salida("DISPLAY=" + e.Display() + " import -window root png:- 2>/dev/null | convert png:- -format '%[pixel:p{" +
@@ -129,8 +125,7 @@ TEST(PlumaDelPase, ElEditorNoConservaLosTrazosDelPase) {
     EXPECT_TRUE(color != "white" && color.find("255,255,255") == std::string::npos) << "la pluma no trazó: " << color;
 
     // The show ended; the presentation saved as the program saves it.
-    e.Teclas("Escape");
-    std::this_thread::sleep_for(2s);
+    e.Teclas("Escape", 2s);
     e.Foto("fin-del-pase");
     const std::vector<editor::DocumentoEditor> docs = sesion.Documentos();
     ASSERT_EQ(docs.size(), 1u);

@@ -356,8 +356,9 @@ void PruebaE2E::Evalua(const std::string& foto, const std::function<bool()>& sin
             ClicBarra("CmdNext", 0ms);
             clic = escritorio_->UltimoClic();
         }
-        EsperaItem(foto, [&] { Anota("evaluar_hasta_siguiente_ms", std::max(sinCortina_, documento_) - clic); },
-                   sinDocumento);
+        EsperaItem(foto, [&] {
+            if (!sinDocumento) Anota("evaluar_hasta_siguiente_ms", std::max(sinCortina_, documento_) - clic);
+        }, sinDocumento);
         return;
     }
     const auto vigila = [&] {
@@ -379,6 +380,8 @@ void PruebaE2E::Evalua(const std::string& foto, const std::function<bool()>& sin
     EXPECT_TRUE(vista) << "no se ve la cortina de espera";
     escritorio_->Foto("evaluando");
     EsperaItem(foto, [&] {
+        // Timed up to a document shown: an item without one is not.
+        if (sinDocumento) return;
         const auto listo = std::max(sinCortina_, documento_);
         Anota("evaluar_hasta_siguiente_ms", listo - clic);
         if (!vista) return;

@@ -105,7 +105,7 @@ protected:
     // Evaluar, timed from the click to the next item open in the editor with
     // the curtain gone, in phases: click -> curtain shown -> curtain gone ->
     // document shown, each as seen on the screen. `sinDocumento`: the next
-    // item opens no document (EsperaItem).
+    // item opens no document (EsperaItem), and the step is not timed.
     void Evalua(const std::string& foto, const std::function<bool()>& sinDocumento = {});
     // Gives the editor's window the focus for typing into it: the bar may
     // take it back a moment after one of our boxes closes.
