@@ -154,21 +154,15 @@ TEST_F(DiapolenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
     SinPlantilla();
 }
 
-// Simulation, two items: the first solved, then the clock runs out on the
-// second. One of two rows right: 500.
+// Simulation, items 28 and 31: the first solved, then the clock runs out on
+// the second, whose template goes with the test. One of two rows right: 500.
 TEST_F(DiapolenE2E, SimulacionSeAgotaElTiempo) {
     HastaLaPrueba("Simulador");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(orden_.size(), 2u);
-    ASSERT_NE(orden_[0], kPlantilla) << "el sorteo fijo cambió";
-    const auto inicio = std::chrono::steady_clock::now();
-    Resuelve(orden_[0]);
-    Evalua("reactivo-2", orden_[1] == kPlantilla ? ConPlantilla() : std::function<bool()>());
-    ASSERT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS))
-        << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
-    ContestaCaja(" ", "tiempo-agotado");
-    ASSERT_FALSE(HasFatalFailure());
-    ResultadosYCierre(500);
+    ASSERT_EQ(orden_, (std::vector<int>{28, kPlantilla})) << "el sorteo fijo cambió";
+    SimulacionAgotada([this](int item) { Resuelve(item); }, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS),
+                      ConPlantilla());
+    SinPlantilla();
 }
 
 }  // namespace

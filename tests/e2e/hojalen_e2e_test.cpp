@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/motor.hpp"
 #include "support/prueba_e2e.hpp"
 
 namespace tervoxa::prueba_e2e {
@@ -22,8 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using soporte::Geometria;
-
-constexpr const char* kTitulo = "Tervoxa Nalvora";
 
 // The cell work that solves each item of the test's bank: the cell to go to
 // and what to type there, one entry per line (Enter after each).
@@ -125,25 +122,7 @@ TEST_F(HojalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
               R"({"ok": true, "r": "~Editar"})");
     NumeroCabeEnSuColumna(orden_[0]);
 
-    Resuelve(orden_[0]);
-    Evalua("reactivo-2");
-    ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "enviar-al-final", [this] { ClicBarra("CmdSkip"); });
-    EsperaItem("reactivo-3");
-    ClicBarra("CmdSkip");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "", [this] { ClicBarra("CmdSkip"); });
-    EsperaItem("reactivo-4");
-    Resuelve(orden_[3]);
-    Evalua("ronda-final-2");
-    Resuelve(orden_[1]);
-    Evalua("ronda-final-3");
-    ClicBarra("CmdReset");
-    ContestaCaja(std::string(motor::kTituloRestablecer), "reiniciar", [this] { ClicBarra("CmdReset"); });
-    EsperaItem("reiniciado-3");
-    ClicBarra("CmdEnd");
-    ContestaCaja(kTitulo, "cancelar", [this] { ClicBarra("CmdEnd"); });
-    ASSERT_FALSE(HasFatalFailure());
-    ResultadosYCierre(750);
+    EntrenamientoCancelado([this](int item) { Resuelve(item); });
 }
 
 // Simulation, two items: the first solved, then the clock runs out on the
@@ -151,15 +130,7 @@ TEST_F(HojalenE2E, EntrenamientoResueltoEnviadoAlFinalReiniciadoYCancelado) {
 TEST_F(HojalenE2E, SimulacionSeAgotaElTiempo) {
     HastaLaPrueba("Simulador");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(orden_.size(), 2u);
-    const auto inicio = std::chrono::steady_clock::now();
-    Resuelve(orden_[0]);
-    Evalua("reactivo-2");
-    ASSERT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS))
-        << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
-    ContestaCaja(" ", "tiempo-agotado");
-    ASSERT_FALSE(HasFatalFailure());
-    ResultadosYCierre(500);
+    SimulacionAgotada([this](int item) { Resuelve(item); }, std::chrono::seconds(TERVOXA_PRUEBAS_E2E_SEGUNDOS));
 }
 
 }  // namespace

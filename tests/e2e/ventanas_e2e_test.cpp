@@ -9,7 +9,6 @@
 
 #include "candidate/resultados.hpp"
 #include "candidate/revision.hpp"
-#include "core/sistema.hpp"
 #include "engine/motor.hpp"
 #include "support/prueba_e2e.hpp"
 
@@ -18,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using soporte::EsperaQue;
-using soporte::Geometria;
 
 constexpr const char* kTitulo = "Tervoxa Nalvora";
 
@@ -30,49 +28,6 @@ protected:
     }
 
     std::string Tamano() const { return std::to_string(anchoPantalla_) + "x" + std::to_string(altoPantalla_); }
-
-    bool DentroDeLaPantalla(const Geometria& g) const {
-        return g.x >= 0 && g.y >= 0 && g.x + g.ancho <= anchoPantalla_ && g.y + g.alto <= altoPantalla_;
-    }
-
-    // The form is on the screen, whole, and so is each control it shows.
-    void CompruebaEnPantalla(std::string_view forma) {
-        SCOPED_TRACE(std::string(forma) + " en " + Tamano());
-        const std::string id = escritorio_->Ventana(forma);
-        ASSERT_FALSE(id.empty()) << "no está en pantalla";
-        const Geometria g = escritorio_->Marco(id);
-        EXPECT_TRUE(DentroDeLaPantalla(g)) << g.x << "," << g.y << " " << g.ancho << "x" << g.alto;
-        const auto v = escritorio_->Publicada(forma);
-        ASSERT_TRUE(v);
-        for (const auto& c : v->controles) {
-            if (!c.visible) continue;
-            EXPECT_TRUE(c.caja.x >= 0 && c.caja.y >= 0 && c.caja.x + c.caja.ancho <= v->ancho &&
-                        c.caja.y + c.caja.alto <= v->alto)
-                << c.nombre << " " << c.caja.x << "," << c.caja.y << " " << c.caja.ancho << "x" << c.caja.alto;
-        }
-    }
-
-    // The editor's frame lies on the screen beside the clock's column and
-    // reaches down to the bar (at `arribaBarra`) with no band between.
-    bool EditorEnSuArea(int arribaBarra) {
-        const Geometria e = escritorio_->Marco(ventanaEditor_);
-        return DentroDeLaPantalla(e) && e.x + e.ancho <= anchoPantalla_ - kAnchoColumnaLateral &&
-               e.y + e.alto <= arribaBarra && e.y + e.alto >= arribaBarra - 2;
-    }
-    std::string DescribeEditor() {
-        const Geometria e = escritorio_->Marco(ventanaEditor_);
-        return "editor " + std::to_string(e.x) + "," + std::to_string(e.y) + " " + std::to_string(e.ancho) + "x" +
-               std::to_string(e.alto);
-    }
-
-    // The bar, clock, counters and editor with the first item open.
-    void CompruebaLaPrueba() {
-        for (std::string_view f : {motor::kFrmMotor, motor::kFrmReloj, motor::kFrmEjercicios}) CompruebaEnPantalla(f);
-        const Geometria barra = escritorio_->Marco(Barra());
-        EXPECT_EQ(barra.y + barra.alto, altoPantalla_);
-        EXPECT_TRUE(EsperaQue([&] { return EditorEnSuArea(barra.y); }, 10s)) << DescribeEditor();
-        escritorio_->Foto("pantalla-" + Tamano());
-    }
 
     // Cancelled with nothing solved: the results window on the screen, then
     // the usual end.

@@ -14,6 +14,7 @@
 
 #include "candidate/paginas.hpp"
 #include "candidate/resultados.hpp"
+#include "core/sistema.hpp"
 #include "engine/motor.hpp"
 #include "platform/db/db.hpp"
 #include "runtime/variant.hpp"
@@ -78,17 +79,18 @@ ProgramaE2E ProgramaE2E::De(std::string_view programa, fs::path ejecutable) {
     // holds (the spreadsheet's workbook is always TERVOXA.XLSx, the others'
     // documents take the item's file name: its extension); the bank's file.
     struct Fila {
-        std::string_view programa, editor, documento, banco;
+        std::string_view programa, editor, documento, banco, modulo;
     };
     static constexpr Fila kProgramas[] = {
-        {"hojalen", "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb"},
-        {"textalen", "LibreOffice Writer", ".doc", "MSODBWord.accdb"},
-        {"diapolen", "LibreOffice Impress", ".ppt", "MSODBPowerPoint.accdb"},
+        {"hojalen", "LibreOffice Calc", "TERVOXA", "MSODBExcel.accdb", "com.sun.star.sheet.SpreadsheetDocument"},
+        {"textalen", "LibreOffice Writer", ".doc", "MSODBWord.accdb", "com.sun.star.text.TextDocument"},
+        {"diapolen", "LibreOffice Impress", ".ppt", "MSODBPowerPoint.accdb",
+         "com.sun.star.presentation.PresentationDocument"},
     };
     for (const Fila& f : kProgramas)
         if (f.programa == programa)
             return {std::move(ejecutable), std::string(f.editor), std::string(f.documento), std::string(f.banco),
-                    programa != "diapolen"};
+                    std::string(f.modulo), programa != "diapolen"};
     throw std::invalid_argument("programa desconocido: " + std::string(programa));
 }
 
@@ -426,6 +428,103 @@ std::string PruebaE2E::PideAlEditor(const std::string& pedido) {
         Lineas(Salida("printf '%s\\n' " + Comillas(pedido) + " | /usr/bin/python3 " + Comillas(puente.string()) +
                       " " + Comillas(tuberia) + " 20 2>/dev/null"));
     return lineas.size() == 2 ? lineas[1] : std::string();
+}
+
+void PruebaE2E::MenuDelEditor(const std::vector<std::string>& comandos) {
+    std::string teclas;
+    for (const std::string& comando : comandos) {
+        const std::string r = PideAlEditor(R"({"op": "etiqueta", "modulo": ")" + programa_.modulo +
+                                           R"(", "comando": ")" + comando + R"("})");
+        // {"ok": true, "r": "~Tabla"}: the letter after the tilde.
+        const std::size_t i = r.find("\"r\": \"");
+        const std::size_t tilde = i == std::string::npos ? i : r.find('~', i);
+        ASSERT_TRUE(tilde != std::string::npos && tilde + 1 < r.size() &&
+                    std::isalnum(static_cast<unsigned char>(r[tilde + 1])))
+            << "sin tecla de acceso para " << comando << ": " << r;
+        const char tecla = static_cast<char>(std::tolower(static_cast<unsigned char>(r[tilde + 1])));
+        teclas += teclas.empty() ? std::string("alt+") + tecla : std::string(" ") + tecla;
+    }
+    // Each key on its own: a menu opens a moment after its key.
+    std::istringstream cada(teclas);
+    for (std::string t; cada >> t;) {
+        escritorio_->Teclas(t);
+        std::this_thread::sleep_for(400ms);
+    }
+}
+
+// ---------------------------------------------------------------- on the screen
+void PruebaE2E::CompruebaEnPantalla(std::string_view forma) {
+    SCOPED_TRACE(std::string(forma) + " en " + std::to_string(anchoPantalla_) + "x" + std::to_string(altoPantalla_));
+    const std::string id = escritorio_->Ventana(forma);
+    ASSERT_FALSE(id.empty()) << "no está en pantalla";
+    const Geometria g = escritorio_->Marco(id);
+    EXPECT_TRUE(DentroDeLaPantalla(g)) << g.x << "," << g.y << " " << g.ancho << "x" << g.alto;
+    const auto v = escritorio_->Publicada(forma);
+    ASSERT_TRUE(v);
+    for (const auto& c : v->controles) {
+        if (!c.visible) continue;
+        EXPECT_TRUE(c.caja.x >= 0 && c.caja.y >= 0 && c.caja.x + c.caja.ancho <= v->ancho &&
+                    c.caja.y + c.caja.alto <= v->alto)
+            << c.nombre << " " << c.caja.x << "," << c.caja.y << " " << c.caja.ancho << "x" << c.caja.alto;
+    }
+}
+
+bool PruebaE2E::EditorEnSuArea(int arribaBarra) {
+    const Geometria e = escritorio_->Marco(ventanaEditor_);
+    return DentroDeLaPantalla(e) && e.x + e.ancho <= anchoPantalla_ - kAnchoColumnaLateral &&
+           e.y + e.alto <= arribaBarra && e.y + e.alto >= arribaBarra - 2;
+}
+
+std::string PruebaE2E::DescribeEditor() {
+    const Geometria e = escritorio_->Marco(ventanaEditor_);
+    return "editor " + std::to_string(e.x) + "," + std::to_string(e.y) + " " + std::to_string(e.ancho) + "x" +
+           std::to_string(e.alto);
+}
+
+void PruebaE2E::CompruebaLaPrueba() {
+    for (std::string_view f : {motor::kFrmMotor, motor::kFrmReloj, motor::kFrmEjercicios}) CompruebaEnPantalla(f);
+    const Geometria barra = escritorio_->Marco(Barra());
+    EXPECT_EQ(barra.y + barra.alto, altoPantalla_);
+    EXPECT_TRUE(EsperaQue([&] { return EditorEnSuArea(barra.y); }, 10s)) << DescribeEditor();
+    escritorio_->Foto("pantalla-" + std::to_string(anchoPantalla_) + "x" + std::to_string(altoPantalla_));
+}
+
+// -------------------------------------------------------------------- the flows
+void PruebaE2E::EntrenamientoCancelado(const std::function<void(int)>& resuelve) {
+    ASSERT_EQ(orden_.size(), 4u);
+    const std::string restablecer(motor::kTituloRestablecer);
+    resuelve(orden_[0]);
+    Evalua("reactivo-2");
+    ClicBarra("CmdSkip");
+    ContestaCaja(restablecer, "enviar-al-final", [this] { ClicBarra("CmdSkip"); });
+    EsperaItem("reactivo-3");
+    ClicBarra("CmdSkip");
+    ContestaCaja(restablecer, "", [this] { ClicBarra("CmdSkip"); });
+    EsperaItem("reactivo-4");
+    resuelve(orden_[3]);
+    Evalua("ronda-final-2");
+    resuelve(orden_[1]);
+    Evalua("ronda-final-3");
+    ClicBarra("CmdReset");
+    ContestaCaja(restablecer, "reiniciar", [this] { ClicBarra("CmdReset"); });
+    EsperaItem("reiniciado-3");
+    ClicBarra("CmdEnd");
+    ContestaCaja(kTitulo, "cancelar", [this] { ClicBarra("CmdEnd"); });
+    ASSERT_FALSE(HasFatalFailure());
+    ResultadosYCierre(750);
+}
+
+void PruebaE2E::SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo,
+                                  const std::function<bool()>& sinDocumento) {
+    ASSERT_EQ(orden_.size(), 2u);
+    const auto inicio = std::chrono::steady_clock::now();
+    resuelve(orden_[0]);
+    Evalua("reactivo-2", sinDocumento);
+    ASSERT_LT(std::chrono::steady_clock::now() - inicio, plazo)
+        << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
+    ContestaCaja(" ", "tiempo-agotado");
+    ASSERT_FALSE(HasFatalFailure());
+    ResultadosYCierre(500);
 }
 
 // ------------------------------------------------------------------ afterwards

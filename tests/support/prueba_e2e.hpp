@@ -40,6 +40,7 @@ struct ProgramaE2E {
     std::string editor;                // in the title of the editor's windows: "LibreOffice Calc"
     std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
     std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
+    std::string modulo;                // the editor's module: "com.sun.star.sheet.SpreadsheetDocument"
     // The wait curtain covers the screen while "Evaluar" grades (diapolen's
     // flow shows none: its item's editor just goes, the next one comes).
     bool cortinaAlEvaluar = true;
@@ -117,9 +118,30 @@ protected:
     // program's own bridge script; its answer line ("" when it does not
     // connect).
     std::string PideAlEditor(const std::string& pedido);
+    // Opens the editor's menus one inside the other and picks the last
+    // command, as a person does with the keyboard: Alt with the first menu's
+    // access key, then each entry's; the keys read from the labels the live
+    // editor gives the commands in its own language (".uno:TableMenu" ->
+    // "~Tabla" -> t). A failure when a label has no access key.
+    void MenuDelEditor(const std::vector<std::string>& comandos);
     // Runs a python3 script on the item's live editor, its arguments the
     // editor's pipe and `argumento`; what it wrote ("" no editor found).
     std::string ScriptEnElEditor(const std::filesystem::path& script, const std::string& argumento);
+
+    // ------------------------------------------------------- on the screen
+    // The window and control lie whole on the screen.
+    bool DentroDeLaPantalla(const Geometria& g) const {
+        return g.x >= 0 && g.y >= 0 && g.x + g.ancho <= anchoPantalla_ && g.y + g.alto <= altoPantalla_;
+    }
+    // The form is on the screen, whole, and so is each control it shows.
+    void CompruebaEnPantalla(std::string_view forma);
+    // The editor's frame lies on the screen beside the clock's column and
+    // reaches down to the bar (at `arribaBarra`) with no band between.
+    bool EditorEnSuArea(int arribaBarra);
+    std::string DescribeEditor();
+    // The bar along the bottom, clock and counters beside the editor, and
+    // the editor above the bar with the item open; a screenshot of it.
+    void CompruebaLaPrueba();
 
     // The desktop's, for the tests' moves.
     Geometria Geo(const std::string& id) { return escritorio_->Geo(id); }
@@ -127,6 +149,21 @@ protected:
                       const std::function<void()>& reintento = {}) {
         escritorio_->ContestaCaja(titulo, foto, reintento);
     }
+
+    // ---------------------------------------------------------------- the flows
+    // `resuelve(item)` does the candidate's work on the open item.
+    // Training, four items, once HastaLaPrueba("Entrenamiento") is done: the
+    // first solved; the second and third sent to the end; the fourth solved;
+    // in the end pass the second solved and the third restarted and left
+    // undone when the candidate cancels. Three of four rows right: 750 on
+    // the results window, then the certificate and the checks afterwards.
+    void EntrenamientoCancelado(const std::function<void(int)>& resuelve);
+    // Simulation, two items, once HastaLaPrueba("Simulador") is done: the
+    // first solved and evaluated within `plazo` (the copy's countdown), then
+    // the clock runs out on the second. One of two rows right: 500.
+    // `sinDocumento`: the second item opens no document (EsperaItem).
+    void SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo,
+                           const std::function<bool()>& sinDocumento = {});
 
     // -------------------------------------------------------------- afterwards
     // The results window: its score, the certificate asked for and opened,
