@@ -171,7 +171,10 @@ void EscritorioVirtual::CierraConSuBoton(const std::string& id) {
     std::this_thread::sleep_for(300ms);
 }
 
-void EscritorioVirtual::Teclas(const std::string& teclas) { Xdo("key --clearmodifiers --delay 80 " + teclas); }
+void EscritorioVirtual::Teclas(const std::string& teclas, std::chrono::milliseconds despues) {
+    Xdo("key --clearmodifiers --delay 80 " + teclas);
+    std::this_thread::sleep_for(despues);
+}
 
 void EscritorioVirtual::Escribe(const std::string& texto) {
     Xdo("type --clearmodifiers --delay 60 " + Comillas(texto));

@@ -85,7 +85,9 @@ public:
     // to close it (_NET_CLOSE_WINDOW) and asks the program, wherever the
     // frame's title bar lies.
     void CierraConSuBoton(const std::string& id);
-    void Teclas(const std::string& teclas);
+    // Presses the keys (xdotool's names, one after the other), then leaves
+    // the program `despues` to take them.
+    void Teclas(const std::string& teclas, std::chrono::milliseconds despues = std::chrono::milliseconds(0));
     void Escribe(const std::string& texto);
     // Activates the window until it holds the focus (true) or `max` is up.
     bool Enfoca(const std::string& id, std::chrono::seconds max);

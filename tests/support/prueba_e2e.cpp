@@ -90,7 +90,7 @@ ProgramaE2E ProgramaE2E::De(std::string_view programa, fs::path ejecutable) {
     for (const Fila& f : kProgramas)
         if (f.programa == programa)
             return {std::move(ejecutable), std::string(f.editor), std::string(f.documento), std::string(f.banco),
-                    std::string(f.modulo)};
+                    std::string(f.modulo), programa != "diapolen"};
     throw std::invalid_argument("programa desconocido: " + std::string(programa));
 }
 
@@ -279,7 +279,8 @@ std::string PruebaE2E::Editor(const std::string& id) {
     return id + "/" + pid;
 }
 
-void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo) {
+void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>& listo,
+                           const std::function<bool()>& sinDocumento) {
     using Reloj = std::chrono::steady_clock;
     std::string id;
     bool cortina = true, documento = false;
@@ -288,6 +289,10 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
         const bool hayCortina = CortinaVisible();
         if (!hayCortina && cortina) sinCortina_ = ahora;
         cortina = hayCortina;
+        if (sinDocumento) {
+            documento_ = ahora;
+            return !hayCortina && !Barra().empty() && VentanaEditor().empty() && sinDocumento();
+        }
         id = VentanaEditor();
         // A window being destroyed gives no pid: not a new editor.
         const std::string editor = id.empty() ? std::string() : Editor(id);
@@ -297,7 +302,7 @@ void PruebaE2E::EsperaItem(const std::string& foto, const std::function<void()>&
         return hayDocumento && !hayCortina && !Barra().empty();
     }, 120s)) << "el editor no abrió el reactivo (" << foto << ")\n" << escritorio_->Inventario("sin-" + foto);
     if (listo) listo();
-    editor_ = Editor(id);
+    editor_ = id.empty() ? std::string() : Editor(id);
     ventanaEditor_ = id;
     std::this_thread::sleep_for(1500ms);
     escritorio_->Foto(foto);
@@ -336,12 +341,28 @@ long long PruebaE2E::MemoriaDeOtrosEditores() {
     return total;
 }
 
-void PruebaE2E::Evalua(const std::string& foto) {
+void PruebaE2E::Evalua(const std::string& foto, const std::function<bool()>& sinDocumento) {
     using Reloj = std::chrono::steady_clock;
     AnotaValor("reserva_rss_kb", MemoriaDeOtrosEditores());
     // Watched from the click on: the program may answer it at once.
     ClicBarra("CmdNext", 0ms);
     Reloj::time_point clic = escritorio_->UltimoClic(), cortina{};
+    const auto mismoEditor = [&] {
+        const std::string id = VentanaEditor();
+        return !id.empty() && Editor(id) == editor_;
+    };
+    if (!programa_.cortinaAlEvaluar) {
+        // No curtain: the item's editor goes once the item is graded. One
+        // still there long after the click had the click dropped.
+        if (!editor_.empty() && !EsperaQue([&] { return !mismoEditor(); }, 30s)) {
+            ClicBarra("CmdNext", 0ms);
+            clic = escritorio_->UltimoClic();
+        }
+        EsperaItem(foto, [&] {
+            if (!sinDocumento) Anota("evaluar_hasta_siguiente_ms", std::max(sinCortina_, documento_) - clic);
+        }, sinDocumento);
+        return;
+    }
     const auto vigila = [&] {
         if (!CortinaVisible()) return false;
         cortina = Reloj::now();
@@ -353,8 +374,7 @@ void PruebaE2E::Evalua(const std::string& foto) {
     // times run from the click it took.
     bool vista = EsperaQue(vigila, 10s);
     for (int i = 0; i < 2 && !vista; ++i) {
-        const std::string id = VentanaEditor();
-        if (id.empty() || Editor(id) != editor_) break;
+        if (!mismoEditor()) break;
         ClicBarra("CmdNext", 0ms);
         clic = escritorio_->UltimoClic();
         vista = EsperaQue(vigila, 10s);
@@ -362,6 +382,8 @@ void PruebaE2E::Evalua(const std::string& foto) {
     EXPECT_TRUE(vista) << "no se ve la cortina de espera";
     escritorio_->Foto("evaluando");
     EsperaItem(foto, [&] {
+        // Timed up to a document shown: an item without one is not.
+        if (sinDocumento) return;
         const auto listo = std::max(sinCortina_, documento_);
         Anota("evaluar_hasta_siguiente_ms", listo - clic);
         if (!vista) return;
@@ -369,7 +391,7 @@ void PruebaE2E::Evalua(const std::string& foto) {
         Anota("evaluar_cortina_ms", sinCortina_ - cortina);
         // 0 when the document was on the screen before the curtain went.
         Anota("evaluar_sin_cortina_a_documento_ms", listo - sinCortina_);
-    });
+    }, sinDocumento);
 }
 
 bool PruebaE2E::EnfocaEditor() { return escritorio_->Enfoca(ventanaEditor_, 30s); }
@@ -492,11 +514,12 @@ void PruebaE2E::EntrenamientoCancelado(const std::function<void(int)>& resuelve)
     ResultadosYCierre(750);
 }
 
-void PruebaE2E::SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo) {
+void PruebaE2E::SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo,
+                                  const std::function<bool()>& sinDocumento) {
     ASSERT_EQ(orden_.size(), 2u);
     const auto inicio = std::chrono::steady_clock::now();
     resuelve(orden_[0]);
-    Evalua("reactivo-2");
+    Evalua("reactivo-2", sinDocumento);
     ASSERT_LT(std::chrono::steady_clock::now() - inicio, plazo)
         << "el primer reactivo no se evaluó a tiempo: la máquina está muy cargada";
     ContestaCaja(" ", "tiempo-agotado");

@@ -41,6 +41,9 @@ struct ProgramaE2E {
     std::string documento;             // in the title of the editor's window with the item: "TERVOXA"
     std::string banco;                 // the bank's file in the program folder: "MSODBExcel.accdb"
     std::string modulo;                // the editor's module: "com.sun.star.sheet.SpreadsheetDocument"
+    // The wait curtain covers the screen while "Evaluar" grades (diapolen's
+    // flow shows none: its item's editor just goes, the next one comes).
+    bool cortinaAlEvaluar = true;
 
     // One of the three programs ("hojalen", "textalen", "diapolen") by name,
     // run from `ejecutable` (its end-to-end build, which the build names to
@@ -96,11 +99,15 @@ protected:
     // `listo` runs as soon as it is there. The moments the curtain was first
     // seen gone and the document first seen shown (for good, within the wait)
     // are left in sinCortina_ and documento_.
-    void EsperaItem(const std::string& foto, const std::function<void()>& listo = {});
+    // An item that opens no document (`sinDocumento` given) is there once the
+    // curtain is gone, the bar is up and `sinDocumento` holds.
+    void EsperaItem(const std::string& foto, const std::function<void()>& listo = {},
+                    const std::function<bool()>& sinDocumento = {});
     // Evaluar, timed from the click to the next item open in the editor with
     // the curtain gone, in phases: click -> curtain shown -> curtain gone ->
-    // document shown, each as seen on the screen.
-    void Evalua(const std::string& foto);
+    // document shown, each as seen on the screen. `sinDocumento`: the next
+    // item opens no document (EsperaItem), and the step is not timed.
+    void Evalua(const std::string& foto, const std::function<bool()>& sinDocumento = {});
     // Gives the editor's window the focus for typing into it: the bar may
     // take it back a moment after one of our boxes closes.
     bool EnfocaEditor();
@@ -154,7 +161,9 @@ protected:
     // Simulation, two items, once HastaLaPrueba("Simulador") is done: the
     // first solved and evaluated within `plazo` (the copy's countdown), then
     // the clock runs out on the second. One of two rows right: 500.
-    void SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo);
+    // `sinDocumento`: the second item opens no document (EsperaItem).
+    void SimulacionAgotada(const std::function<void(int)>& resuelve, std::chrono::seconds plazo,
+                           const std::function<bool()>& sinDocumento = {});
 
     // -------------------------------------------------------------- afterwards
     // The results window: its score, the certificate asked for and opened,

@@ -22,7 +22,10 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
     p.host = host;
     for (auto& c : diapocal::CreaCalificadores(ctx, forma, proveedor)) p.calificadores.push_back(c);
     p.HostPresente = [host] { return host->HostPresente(); };
-    p.TerminaHost = [host] { host->TerminaHost(); };
+    p.TerminaHost = [host] {
+        host->TerminaHost();
+        host->QuitaPlantilla();
+    };
     p.AbreDocumento = [h = host.get()](const std::filesystem::path& ruta) {
         if (!h->goAplicacion()) h->AbrePowerPoint();
         h->Aplicacion().Open(ruta);

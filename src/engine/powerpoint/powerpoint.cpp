@@ -122,7 +122,9 @@ HostPowerPoint::HostPowerPoint(Contexto& ctx, ServiciosHost servicios)
       plantilla_(ctx.DirPrograma() / "Plantillas" / (std::string(kPlantilla) + ".potx")) {}
 
 // The host may outlive its context: the template's path is its own.
-HostPowerPoint::~HostPowerPoint() {
+HostPowerPoint::~HostPowerPoint() { QuitaPlantilla(); }
+
+void HostPowerPoint::QuitaPlantilla() {
     std::error_code e;
     std::filesystem::remove(plantilla_, e);
 }
@@ -178,6 +180,9 @@ void HostPowerPoint::AbreEscenario(std::int16_t id, std::int16_t incisos, const 
             std::filesystem::create_directories(CarpetaPlantillas());
             p.SaveAs(Plantilla(), diapo::ppSaveAsOpenXMLTemplate);
             a.Close(p);
+            // Its source was only for the template.
+            std::error_code e;
+            std::filesystem::remove(archivos::Mapea(origen), e);
         } else {
             a.Open(archivos::Mapea(id == 6 || id == 17 ? ruta + "x" : ruta));
         }

@@ -151,6 +151,10 @@ public:
     // profile, in the program's folders.
     std::filesystem::path CarpetaPlantillas() const;
     std::filesystem::path Plantilla() const;  // <templates>/PlantillaTQ.potx
+    // The template an item installed, removed (none there: nothing to do).
+    // The template lives as long as the item's editor: the program ends
+    // the host, and with it the template, before its results.
+    void QuitaPlantilla();
 
 private:
     void NoRecovery();

@@ -254,6 +254,7 @@ TEST_F(HostPowerPoint, LaPlantillaDel31VivePocoTiempo) {
     const fs::path plantilla = host->Plantilla();
     ASSERT_TRUE(fs::exists(plantilla));
     EXPECT_EQ(plantilla.parent_path(), programa / "Plantillas");
+    EXPECT_FALSE(fs::exists(programa / "PlantillaTQ.ppt")) << "the template's source stays in the program folder";
     diapo::Presentation p(plantilla);
     EXPECT_EQ(p.Slides().Count(), 5);
 
