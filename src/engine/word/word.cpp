@@ -53,6 +53,9 @@ void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
             }
             a.AutoCorrect.Entries = texto::AutoCorrectEntries(std::move(entradas));
         }
+        // The editor's work folder is the documents folder the options name.
+        if (std::optional<Variant> trabajo = lo->Editor().LeeAjusteTexto("DefaultFilePath"))
+            a.Options.DefaultFilePath = CStr(*trabajo);
     }
 }
 
@@ -126,6 +129,20 @@ void HostWord::RestWord(std::int16_t id) {
     });
 }
 
+// The folder the editor's open and save dialogs start in (its work folder)
+// is the candidate's Mis Documentos, as RestWord asks of the open folder;
+// set before the preparation reads it (item 67).
+void HostWord::PonCarpetaDeTrabajo() {
+    auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+    if (lo == nullptr) return;
+    try {
+        lo->Editor().PonAjusteTexto("DefaultFilePath",
+                                    Variant(archivos::Mapea(AppPath(ctx_) + "\\Personales\\Mis Documentos").string()));
+    } catch (const ErrorDeEjecucion&) {
+        // The editor's own work folder stays; the item goes on.
+    }
+}
+
 // ----------------------------------------------------------- scenario ---
 // ESCENARIOS 1000 + item below 100, 1100 + the item's selector from 100 on;
 // 0 (no resource, logged by GeneraRecursos) when the rule gives none.
@@ -159,6 +176,7 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
         // The editor's options are the model's before the item's preparation
         // reads them (the user of item 115).
         IniciaSesion();
+        PonCarpetaDeTrabajo();
         TomaAjustes();
         App().Documents().Open(archivos::Mapea(t.msRutaEscenario));
 

@@ -140,6 +140,7 @@ public:
 private:
     std::int16_t RecursoDe(std::int16_t id, std::int16_t recurso) const;
     void ConMaqueta();
+    void PonCarpetaDeTrabajo();
     // The editor's insertion point into the model's selection of the active document.
     void TomaCursor();
     void Prepara(std::int16_t id, bool original);

@@ -358,8 +358,14 @@ class Puente:
         if filtro is None:
             raise Exception("el documento no es una hoja de cálculo, un texto ni una presentación")
         nombra_plantilla(modelo)
-        modelo.storeToURL(uno.systemPathToFileUrl(destino),
-                          (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
+        argumentos = [propiedad("FilterName", filtro), propiedad("Overwrite", True)]
+        if modelo.supportsService("com.sun.star.text.TextDocument"):
+            # A text stored with a password to open would be copied encrypted:
+            # the copy is stored plain so that its content can be read (the
+            # password is its own file's, which the document keeps).
+            argumentos.append(propiedad("EncryptionData", uno.Any("[]com.sun.star.beans.NamedValue", ())))
+        uno.invoke(modelo, "storeToURL", (uno.systemPathToFileUrl(destino),
+                                          uno.Any("[]com.sun.star.beans.PropertyValue", tuple(argumentos))))
         return None
 
     def calienta(self, destino):
@@ -439,7 +445,12 @@ class Puente:
             return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
         if nombre == "AutoCorrect":
             return self.autocorreccion()
+        if nombre == "DefaultFilePath":
+            return uno.fileUrlToSystemPath(self.rutas().Work)
         raise NoDisponible(nombre)
+
+    def rutas(self):
+        return self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", self.ctx)
 
     BLOQUES = "{http://openoffice.org/2001/block-list}"
 
@@ -471,6 +482,11 @@ class Puente:
             datos = self.acceso("/org.openoffice.UserProfile/Data", True)
             datos.replaceByName("initials", str(valor))
             datos.commitChanges()
+            return None
+        if nombre == "DefaultFilePath":
+            # The work folder (Tools > Options > Paths, "My Documents"): where
+            # the open and save dialogs start.
+            self.rutas().Work = uno.systemPathToFileUrl(str(valor))
             return None
         raise NoDisponible(nombre)
 
