@@ -125,8 +125,22 @@ void HostWord::RestWord(std::int16_t id) {
         ventana_.Left = -3;
         ventana_.Width = ctx_.giAnchoPantalla + 2;
         ventana_.Height = ctx_.giAltoPantalla * 0.608;
+        OpcionesAlEditor();
         if (!SinReapertura(id)) a.ActiveDocument().Activate();
     });
+}
+
+// The options RestWord sets that the editor has too, into its profile: new
+// texts saved as .docx, no recent documents listed.
+void HostWord::OpcionesAlEditor() {
+    auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+    if (lo == nullptr) return;
+    try {
+        lo->Editor().PonAjusteTexto("DefaultSaveFormat", Variant(std::string(kFiltroDocx)));
+        lo->Editor().PonAjusteTexto("DisplayRecentFiles", Variant(App().DisplayRecentFiles));
+    } catch (const ErrorDeEjecucion&) {
+        // The editor keeps its own; the item goes on.
+    }
 }
 
 // The folder the editor's open and save dialogs start in (its work folder)

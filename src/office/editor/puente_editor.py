@@ -57,6 +57,13 @@ FILTROS_OOXML = (
 )
 
 
+def es_verdadero(valor):
+    """A logical value as the programs send one (True, "1", "-1", "true")."""
+    if isinstance(valor, bool):
+        return valor
+    return str(valor).strip().lower() in ("1", "-1", "true", "verdadero")
+
+
 def nombra_plantilla(modelo):
     """A document made from an Office Open XML template keeps no record of it
     in its document properties; its load arguments still say which file it
@@ -205,7 +212,7 @@ class Puente:
         vista = self.vista_de_hoja()
         if nombre != "DisplayFormulaBar":
             raise NoDisponible(nombre)
-        quiere = valor if isinstance(valor, bool) else str(valor).strip().lower() in ("1", "-1", "true", "verdadero")
+        quiere = es_verdadero(valor)
         if bool(self.estado_de_orden(vista.getFrame(), ".uno:InputLineVisible")) != quiere:
             self.orden(vista.getFrame(), ".uno:InputLineVisible")
 
@@ -257,9 +264,7 @@ class Puente:
             nodo, clave, tipo = self.AJUSTES[nombre]
             acceso = self.acceso(nodo, True)
             if tipo is bool:
-                texto = str(valor).strip().lower()
-                v = valor if isinstance(valor, bool) else texto in ("1", "-1", "true", "verdadero")
-                acceso.replaceByName(clave, v)
+                acceso.replaceByName(clave, es_verdadero(valor))
             else:
                 # A plain int would travel as the smallest UNO integer type.
                 uno.invoke(acceso, "replaceByName", (clave, uno.Any("long", int(valor))))
@@ -488,7 +493,25 @@ class Puente:
             # the open and save dialogs start.
             self.rutas().Work = uno.systemPathToFileUrl(str(valor))
             return None
+        if nombre in self.OPCIONES_DE_TEXTO:
+            nodo, clave, convierte = self.OPCIONES_DE_TEXTO[nombre]
+            acceso = self.acceso(nodo, True)
+            # Through invoke: a number travels as the type the option has.
+            uno.invoke(acceso, "replaceByName", (clave, convierte(valor)))
+            acceso.commitChanges()
+            return None
         raise NoDisponible(nombre)
+
+    # Options of the word processor the editor keeps in its configuration:
+    # the filter a new text is saved with (Tools > Options > Load/Save >
+    # General, "Always save as"), and whether the recent documents are listed
+    # (none kept: the list stays empty).
+    OPCIONES_DE_TEXTO = {
+        "DefaultSaveFormat": ("/org.openoffice.Setup/Office/Factories/com.sun.star.text.TextDocument",
+                              "ooSetupFactoryDefaultFilter", str),
+        "DisplayRecentFiles": ("/org.openoffice.Office.Common/History", "PickListSize",
+                               lambda v: uno.Any("long", 25 if es_verdadero(v) else 0)),
+    }
 
     def termina(self):
         try:

@@ -202,7 +202,8 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
     }
 }
 
-// HostWord with the real editor: the scenario opens in it, the user name
+// HostWord with the real editor: the scenario opens in it, RestWord's
+// options are in the editor's configuration, the user name
 // and initials the candidate sets in the editor's options reach the
 // model's Application at "Evaluar" with the document the editor holds, its
 // pages are counted by that editor, and the editor process is gone once the
@@ -271,6 +272,12 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     const std::vector<editor::DocumentoEditor> docs = lo->Documentos();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].titulo, "WC03Q09.doc");
+    // RestWord's options the editor has too, in its profile: new texts
+    // saved as .docx, no recent documents kept.
+    EXPECT_EQ(CStr(lo->Editor().LeeConfiguracion("/org.openoffice.Setup/Office/Factories/com.sun.star.text.TextDocument",
+                                                 "ooSetupFactoryDefaultFilter")),
+              "MS Word 2007 XML");
+    EXPECT_EQ(CLng(lo->Editor().LeeConfiguracion("/org.openoffice.Office.Common/History", "PickListSize")), 0);
 
     lo->Editor().UserName("Xavelia Korzúne");
     ASSERT_TRUE(lo->Editor().PonAjusteTexto("UserInitials", Variant(std::string("XK"))));
