@@ -53,6 +53,9 @@ void ModeloTexto::TomaAjustes(texto::Application& a, SesionDocumentos& s) {
             }
             a.AutoCorrect.Entries = texto::AutoCorrectEntries(std::move(entradas));
         }
+        // The editor's work folder is the documents folder the options name.
+        if (std::optional<Variant> trabajo = lo->Editor().LeeAjusteTexto("DefaultFilePath"))
+            a.Options.DefaultFilePath = CStr(*trabajo);
     }
 }
 
@@ -122,8 +125,36 @@ void HostWord::RestWord(std::int16_t id) {
         ventana_.Left = -3;
         ventana_.Width = ctx_.giAnchoPantalla + 2;
         ventana_.Height = ctx_.giAltoPantalla * 0.608;
+        OpcionesAlEditor();
         if (!SinReapertura(id)) a.ActiveDocument().Activate();
     });
+}
+
+// The options RestWord sets that the editor has too, into its profile: new
+// texts saved as .docx, no recent documents listed.
+void HostWord::OpcionesAlEditor() {
+    auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+    if (lo == nullptr) return;
+    try {
+        lo->Editor().PonAjusteTexto("DefaultSaveFormat", Variant(std::string(kFiltroDocx)));
+        lo->Editor().PonAjusteTexto("DisplayRecentFiles", Variant(App().DisplayRecentFiles));
+    } catch (const ErrorDeEjecucion&) {
+        // The editor keeps its own; the item goes on.
+    }
+}
+
+// The folder the editor's open and save dialogs start in (its work folder)
+// is the candidate's Mis Documentos, as RestWord asks of the open folder;
+// set before the preparation reads it (item 67).
+void HostWord::PonCarpetaDeTrabajo() {
+    auto* lo = dynamic_cast<SesionLibreOffice*>(Sesion());
+    if (lo == nullptr) return;
+    try {
+        lo->Editor().PonAjusteTexto("DefaultFilePath",
+                                    Variant(archivos::Mapea(AppPath(ctx_) + "\\Personales\\Mis Documentos").string()));
+    } catch (const ErrorDeEjecucion&) {
+        // The editor's own work folder stays; the item goes on.
+    }
 }
 
 // ----------------------------------------------------------- scenario ---
@@ -159,6 +190,7 @@ void HostWord::AbreEscenario(std::int16_t id, std::int16_t incisos, const std::s
         // The editor's options are the model's before the item's preparation
         // reads them (the user of item 115).
         IniciaSesion();
+        PonCarpetaDeTrabajo();
         TomaAjustes();
         App().Documents().Open(archivos::Mapea(t.msRutaEscenario));
 

@@ -36,6 +36,8 @@ namespace tervoxa::motor::word {
 inline constexpr std::string_view kExtensionEscenario = ".doc";
 inline constexpr std::string_view kClaveRecuperacion =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\14.0\\Word\\Resiliency\\DocumentRecovery";
+// The editor's filter for new texts RestWord's default save format names.
+inline constexpr std::string_view kFiltroDocx = "MS Word 2007 XML";
 // Item 107 always opens the third shared document under this name.
 inline constexpr std::int16_t kItemRecursoFijo = 107;
 inline constexpr std::int16_t kRecursoItem107 = 3;
@@ -140,6 +142,8 @@ public:
 private:
     std::int16_t RecursoDe(std::int16_t id, std::int16_t recurso) const;
     void ConMaqueta();
+    void PonCarpetaDeTrabajo();
+    void OpcionesAlEditor();
     // The editor's insertion point into the model's selection of the active document.
     void TomaCursor();
     void Prepara(std::int16_t id, bool original);

@@ -57,6 +57,13 @@ FILTROS_OOXML = (
 )
 
 
+def es_verdadero(valor):
+    """A logical value as the programs send one (True, "1", "-1", "true")."""
+    if isinstance(valor, bool):
+        return valor
+    return str(valor).strip().lower() in ("1", "-1", "true", "verdadero")
+
+
 def nombra_plantilla(modelo):
     """A document made from an Office Open XML template keeps no record of it
     in its document properties; its load arguments still say which file it
@@ -205,7 +212,7 @@ class Puente:
         vista = self.vista_de_hoja()
         if nombre != "DisplayFormulaBar":
             raise NoDisponible(nombre)
-        quiere = valor if isinstance(valor, bool) else str(valor).strip().lower() in ("1", "-1", "true", "verdadero")
+        quiere = es_verdadero(valor)
         if bool(self.estado_de_orden(vista.getFrame(), ".uno:InputLineVisible")) != quiere:
             self.orden(vista.getFrame(), ".uno:InputLineVisible")
 
@@ -257,9 +264,7 @@ class Puente:
             nodo, clave, tipo = self.AJUSTES[nombre]
             acceso = self.acceso(nodo, True)
             if tipo is bool:
-                texto = str(valor).strip().lower()
-                v = valor if isinstance(valor, bool) else texto in ("1", "-1", "true", "verdadero")
-                acceso.replaceByName(clave, v)
+                acceso.replaceByName(clave, es_verdadero(valor))
             else:
                 # A plain int would travel as the smallest UNO integer type.
                 uno.invoke(acceso, "replaceByName", (clave, uno.Any("long", int(valor))))
@@ -358,8 +363,14 @@ class Puente:
         if filtro is None:
             raise Exception("el documento no es una hoja de cálculo, un texto ni una presentación")
         nombra_plantilla(modelo)
-        modelo.storeToURL(uno.systemPathToFileUrl(destino),
-                          (propiedad("FilterName", filtro), propiedad("Overwrite", True)))
+        argumentos = [propiedad("FilterName", filtro), propiedad("Overwrite", True)]
+        if modelo.supportsService("com.sun.star.text.TextDocument"):
+            # A text stored with a password to open would be copied encrypted:
+            # the copy is stored plain so that its content can be read (the
+            # password is its own file's, which the document keeps).
+            argumentos.append(propiedad("EncryptionData", uno.Any("[]com.sun.star.beans.NamedValue", ())))
+        uno.invoke(modelo, "storeToURL", (uno.systemPathToFileUrl(destino),
+                                          uno.Any("[]com.sun.star.beans.PropertyValue", tuple(argumentos))))
         return None
 
     def calienta(self, destino):
@@ -439,7 +450,12 @@ class Puente:
             return self.acceso("/org.openoffice.UserProfile/Data").getByName("initials")
         if nombre == "AutoCorrect":
             return self.autocorreccion()
+        if nombre == "DefaultFilePath":
+            return uno.fileUrlToSystemPath(self.rutas().Work)
         raise NoDisponible(nombre)
+
+    def rutas(self):
+        return self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", self.ctx)
 
     BLOQUES = "{http://openoffice.org/2001/block-list}"
 
@@ -472,7 +488,30 @@ class Puente:
             datos.replaceByName("initials", str(valor))
             datos.commitChanges()
             return None
+        if nombre == "DefaultFilePath":
+            # The work folder (Tools > Options > Paths, "My Documents"): where
+            # the open and save dialogs start.
+            self.rutas().Work = uno.systemPathToFileUrl(str(valor))
+            return None
+        if nombre in self.OPCIONES_DE_TEXTO:
+            nodo, clave, convierte = self.OPCIONES_DE_TEXTO[nombre]
+            acceso = self.acceso(nodo, True)
+            # Through invoke: a number travels as the type the option has.
+            uno.invoke(acceso, "replaceByName", (clave, convierte(valor)))
+            acceso.commitChanges()
+            return None
         raise NoDisponible(nombre)
+
+    # Options of the word processor the editor keeps in its configuration:
+    # the filter a new text is saved with (Tools > Options > Load/Save >
+    # General, "Always save as"), and whether the recent documents are listed
+    # (none kept: the list stays empty).
+    OPCIONES_DE_TEXTO = {
+        "DefaultSaveFormat": ("/org.openoffice.Setup/Office/Factories/com.sun.star.text.TextDocument",
+                              "ooSetupFactoryDefaultFilter", str),
+        "DisplayRecentFiles": ("/org.openoffice.Office.Common/History", "PickListSize",
+                               lambda v: uno.Any("long", 25 if es_verdadero(v) else 0)),
+    }
 
     def termina(self):
         try:

@@ -182,8 +182,10 @@ public:
     bool PonAjuste(std::string_view nombre, const Variant& valor);
     std::string UserName();
     void UserName(std::string_view nombre);
-    // The word processor's options the user profile keeps ("UserInitials");
-    // nullopt / false as LeeAjuste and PonAjuste.
+    // The word processor's options the user profile keeps ("UserInitials";
+    // "DefaultFilePath", the work folder the open and save dialogs start
+    // in, a local path; "AutoCorrect", read only); nullopt / false as
+    // LeeAjuste and PonAjuste.
     std::optional<Variant> LeeAjusteTexto(std::string_view nombre);
     bool PonAjusteTexto(std::string_view nombre, const Variant& valor);
 

@@ -23,6 +23,7 @@
 #include "office/editor/sesion.hpp"
 #include "office/text/modelo.hpp"
 #include "office/text/seleccion.hpp"
+#include "platform/files/files.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "scenarios/texto/escenarios.hpp"
@@ -201,7 +202,8 @@ TEST_F(InteropWord, LosAuxiliaresSeLeenIgualTrasGuardarlosLibreOffice) {
     }
 }
 
-// HostWord with the real editor: the scenario opens in it, the user name
+// HostWord with the real editor: the scenario opens in it, RestWord's
+// options are in the editor's configuration, the user name
 // and initials the candidate sets in the editor's options reach the
 // model's Application at "Evaluar" with the document the editor holds, its
 // pages are counted by that editor, and the editor process is gone once the
@@ -233,6 +235,30 @@ struct HostConEditorReal {
     std::unique_ptr<motor::MotorSinVentana> m;
 };
 
+// Runs `hecho` (Python lines, the later ones indented by eight) on every
+// text document open in the host's editor, as the candidate's own doing: a
+// second connection to the editor, with `ctx` its context and `c` the
+// document; sys.argv[2..] are `argumentos`. The script's exit status.
+int ComoElCandidato(motor::SesionLibreOffice& lo, const std::string& hecho,
+                    const std::vector<std::string>& argumentos = {}) {
+    std::string cmd =
+        "/usr/bin/python3 -c \"import sys, uno\n"
+        "from com.sun.star.beans import NamedValue, PropertyValue\n"
+        "local = uno.getComponentContext()\n"
+        "r = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)\n"
+        "ctx = r.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % sys.argv[1])\n"
+        "d = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)\n"
+        "e = d.Components.createEnumeration()\n"
+        "while e.hasMoreElements():\n"
+        "    c = e.nextElement()\n"
+        "    if c.supportsService('com.sun.star.text.TextDocument'):\n"
+        "        " +
+        hecho + "\n\" " + soporte::Comillas(lo.Editor().Tuberia());
+    for (const std::string& a : argumentos) cmd.append(" ").append(soporte::Comillas(a));
+    cmd.append(" >/dev/null 2>&1");
+    return std::system(cmd.c_str());
+}
+
 TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     sesion.reset();
     HostConEditorReal h("tervoxa-interop-word-host");
@@ -246,6 +272,12 @@ TEST_F(InteropWord, ElEditorDelReactivoLlegaAlModeloYTerminaConEl) {
     const std::vector<editor::DocumentoEditor> docs = lo->Documentos();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].titulo, "WC03Q09.doc");
+    // RestWord's options the editor has too, in its profile: new texts
+    // saved as .docx, no recent documents kept.
+    EXPECT_EQ(CStr(lo->Editor().LeeConfiguracion("/org.openoffice.Setup/Office/Factories/com.sun.star.text.TextDocument",
+                                                 "ooSetupFactoryDefaultFilter")),
+              "MS Word 2007 XML");
+    EXPECT_EQ(CLng(lo->Editor().LeeConfiguracion("/org.openoffice.Office.Common/History", "PickListSize")), 0);
 
     lo->Editor().UserName("Xavelia Korzúne");
     ASSERT_TRUE(lo->Editor().PonAjusteTexto("UserInitials", Variant(std::string("XK"))));
@@ -289,23 +321,60 @@ TEST_F(InteropWord, ElCursorDelEditorEsLaSeleccionDelModeloAlEvaluar) {
     EXPECT_TRUE(host.ValidaEscenario(109, 1, "Documento de trabajo"));
     EXPECT_EQ(dosPalabras(), "El producto ");
 
-    // The candidate goes to the bookmark (a second connection to the editor).
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import sys, uno\n"
-        "local = uno.getComponentContext()\n"
-        "r = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)\n"
-        "ctx = r.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % sys.argv[1])\n"
-        "d = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)\n"
-        "e = d.Components.createEnumeration()\n"
-        "while e.hasMoreElements():\n"
-        "    c = e.nextElement()\n"
-        "    if c.supportsService('com.sun.star.text.TextDocument'):\n"
-        "        c.CurrentController.ViewCursor.gotoRange(c.Bookmarks.getByName('Predicciones').Anchor.Start, False)\n"
-        "\" " +
-        soporte::Comillas(lo->Editor().Tuberia()) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    // The candidate goes to the bookmark.
+    ASSERT_EQ(ComoElCandidato(*lo, "c.CurrentController.ViewCursor.gotoRange("
+                                   "c.Bookmarks.getByName('Predicciones').Anchor.Start, False)"),
+              0);
     EXPECT_TRUE(host.ValidaEscenario(109, 1, "Documento de trabajo"));
     EXPECT_EQ(dosPalabras(), "Predicciones latinoamericanas ");
+    host.TerminaHost();
+}
+
+// What the candidate sets in the editor and no document file of ours
+// carries reaches the model at "Evaluar": the work folder (Tools > Options >
+// Paths), which starts as the candidate's Mis Documentos; and a Save As
+// with a password to open, as its dialog stores it (the file encrypted),
+// while the model still reads the document's live content, a change made
+// after that save included.
+TEST_F(InteropWord, LaCarpetaDeTrabajoYLaContrasenaDelEditorLleganAlModelo) {
+    sesion.reset();
+    HostConEditorReal h("tervoxa-interop-word-contrasena");
+    auto& host = *h.host;
+    host.AbreWord();
+    host.AbreEscenario(20, 1, "WC03Q20");
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr) << h.prog.Bitacora();
+    const fs::path respaldos = archivos::Mapea(h.prog.ctx->gsMisDocumentos + "\\RESPALDOS");
+    ASSERT_TRUE(fs::is_directory(respaldos)) << respaldos;
+
+    EXPECT_TRUE(host.ValidaEscenario(20, 1, "WC03Q20"));
+    texto::Application& a = host.Aplicacion();
+    EXPECT_EQ(fs::path(a.Options.DefaultFilePath), archivos::Mapea(h.prog.ctx->gsMisDocumentos));
+    EXPECT_FALSE(a.ActiveDocument().HasPassword());
+
+    const fs::path guardado = respaldos / "ARCHIVO CON CAMBIOS.docx";
+    ASSERT_EQ(ComoElCandidato(
+                  *lo,
+                  "rutas = ctx.ServiceManager.createInstanceWithContext('com.sun.star.util.PathSettings', ctx)\n"
+                  "        rutas.Work = uno.systemPathToFileUrl(sys.argv[2])\n"
+                  "        v = [NamedValue('OOXPassword', 'abc'), NamedValue('CryptoType', 'Standard')]\n"
+                  "        p = [PropertyValue(Name='FilterName', Value='MS Word 2007 XML'),\n"
+                  "             PropertyValue(Name='EncryptionData', Value=uno.Any('[]com.sun.star.beans.NamedValue', "
+                  "tuple(v)))]\n"
+                  "        uno.invoke(c, 'storeAsURL', (uno.systemPathToFileUrl(sys.argv[3]), "
+                  "uno.Any('[]com.sun.star.beans.PropertyValue', tuple(p))))\n"
+                  "        c.Text.insertString(c.Text.getEnd(), 'Revisado tras guardar', False)",
+                  {respaldos.string(), guardado.string()}),
+              0);
+    ASSERT_TRUE(fs::is_regular_file(guardado));
+    EXPECT_TRUE(host.ValidaEscenario(20, 1, "WC03Q20"));
+    EXPECT_EQ(fs::path(a.Options.DefaultFilePath), respaldos);
+    ASSERT_TRUE(a.HayDocumentoActivo());
+    texto::Document& d = a.ActiveDocument();
+    EXPECT_EQ(d.Name(), "ARCHIVO CON CAMBIOS.docx");
+    EXPECT_EQ(fs::path(d.Path()), respaldos);
+    EXPECT_TRUE(d.HasPassword());
+    EXPECT_NE(d.Content().Text().find("Revisado tras guardar"), std::string::npos);
     host.TerminaHost();
 }
 

@@ -1,5 +1,6 @@
 // Items 107, 111, 112, 116, 117, 131 and 144 graded on documents LibreOffice
-// Writer produced from their shared scenarios, the candidate's change made
+// Writer produced from their shared scenarios, and item 28 on its own
+// agreement (the same final mark as 131), the candidate's change made
 // through Writer, all in one editor: letters for the page numbers, a page
 // break with a page style, one paragraph in two columns, a comment on a
 // word, Título 1 on three headings, the file opened read-only (the final
@@ -14,6 +15,11 @@ using namespace prueba_texto;
 const std::string kIntacto(textocal::kNoResuelto);
 
 const std::vector<CasoWriter> kCasos = {
+    {"item028_intacto", 28, "[]", 0, {kIntacto}},
+    // File > Properties > Security, open read-only: saved as the final mark.
+    {"item028_solo_lectura", 28, R"([{"solo_lectura": true}])", 1, {""}},
+    // Set and cleared again before saving: no mark, the untouched diagnosis.
+    {"item028_solo_lectura_quitada", 28, R"([{"solo_lectura": true}, {"solo_lectura": false}])", 0, {kIntacto}},
     {"item107_intacto", 107, "[]", 0, {kIntacto}},
     // com.sun.star.style.NumberingType: 0 A B C, 1 a b c.
     {"item107_letras_mayusculas", 107, R"([{"numeracion_paginas": 0}])", 1, {""}},
