@@ -6,9 +6,11 @@
 // missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host_editor.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
@@ -93,7 +95,8 @@ TEST_F(InteropPowerPoint, SinPresentacionNoHayVistaYElModeloConservaLaSuya) {
 }
 
 // The templates folder put in the editor's profile is the one it stores
-// templates in; the profile's own is not.
+// templates in; the profile's own is not. Its template dialogs list from it
+// (a template installed there is offered) and no longer from the profile's.
 TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
     const fs::path propia = Editor().CarpetaPlantillas();
     const fs::path nuestra = dir / "Plantillas";
@@ -101,6 +104,9 @@ TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
     Editor().CarpetaPlantillas(nuestra);
     EXPECT_EQ(Editor().CarpetaPlantillas(), nuestra);
     EXPECT_NE(propia, nuestra);
+    const std::vector<fs::path> listadas = Editor().CarpetasDePlantillas();
+    EXPECT_NE(std::find(listadas.begin(), listadas.end(), nuestra), listadas.end());
+    EXPECT_EQ(std::find(listadas.begin(), listadas.end(), propia), listadas.end());
 }
 
 // The host's sync at "Evaluar": the slide sorter and the comment display
