@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "engine/host_editor.hpp"
+#include "engine/powerpoint/mazos_prueba.hpp"
+#include "engine/programa.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
 #include "office/editor/sesion.hpp"
 #include "office/slides/presentacion_de_prueba.hpp"
 #include "runtime/error.hpp"
 #include "support/archivos.hpp"
 #include "support/errores.hpp"
+#include "support/programa.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -107,6 +110,38 @@ TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
     const std::vector<fs::path> listadas = Editor().CarpetasDePlantillas();
     EXPECT_NE(std::find(listadas.begin(), listadas.end(), nuestra), listadas.end());
     EXPECT_EQ(std::find(listadas.begin(), listadas.end(), propia), listadas.end());
+}
+
+// Item 31's editor as the host starts and seeds it: its template dialogs
+// list our templates folder, where the item's template was installed.
+TEST(InteropPowerPointHost, ElEditorDelReactivo31OfreceLaPlantilla) {
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    prueba_pp::RegistraRecursos();
+    soporte::OpcionesPrograma op;
+    op.host = HostDiapolen();
+    op.prefijo = "tervoxa_interop_plantilla";
+    op.unidades = true;
+    soporte::ProgramaSinPantalla programa(std::move(op));
+    programa.CreaMisDocumentos();
+    motor::ServiciosHost s;
+    s.AbreEditor = [] {
+        editor::OpcionesSesion o;
+        o.sinPantalla = true;
+        return std::unique_ptr<motor::SesionDocumentos>(std::make_unique<motor::SesionLibreOffice>(o, ".pptx"));
+    };
+    pp::HostPowerPoint host(*programa.ctx, std::move(s));
+    motor::MotorSinVentana m(host);
+    host.Conecta(m);
+    host.AbrePowerPoint();
+    host.AbreEscenario(31, 1, "Vacia");
+    ASSERT_TRUE(programa.h->Cajas().empty()) << programa.h->Cajas().back().texto;
+    ASSERT_TRUE(fs::exists(host.Plantilla()));
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr);
+    const std::vector<fs::path> listadas = lo->Editor().CarpetasDePlantillas();
+    EXPECT_NE(std::find(listadas.begin(), listadas.end(), fs::absolute(host.CarpetaPlantillas()).lexically_normal()),
+              listadas.end());
+    host.TerminaHost();
 }
 
 // The host's sync at "Evaluar": the slide sorter and the comment display
