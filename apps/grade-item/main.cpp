@@ -9,8 +9,8 @@
 // program's grader on the document through the same host and engine services
 // as the exercise window's "Evaluar": the document stands in the candidate's
 // documents folder under the scenario's name (TERVOXA.XLSX; the scenario's
-// name with ".doc" in textalen, after the item's scenario opening has taken
-// what the grader compares with), or under
+// name with ".doc" in textalen, its "PC03Qnn.ppt" in diapolen, after the
+// item's scenario opening has taken what the grader compares with), or under
 // `--como` (a name relative to that folder, "VORTELA\VISITAS.XLSM": the name
 // and folder a document saved under the candidate's own name is bound to,
 // which the file does not carry); the host checks and saves it as before

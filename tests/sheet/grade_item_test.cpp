@@ -259,6 +259,57 @@ TEST_F(GradeItemEn, DiapolenEscribeElEscenarioPreparado) {
     }
 }
 
+// diapolen grades with what the item's preparation leaves the graders: the
+// list text of slide 2 as the candidate got it (items 7 and 50), the
+// outline's titles (item 11), and the document under the scenario's own
+// name (item 32), as the program does.
+TEST_F(GradeItemEn, DiapolenCalificaConLoQueDejaLaPreparacion) {
+    const std::string sinResolver =
+        "1\tIncorrecto\tEjercicio sin resolver: Las acciones realizadas no se aproximan a la respuesta esperada\n"
+        "Puntaje\t0\n";
+    const auto lista = [](const char* texto) {
+        return [=](diapo::Presentation& p) {
+            p.Slides().Item(2).Shapes().Item(2).TextFrame().TextRange().Text(texto);
+        };
+    };
+    const struct {
+        const char* nombre;
+        int item;
+        std::function<void(diapo::Presentation&)> trabajo;  // none: untouched
+        std::string salida;
+    } casos[] = {
+        {"07_intacto", 7, nullptr, sinResolver},
+        {"07_otra_lista", 7, lista("Otra lista"),
+         "1\tIncorrecto\tModificó el contenido del cuadro de texto, por lo tanto este ejercicio no se evalúa\n"
+         "Puntaje\t0\n"},
+        {"50_intacto", 50, nullptr, sinResolver},
+        {"50_otra_lista", 50, lista("Otra lista"), "1\tIncorrecto\tModifico el contenido del texto en viñetas.\nPuntaje\t0\n"},
+        {"11_del_esquema", 11,
+         [](diapo::Presentation& p) {
+             for (const char* t : {"ZONAS DE VENTAS", "ZONA NORTE", "ZONA SUR", "ZONA OESTE", "ZONA ESTE"})
+                 p.Slides().Add(p.Slides().Count() + 1, diapo::ppLayoutTitleOnly).Shapes().Item(1).TextFrame()
+                     .TextRange().Text(t);
+         },
+         "1\tCorrecto\t\nPuntaje\t1\n"},
+        {"32_intacto", 32, nullptr, sinResolver},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path escenario = dir / ("d" + std::to_string(c.item) + ".pptx");
+        int rc = -1;
+        Ejecuta(exe + " diapolen " + std::to_string(c.item) + " --scenario '" + escenario.string() + "'", rc);
+        ASSERT_EQ(rc, 0);
+        const fs::path documento = dir / (std::string(c.nombre) + ".pptx");
+        {
+            diapo::Presentation p(escenario);
+            if (c.trabajo) c.trabajo(p);
+            p.SaveAs(documento, diapo::ppSaveAsOpenXMLPresentation);
+        }
+        EXPECT_EQ(Ejecuta(exe + " diapolen " + std::to_string(c.item) + " '" + documento.string() + "'", rc), c.salida);
+        EXPECT_EQ(rc, 0);
+    }
+}
+
 // textalen: the scenario as the candidate gets it (stamped with the
 // program's properties), graded under its own name (untouched); an item
 // whose grader is not built yet answers with the rows of a gap of the

@@ -30,6 +30,17 @@ PiezasPrograma Piezas(Contexto& ctx, const EntornoHost& entorno) {
         if (!h->goAplicacion()) h->AbrePowerPoint();
         h->Aplicacion().Open(ruta);
     };
+    // The item's preparation leaves the form's values the graders compare
+    // with (TextoOriginal, msZonas, msArchivoEscenario); what it opened goes.
+    p.PreparaReactivo = [h = host.get()](std::int16_t id, std::int16_t incisos, const std::string& archivo) {
+        h->AbreEscenario(id, incisos, archivo);
+        if (AplicacionDiapositivas* a = h->goAplicacion())
+            while (a->Count() > 0) a->Close(a->ActivePresentation());
+    };
+    // Items 6 and 17 open the scenario's ".pptx" copy.
+    p.NombreDelEscenario = [](std::int16_t id, const std::string&) {
+        return NombreEscenario(id) + (id == 6 || id == 17 ? "x" : "");
+    };
     p.GuardaActivoComo = [h = host.get()](const std::filesystem::path& ruta) {
         AplicacionDiapositivas* a = h->goAplicacion();
         if (!a || !a->Activa()) return false;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include <unistd.h>
+
 #include "core/archivos_programa.hpp"
 #include "core/bitacora.hpp"
 #include "core/registro/cqueryreg.hpp"
@@ -15,6 +17,12 @@
 #include "runtime/error.hpp"
 
 namespace tervoxa::motor::powerpoint {
+
+namespace {
+// The item graded on a slide show's ink: the exercise window goes behind
+// the editor's.
+constexpr std::int16_t kItemBarraAlFondo = 22;
+}  // namespace
 
 std::string NombreEscenario(std::int16_t id) {
     char dos[8];
@@ -150,6 +158,7 @@ void HostPowerPoint::AbreEscenario(std::int16_t id, std::int16_t incisos, const 
     ctx_.gsProcedimiento = "AbreEscenario";
     ctx_.forms.DoEvents();
     NoRecovery();
+    RestauraBarra();
     ctx_.gsProcedimiento = "AbreEscenario";
     // The preparation stops at its first failure, shown in a box naming the
     // routine of the moment.
@@ -196,7 +205,24 @@ void HostPowerPoint::AbreEscenario(std::int16_t id, std::int16_t incisos, const 
         PonVisible();
         TomaAjustes();
         ColocaEnSuArea();
+        if (id == kItemBarraAlFondo) BarraAlFondo();
     });
+}
+
+void HostPowerPoint::BarraAlFondo() {
+    if (!s_.escritorio) return;
+    escritorio::Escritorio& e = *s_.escritorio;
+    const int pid = static_cast<int>(::getpid());
+    for (const escritorio::Ventana v : e.VentanasSuperiores())
+        if (e.Proceso(v) == pid && e.Visible(v)) alFondo_.push_back(v);
+    for (const escritorio::Ventana v : alFondo_) e.AlFondo(v, true);
+}
+
+void HostPowerPoint::RestauraBarra() {
+    if (alFondo_.empty() || !s_.escritorio) return;
+    // The bottom one first, so that the stacking among them stays.
+    for (auto it = alFondo_.rbegin(); it != alFondo_.rend(); ++it) s_.escritorio->AlFondo(*it, false);
+    alFondo_.clear();
 }
 
 // Every start and restart of an item has an editor with a new profile: the

@@ -161,7 +161,13 @@ private:
     // The editor just started: the office user's name and initials and our
     // templates folder into its profile.
     void SiembraEditor();
+    // Item 22: the exercise window (the visible windows of this process)
+    // sent behind every other window; the next preparation brings back
+    // what was sent.
+    void BarraAlFondo();
+    void RestauraBarra();
     ValoresForma forma_;
+    std::vector<escritorio::Ventana> alFondo_;
     std::filesystem::path plantilla_;
 };
 

@@ -824,6 +824,7 @@ OPERACIONES_DE_TEXTO = {
 #   {"op": "vista_presentacion"}  -> {"ViewType": n, "ActivePaneViewType": n, "DisplayComments": true}
 #   {"op": "orden_presentacion", "comando": ".uno:DiaMode"}  a menu command in that window
 #   {"op": "carpeta_plantillas", "ruta": "/..."}  the user's templates folder (put, then read)
+#   {"op": "carpetas_de_plantillas"}         every folder the template dialogs list from
 VISTA_NORMAL, VISTA_MAESTRA, VISTA_NOTAS, VISTA_ESQUEMA, VISTA_CLASIFICADOR = 9, 2, 3, 6, 7
 PANEL_DIAPOSITIVAS, PANEL_DIAPOSITIVA = 11, 1
 VISTAS_DEL_CENTRO = {"SlideSorter": VISTA_CLASIFICADOR, "NotesView": VISTA_NOTAS, "OutlineView": VISTA_ESQUEMA}
@@ -929,8 +930,16 @@ def carpeta_plantillas(puente, pedido):
     return uno.fileUrlToSystemPath(rutas.getPropertyValue("Template_writable"))
 
 
+def carpetas_de_plantillas(puente, pedido):
+    """Every folder the editor's template dialogs list templates from (its
+    shared ones, the user's and the writable one), in its order."""
+    rutas = puente.ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSettings", puente.ctx)
+    return [uno.fileUrlToSystemPath(u) for u in rutas.getPropertyValue("Template").split(";") if u]
+
+
 OPERACIONES_DE_PRESENTACION = {
     "carpeta_plantillas": carpeta_plantillas,
+    "carpetas_de_plantillas": carpetas_de_plantillas,
     "vista_presentacion": lambda puente, pedido: VistaDePresentacion(puente).lee(),
     "orden_presentacion": lambda puente, pedido: VistaDePresentacion(puente).orden(pedido.get("comando")),
 }

@@ -226,6 +226,9 @@ public:
     // template, and the first folder its template dialogs offer.
     std::filesystem::path CarpetaPlantillas();
     void CarpetaPlantillas(const std::filesystem::path& carpeta);
+    // Every folder the editor's template dialogs list templates from, in
+    // its order (the shared ones, then the user's).
+    std::vector<std::filesystem::path> CarpetasDePlantillas();
 
 private:
     Json Llama(const Json& pedido, std::chrono::milliseconds espera);

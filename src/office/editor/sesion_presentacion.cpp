@@ -1,6 +1,6 @@
 // The session's requests about the window of a presentation and the user's
 // templates (puente_editor.py: "vista_presentacion", "orden_presentacion",
-// "carpeta_plantillas").
+// "carpeta_plantillas", "carpetas_de_plantillas").
 #include "office/editor/json.hpp"
 #include "office/editor/sesion.hpp"
 #include "runtime/error.hpp"
@@ -47,6 +47,15 @@ void SesionEditor::CarpetaPlantillas(const std::filesystem::path& carpeta) {
     p.Pon("op", "carpeta_plantillas");
     p.Pon("ruta", std::filesystem::absolute(carpeta).lexically_normal().string());
     Llama(p, op_.esperaLlamada);
+}
+
+std::vector<std::filesystem::path> SesionEditor::CarpetasDePlantillas() {
+    Json p = Json::Objeto();
+    p.Pon("op", "carpetas_de_plantillas");
+    std::vector<std::filesystem::path> r;
+    const Json carpetas = Llama(p, op_.esperaLlamada);
+    for (const Json& c : carpetas.Elementos()) r.emplace_back(c.Texto());
+    return r;
 }
 
 }  // namespace tervoxa::editor

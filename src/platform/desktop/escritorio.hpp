@@ -63,6 +63,10 @@ public:
     // Puts the window on top of the stacking order without activating it and
     // has its frame rebuilt for its current style.
     virtual void RefrescaMarco(Ventana v) = 0;
+    // Sends the window to the bottom of the stacking order, behind every
+    // other window, its "always on top" state given up (alFondo true); or
+    // brings it back on top with that state. Nothing for a missing window.
+    virtual void AlFondo(Ventana v, bool alFondo) = 0;
 
     virtual std::uint32_t Estilo(Ventana v) = 0;
     virtual void EstableceEstilo(Ventana v, std::uint32_t estilo) = 0;

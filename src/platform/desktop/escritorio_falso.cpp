@@ -54,7 +54,20 @@ void EscritorioFalso::RefrescaMarco(Ventana v) {
     if (!w) return;
     ++w->refrescos;
     orden_.erase(std::remove(orden_.begin(), orden_.end(), v), orden_.end());
-    orden_.insert(orden_.begin(), v);
+    // As a window manager does: the windows kept on top stay over it.
+    auto donde = orden_.begin();
+    if (!w->encima)
+        while (donde != orden_.end() && ventanas_.at(*donde).encima) ++donde;
+    orden_.insert(donde, v);
+}
+
+void EscritorioFalso::AlFondo(Ventana v, bool alFondo) {
+    auto* w = Busca(v);
+    if (!w) return;
+    w->encima = !alFondo;
+    orden_.erase(std::remove(orden_.begin(), orden_.end(), v), orden_.end());
+    if (alFondo) orden_.push_back(v);
+    else orden_.insert(orden_.begin(), v);
 }
 
 std::uint32_t EscritorioFalso::Estilo(Ventana v) {

@@ -18,6 +18,9 @@ struct VentanaFalsa {
     std::vector<ElementoMenu> menu = MenuSistemaEstandar();
     Rectangulo posicion{};
     int refrescos = 0;  // RefrescaMarco calls received
+    // "always on top" (a window manager keeps it over the others), as AlFondo
+    // leaves it.
+    bool encima = false;
 };
 
 class EscritorioFalso final : public Escritorio {
@@ -41,6 +44,7 @@ public:
     std::optional<Rectangulo> Posicion(Ventana v) override;
     void Coloca(Ventana v, const Rectangulo& r) override;
     void RefrescaMarco(Ventana v) override;
+    void AlFondo(Ventana v, bool alFondo) override;
     std::uint32_t Estilo(Ventana v) override;
     void EstableceEstilo(Ventana v, std::uint32_t e) override;
     std::vector<ElementoMenu> MenuSistema(Ventana v) override;

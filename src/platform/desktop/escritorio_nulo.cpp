@@ -19,6 +19,7 @@ public:
     std::optional<Rectangulo> Posicion(Ventana) override { return std::nullopt; }
     void Coloca(Ventana, const Rectangulo&) override {}
     void RefrescaMarco(Ventana) override {}
+    void AlFondo(Ventana, bool) override {}
     std::uint32_t Estilo(Ventana) override { return 0; }
     void EstableceEstilo(Ventana, std::uint32_t) override {}
     std::vector<ElementoMenu> MenuSistema(Ventana) override { return {}; }

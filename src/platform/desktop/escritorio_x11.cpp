@@ -277,6 +277,17 @@ public:
         Sincroniza();
     }
 
+    // The window manager keeps an "above" window over the others: that state
+    // goes (or comes back) with the move in the stacking order.
+    void AlFondo(Ventana v, bool alFondo) override {
+        if (!Existe(v)) return;
+        xcb_ewmh_request_change_wm_state(&ewmh_, 0, v, alFondo ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD,
+                                         ewmh_._NET_WM_STATE_ABOVE, 0, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        std::uint32_t modo[] = {static_cast<std::uint32_t>(alFondo ? XCB_STACK_MODE_BELOW : XCB_STACK_MODE_ABOVE)};
+        xcb_configure_window(c_, v, XCB_CONFIG_WINDOW_STACK_MODE, modo);
+        Sincroniza();
+    }
+
     std::uint32_t Estilo(Ventana v) override {
         if (!Existe(v)) return 0;
         std::uint32_t e = estilo::VentanaNormal;

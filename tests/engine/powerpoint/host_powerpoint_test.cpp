@@ -3,6 +3,7 @@
 // table (what is written, what the model holds, the task text and the form's
 // values), with decks built in code and registered as the program's resources.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "engine/powerpoint/powerpoint.hpp"
 #include "engine/programa.hpp"
 #include "engine/powerpoint/mazos_prueba.hpp"
+#include "platform/desktop/escritorio_falso.hpp"
 #include "platform/files/files.hpp"
 #include "platform/forms/headless.hpp"
 #include "platform/resources/resources.hpp"
@@ -243,6 +245,45 @@ TEST_F(HostPowerPoint, UnEscenarioQueNoSeEscribeTerminaEnUnaCaja) {
         EXPECT_NE(h->Cajas().back().texto.find("GeneraRecursos"), std::string::npos) << h->Cajas().back().texto;
         EXPECT_EQ(App().Count(), 0);
     }
+}
+
+// Item 22 sends the exercise window (this process's visible windows) behind
+// every other one, the editor's included, giving up its place on top; the
+// next item's preparation brings it back on top. Hidden windows of ours and
+// other programs' windows are not moved, and other items leave the order.
+TEST_F(HostPowerPoint, El22PoneLaBarraDetrasDelEditorYElSiguienteLaRestaura) {
+    auto e = std::make_shared<escritorio::EscritorioFalso>();
+    const int pid = static_cast<int>(::getpid());
+    const escritorio::Ventana otra = e->Agrega({.titulo = "Otro", .clase = "Otro", .proceso = pid + 1});
+    const escritorio::Ventana editor = e->Agrega({.titulo = "PC03Q", .clase = "PPTFrameClass", .proceso = pid + 1});
+    const escritorio::Ventana cortina = e->Agrega({.titulo = "", .clase = "Cortina", .proceso = pid, .visible = false});
+    const escritorio::Ventana barra =
+        e->Agrega({.titulo = "Ejercicio", .clase = "Barra", .proceso = pid, .encima = true});
+    motor::ServiciosHost s;
+    s.escritorio = e;
+    Nuevo(std::move(s));
+    const auto orden = [&] { return e->VentanasSuperiores(); };
+
+    host->AbreEscenario(1, 1, "Sismos");
+    ASSERT_TRUE(h->Cajas().empty()) << h->Cajas().back().texto;
+    EXPECT_EQ(orden().front(), barra);
+    EXPECT_TRUE(e->Datos(barra).encima);
+
+    host->AbrePowerPoint();
+    host->AbreEscenario(22, 1, "MKT");
+    ASSERT_TRUE(h->Cajas().empty()) << h->Cajas().back().texto;
+    EXPECT_EQ(orden(), (std::vector<escritorio::Ventana>{editor, cortina, otra, barra}));
+    EXPECT_FALSE(e->Datos(barra).encima);
+
+    // The same item started again keeps it behind; the next one restores it.
+    for (const int id : {22, 5}) {
+        host->AbrePowerPoint();
+        host->AbreEscenario(static_cast<std::int16_t>(id), 1, "MKT");
+        ASSERT_TRUE(h->Cajas().empty()) << h->Cajas().back().texto;
+    }
+    EXPECT_EQ(orden().front(), barra);
+    EXPECT_TRUE(e->Datos(barra).encima);
+    EXPECT_FALSE(e->Datos(cortina).encima);
 }
 
 // Item 31 leaves nothing open and the template in our templates folder; the

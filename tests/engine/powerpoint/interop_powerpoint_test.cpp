@@ -6,17 +6,22 @@
 // missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host_editor.hpp"
+#include "engine/powerpoint/mazos_prueba.hpp"
+#include "engine/programa.hpp"
 #include "engine/powerpoint/powerpoint.hpp"
 #include "office/editor/sesion.hpp"
 #include "office/slides/presentacion_de_prueba.hpp"
 #include "runtime/error.hpp"
 #include "support/archivos.hpp"
 #include "support/errores.hpp"
+#include "support/programa.hpp"
 #include "support/sistema.hpp"
 
 namespace {
@@ -93,7 +98,8 @@ TEST_F(InteropPowerPoint, SinPresentacionNoHayVistaYElModeloConservaLaSuya) {
 }
 
 // The templates folder put in the editor's profile is the one it stores
-// templates in; the profile's own is not.
+// templates in; the profile's own is not. Its template dialogs list from it
+// (a template installed there is offered) and no longer from the profile's.
 TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
     const fs::path propia = Editor().CarpetaPlantillas();
     const fs::path nuestra = dir / "Plantillas";
@@ -101,6 +107,41 @@ TEST_F(InteropPowerPoint, LaCarpetaDePlantillasEsLaQueSeLeDa) {
     Editor().CarpetaPlantillas(nuestra);
     EXPECT_EQ(Editor().CarpetaPlantillas(), nuestra);
     EXPECT_NE(propia, nuestra);
+    const std::vector<fs::path> listadas = Editor().CarpetasDePlantillas();
+    EXPECT_NE(std::find(listadas.begin(), listadas.end(), nuestra), listadas.end());
+    EXPECT_EQ(std::find(listadas.begin(), listadas.end(), propia), listadas.end());
+}
+
+// Item 31's editor as the host starts and seeds it: its template dialogs
+// list our templates folder, where the item's template was installed.
+TEST(InteropPowerPointHost, ElEditorDelReactivo31OfreceLaPlantilla) {
+    if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+    prueba_pp::RegistraRecursos();
+    soporte::OpcionesPrograma op;
+    op.host = HostDiapolen();
+    op.prefijo = "tervoxa_interop_plantilla";
+    op.unidades = true;
+    soporte::ProgramaSinPantalla programa(std::move(op));
+    programa.CreaMisDocumentos();
+    motor::ServiciosHost s;
+    s.AbreEditor = [] {
+        editor::OpcionesSesion o;
+        o.sinPantalla = true;
+        return std::unique_ptr<motor::SesionDocumentos>(std::make_unique<motor::SesionLibreOffice>(o, ".pptx"));
+    };
+    pp::HostPowerPoint host(*programa.ctx, std::move(s));
+    motor::MotorSinVentana m(host);
+    host.Conecta(m);
+    host.AbrePowerPoint();
+    host.AbreEscenario(31, 1, "Vacia");
+    ASSERT_TRUE(programa.h->Cajas().empty()) << programa.h->Cajas().back().texto;
+    ASSERT_TRUE(fs::exists(host.Plantilla()));
+    auto* lo = dynamic_cast<motor::SesionLibreOffice*>(host.Sesion());
+    ASSERT_NE(lo, nullptr);
+    const std::vector<fs::path> listadas = lo->Editor().CarpetasDePlantillas();
+    EXPECT_NE(std::find(listadas.begin(), listadas.end(), fs::absolute(host.CarpetaPlantillas()).lexically_normal()),
+              listadas.end());
+    host.TerminaHost();
 }
 
 // The host's sync at "Evaluar": the slide sorter and the comment display

@@ -187,6 +187,42 @@ TEST_F(EscritorioX11Test, LaBarraSeOcultaYSeMuestra) {
     xcb_flush(p.Conexion());
 }
 
+// A window kept on top goes behind a normal one and gives up that state,
+// then comes back on top with it.
+TEST_F(EscritorioX11Test, UnaVentanaEncimaVaAlFondoYVuelve) {
+    auto& p = *pantalla;
+    auto& ew = p.Ewmh();
+    const auto encima = [&](xcb_window_t w) {
+        xcb_ewmh_get_atoms_reply_t est;
+        if (!xcb_ewmh_get_wm_state_reply(&ew, xcb_ewmh_get_wm_state(&ew, w), &est, nullptr)) return false;
+        const bool r = std::find(est.atoms, est.atoms + est.atoms_len, ew._NET_WM_STATE_ABOVE) != est.atoms + est.atoms_len;
+        xcb_ewmh_get_atoms_reply_wipe(&est);
+        return r;
+    };
+    const auto antes = [&](Ventana a, Ventana b) {
+        const auto l = escritorio->VentanasSuperiores();
+        const auto ia = std::find(l.begin(), l.end(), a), ib = std::find(l.begin(), l.end(), b);
+        return ia != l.end() && ib != l.end() && ia < ib;
+    };
+    const xcb_window_t barra = p.CreaVentana("tervoxa", "Ejercicio", 55);
+    const xcb_window_t editor = p.CreaVentana("libreoffice-impress", "PC03Q22.ppt", 66);
+    ASSERT_TRUE(EsperaQue([&] { return p.Gestionada(barra) && p.Gestionada(editor); }));
+    escritorio->AlFondo(barra, false);
+    ASSERT_TRUE(EsperaQue([&] { return encima(barra) && antes(barra, editor); }));
+    escritorio->RefrescaMarco(editor);
+    EXPECT_FALSE(EsperaQue([&] { return antes(editor, barra); }, std::chrono::milliseconds(300)));
+
+    escritorio->AlFondo(barra, true);
+    EXPECT_TRUE(EsperaQue([&] { return !encima(barra) && antes(editor, barra); }));
+    escritorio->AlFondo(barra, false);
+    EXPECT_TRUE(EsperaQue([&] { return encima(barra) && antes(barra, editor); }));
+    escritorio->AlFondo(0x7ffffff0, true);  // gone: nothing
+
+    xcb_destroy_window(p.Conexion(), barra);
+    xcb_destroy_window(p.Conexion(), editor);
+    xcb_flush(p.Conexion());
+}
+
 TEST_F(EscritorioX11Test, UnaVentanaOcultaTambienCuenta) {
     auto& p = *pantalla;
     const xcb_window_t w = p.CreaVentana("libreoffice-impress", "Presentación1", 77);
