@@ -212,6 +212,8 @@ Colores ColoresDe(Presentation& p, const std::string& parte) {
         if (auto t = p.Relacionada(patron, "theme")) c.tema = p.RaizDe(*t);
     }
     c.esquema = xml::EsquemaDeColores(c.tema);
+    c.rgbDeEsquema = std::make_shared<std::array<long, 12>>();
+    c.rgbDeEsquema->fill(-1);
     return c;
 }
 
@@ -227,6 +229,26 @@ pugi::xml_node ElementoDeColor(pugi::xml_node contenedor) {
 }
 
 namespace {
+
+// The place of a scheme colour's name among the twelve a theme holds, -1
+// for any other name.
+int IndiceDeEsquema(std::string_view n) {
+    static constexpr std::string_view kNombres[] = {"dk1",     "lt1",     "dk2",     "lt2",     "accent1", "accent2",
+                                                    "accent3", "accent4", "accent5", "accent6", "hlink",   "folHlink"};
+    for (int i = 0; i < 12; ++i)
+        if (kNombres[i] == n) return i;
+    return -1;
+}
+
+// A scheme colour by name, read once per set of colours.
+long RgbDeEsquema(const Colores& c, std::string_view nombre) {
+    auto esquema = [&] { return xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre); };
+    int i = c.rgbDeEsquema ? IndiceDeEsquema(nombre) : -1;
+    if (i < 0) return esquema();
+    auto& v = (*c.rgbDeEsquema)[static_cast<std::size_t>(i)];
+    if (v < 0) v = esquema();
+    return v;
+}
 
 long ColorPreestablecido(std::string_view n) {
     if (n == "white") return 0xFFFFFF;
@@ -252,22 +274,23 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
         auto comp = [&](const char* a) { return static_cast<int>(color.attribute(a).as_double() / 100000.0 * 255.0 + 0.5); };
         r.rgb = xml::Rgb(comp("r"), comp("g"), comp("b"));
     } else if (l == "schemeClr") {
-        std::string val = color.attribute("val").as_string();
+        std::string_view val = color.attribute("val").as_string();
         if (val == "phClr") {
             if (estilo) r = *estilo;
         } else {
             r.tema = NumeroDeColorDeTema(val);
-            std::string nombre = val;
+            std::string_view nombre = val;
             if (val == "bg1" || val == "tx1" || val == "bg2" || val == "tx2") {
                 // The colour map says which scheme colour stands for it.
-                std::string mapeado;
+                const char* clave = val == "bg1" ? "bg1" : val == "tx1" ? "tx1" : val == "bg2" ? "bg2" : "tx2";
+                std::string_view mapeado;
                 for (auto o : c.sobreMapas)
-                    if (mapeado.empty()) mapeado = o.attribute(val.c_str()).as_string();
-                if (mapeado.empty()) mapeado = c.mapa.attribute(val.c_str()).as_string();
+                    if (mapeado.empty()) mapeado = o.attribute(clave).as_string();
+                if (mapeado.empty()) mapeado = c.mapa.attribute(clave).as_string();
                 if (mapeado.empty()) mapeado = val == "bg1" ? "lt1" : val == "tx1" ? "dk1" : val == "bg2" ? "lt2" : "dk2";
                 nombre = mapeado;
             }
-            r.rgb = xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre);
+            r.rgb = RgbDeEsquema(c, nombre);
         }
     }
     r.rgb = xml::AplicarModificadores(r.rgb, color);
