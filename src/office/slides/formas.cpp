@@ -225,7 +225,7 @@ const std::vector<pugi::xml_node>& Shapes::Todas() const {
 long Shapes::Count() const { return static_cast<long>(Todas().size()); }
 
 Shape Shapes::Item(long indice) const {
-    auto t = Todas();
+    const auto& t = Todas();
     if (indice < 1 || indice > static_cast<long>(t.size())) {
         Falla(errp::NoEncontrado, "Shapes.Item: el número " + std::to_string(indice) + " está fuera del intervalo 1 a " +
                                       std::to_string(t.size()) + ".");

@@ -325,6 +325,31 @@ struct ContextoDeParte {
     mutable std::map<std::string, std::shared_ptr<std::array<std::shared_ptr<const void>, 9>>> bases;
 };
 
+// A key for the markup of `n` and what it holds, equal for equal markup
+// and apart for any other: each name, value and text ends in a NUL (which
+// none of them holds), after a mark of what it is.
+void ClaveDeMarcado(pugi::xml_node n, std::string& clave) {
+    if (!n) return;
+    if (n.type() != pugi::node_element) {
+        clave += static_cast<char>('0' + static_cast<int>(n.type()));
+        clave += n.value();
+        clave += '\0';
+        return;
+    }
+    clave += '<';
+    clave += n.name();
+    clave += '\0';
+    for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+        clave += '=';
+        clave += a.name();
+        clave += '\0';
+        clave += a.value();
+        clave += '\0';
+    }
+    for (auto h = n.first_child(); h; h = h.next_sibling()) ClaveDeMarcado(h, clave);
+    clave += '>';
+}
+
 std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::string& parte) {
     auto raiz = p.RaizDe(parte);
     auto& recordado = p.Recordado(raiz.internal_object(), 4);
@@ -359,13 +384,9 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     if (!ph && c.listas.empty()) {
-        // The reference's markup is the key: written straight into a string.
-        struct Escritor : pugi::xml_writer {
-            std::string texto;
-            void write(const void* datos, std::size_t n) override { texto.append(static_cast<const char*>(datos), n); }
-        } referencia;
-        c.referenciaDeFuente.print(referencia, "", pugi::format_raw);
-        auto& compartidas = contexto->bases[referencia.texto];
+        std::string referencia;
+        ClaveDeMarcado(c.referenciaDeFuente, referencia);
+        auto& compartidas = contexto->bases[referencia];
         if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
         c.bases = compartidas;
     } else {
