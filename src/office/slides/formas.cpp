@@ -40,10 +40,11 @@ std::string_view ContenidoDeMarco(pugi::xml_node marco) {
 // The transform of a shape of any kind (<a:xfrm> in its shape properties,
 // or <p:xfrm> of a graphic frame).
 pugi::xml_node Transformacion(pugi::xml_node forma) {
-    if (Local(forma) == "graphicFrame" || Local(forma) == "contentPart") return HijoL(forma, "xfrm");
-    for (auto h : forma.children()) {
-        auto l = Local(h);
-        if (l == "spPr" || l == "grpSpPr") return HijoL(h, "xfrm");
+    const char* nombre = forma.name();
+    if (xml::EsLocal(nombre, "graphicFrame") || xml::EsLocal(nombre, "contentPart")) return HijoL(forma, "xfrm");
+    for (auto h = forma.first_child(); h; h = h.next_sibling()) {
+        const char* l = h.name();
+        if (xml::EsLocal(l, "spPr") || xml::EsLocal(l, "grpSpPr")) return HijoL(h, "xfrm");
     }
     return {};
 }
@@ -224,7 +225,7 @@ const std::vector<pugi::xml_node>& Shapes::Todas() const {
 long Shapes::Count() const { return static_cast<long>(Todas().size()); }
 
 Shape Shapes::Item(long indice) const {
-    auto t = Todas();
+    const auto& t = Todas();
     if (indice < 1 || indice > static_cast<long>(t.size())) {
         Falla(errp::NoEncontrado, "Shapes.Item: el número " + std::to_string(indice) + " está fuera del intervalo 1 a " +
                                       std::to_string(t.size()) + ".");

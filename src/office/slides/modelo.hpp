@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -577,15 +578,16 @@ private:
     std::filesystem::path ruta_;
     std::string nombre_;
     std::string principal_;
-    std::map<std::string, std::optional<std::string>> cache_;
-    std::map<std::string, pugi::xml_node, std::less<>> raices_;
+    // By part name: hashed, as names share long prefixes ("/ppt/slides/slide").
+    std::unordered_map<std::string, std::optional<std::string>> cache_;
+    std::unordered_map<std::string, pugi::xml_node> raices_;
     struct HashDeRecordado {
         std::size_t operator()(const std::pair<const void*, int>& k) const noexcept {
             return std::hash<const void*>()(k.first) * 8 + static_cast<std::size_t>(k.second);
         }
     };
     std::unordered_map<std::pair<const void*, int>, std::shared_ptr<const void>, HashDeRecordado> recordados_;
-    std::set<std::string> nombres_;
+    std::unordered_set<std::string> nombres_;  // elements keep their place when it grows
     Seleccion seleccion_;
 };
 

@@ -212,6 +212,8 @@ Colores ColoresDe(Presentation& p, const std::string& parte) {
         if (auto t = p.Relacionada(patron, "theme")) c.tema = p.RaizDe(*t);
     }
     c.esquema = xml::EsquemaDeColores(c.tema);
+    c.rgbDeEsquema = std::make_shared<std::array<long, 12>>();
+    c.rgbDeEsquema->fill(-1);
     return c;
 }
 
@@ -227,6 +229,26 @@ pugi::xml_node ElementoDeColor(pugi::xml_node contenedor) {
 }
 
 namespace {
+
+// The place of a scheme colour's name among the twelve a theme holds, -1
+// for any other name.
+int IndiceDeEsquema(std::string_view n) {
+    static constexpr std::string_view kNombres[] = {"dk1",     "lt1",     "dk2",     "lt2",     "accent1", "accent2",
+                                                    "accent3", "accent4", "accent5", "accent6", "hlink",   "folHlink"};
+    for (int i = 0; i < 12; ++i)
+        if (kNombres[i] == n) return i;
+    return -1;
+}
+
+// A scheme colour by name, read once per set of colours.
+long RgbDeEsquema(const Colores& c, std::string_view nombre) {
+    auto esquema = [&] { return xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre); };
+    int i = c.rgbDeEsquema ? IndiceDeEsquema(nombre) : -1;
+    if (i < 0) return esquema();
+    auto& v = (*c.rgbDeEsquema)[static_cast<std::size_t>(i)];
+    if (v < 0) v = esquema();
+    return v;
+}
 
 long ColorPreestablecido(std::string_view n) {
     if (n == "white") return 0xFFFFFF;
@@ -252,22 +274,23 @@ ColorResuelto ResolverColor(const Colores& c, pugi::xml_node color, std::optiona
         auto comp = [&](const char* a) { return static_cast<int>(color.attribute(a).as_double() / 100000.0 * 255.0 + 0.5); };
         r.rgb = xml::Rgb(comp("r"), comp("g"), comp("b"));
     } else if (l == "schemeClr") {
-        std::string val = color.attribute("val").as_string();
+        std::string_view val = color.attribute("val").as_string();
         if (val == "phClr") {
             if (estilo) r = *estilo;
         } else {
             r.tema = NumeroDeColorDeTema(val);
-            std::string nombre = val;
+            std::string_view nombre = val;
             if (val == "bg1" || val == "tx1" || val == "bg2" || val == "tx2") {
                 // The colour map says which scheme colour stands for it.
-                std::string mapeado;
+                const char* clave = val == "bg1" ? "bg1" : val == "tx1" ? "tx1" : val == "bg2" ? "bg2" : "tx2";
+                std::string_view mapeado;
                 for (auto o : c.sobreMapas)
-                    if (mapeado.empty()) mapeado = o.attribute(val.c_str()).as_string();
-                if (mapeado.empty()) mapeado = c.mapa.attribute(val.c_str()).as_string();
+                    if (mapeado.empty()) mapeado = o.attribute(clave).as_string();
+                if (mapeado.empty()) mapeado = c.mapa.attribute(clave).as_string();
                 if (mapeado.empty()) mapeado = val == "bg1" ? "lt1" : val == "tx1" ? "dk1" : val == "bg2" ? "lt2" : "dk2";
                 nombre = mapeado;
             }
-            r.rgb = xml::ColorDeEsquema(c.esquema ? c.esquema : xml::EsquemaDeColores(c.tema), nombre);
+            r.rgb = RgbDeEsquema(c, nombre);
         }
     }
     r.rgb = xml::AplicarModificadores(r.rgb, color);
@@ -301,6 +324,31 @@ struct ContextoDeParte {
     // The run bases of shapes without list styles, by their font reference.
     mutable std::map<std::string, std::shared_ptr<std::array<std::shared_ptr<const void>, 9>>> bases;
 };
+
+// A key for the markup of `n` and what it holds, equal for equal markup
+// and apart for any other: each name, value and text ends in a NUL (which
+// none of them holds), after a mark of what it is.
+void ClaveDeMarcado(pugi::xml_node n, std::string& clave) {
+    if (!n) return;
+    if (n.type() != pugi::node_element) {
+        clave += static_cast<char>('0' + static_cast<int>(n.type()));
+        clave += n.value();
+        clave += '\0';
+        return;
+    }
+    clave += '<';
+    clave += n.name();
+    clave += '\0';
+    for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+        clave += '=';
+        clave += a.name();
+        clave += '\0';
+        clave += a.value();
+        clave += '\0';
+    }
+    for (auto h = n.first_child(); h; h = h.next_sibling()) ClaveDeMarcado(h, clave);
+    clave += '>';
+}
 
 std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::string& parte) {
     auto raiz = p.RaizDe(parte);
@@ -336,13 +384,9 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     if (!ph && c.listas.empty()) {
-        // The reference's markup is the key: written straight into a string.
-        struct Escritor : pugi::xml_writer {
-            std::string texto;
-            void write(const void* datos, std::size_t n) override { texto.append(static_cast<const char*>(datos), n); }
-        } referencia;
-        c.referenciaDeFuente.print(referencia, "", pugi::format_raw);
-        auto& compartidas = contexto->bases[referencia.texto];
+        std::string referencia;
+        ClaveDeMarcado(c.referenciaDeFuente, referencia);
+        auto& compartidas = contexto->bases[referencia];
         if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
         c.bases = compartidas;
     } else {

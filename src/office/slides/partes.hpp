@@ -71,6 +71,9 @@ struct Colores {
     pugi::xml_node mapa;                    // the master's <p:clrMap>
     std::vector<pugi::xml_node> sobreMapas;  // overrides of slide and layout, nearest first
     pugi::xml_node esquema;                  // the theme's <a:clrScheme>, found once by ColoresDe
+    // The scheme's twelve colours (dk1, lt1, dk2, lt2, accent1-6, hlink,
+    // folHlink) as read on first use, -1 before; shared by the copies.
+    std::shared_ptr<std::array<long, 12>> rgbDeEsquema;
 };
 Colores ColoresDe(Presentation& p, const std::string& parte);
 struct ColorResuelto {

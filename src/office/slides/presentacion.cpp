@@ -115,6 +115,11 @@ Presentation::Presentation(std::filesystem::path ruta, std::string_view bytes) :
 Presentation::~Presentation() = default;
 
 void Presentation::Cargar(std::string_view bytes) {
+    // Room for what reading a presentation of some dozens of slides
+    // remembers (a few entries per shape), so the tables are not rebuilt
+    // as they fill; clearing them keeps the room.
+    recordados_.reserve(4096);
+    raices_.reserve(256);
     paquete_ = std::make_unique<opc::Paquete>(opc::Paquete::DesdeMemoria(bytes));
     auto principal = paquete_->DestinoPorTipo("/", opc::tipos::RelDocumentoOficina);
     if (!principal || !paquete_->Existe(*principal) ||

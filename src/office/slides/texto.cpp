@@ -132,6 +132,18 @@ std::shared_ptr<const std::vector<Pieza>> Mapa(const Shape& s) {
 
 long Total(const std::vector<Pieza>& m) { return m.empty() ? 0 : m.back().Fin(); }
 
+// Calls `f` with each run piece of [inicio, inicio + largo) (a collapsed
+// range: the run it stands in).
+template <class F>
+void EnTramos(const std::vector<Pieza>& mapa, long inicio, long largo, F f) {
+    long fin = inicio + largo;
+    for (auto& p : mapa) {
+        if (p.clase != Clase::Tramo) continue;
+        bool toca = largo == 0 ? (p.inicio <= inicio && inicio < p.Fin()) : (p.inicio < fin && p.Fin() > inicio);
+        if (toca || (largo > 0 && p.texto.empty() && p.inicio >= inicio && p.inicio < fin)) f(p);
+    }
+}
+
 std::u32string TextoDe(const std::vector<Pieza>& m) {
     std::string t;
     for (auto& p : m) t += p.texto;
@@ -230,7 +242,17 @@ namespace {
 // properties of its paragraph), each with its paragraph's level.
 std::vector<Tramo> TramosDe(const TextRange& r) {
     std::vector<Tramo> t;
-    for (auto n : r.Tramos()) t.push_back({HijoL(n, "rPr"), NivelDe(n.parent())});
+    auto mapa = Mapa(r.Forma());
+    pugi::xml_node parrafo;
+    int nivel = 0;
+    EnTramos(*mapa, r.Start() - 1, r.Length(), [&](const Pieza& p) {
+        // The runs of one paragraph share its level.
+        if (p.parrafo != parrafo) {
+            parrafo = p.parrafo;
+            nivel = NivelDe(parrafo);
+        }
+        t.push_back({HijoL(p.nodo, "rPr"), nivel});
+    });
     if (t.empty()) {
         auto ps = r.Parrafos();
         if (!ps.empty()) t.push_back({HijoL(ps.front(), "endParaRPr"), NivelDe(ps.front())});
@@ -291,19 +313,6 @@ std::string TextRange::TrimText() const {
     return A8(t);
 }
 
-namespace {
-// Calls `f` with each run piece of [inicio, inicio + largo) (a collapsed
-// range: the run it stands in).
-template <class F>
-void EnTramos(const std::vector<Pieza>& mapa, long inicio, long largo, F f) {
-    long fin = inicio + largo;
-    for (auto& p : mapa) {
-        if (p.clase != Clase::Tramo) continue;
-        bool toca = largo == 0 ? (p.inicio <= inicio && inicio < p.Fin()) : (p.inicio < fin && p.Fin() > inicio);
-        if (toca || (largo > 0 && p.texto.empty() && p.inicio >= inicio && p.inicio < fin)) f(p);
-    }
-}
-}  // namespace
 
 std::vector<pugi::xml_node> TextRange::Tramos() const {
     std::vector<pugi::xml_node> r;

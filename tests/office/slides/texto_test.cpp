@@ -130,6 +130,43 @@ TEST(Inheritance, FontThroughTheChain) {
     }
 }
 
+TEST(Inheritance, ShapesOfOneSlideKeepTheirOwnFontReference) {
+    // Runs without properties of their own take font and colour from their
+    // shape's font reference; shapes whose references differ anywhere (the
+    // font, the colour, a modifier of it) must not answer for each other.
+    struct Caso {
+        const char* referencia;
+        const char* fuente;
+        long rgb;
+    };
+    const Caso casos[] = {
+        {"<a:fontRef idx=\"major\"><a:schemeClr val=\"lt1\"/></a:fontRef>", "Cambria", 0xFFFFFF},
+        {"<a:fontRef idx=\"minor\"><a:schemeClr val=\"lt1\"/></a:fontRef>", "Calibri", 0xFFFFFF},
+        {"<a:fontRef idx=\"minor\"><a:schemeClr val=\"accent2\"/></a:fontRef>", "Calibri", 0x0000FF},
+        {"<a:fontRef idx=\"minor\"><a:schemeClr val=\"accent2\"><a:lumMod val=\"50000\"/></a:schemeClr></a:fontRef>", "Calibri",
+         0x000080},
+        {"<a:fontRef idx=\"major\"><a:schemeClr val=\"lt1\"/></a:fontRef>", "Cambria", 0xFFFFFF},
+    };
+    std::string formas;
+    int id = 2;
+    for (auto& c : casos) {
+        formas += prueba::Forma(id++, "S", "", std::string("<p:style><a:lnRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:lnRef>"
+                                                "<a:fillRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:fillRef>"
+                                                "<a:effectRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:effectRef>") +
+                                                c.referencia + "</p:style>",
+                                "<a:bodyPr/><a:lstStyle/><a:p><a:r><a:t>x</a:t></a:r></a:p>");
+    }
+    Presentation p("x.pptx", prueba::UnaDiapositiva(formas, 5));
+    // Twice over, so what the first reading remembered is read back too.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (long i = 0; i < static_cast<long>(std::size(casos)); ++i) {
+            auto f = p.Slides().Item(1).Shapes().Item(i + 1).TextFrame().TextRange().Font();
+            EXPECT_EQ(f.Name(), casos[i].fuente) << casos[i].referencia;
+            EXPECT_EQ(f.Color().RGB(), casos[i].rgb) << casos[i].referencia;
+        }
+    }
+}
+
 TEST(Inheritance, LayoutPlaceholderListStyleWinsOverTheMaster) {
     // The layout's title gets its own list style: size 30, bold.
     auto bytes = prueba::UnaDiapositiva(
