@@ -270,18 +270,7 @@ T Uniforme(const std::vector<Tramo>& t, F f, T mixto) {
     return primero;
 }
 
-// An attribute's number as pugixml reads it (strtod), with whole numbers,
-// which files write almost always, read without the C library.
-double Numero(pugi::xml_attribute a) {
-    std::string_view v = a.value();
-    if (v.empty() || v.size() > 15) return a.as_double();
-    double n = 0;
-    for (char c : v) {
-        if (c < '0' || c > '9') return a.as_double();
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+double Numero(pugi::xml_attribute a) { return xml::Numero(a.value()); }
 
 long Tri(bool v) { return v ? msoTrue : msoFalse; }
 

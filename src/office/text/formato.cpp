@@ -16,21 +16,7 @@ using xml::HijoL;
 using xml::Local;
 
 namespace {
-// Files write whole numbers almost always: those are read without the C
-// library's general (and slow) number parsing.
-double Numero(const std::optional<std::string>& s, double siNo = 0) {
-    if (!s) return siNo;
-    std::string_view t = *s;
-    bool negativo = !t.empty() && t.front() == '-';
-    if (negativo) t.remove_prefix(1);
-    if (t.empty() || t.size() > 15) return std::atof(s->c_str());
-    double v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return std::atof(s->c_str());
-        v = v * 10 + (c - '0');
-    }
-    return negativo ? -v : v;
-}
+double Numero(const std::optional<std::string>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
 long Entero(const std::optional<std::string>& s, long siNo = 0) { return s ? std::atol(s->c_str()) : siNo; }
 Variant Logico(bool v) { return Variant(v ? -1L : 0L); }
 

@@ -102,19 +102,8 @@ long AplicarTinte(long color, double tinte) {
 }
 
 namespace {
-// A modifier's value as a fraction: whole numbers, as files write them,
-// read without the C library's general number parsing.
-double Fraccion(pugi::xml_node modificador) {
-    auto a = modificador.attribute("val");
-    std::string_view t = a.value();
-    if (t.empty() || t.size() > 15) return a.as_double() / 100000.0;
-    double n = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return a.as_double() / 100000.0;
-        n = n * 10 + (c - '0');
-    }
-    return n / 100000.0;
-}
+// A modifier's value as a fraction.
+double Fraccion(pugi::xml_node modificador) { return Numero(modificador.attribute("val").value()) / 100000.0; }
 }  // namespace
 
 long AplicarModificadores(long color, pugi::xml_node elementoDeColor) {

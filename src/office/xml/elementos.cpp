@@ -1,5 +1,6 @@
 #include "office/xml/elementos.hpp"
 
+#include <cstdlib>
 #include <optional>
 
 namespace tervoxa::xml {
@@ -125,6 +126,20 @@ std::string PrefijoDeclarado(pugi::xml_node n, std::string_view ns, std::string_
     auto raiz = n.root().first_child();
     while (raiz && raiz.type() != pugi::node_element) raiz = raiz.next_sibling();
     return Declarado(raiz, ns).value_or(std::string(siNoHay));
+}
+
+double Numero(std::string_view texto) {
+    std::string_view t = texto;
+    const bool negativo = !t.empty() && t.front() == '-';
+    if (negativo) t.remove_prefix(1);
+    const auto general = [texto] { return std::strtod(std::string(texto).c_str(), nullptr); };
+    if (t.empty() || t.size() > 15) return general();
+    double v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return general();
+        v = v * 10 + (c - '0');
+    }
+    return negativo ? -v : v;
 }
 
 }  // namespace tervoxa::xml

@@ -78,6 +78,10 @@ pugi::xml_attribute AtributoCreado(pugi::xml_node n, const char* nombre);
 // format.
 void PonerAtributo(pugi::xml_node n, const char* nombre, std::string_view valor);
 void PonerAtributo(pugi::xml_node n, const char* nombre, long long valor);
+// A number as an attribute's text writes it (as strtod reads it). Files
+// write whole numbers almost always: those are read without the C library's
+// general (and slow) number parsing.
+double Numero(std::string_view texto);
 
 // --- namespaces ----------------------------------------------------------------------------------
 // The prefix (with its colon, or "" for the default namespace) that `raiz`

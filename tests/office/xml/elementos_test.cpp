@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ std::string Nombres(pugi::xml_node n) {
         s += h.name();
     }
     return s;
+}
+
+// Whole numbers take the quick path; everything else reads as strtod reads
+// it, so both paths give the same number.
+TEST(Numeros, ComoLosLeeStrtod) {
+    for (const char* t : {"0", "240", "-12", "100000", "12.5", "-0.75", "1e3", "", "-", "abc", "7pt",
+                          "1234567890123456", "00042"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(xml::Numero(t), std::strtod(t, nullptr));
+    }
 }
 
 }  // namespace
