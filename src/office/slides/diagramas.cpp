@@ -179,15 +179,16 @@ Dibujo Jerarquia(const std::vector<NodoDeDiagrama>& nodos, double ancho, double 
         colocaDebajo(colocaDebajo, r, izquierda);
         izquierda += hojas[r];
     }
+    // From each parent's bottom edge: to its assistants' near sides first,
+    // then to its other children's tops.
     for (std::size_t i = 0; i < n; ++i) {
-        if (padres[i] < 0) continue;
-        const Caja& p = d.cajas[static_cast<std::size_t>(padres[i])];
-        const Caja& c = d.cajas[i];
+        const Caja& p = d.cajas[i];
         const double x = p.x + p.ancho / 2, y = p.y + p.alto;
-        if (nodos[i].asistente)
-            d.lineas.push_back({x, y, c.x < x ? c.x + c.ancho : c.x, c.y + c.alto / 2, i});
-        else
-            d.lineas.push_back({x, y, c.x + c.ancho / 2, c.y, i});
+        for (auto a : asistentes[i]) {
+            const Caja& c = d.cajas[a];
+            d.lineas.push_back({x, y, c.x < x ? c.x + c.ancho : c.x, c.y + c.alto / 2, a});
+        }
+        for (auto h : hijos[i]) d.lineas.push_back({x, y, d.cajas[h].x + d.cajas[h].ancho / 2, d.cajas[h].y, h});
     }
     return d;
 }

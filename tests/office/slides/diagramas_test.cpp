@@ -82,7 +82,8 @@ TEST(SmartArtEscrito, OrganisationChartWithItsAssistant) {
     EXPECT_DOUBLE_EQ(grafico.Left(), 50);
     EXPECT_DOUBLE_EQ(grafico.Width(), 620);
     const Lectura l = Lee(grafico);
-    // The four connectors first, then the boxes in the nodes' order.
+    // The four connectors first (the assistant's leading), then the boxes
+    // in the nodes' order.
     EXPECT_EQ(l.tipos, (std::vector<long>{msoLine, msoLine, msoLine, msoLine, msoAutoShape, msoAutoShape, msoAutoShape,
                                           msoAutoShape, msoAutoShape}));
     EXPECT_EQ(l.textos, (std::vector<std::string>{"ARMANDO K. B.", "LUCÍA R. M.", "I+D & <Norte>", "ELENA G. V.",
@@ -101,6 +102,8 @@ TEST(SmartArtEscrito, OrganisationChartWithItsAssistant) {
         for (long j = i + 1; j <= 9; ++j) EXPECT_FALSE(SeCruzan(items.Item(i), items.Item(j))) << i << " " << j;
     // Each connector runs from the director's bottom edge.
     for (long k = 1; k <= 4; ++k) EXPECT_NEAR(items.Item(k).Top(), director.Top() + director.Height(), 0.2) << k;
+    EXPECT_NEAR(items.Item(1).Top() + items.Item(1).Height(), asistente.Top() + asistente.Height() / 2, 0.2);
+    EXPECT_NEAR(items.Item(2).Top() + items.Item(2).Height(), gerente.Top(), 0.2);
 }
 
 TEST(SmartArtEscrito, RemovingANodeTakesItsConnectorAlong) {
