@@ -18,8 +18,6 @@
 
 namespace tervoxa::diapo {
 
-using xml::AtributoL;
-using xml::BuscarL;
 using xml::HijoL;
 using xml::HijosL;
 using xml::Local;
@@ -419,8 +417,6 @@ std::vector<NodoLeido> LeerNodos(pugi::xml_node datos) {
 }
 
 // ---------------------------------------------------------------- the graphic's parts
-pugi::xml_node DatosDeMarco(pugi::xml_node marco) { return HijoL(HijoL(marco, "graphic"), "graphicData"); }
-
 struct Partes {
     std::string datos, dibujo, disposicion;
 };
@@ -429,18 +425,13 @@ Partes PartesDe(const Shape& grafico) {
     if (!grafico.HasSmartArt())
         Falla(errp::NoEncontrado, "SmartArt: la forma '" + grafico.Name() + "' no es un diagrama.");
     Presentation& p = grafico.Parent();
-    auto relIds = HijoL(DatosDeMarco(grafico.Xml()), "relIds");
-    auto parte = [&](std::string_view atributo) {
-        auto id = AtributoL(relIds, atributo);
-        return id.empty() ? std::nullopt : xml::ParteDeRelacion(p.Paquete(), grafico.Parte(), id);
-    };
-    Partes r;
-    auto datos = parte("dm");
+    auto datos = ParteDeDiagrama(p, grafico.Parte(), grafico.Xml(), "dm");
     if (!datos) Falla(errp::NoEncontrado, "SmartArt: el diagrama '" + grafico.Name() + "' no tiene datos.");
+    Partes r;
     r.datos = *datos;
-    auto rel = BuscarL(p.RaizDe(r.datos), "dataModelExt").attribute("relId").as_string();
-    if (*rel) r.dibujo = xml::ParteDeRelacion(p.Paquete(), grafico.Parte(), rel).value_or("");
-    if (auto lo = parte("lo")) r.disposicion = p.RaizDe(*lo).attribute("uniqueId").as_string();
+    r.dibujo = DibujoDeDiagrama(p, grafico.Parte(), grafico.Xml()).value_or("");
+    if (auto lo = ParteDeDiagrama(p, grafico.Parte(), grafico.Xml(), "lo"))
+        r.disposicion = p.RaizDe(*lo).attribute("uniqueId").as_string();
     return r;
 }
 
