@@ -63,14 +63,15 @@ std::string IdDeModelo(std::size_t n) {
     return id;
 }
 
-// A node's text: its paragraphs split at "\r".
-std::string Parrafos(std::string_view texto) {
+// A node's text: its paragraphs split at "\r", centred where drawn.
+std::string Parrafos(std::string_view texto, bool centrados = false) {
+    const std::string inicio = centrados ? "<a:p><a:pPr algn=\"ctr\"/>" : "<a:p>";
     std::string r;
     for (;;) {
         auto fin = texto.find('\r');
         auto parrafo = texto.substr(0, fin);
-        r += parrafo.empty() ? "<a:p><a:endParaRPr lang=\"es-ES\"/></a:p>"
-                             : "<a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>" + Texto(parrafo) + "</a:t></a:r></a:p>";
+        r += parrafo.empty() ? inicio + "<a:endParaRPr lang=\"es-ES\"/></a:p>"
+                             : inicio + "<a:r><a:rPr lang=\"es-ES\"/><a:t>" + Texto(parrafo) + "</a:t></a:r></a:p>";
         if (fin == std::string_view::npos) return r;
         texto.remove_prefix(fin + 1);
     }
@@ -108,9 +109,12 @@ struct Caja {
     std::string geometria;
     long ajuste = -1;  // the preset's "adj" guide, when it has one
 };
+struct Punto {
+    double x, y;
+};
 struct Linea {
-    double x1, y1, x2, y2;
-    std::size_t hijo;  // the node it leads to
+    std::vector<Punto> puntos;  // a path from the parent to the node
+    std::size_t hijo;           // the node it leads to
 };
 struct Dibujo {
     std::vector<Caja> cajas;  // one per node
@@ -177,16 +181,22 @@ Dibujo Jerarquia(const std::vector<NodoDeDiagrama>& nodos, double ancho, double 
         colocaDebajo(colocaDebajo, r, izquierda);
         izquierda += hojas[r];
     }
-    // From each parent's bottom edge: to its assistants' near sides first,
-    // then to its other children's tops.
+    // Elbows from the middle of each parent's bottom edge: down and across
+    // to its assistants' near sides first, then down to a bar halfway above
+    // its other children and down to their tops.
     for (std::size_t i = 0; i < n; ++i) {
         const Caja& p = d.cajas[i];
         const double x = p.x + p.ancho / 2, y = p.y + p.alto;
         for (auto a : asistentes[i]) {
             const Caja& c = d.cajas[a];
-            d.lineas.push_back({x, y, c.x < x ? c.x + c.ancho : c.x, c.y + c.alto / 2, a});
+            const double medio = c.y + c.alto / 2;
+            d.lineas.push_back({{{x, y}, {x, medio}, {c.x < x ? c.x + c.ancho : c.x, medio}}, a});
         }
-        for (auto h : hijos[i]) d.lineas.push_back({x, y, d.cajas[h].x + d.cajas[h].ancho / 2, d.cajas[h].y, h});
+        for (auto h : hijos[i]) {
+            const Caja& c = d.cajas[h];
+            const double barra = c.y - (paso - altoCaja) / 2, cx = c.x + c.ancho / 2;
+            d.lineas.push_back({{{x, y}, {x, barra}, {cx, barra}, {cx, c.y}}, h});
+        }
     }
     return d;
 }
@@ -283,15 +293,20 @@ std::string XmlDeDibujo(const Dibujo& d, const std::vector<NodoDeDiagrama>& nodo
         return "<dsp:sp modelId=\"" + id + "\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr>";
     };
     for (const Linea& l : d.lineas) {
-        // The line's box, and its ends within it.
-        const double ancho = std::abs(l.x2 - l.x1), alto = std::abs(l.y2 - l.y1);
-        const double x = std::min(l.x1, l.x2), y = std::min(l.y1, l.y2);
-        const auto punto = [](double px, double py) { return "<a:pt x=\"" + Emu(px) + "\" y=\"" + Emu(py) + "\"/>"; };
-        arbol += inicio(idsDeConexion[l.hijo]) + Xfrm(x, y, ancho, alto, "a:xfrm") +
+        // The path's box, and its points within it.
+        double x = l.puntos.front().x, y = l.puntos.front().y, x2 = x, y2 = y;
+        for (const Punto& p : l.puntos) {
+            x = std::min(x, p.x), y = std::min(y, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+        }
+        std::string camino;
+        for (const Punto& p : l.puntos) {
+            const char* paso = camino.empty() ? "a:moveTo" : "a:lnTo";
+            camino += std::string("<") + paso + "><a:pt x=\"" + Emu(p.x - x) + "\" y=\"" + Emu(p.y - y) + "\"/></" + paso + ">";
+        }
+        arbol += inicio(idsDeConexion[l.hijo]) + Xfrm(x, y, x2 - x, y2 - y, "a:xfrm") +
                  "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-                 "<a:pathLst><a:path w=\"" + Emu(ancho) + "\" h=\"" + Emu(alto) + "\"><a:moveTo>" +
-                 punto(l.x1 - x, l.y1 - y) + "</a:moveTo><a:lnTo>" + punto(l.x2 - x, l.y2 - y) +
-                 "</a:lnTo></a:path></a:pathLst></a:custGeom><a:noFill/><a:ln w=\"12700\"><a:solidFill>"
+                 "<a:pathLst><a:path w=\"" + Emu(x2 - x) + "\" h=\"" + Emu(y2 - y) + "\">" + camino +
+                 "</a:path></a:pathLst></a:custGeom><a:noFill/><a:ln w=\"12700\"><a:solidFill>"
                  "<a:srgbClr val=\"404040\"/></a:solidFill></a:ln></dsp:spPr></dsp:sp>";
     }
     for (std::size_t i = 0; i < nodos.size(); ++i) {
@@ -302,7 +317,7 @@ std::string XmlDeDibujo(const Dibujo& d, const std::vector<NodoDeDiagrama>& nodo
         arbol += inicio(ids[i]) + Xfrm(c.x, c.y, c.ancho, c.alto, "a:xfrm") + "<a:prstGeom prst=\"" + Texto(c.geometria) +
                  "\">" + ajuste + "</a:prstGeom><a:solidFill><a:srgbClr val=\"" + Texto(relleno) +
                  "\"/></a:solidFill><a:ln w=\"12700\"><a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill>"
-                 "</a:ln></dsp:spPr><dsp:txBody><a:bodyPr anchor=\"ctr\"/><a:lstStyle/>" + Parrafos(nodos[i].texto) +
+                 "</a:ln></dsp:spPr><dsp:txBody><a:bodyPr anchor=\"ctr\"/><a:lstStyle/>" + Parrafos(nodos[i].texto, true) +
                  "</dsp:txBody>" + Xfrm(c.x, c.y, c.ancho, c.alto, "dsp:txXfrm") + "</dsp:sp>";
     }
     return "<dsp:drawing xmlns:dgm=\"" + std::string(kNsDgm) + "\" xmlns:dsp=\"" + std::string(kNsDsp) +
