@@ -144,11 +144,13 @@ Dibujo Jerarquia(const std::vector<NodoDeDiagrama>& nodos, double ancho, double 
         }
         filas = std::max(filas, fila[i] + 1);
     }
-    for (std::size_t i = n; i-- > 0;)
-        if (!hijos[i].empty()) {
-            hojas[i] = 0;
-            for (auto h : hijos[i]) hojas[i] += hojas[h];
-        }
+    // A parent with assistants takes two slots at least: its assistants'
+    // boxes beside its line stay within its room.
+    std::vector<double> deHijos(n, 0);
+    for (std::size_t i = n; i-- > 0;) {
+        for (auto h : hijos[i]) deHijos[i] += hojas[h];
+        hojas[i] = std::max(deHijos[i], asistentes[i].empty() ? 1.0 : 2.0);
+    }
     double total = 0;
     for (auto r : raices) total += hojas[r];
     const double hueco = ancho / std::max(total, 1.0), anchoCaja = hueco * 0.8;
@@ -167,6 +169,7 @@ Dibujo Jerarquia(const std::vector<NodoDeDiagrama>& nodos, double ancho, double 
             d.cajas[a] = {x, fila[a] * paso, anchoCaja, altoCaja, "rect"};
             self(self, a, izquierda);
         }
+        izquierda += (hojas[i] - deHijos[i]) / 2;  // the children centred under their parent
         for (auto h : hijos[i]) {
             centro[h] = (izquierda + hojas[h] / 2) * hueco;
             d.cajas[h] = {centro[h] - anchoCaja / 2, fila[h] * paso, anchoCaja, altoCaja, "rect"};

@@ -152,9 +152,16 @@ TEST(SmartArtEscrito, LayoutsGiveTheirKindAndShapes) {
         std::vector<NodoDeDiagrama> nodos;
         long tipo;
         std::vector<long> autoformas;
+        long conectores = 0;
     };
     const std::vector<NodoDeDiagrama> cinco = {Nodo("A"), Nodo("B"), Nodo("C"), Nodo("D"), Nodo("E")};
     const Caso casos[] = {
+        {"orgChart1", Organigrama(), msoDiagramOrgChart, {1, 1, 1, 1, 1}, 4},
+        {"orgChart1", {Nodo("Dirección"), Nodo("Asistente", 2, true)}, msoDiagramOrgChart, {1, 1}, 1},
+        {"orgChart1", {Nodo("Dirección"), Nodo("Asistente", 2, true), Nodo("Ventas", 2)}, msoDiagramOrgChart, {1, 1, 1}, 2},
+        {"hierarchy1",
+         {Nodo("A"), Nodo("B", 2), Nodo("C", 3), Nodo("D", 3), Nodo("E", 2), Nodo("F", 3), Nodo("G", 2, true)},
+         msoDiagramOrgChart, std::vector<long>(7, 1), 6},
         {"pyramid1", {Nodo("Cima"), Nodo("Medio"), Nodo("Base")}, msoDiagramPyramid, {7, 3, 3}},
         {"venn1", cinco, msoDiagramVenn, {9, 9, 9, 9, 9}},
         {"cycle2", cinco, msoDiagramCycle, {9, 9, 9, 9, 9}},
@@ -171,13 +178,14 @@ TEST(SmartArtEscrito, LayoutsGiveTheirKindAndShapes) {
         auto grafico = p.Slides().Item(1).Shapes().AddSmartArt(c.disposicion, 120, 110, 480, 320, c.nodos);
         EXPECT_EQ(grafico.Diagram().Type(), c.tipo);
         EXPECT_EQ(grafico.AutoShapeType(), msoShapeMixed);
+        EXPECT_EQ(static_cast<long>(NodosDeDiagrama(grafico).size()), static_cast<long>(c.nodos.size()));
         const Lectura l = Lee(grafico);
         EXPECT_EQ(l.autoformas, c.autoformas);
-        EXPECT_EQ(l.tipos.size(), c.nodos.size());  // no connectors outside hierarchies
+        EXPECT_EQ(static_cast<long>(l.tipos.size()), static_cast<long>(c.nodos.size()) + c.conectores);
         std::vector<std::string> textos;
         for (auto& n : c.nodos) textos.push_back(n.texto);
         EXPECT_EQ(l.textos, textos);
-        // Every box inside the graphic, none over another but a Venn's.
+        // Everything inside the graphic, no box over another but a Venn's.
         auto items = grafico.GroupItems();
         for (long i = 1; i <= items.Count(); ++i) {
             auto f = items.Item(i);
@@ -185,8 +193,10 @@ TEST(SmartArtEscrito, LayoutsGiveTheirKindAndShapes) {
             EXPECT_GE(f.Top(), -0.5) << i;
             EXPECT_LE(f.Left() + f.Width(), 480.5) << i;
             EXPECT_LE(f.Top() + f.Height(), 320.5) << i;
-            if (c.tipo != msoDiagramVenn) {
-                for (long j = i + 1; j <= items.Count(); ++j) EXPECT_FALSE(SeCruzan(f, items.Item(j))) << i << " " << j;
+            if (c.tipo == msoDiagramVenn || f.Type() == msoLine) continue;
+            for (long j = i + 1; j <= items.Count(); ++j) {
+                if (items.Item(j).Type() == msoLine) continue;
+                EXPECT_FALSE(SeCruzan(f, items.Item(j))) << i << " " << j;
             }
         }
     }
