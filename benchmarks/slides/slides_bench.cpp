@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../descomprimir.hpp"
-#include "office/opc/paquete.hpp"
+#include "office/slides/diagramas.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
 
@@ -57,65 +57,25 @@ std::string Tabla(int id) {
            "<a:gridCol w=\"1000000\"/><a:gridCol w=\"1000000\"/></a:tblGrid>" + celdas + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
 }
 
-std::string Diagrama(int id) {
-    return "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"Diagrama\"/><p:cNvGraphicFramePr/>"
-           "<p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"3000000\" cy=\"1500000\"/></p:xfrm><a:graphic>"
-           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\"><dgm:relIds "
-           "xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" r:dm=\"rIdD1\" r:lo=\"rIdD2\" r:qs=\"rIdD3\" "
-           "r:cs=\"rIdD4\"/></a:graphicData></a:graphic></p:graphicFrame>";
-}
-
-// The data, layout and drawing parts of the diagram of slide `n`.
-void PartesDeDiagrama(opc::Paquete& p, int n) {
-    const std::string k = std::to_string(n), slide = "/ppt/slides/slide" + k + ".xml";
-    const std::string ct = "application/vnd.openxmlformats-officedocument.drawingml.";
-    const std::string ns = "xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" "
-                           "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
-    const std::string dsp = "http://schemas.microsoft.com/office/drawing/2008/diagram";
-    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/data" + k + ".xml", ct + "diagramData+xml"),
-                          "<dgm:dataModel " + ns + "><dgm:ptLst/><dgm:extLst><a:ext uri=\"" + dsp + "\"><dsp:dataModelExt xmlns:dsp=\"" +
-                              dsp + "\" relId=\"rIdD5\"/></a:ext></dgm:extLst></dgm:dataModel>",
-                          "datos");
-    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/layout" + k + ".xml", ct + "diagramLayout+xml"),
-                          "<dgm:layoutDef " + ns + " uniqueId=\"urn:microsoft.com/office/officeart/2005/8/layout/orgChart1\"/>",
-                          "disposicion");
-    std::string formas;
-    for (int i = 0; i < 9; ++i)
-        formas += "<dsp:sp modelId=\"{" + std::to_string(i) + "}\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/></dsp:nvSpPr>"
-                  "<dsp:spPr><a:prstGeom prst=\"rect\"/><a:solidFill><a:srgbClr val=\"FFC000\"/></a:solidFill></dsp:spPr><dsp:txBody>"
-                  "<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>Nodo</a:t></a:r></a:p></dsp:txBody></dsp:sp>";
-    opc::ParsearXmlSeguro(p.NuevaXml("/ppt/diagrams/drawing" + k + ".xml", "application/vnd.ms-office.drawingml.diagramDrawing+xml"),
-                          "<dsp:drawing xmlns:dsp=\"" + dsp + "\" xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
-                          "<dsp:spTree><dsp:nvGrpSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvGrpSpPr/></dsp:nvGrpSpPr><dsp:grpSpPr/>" +
-                              formas + "</dsp:spTree></dsp:drawing>",
-                          "dibujo");
-    auto rels = p.Xml(opc::Paquete::NombreDeRelaciones(slide)).document_element();
-    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    const std::pair<const char*, std::string> destinos[] = {
-        {"rIdD1", "diagramData|../diagrams/data" + k + ".xml"},
-        {"rIdD2", "diagramLayout|../diagrams/layout" + k + ".xml"},
-        {"rIdD5", "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing|../diagrams/drawing" + k + ".xml"}};
-    for (auto& [id, tipoYDestino] : destinos) {
-        auto barra = tipoYDestino.find('|');
-        auto tipo = tipoYDestino.substr(0, barra);
-        auto r = rels.append_child("Relationship");
-        r.append_attribute("Id") = id;
-        r.append_attribute("Type") = (tipo.find("://") == std::string::npos ? rel + tipo : tipo).c_str();
-        r.append_attribute("Target") = tipoYDestino.substr(barra + 1).c_str();
-    }
-}
-
 std::filesystem::path Archivo() {
     static const std::filesystem::path ruta = [] {
         prueba::PresentacionAMano d;
         d.diapositivas.clear();
         for (int i = 0; i < 60; ++i)
-            d.diapositivas.push_back({Formas(i + 1) + (i < 3 ? Tabla(30) : "") + (i >= 3 && i < 6 ? Diagrama(30) : ""), 2, {}});
-        auto paquete = opc::Paquete::DesdeMemoria(prueba::PresentacionBytes(d));
-        for (int n = 4; n <= 6; ++n) PartesDeDiagrama(paquete, n);
-        auto bytes = prueba::ConOtroPatron(prueba::ConOtroPatron(paquete.AMemoria(), "Segundo", {1, 2, 3, 4, 5}),
+            d.diapositivas.push_back({Formas(i + 1) + (i < 3 ? Tabla(30) : ""), 2, {}});
+        auto bytes = prueba::ConOtroPatron(prueba::ConOtroPatron(prueba::PresentacionBytes(d), "Segundo", {1, 2, 3, 4, 5}),
                                            "Tercero", {1, 2, 3, 4, 5});
         diapo::Presentation p("bench.pptx", bytes);
+        // An organisation chart of nine drawn items (a director, three
+        // managers and an assistant, four connectors) on slides 4 to 6.
+        std::vector<diapo::NodoDeDiagrama> nodos(5);
+        for (std::size_t k = 0; k < nodos.size(); ++k) {
+            nodos[k].texto = "Nodo " + std::to_string(k + 1);
+            nodos[k].nivel = k ? 2 : 1;
+            nodos[k].relleno = "FFC000";
+        }
+        nodos.back().asistente = true;
+        for (long i = 4; i <= 6; ++i) p.Slides().Item(i).Shapes().AddSmartArt("orgChart1", 0, 0, 236, 118, nodos);
         // A third of the slides on each master.
         for (long i = 1; i <= 60; ++i) {
             if (i % 3) p.Slides().Item(i).Design(p.Designs().Item(1 + i % 3));

@@ -59,26 +59,4 @@ diapo::Shape Rotulo(diapo::Slide& s, double izquierda, double arriba, double anc
 // prefixes p: and a:: `ph` the attributes of its <p:ph>, its box in EMU.
 std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy);
 
-// One drawn shape of a SmartArt graphic: a box with its text and fill
-// (RRGGBB) whose node hangs from box `padre` (an index into the graphic's
-// shapes; -1: from the diagram itself), or a connector line from
-// (izquierda, arriba) to (izquierda + ancho, arriba + alto), either of
-// which may be negative. In points, relative to the graphic.
-struct FormaDeDiagrama {
-    bool conector = false;
-    std::string texto;
-    double izquierda = 0, arriba = 0, ancho = 0, alto = 0;
-    std::string relleno = "4F81BD";
-    int padre = -1;
-    std::string geometria = "rect";  // the drawn box's preset ("ellipse" ...)
-};
-// Adds a SmartArt graphic to slide `s` of `p` with its diagram parts: the layout
-// definition `disposicion` (its identifier's last segment: "orgChart1",
-// "pyramid1" ...), a data model with one node per box, and the drawing of
-// `formas` in that order. With `marcador` (a placeholder's idx) the graphic
-// takes that placeholder's place and stays a placeholder; else it goes last.
-void AgregaSmartArt(diapo::Presentation& p, const diapo::Slide& s, std::string_view disposicion,
-                    const std::vector<FormaDeDiagrama>& formas,
-                    double izquierda, double arriba, double ancho, double alto, int marcador = 0);
-
 }  // namespace tervoxa::escenarios_diapo

@@ -23,7 +23,8 @@ bool EsDiagrama(pugi::xml_node forma) {
            std::string_view(DatosDeMarco(forma).attribute("uri").as_string()).ends_with("/diagram");
 }
 
-// The diagram part a SmartArt frame names by `atributo` ("dm", "lo" ...).
+}  // namespace
+
 std::optional<std::string> ParteDeDiagrama(Presentation& p, const std::string& parte, pugi::xml_node marco,
                                            std::string_view atributo) {
     auto id = AtributoL(HijoL(DatosDeMarco(marco), "relIds"), atributo);
@@ -31,16 +32,13 @@ std::optional<std::string> ParteDeDiagrama(Presentation& p, const std::string& p
     return xml::ParteDeRelacion(p.Paquete(), parte, id);
 }
 
-// The drawing of a SmartArt frame: the relationship its data part names.
-std::optional<std::string> DibujoDe(Presentation& p, const std::string& parte, pugi::xml_node marco) {
+std::optional<std::string> DibujoDeDiagrama(Presentation& p, const std::string& parte, pugi::xml_node marco) {
     auto datos = ParteDeDiagrama(p, parte, marco, "dm");
     if (!datos) return std::nullopt;
     auto rel = BuscarL(p.RaizDe(*datos), "dataModelExt").attribute("relId").as_string();
     if (!*rel) return std::nullopt;
     return xml::ParteDeRelacion(p.Paquete(), parte, rel);
 }
-
-}  // namespace
 
 bool ConectorDeDiagrama(pugi::xml_node forma) {
     if (!xml::EsLocal(forma.root().first_child(), "drawing")) return false;
@@ -102,7 +100,7 @@ GroupShapes Shape::GroupItems() const {
         Falla(errp::NoEncontrado, "GroupItems: la forma '" + Name() + "' no es un grupo.");
     // The drawn shapes keep the slide as their part, so that colours
     // resolve through its master's theme.
-    auto dibujo = DibujoDe(*p_, *parte_, nodo_);
+    auto dibujo = DibujoDeDiagrama(*p_, *parte_, nodo_);
     if (!dibujo) return GroupShapes(*p_, *parte_, {});
     return GroupShapes(*p_, *parte_, FormasDe(HijoL(p_->RaizDe(*dibujo), "spTree")));
 }

@@ -2,7 +2,9 @@
 // What a shape holds of other shapes: the items of a group, the drawn
 // shapes of a SmartArt graphic with its diagram kind, and the embedded or
 // linked object of a graphic frame.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -18,6 +20,13 @@ inline constexpr long msoDiagramMixed = -2, msoDiagramOrgChart = 1, msoDiagramCy
 // The program's diagram number of a layout definition's identifier (its
 // last segment: "orgChart1", "pyramid2" ...); mixed for other families.
 long NumeroDeDiagrama(std::string_view identificador);
+
+// The diagram part SmartArt frame `marco` of part `parte` names by
+// `atributo` ("dm" data, "lo" layout, "qs" quick style, "cs" colours), and
+// its drawing (the part its data names); none when missing.
+std::optional<std::string> ParteDeDiagrama(Presentation& p, const std::string& parte, pugi::xml_node marco,
+                                           std::string_view atributo);
+std::optional<std::string> DibujoDeDiagrama(Presentation& p, const std::string& parte, pugi::xml_node marco);
 
 class GroupShapes {
 public:

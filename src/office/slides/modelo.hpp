@@ -44,6 +44,7 @@ class OLEFormat;
 class HeadersFooters;
 class OtherMaster;
 class SlideShowSettings;
+struct NodoDeDiagrama;
 
 // Save formats (PpSaveAsFileType) the model knows by number.
 inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDefault = 11,
@@ -341,6 +342,10 @@ public:
     Shape AddTextbox(long orientacion, double izquierda, double arriba, double ancho, double alto);
     // A placeholder of that kind copied from the master (a layout's shapes only).
     Shape AddPlaceholder(long tipo);
+    // A SmartArt graphic of layout `disposicion` ("orgChart1", "pyramid1" ...)
+    // with `nodos`, last in the tree (diagramas.hpp).
+    Shape AddSmartArt(std::string_view disposicion, double izquierda, double arriba, double ancho, double alto,
+                      const std::vector<NodoDeDiagrama>& nodos);
 
 private:
     pugi::xml_node Arbol() const;

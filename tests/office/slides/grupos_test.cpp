@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "office/opc/paquete.hpp"
+#include "office/slides/diagramas.hpp"
 #include "office/slides/falla.hpp"
 #include "office/slides/modelo.hpp"
+#include "office/xml/elementos.hpp"
+#include "office/xml/relaciones.hpp"
 #include "presentacion_de_prueba.hpp"
 #include "support/errores.hpp"
 
@@ -15,36 +18,27 @@ using soporte::NumeroDeError;
 namespace {
 
 const std::string kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-const std::string kDsp = "http://schemas.microsoft.com/office/drawing/2008/diagram";
 
-std::string Caja(int id, const char* texto, const char* color = "FFC000") {
-    return "<dsp:sp modelId=\"{" + std::to_string(id) + "}\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/>"
-           "</dsp:nvSpPr><dsp:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm>"
-           "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"" + color +
-           "\"/></a:solidFill></dsp:spPr><dsp:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"es-ES\"/><a:t>" +
-           texto + "</a:t></a:r></a:p></dsp:txBody></dsp:sp>";
+NodoDeDiagrama Nodo(const char* texto, long nivel) {
+    NodoDeDiagrama n;
+    n.texto = texto;
+    n.nivel = nivel;
+    n.relleno = "FFC000";
+    return n;
 }
 
-std::string Conector(int id) {
-    return "<dsp:sp modelId=\"{c" + std::to_string(id) + "}\"><dsp:nvSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvSpPr/>"
-           "</dsp:nvSpPr><dsp:spPr><a:custGeom><a:pathLst><a:path><a:moveTo><a:pt x=\"0\" y=\"0\"/></a:moveTo>"
-           "<a:lnTo><a:pt x=\"0\" y=\"10\"/></a:lnTo></a:path></a:pathLst></a:custGeom><a:noFill/>"
-           "<a:ln w=\"12700\"/></dsp:spPr></dsp:sp>";
-}
-
-// One slide holding a SmartArt frame of layout `disposicion` drawn as
-// `dibujo` (no drawing part when empty); `marcador` puts it in a placeholder.
-std::string ConDiagrama(const std::string& disposicion, const std::string& dibujo, bool marcador) {
-    std::string marco = "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"4\" name=\"Diagrama 3\"/><p:cNvGraphicFramePr/>"
-                        "<p:nvPr>" + std::string(marcador ? "<p:ph idx=\"1\"/>" : "") + "</p:nvPr></p:nvGraphicFramePr>"
-                        "<p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></p:xfrm><a:graphic>"
-                        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\">"
-                        "<dgm:relIds xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" "
-                        "r:dm=\"rId2\" r:lo=\"rId3\" r:qs=\"rId4\" r:cs=\"rId5\"/></a:graphicData></a:graphic></p:graphicFrame>";
-    auto p = opc::Paquete::DesdeMemoria(prueba::UnaDiapositiva(
-        marco + "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"Grupo 4\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>"
-                "<a:xfrm><a:off x=\"1270000\" y=\"2540000\"/><a:ext cx=\"5080000\" cy=\"2540000\"/><a:chOff x=\"127000\" y=\"0\"/>"
-                "<a:chExt cx=\"2540000\" cy=\"2540000\"/></a:xfrm></p:grpSpPr>" +
+// One slide holding, first, a SmartArt graphic of layout `disposicion` with
+// `nodos` (no drawing part when `sinDibujo`), in a content placeholder when
+// `marcador`; then a group and an embedded object.
+std::string ConDiagrama(const std::string& disposicion, const std::vector<NodoDeDiagrama>& nodos, bool marcador,
+                        bool sinDibujo = false) {
+    Presentation p(
+        "x.pptx",
+        prueba::UnaDiapositiva(
+            prueba::Marcador(4, "Marcador de contenido 3", "idx=\"1\"") +
+            "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"Grupo 4\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>"
+            "<a:xfrm><a:off x=\"1270000\" y=\"2540000\"/><a:ext cx=\"5080000\" cy=\"2540000\"/><a:chOff x=\"127000\" y=\"0\"/>"
+            "<a:chExt cx=\"2540000\" cy=\"2540000\"/></a:xfrm></p:grpSpPr>" +
             prueba::Forma(6, "Elipse 5", "<a:xfrm><a:off x=\"254000\" y=\"127000\"/><a:ext cx=\"635000\" cy=\"635000\"/></a:xfrm>"
                                          "<a:prstGeom prst=\"ellipse\"/>") +
             "<p:cxnSp><p:nvCxnSpPr><p:cNvPr id=\"7\" name=\"Conector 6\"/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr>"
@@ -52,38 +46,31 @@ std::string ConDiagrama(const std::string& disposicion, const std::string& dibuj
             "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"8\" name=\"Objeto 7\"/><p:cNvGraphicFramePr/><p:nvPr/>"
             "</p:nvGraphicFramePr><p:xfrm/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/presentationml/2006/ole\">"
             "<p:oleObj progId=\"Excel.Sheet.12\" showAsIcon=\"1\" r:id=\"rId9\"/></a:graphicData></a:graphic></p:graphicFrame>"));
-    const std::string ct = "application/vnd.openxmlformats-officedocument.drawingml.";
-    auto parte = [&](const std::string& nombre, const std::string& tipo, const std::string& xml) {
-        opc::ParsearXmlSeguro(p.NuevaXml(nombre, tipo), xml, nombre);
-    };
-    const std::string nsDgm = "xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" "
-                              "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
-    parte("/ppt/diagrams/data1.xml", ct + "diagramData+xml",
-          "<dgm:dataModel " + nsDgm + "><dgm:ptLst/><dgm:extLst><a:ext uri=\"http://schemas.microsoft.com/office/drawing/2008/diagram\">"
-          "<dsp:dataModelExt xmlns:dsp=\"" + kDsp + "\" relId=\"rId6\" minVer=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\"/>"
-          "</a:ext></dgm:extLst></dgm:dataModel>");
-    parte("/ppt/diagrams/layout1.xml", ct + "diagramLayout+xml",
-          "<dgm:layoutDef " + nsDgm + " uniqueId=\"urn:microsoft.com/office/officeart/2005/8/layout/" + disposicion + "\"/>");
-    for (auto [id, destino] : std::vector<std::pair<const char*, const char*>>{
-             {"diagramData", "../diagrams/data1.xml"}, {"diagramLayout", "../diagrams/layout1.xml"},
-             {"diagramQuickStyle", "../diagrams/quickStyle1.xml"}, {"diagramColors", "../diagrams/colors1.xml"}})
-        p.AgregarRelacion("/ppt/slides/slide1.xml", kRel + id, destino);
-    if (!dibujo.empty()) {
-        parte("/ppt/diagrams/drawing1.xml", "application/vnd.ms-office.drawingml.diagramDrawing+xml",
-              "<dsp:drawing xmlns:dsp=\"" + kDsp + "\" xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
-              "<dsp:spTree><dsp:nvGrpSpPr><dsp:cNvPr id=\"0\" name=\"\"/><dsp:cNvGrpSpPr/></dsp:nvGrpSpPr><dsp:grpSpPr/>" +
-                  dibujo + "</dsp:spTree></dsp:drawing>");
-        p.AgregarRelacion("/ppt/slides/slide1.xml", "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing",
-                          "../diagrams/drawing1.xml");
+    auto formas = p.Slides().Item(1).Shapes();
+    auto diagrama = ConvertirEnSmartArt(formas.Item(1), disposicion, nodos);
+    if (!marcador) {
+        auto ph = xml::BuscarL(diagrama.Xml(), "ph");
+        ph.parent().remove_child(ph);
     }
-    return p.AMemoria();
+    if (sinDibujo) {
+        auto& paquete = p.Paquete();
+        auto datos = xml::ParteDeRelacion(paquete, diagrama.Parte(), xml::AtributoL(xml::BuscarL(diagrama.Xml(), "relIds"), "dm"));
+        auto ext = xml::BuscarL(p.RaizDe(*datos), "dataModelExt");
+        const std::string rel = ext.attribute("relId").as_string();
+        paquete.Eliminar(*xml::ParteDeRelacion(paquete, diagrama.Parte(), rel));
+        xml::QuitarRelacion(paquete, diagrama.Parte(), rel);
+        ext.remove_attribute("relId");
+    }
+    p.Cambio();
+    return p.Paquete().AMemoria();
 }
 
-std::string Organigrama(bool conAsistente) {
-    std::string d = Conector(1) + Conector(2) + Conector(3);
-    if (conAsistente) d += Conector(4);
-    d += Caja(5, "Dirección") + Caja(6, "Ventas") + Caja(7, "Compras") + Caja(8, "Sistemas");
-    if (conAsistente) d += Caja(9, "VELMIRA T. C.");
+std::vector<NodoDeDiagrama> Organigrama(bool conAsistente) {
+    std::vector<NodoDeDiagrama> d = {Nodo("Dirección", 1), Nodo("Ventas", 2), Nodo("Compras", 2), Nodo("Sistemas", 2)};
+    if (conAsistente) {
+        d.push_back(Nodo("VELMIRA T. C.", 2));
+        d.back().asistente = true;
+    }
     return d;
 }
 
@@ -124,7 +111,7 @@ TEST(SmartArt, DiagramKindsAndDiagramsWithoutDrawing) {
                           {"venn1", msoDiagramVenn},       {"target3", msoDiagramTarget}, {"hierarchy1", msoDiagramOrgChart},
                           {"process1", msoDiagramMixed}};
     for (auto& c : casos) {
-        Presentation p("x.pptx", ConDiagrama(c.disposicion, "", false));
+        Presentation p("x.pptx", ConDiagrama(c.disposicion, {Nodo("Uno", 1)}, false, true));
         auto diagrama = p.Slides().Item(1).Shapes().Item(1);
         EXPECT_EQ(diagrama.Type(), msoSmartArt) << c.disposicion;
         EXPECT_EQ(diagrama.Diagram().Type(), c.tipo) << c.disposicion;
@@ -133,7 +120,7 @@ TEST(SmartArt, DiagramKindsAndDiagramsWithoutDrawing) {
 }
 
 TEST(Groups, ItemsOfAGroupAndEmbeddedObjects) {
-    Presentation p("x.pptx", ConDiagrama("pyramid1", Caja(1, "Base"), false));
+    Presentation p("x.pptx", ConDiagrama("pyramid1", {Nodo("Base", 1)}, false));
     auto formas = p.Slides().Item(1).Shapes();
     auto grupo = formas.Item(2);
     EXPECT_EQ(grupo.Type(), msoGroup);

@@ -4,12 +4,15 @@
 // not installed.
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 
 #include "office/opc/paquete.hpp"
+#include "office/slides/diagramas.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
 #include "support/archivos.hpp"
@@ -157,6 +160,47 @@ std::string Efectos() {
     return paq.AMemoria();
 }
 
+// Two SmartArt graphics written by the model: an organisation chart with an
+// assistant in the content placeholder of slide 1, five ovals on slide 2.
+const std::vector<std::string> kOrganigrama = {"ARMANDO K. B.", "LUCÍA R. M.", "JORGE P. S.", "ELENA G. V.",
+                                               "VELMIRA T. C."};
+const std::vector<std::string> kOvalos = {"Uno", "Dos", "Tres", "Cuatro", "Cinco"};
+
+void Diagramas(const std::filesystem::path& ruta) {
+    prueba::PresentacionAMano d;
+    d.diapositivas = {{prueba::Marcador(2, "Título 1", "type=\"title\"") + prueba::Marcador(3, "Marcador 2", "idx=\"1\""), 2, {}},
+                      {"", 5, {}}};
+    Presentation p("diagramas.pptx", prueba::PresentacionBytes(d));
+    std::vector<NodoDeDiagrama> organigrama(kOrganigrama.size()), ovalos(kOvalos.size());
+    for (std::size_t i = 0; i < kOrganigrama.size(); ++i) {
+        organigrama[i].texto = kOrganigrama[i];
+        organigrama[i].nivel = i ? 2 : 1;
+    }
+    organigrama.back().asistente = true;
+    for (std::size_t i = 0; i < kOvalos.size(); ++i) ovalos[i].texto = kOvalos[i];
+    ConvertirEnSmartArt(p.Slides().Item(1).Shapes().Item(2), "orgChart1", organigrama);
+    p.Slides().Item(2).Shapes().AddSmartArt("venn1", 120, 110, 480, 320, ovalos);
+    p.SaveAs(ruta);
+}
+
+// One entry of a zip file, "" when it has none.
+std::string EntradaDeZip(const std::filesystem::path& zip, const char* nombre) {
+    int error = 0;
+    zip_t* z = zip_open(zip.c_str(), ZIP_RDONLY, &error);
+    if (!z) return "";
+    std::string r;
+    zip_stat_t st;
+    if (zip_stat(z, nombre, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, nombre, 0)) {
+            r.resize(st.size);
+            if (zip_fread(f, r.data(), st.size) != static_cast<zip_int64_t>(st.size)) r.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return r;
+}
+
 class GuardadoPorLibreOffice : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -172,13 +216,20 @@ protected:
         };
         std::string archivos;
         for (auto& [nombre, bytes] : originales) archivos += " '" + carpeta_->Escribe(nombre, bytes).string() + "'";
+        const auto diagramas = carpeta_->Ruta() / "diagramas.pptx";
+        Diagramas(diagramas);
+        archivos += " '" + diagramas.string() + "'";
         auto salida = carpeta_->Ruta() / "salida";
         std::filesystem::create_directories(salida);
-        std::string cmd = "timeout 240 soffice --headless --norestore -env:UserInstallation=file://" +
-                          (carpeta_->Ruta() / "perfil").string() +
-                          " --convert-to 'pptx:Impress MS PowerPoint 2007 XML' --outdir '" + salida.string() + "'" + archivos +
-                          " >/dev/null 2>&1";
+        const std::string soffice = "timeout 240 soffice --headless --norestore -env:UserInstallation=file://" +
+                                    (carpeta_->Ruta() / "perfil").string();
+        std::string cmd = soffice + " --convert-to 'pptx:Impress MS PowerPoint 2007 XML' --outdir '" + salida.string() +
+                          "'" + archivos + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == 0) salida_ = salida;
+        // What the editor shows of the graphics: its own format keeps them as it imported them.
+        cmd = soffice + " --convert-to odp --outdir '" + (salida / "odp").string() + "' '" + diagramas.string() +
+              "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0) abiertos_ = salida / "odp" / "diagramas.odp";
     }
     static void TearDownTestSuite() {
         abiertas_.clear();
@@ -194,7 +245,7 @@ protected:
         return *p;
     }
     static inline std::optional<soporte::CarpetaTemporal> carpeta_;
-    static inline std::filesystem::path salida_;
+    static inline std::filesystem::path salida_, abiertos_;
     static inline std::map<std::string, std::unique_ptr<Presentation>> abiertas_;
 };
 
@@ -397,4 +448,45 @@ TEST_F(GuardadoPorLibreOffice, CustomShowsPointToTheSameSlidesAndNoNotesMasterIs
     EXPECT_EQ(ids[1], p.Slides().Item(1).SlideID());
     EXPECT_FALSE(p.NotesMaster().Existe());
     EXPECT_EQ(p.NotesMaster().HeadersFooters().Footer().Text(), "");
+}
+
+// The editor imports a graphic as a group of its drawn shapes, texts and
+// all, and writes the diagram's parts back as they were; a graphic held in a
+// content placeholder comes back outside it.
+TEST_F(GuardadoPorLibreOffice, SmartArtIsImportedAsAGroupAndItsPartsWrittenBack) {
+    ASSERT_FALSE(abiertos_.empty()) << "LibreOffice no convirtió los diagramas";
+    pugi::xml_document contenido;
+    ASSERT_TRUE(contenido.load_string(EntradaDeZip(abiertos_, "content.xml").c_str()));
+    const std::vector<std::vector<std::string>> esperados = {kOrganigrama, kOvalos};
+    auto paginas = contenido.select_nodes("//*[local-name()='page']");
+    ASSERT_EQ(paginas.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        auto grupo = paginas[i].node().select_node(".//*[local-name()='g']").node();
+        ASSERT_TRUE(grupo);
+        std::vector<std::string> textos;
+        for (auto t : grupo.select_nodes(".//*[local-name()='p']")) {
+            std::string texto;
+            for (auto n : t.node().select_nodes(".//text()")) texto += n.node().value();
+            if (!texto.empty()) textos.push_back(texto);
+        }
+        EXPECT_EQ(textos, esperados[i]);
+    }
+    auto& p = Guardada("diagramas.pptx");
+    const long tipos[] = {msoDiagramOrgChart, msoDiagramVenn};
+    const long items[] = {9, 5};
+    for (long i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        std::optional<Shape> grafico;
+        auto formas = p.Slides().Item(i).Shapes();
+        for (long k = 1; k <= formas.Count(); ++k)
+            if (formas.Item(k).HasSmartArt()) grafico = formas.Item(k);
+        ASSERT_TRUE(grafico);
+        EXPECT_EQ(grafico->Type(), msoSmartArt);
+        EXPECT_EQ(grafico->Diagram().Type(), tipos[i - 1]);
+        EXPECT_EQ(grafico->GroupItems().Count(), items[i - 1]);
+        std::vector<std::string> textos;
+        for (auto& n : NodosDeDiagrama(*grafico)) textos.push_back(n.texto);
+        EXPECT_EQ(textos, esperados[static_cast<std::size_t>(i - 1)]);
+    }
 }

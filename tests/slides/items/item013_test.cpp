@@ -1,20 +1,20 @@
+#include "office/slides/diagramas.hpp"
 #include "slides/prueba_diapo.hpp"
 
 namespace {
 
 using namespace prueba_diapo;
-using escenarios_diapo::FormaDeDiagrama;
 
-// A SmartArt graphic of layout `disposicion` with three boxes filled in
+// A SmartArt graphic of layout `disposicion` with three nodes filled in
 // `relleno`, added to slide `n`.
 std::function<void(BancoDiapo&)> Diagrama(long n, std::string disposicion, std::string relleno) {
     return [=](BancoDiapo& b) {
-        std::vector<FormaDeDiagrama> cajas;
-        for (int i = 0; i < 3; ++i)
-            cajas.push_back({false, "Nivel " + std::to_string(i + 1), 100.0 - 40 * i, 80.0 * i, 120.0 + 80 * i, 70,
-                             relleno});
-        diapo::Presentation& p = b.Presentacion();
-        escenarios_diapo::AgregaSmartArt(p, p.Slides().Item(n), disposicion, cajas, 200, 150, 320, 240);
+        std::vector<diapo::NodoDeDiagrama> nodos(3);
+        for (int i = 0; i < 3; ++i) {
+            nodos[i].texto = "Nivel " + std::to_string(i + 1);
+            nodos[i].relleno = relleno;
+        }
+        b.Presentacion().Slides().Item(n).Shapes().AddSmartArt(disposicion, 200, 150, 320, 240, nodos);
     };
 }
 

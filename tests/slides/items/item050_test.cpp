@@ -1,4 +1,5 @@
 // Item 50: the list of slide 2 turned into a SmartArt graphic.
+#include "office/slides/diagramas.hpp"
 #include "slides/prueba_diapo.hpp"
 #include "slides/smartart_de_prueba.hpp"
 
@@ -8,17 +9,14 @@ using namespace prueba_diapo;
 
 diapo::Slide Diapositiva2(BancoDiapo& b) { return b.Presentacion().Slides().Item(2); }
 
-// The list replaced by a graphic of `disposicion`: inside the list's
-// placeholder when `en_marcador`, else as a shape of its own (the list deleted).
+// The list replaced by a graphic of `disposicion`: the list's placeholder
+// turned into one when `en_marcador`, else as a shape of its own (the list
+// deleted).
 std::function<void(BancoDiapo&)> Convierte(std::string disposicion, bool en_marcador) {
     return [=](BancoDiapo& b) {
         diapo::Presentation& p = b.Presentacion();
         if (en_marcador) {
-            escenarios_diapo::FormaDeDiagrama caja;
-            caja.ancho = caja.alto = 72;
-            caja.geometria = "rect";
-            escenarios_diapo::AgregaSmartArt(p, Diapositiva2(b), disposicion, {caja, caja, caja}, 120, 110, 480, 320,
-                                             1);
+            diapo::ConvertirEnSmartArt(Diapositiva2(b).Shapes().Item(2), disposicion);
         } else {
             Diapositiva2(b).Shapes().Item(2).Delete();
             AgregaSmartArt(p, Diapositiva2(b), disposicion, {"rect", "rect", "rect"});
