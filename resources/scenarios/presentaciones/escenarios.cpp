@@ -31,11 +31,8 @@ void RegistraComoRecursos() {
 
 namespace {
 
-constexpr std::string_view kNs =
-    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
-    " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
-constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr std::string_view kNs = diapo::kNsDePresentacion;
+constexpr std::string_view kRel = xml::kRel;
 
 }  // namespace
 

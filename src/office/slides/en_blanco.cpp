@@ -3,16 +3,14 @@
 #include "office/slides/en_blanco.hpp"
 
 #include "office/opc/paquete.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::diapo {
 
 namespace {
 
-constexpr std::string_view kNs =
-    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
-    " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
-constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr std::string_view kNs = kNsDePresentacion;
+constexpr std::string_view kRel = xml::kRel;
 constexpr std::string_view kTipoPml = "application/vnd.openxmlformats-officedocument.presentationml.";
 
 }  // namespace

@@ -10,6 +10,12 @@
 
 namespace tervoxa::diapo {
 
+// The namespaces of a presentation part's root with the prefixes a:, r: and p:.
+inline constexpr std::string_view kNsDePresentacion =
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+    " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
+
 // Its package (the theme and its colour, font and format schemes named `tema`).
 opc::Paquete PaqueteEnBlanco(std::string_view tema = "Oficina");
 // Its .pptx bytes.
