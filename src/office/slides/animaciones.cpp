@@ -314,7 +314,8 @@ void AnimationSettings::AnimationOrder(long orden) {
             if (e.spid != id) Retira(e.ctn.parent(), sec);
         for (auto& e : efectos)
             if (e.spid == id) Retira(e.ctn.parent(), sec);
-        xml::PonerAtributo(Efectos(copia).front().ctn, "nodeType", "clickEffect");
+        // Each group starts on its click.
+        for (auto grupo : {g, copia}) xml::PonerAtributo(Efectos(grupo).front().ctn, "nodeType", "clickEffect");
         movidos.push_back(copia);
     }
     // Before the first click group of the shape now at that place.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -159,12 +160,19 @@ std::string Efectos() {
     return paq.AMemoria();
 }
 
+// The first of the shapes that is what `es` asks for.
+std::optional<Shape> LaQue(const Shapes& formas, const std::function<bool(const Shape&)>& es) {
+    for (long i = 1; i <= formas.Count(); ++i)
+        if (es(formas.Item(i))) return formas.Item(i);
+    return std::nullopt;
+}
+
 // The table of Efectos() given its style through the model.
 std::string EstiloAplicado() {
     Presentation p("x.pptx", Efectos());
-    auto formas = p.Slides().Item(6).Shapes();
-    for (long i = 1; i <= formas.Count(); ++i)
-        if (formas.Item(i).HasTable()) formas.Item(i).Table().ApplyStyle("{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}");
+    LaQue(p.Slides().Item(6).Shapes(), [](const Shape& f) { return f.HasTable(); })
+        ->Table()
+        .ApplyStyle("{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}");
     return p.Paquete().AMemoria();
 }
 
@@ -489,9 +497,8 @@ protected:
             "organigrama.pptx", escenarios_diapo::Construye(*escenarios_diapo::Busca("ESCENARIOS", 1008)));
         {
             Presentation p(organigrama);
-            auto formas = p.Slides().Item(1).Shapes();
-            for (long i = 1; i <= formas.Count(); ++i)
-                if (formas.Item(i).HasSmartArt()) original9_ = formas.Item(i).GroupItems().Count();
+            if (auto d = LaQue(p.Slides().Item(1).Shapes(), [](const Shape& f) { return f.HasSmartArt(); }))
+                original9_ = d->GroupItems().Count();
         }
         const auto desde = [](const std::filesystem::path& origen, const std::string& pasos) {
             return "{\"origen\": \"" + origen.string() + "\", \"pasos\": " + pasos + "}";
@@ -568,10 +575,7 @@ TEST_F(TrabajadoEnElEditor, ACommentMadeThroughTheInterfaceWithoutADateReadsAsNo
 }
 
 TEST_F(TrabajadoEnElEditor, ADeletedSmartArtBoxIsBackAndTheDiagramLeavesItsPlaceholder) {
-    auto formas = Guardada("organigrama").Slides().Item(1).Shapes();
-    std::optional<Shape> diagrama;
-    for (long i = 1; i <= formas.Count(); ++i)
-        if (formas.Item(i).HasSmartArt()) diagrama = formas.Item(i);
+    auto diagrama = LaQue(Guardada("organigrama").Slides().Item(1).Shapes(), [](const Shape& f) { return f.HasSmartArt(); });
     ASSERT_TRUE(diagrama);
     EXPECT_EQ(diagrama->GroupItems().Count(), original9_);
     EXPECT_EQ(original9_, 9);
@@ -580,10 +584,8 @@ TEST_F(TrabajadoEnElEditor, ADeletedSmartArtBoxIsBackAndTheDiagramLeavesItsPlace
 }
 
 TEST_F(TrabajadoEnElEditor, ASpreadsheetEmbeddedInTheEditorIsAnExcelSheet12) {
-    auto formas = Guardada("hoja").Slides().Item(3).Shapes();
-    std::optional<Shape> objeto;
-    for (long i = 1; i <= formas.Count(); ++i)
-        if (formas.Item(i).Type() == msoEmbeddedOLEObject) objeto = formas.Item(i);
+    auto objeto = LaQue(Guardada("hoja").Slides().Item(3).Shapes(),
+                        [](const Shape& f) { return f.Type() == msoEmbeddedOLEObject; });
     ASSERT_TRUE(objeto);
     EXPECT_EQ(objeto->OLEFormat().ProgId(), "Excel.Sheet.12");
     EXPECT_EQ(objeto->OLEFormat().ShowAsIcon(), msoFalse);
