@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "office/slides/en_blanco.hpp"
 #include "office/slides/modelo.hpp"
 
 namespace tervoxa::escenarios_diapo {
@@ -55,8 +56,9 @@ diapo::Slide DiapositivaConLista(diapo::Presentation& p, long indice, std::strin
 diapo::Shape Rotulo(diapo::Slide& s, double izquierda, double arriba, double ancho, double alto,
                     std::string_view texto);
 
-// A placeholder of a master, layout or notes master, as XML with the
-// prefixes p: and a:: `ph` the attributes of its <p:ph>, its box in EMU.
-std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy);
+// A placeholder of a master, layout or notes master, as XML (the model's).
+inline std::string Marcador(int id, std::string_view nombre, std::string_view ph, long x, long y, long cx, long cy) {
+    return diapo::MarcadorEnXml(id, nombre, ph, x, y, cx, cy);
+}
 
 }  // namespace tervoxa::escenarios_diapo

@@ -90,6 +90,47 @@ long MayorId(pugi::xml_node timing) {
     return m;
 }
 
+// Removes an effect's <p:par>, then the groups it leaves empty (up to the
+// main sequence).
+void Retira(pugi::xml_node par, pugi::xml_node sec) {
+    while (xml::EsLocal(par, "par")) {
+        auto lista = par.parent();
+        lista.remove_child(par);
+        if (lista.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })) break;
+        auto ctn = lista.parent();
+        if (ctn == sec) break;
+        par = ctn.parent();
+    }
+}
+
+// The click group (a <p:par> of the main sequence's list) that holds `n`.
+pugi::xml_node GrupoDeClic(pugi::xml_node n, pugi::xml_node lista) {
+    while (n && n.parent() != lista) n = n.parent();
+    return n;
+}
+
+// New ids for every time node of a copied subtree.
+void Renumera(pugi::xml_node copia, long& id) {
+    if (xml::EsLocal(copia, "cTn")) xml::PonerAtributo(copia, "id", static_cast<long long>(++id));
+    for (auto x : copia.select_nodes(".//*[@id]"))
+        if (xml::EsLocal(x.node(), "cTn")) xml::PonerAtributo(x.node(), "id", static_cast<long long>(++id));
+}
+
+// Every target of the shape `spid` inside an effect (its behaviours'
+// <p:spTgt>), to the paragraph `parrafo` or, with -1, to the whole shape.
+void Apunta(pugi::xml_node efecto, long spid, long parrafo) {
+    for (auto x : efecto.select_nodes(".//*[@spid]")) {
+        auto tgt = x.node();
+        if (!xml::EsLocal(tgt, "spTgt") || tgt.attribute("spid").as_int() != spid) continue;
+        while (auto h = tgt.first_child()) tgt.remove_child(h);
+        if (parrafo < 0) continue;
+        auto p = xml::PrefijoDe(tgt);
+        auto rango = tgt.append_child((p + "txEl").c_str()).append_child((p + "pRg").c_str());
+        rango.append_attribute("st") = parrafo;
+        rango.append_attribute("en") = parrafo;
+    }
+}
+
 pugi::xml_node NuevoCTn(pugi::xml_node padre, long& id, const char* retraso) {
     auto c = padre.append_child("p:cTn");
     c.append_attribute("id") = ++id;
@@ -162,18 +203,8 @@ void AnimationSettings::Animate(long v) {
         auto timing = Timing(p.RaizDe(forma_.Parte()));
         auto sec = SecuenciaPrincipal(timing);
         auto id = forma_.Id();
-        for (auto& e : Efectos(sec)) {
-            if (e.spid != id) continue;
-            // The effect's <p:par>, then the groups it leaves empty.
-            for (auto par = e.ctn.parent(); xml::EsLocal(par, "par");) {
-                auto lista = par.parent();
-                lista.remove_child(par);
-                if (lista.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })) break;
-                auto ctn = lista.parent();
-                if (ctn == sec) break;
-                par = ctn.parent();
-            }
-        }
+        for (auto& e : Efectos(sec))
+            if (e.spid == id) Retira(e.ctn.parent(), sec);
         if (auto bld = HijoL(timing, "bldLst"))
             for (auto b = bld.first_child(); b;) {
                 auto sig = b.next_sibling();
@@ -250,6 +281,124 @@ void AnimationSettings::EntryEffect(long efecto) {
         b.append_attribute("spid") = forma_.Id();
         b.append_attribute("grpId") = 0;
     }
+    p.Cambio();
+}
+
+void AnimationSettings::AnimationOrder(long orden) {
+    if (orden < 1) Falla(err::LlamadaNoValida, "AnimationSettings.AnimationOrder: el orden debe ser 1 o mayor.");
+    if (!Animate())
+        Falla(err::LlamadaNoValida, "AnimationSettings.AnimationOrder: la forma '" + forma_.Name() + "' no está animada.");
+    auto& p = forma_.Parent();
+    auto timing = Timing(p.RaizDe(forma_.Parte()));
+    auto sec = SecuenciaPrincipal(timing);
+    auto lista = HijoL(sec, "childTnLst");
+    const long id = forma_.Id();
+    long nuevoId = MayorId(timing);
+    // The shape's click groups, in order: whole, or copies holding only
+    // its effects when the group also holds other shapes' (which stay).
+    std::vector<pugi::xml_node> grupos;
+    std::vector<pugi::xml_node> movidos;
+    for (auto g : lista.children())
+        if (xml::EsLocal(g, "par")) grupos.push_back(g);
+    for (auto g : grupos) {
+        auto efectos = Efectos(g);
+        long propios = std::count_if(efectos.begin(), efectos.end(), [&](auto& e) { return e.spid == id; });
+        if (propios == 0) continue;
+        if (propios == static_cast<long>(efectos.size())) {
+            movidos.push_back(g);
+            continue;
+        }
+        auto copia = lista.append_copy(g);
+        Renumera(copia, nuevoId);
+        for (auto& e : Efectos(copia))
+            if (e.spid != id) Retira(e.ctn.parent(), sec);
+        for (auto& e : efectos)
+            if (e.spid == id) Retira(e.ctn.parent(), sec);
+        // Each group starts on its click.
+        for (auto grupo : {g, copia}) xml::PonerAtributo(Efectos(grupo).front().ctn, "nodeType", "clickEffect");
+        movidos.push_back(copia);
+    }
+    // Before the first click group of the shape now at that place.
+    std::vector<long> otras;
+    pugi::xml_node antes;
+    for (auto& e : Efectos(sec)) {
+        if (e.spid == id || !EsEntrada(e) || std::find(otras.begin(), otras.end(), e.spid) != otras.end()) continue;
+        auto g = GrupoDeClic(e.ctn, lista);
+        if (std::find(movidos.begin(), movidos.end(), g) != movidos.end()) continue;
+        otras.push_back(e.spid);
+        if (static_cast<long>(otras.size()) == orden) {
+            antes = g;
+            break;
+        }
+    }
+    for (auto g : movidos) {
+        if (antes) lista.insert_move_before(g, antes);
+        else lista.append_move(g);
+    }
+    p.Cambio();
+}
+
+void AnimationSettings::TextLevelEffect(long nivel) {
+    if (nivel != ppAnimateLevelNone && nivel != ppAnimateByFirstLevel)
+        Falla(err::LlamadaNoValida, "AnimationSettings.TextLevelEffect: el nivel " + std::to_string(nivel) +
+                                        " no se puede aplicar.");
+    if (!Animate()) Animate(msoTrue);
+    auto& p = forma_.Parent();
+    auto timing = Timing(p.RaizDe(forma_.Parte()));
+    auto sec = SecuenciaPrincipal(timing);
+    auto lista = HijoL(sec, "childTnLst");
+    const long id = forma_.Id();
+    std::vector<Efecto> propios;
+    for (auto& e : Efectos(sec))
+        if (e.spid == id && EsEntrada(e)) propios.push_back(e);
+    // The first entrance effect is the model of the others; its click group
+    // is where the new ones go.
+    auto modelo = propios.front().ctn.parent();
+    const long grpId = propios.front().ctn.attribute("grpId").as_int();
+    for (std::size_t i = 1; i < propios.size(); ++i) Retira(propios[i].ctn.parent(), sec);
+    // The paragraphs that show something, with their levels.
+    std::vector<std::pair<long, long>> parrafos;
+    if (nivel == ppAnimateByFirstLevel) {
+        long k = 0;
+        for (auto par : HijoL(forma_.Xml(), "txBody").children()) {
+            if (!xml::EsLocal(par, "p")) continue;
+            if (HijoL(par, "r") || HijoL(par, "fld")) parrafos.emplace_back(k, HijoL(par, "pPr").attribute("lvl").as_int());
+            ++k;
+        }
+    }
+    auto bld = HijoL(timing, "bldLst");
+    pugi::xml_node construccion;
+    for (auto b : bld.children())
+        if (xml::EsLocal(b, "bldP") && b.attribute("spid").as_int() == id) construccion = b;
+    if (parrafos.empty()) {
+        Apunta(modelo, id, -1);
+        if (construccion) construccion.remove_attribute("build");
+        p.Cambio();
+        return;
+    }
+    long nuevoId = MayorId(timing);
+    auto antes = GrupoDeClic(modelo, lista);
+    pugi::xml_node grupo;
+    for (auto [k, lvl] : parrafos) {
+        if (lvl == 0 || !grupo) {
+            auto clic = NuevoCTn(lista.insert_child_before("p:par", antes), nuevoId, "indefinite");
+            grupo = NuevoCTn(clic.append_child("p:childTnLst").append_child("p:par"), nuevoId, "0")
+                        .append_child("p:childTnLst");
+        }
+        auto efecto = grupo.append_copy(modelo);
+        Renumera(efecto, nuevoId);
+        auto ctn = HijoL(efecto, "cTn");
+        xml::PonerAtributo(ctn, "nodeType", grupo.first_child() == efecto ? "clickEffect" : "withEffect");
+        Apunta(efecto, id, k);
+    }
+    Retira(modelo, sec);
+    if (!construccion) {
+        if (!bld) bld = timing.append_child("p:bldLst");
+        construccion = bld.append_child("p:bldP");
+        construccion.append_attribute("spid") = id;
+        construccion.append_attribute("grpId") = grpId;
+    }
+    xml::PonerAtributo(construccion, "build", "p");
     p.Cambio();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "office/slides/aplicacion.hpp"
+#include "office/slides/en_blanco.hpp"
 #include "office/slides/falla.hpp"
 #include "office/xml/elementos.hpp"
 
@@ -118,6 +119,10 @@ Presentation& Presentations::Open(const std::filesystem::path& ruta) {
     a_->abiertas_.push_back(std::make_unique<Presentation>(ruta));
     a_->activa_ = a_->abiertas_.back().get();
     return *a_->activa_;
+}
+
+Presentation& Presentations::Add() {
+    return Add("Presentación" + std::to_string(++a_->nuevas_) + ".pptx", PresentacionEnBlanco());
 }
 
 Presentation& Presentations::Add(std::filesystem::path ruta, std::string_view bytes) {

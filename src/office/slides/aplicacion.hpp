@@ -81,6 +81,9 @@ public:
     Presentation& operator()(long indice) const { return Item(indice); }
     Presentation& Open(const std::filesystem::path& ruta);
     Presentation& Open2007(const std::filesystem::path& ruta) { return Open(ruta); }
+    // A new presentation of the program's own (en_blanco.hpp), named
+    // "Presentación<n>" as the host names its new ones.
+    Presentation& Add();
     // A presentation the host made (a new one from the editor, or bytes that stand for it).
     Presentation& Add(std::filesystem::path ruta, std::string_view bytes);
 
@@ -111,6 +114,7 @@ private:
     const std::vector<std::unique_ptr<Presentation>>& Abiertas();
     std::vector<std::unique_ptr<Presentation>> abiertas_;  // in opening order
     Presentation* activa_ = nullptr;
+    long nuevas_ = 0;  // new presentations made, for their names
     DocumentWindow ventana_;
 };
 

@@ -74,6 +74,52 @@ void Comment::Delete() {
     p_->CambioDeTexto();
 }
 
+// ---------------------------------------------------------------- comment authors
+
+diapo::CommentAuthors Presentation::CommentAuthors() { return diapo::CommentAuthors(*this); }
+
+long CommentAuthors::Count() const { return static_cast<long>(xml::HijosL(Autores(*p_, false), "cmAuthor").size()); }
+
+CommentAuthor CommentAuthors::Item(long indice) const {
+    auto autores = xml::HijosL(Autores(*p_, false), "cmAuthor");
+    if (indice < 1 || indice > static_cast<long>(autores.size()))
+        Falla(errp::NoEncontrado, "CommentAuthors.Item: el número " + std::to_string(indice) +
+                                      " está fuera del intervalo 1 a " + std::to_string(autores.size()) + ".");
+    return CommentAuthor(*p_, autores[static_cast<std::size_t>(indice - 1)]);
+}
+
+CommentAuthor CommentAuthors::Add(std::string_view nombre, std::string_view iniciales) {
+    auto autores = Autores(*p_, true);
+    long long mayor = -1;
+    for (auto x : xml::HijosL(autores, "cmAuthor")) {
+        mayor = std::max(mayor, x.attribute("id").as_llong());
+        if (nombre == x.attribute("name").as_string() && iniciales == x.attribute("initials").as_string())
+            return CommentAuthor(*p_, x);
+    }
+    const auto n = static_cast<long long>(xml::HijosL(autores, "cmAuthor").size());
+    auto a = autores.append_child((xml::PrefijoDe(autores) + "cmAuthor").c_str());
+    a.append_attribute("id") = mayor + 1;
+    a.append_attribute("name") = std::string(nombre).c_str();
+    a.append_attribute("initials") = std::string(iniciales).c_str();
+    a.append_attribute("lastIdx") = 0;
+    a.append_attribute("clrIdx") = n % 8;
+    p_->CambioDeTexto();
+    return CommentAuthor(*p_, a);
+}
+
+long long CommentAuthor::NuevoIndice() {
+    auto idx = UltimoIndice();
+    const auto id = Id();
+    for (auto& diapositiva : p_->PartesDeDiapositivas()) {
+        auto parte = p_->Relacionada(diapositiva, "comments");
+        if (!parte) continue;
+        for (auto cm : xml::HijosL(p_->RaizDe(*parte), "cm"))
+            if (cm.attribute("authorId").as_llong(-1) == id) idx = std::max(idx, cm.attribute("idx").as_llong());
+    }
+    xml::PonerAtributo(autor_, "lastIdx", ++idx);
+    return idx;
+}
+
 // ---------------------------------------------------------------- Comments
 
 diapo::Comments Slide::Comments() const { return diapo::Comments(*p_, parte_); }
@@ -100,25 +146,8 @@ Comment Comments::Item(long indice) const {
 
 Comment Comments::Add(double izquierda, double arriba, std::string_view autor, std::string_view iniciales,
                       std::string_view texto) {
-    auto autores = Autores(*p_, true);
-    pugi::xml_node a;
-    long long mayor = -1;
-    for (auto x : autores.children()) {
-        mayor = std::max(mayor, x.attribute("id").as_llong());
-        if (std::string_view(x.attribute("name").as_string()) == autor &&
-            std::string_view(x.attribute("initials").as_string()) == iniciales)
-            a = x;
-    }
-    if (!a) {
-        a = autores.append_child("p:cmAuthor");
-        a.append_attribute("id") = mayor + 1;
-        a.append_attribute("name") = std::string(autor).c_str();
-        a.append_attribute("initials") = std::string(iniciales).c_str();
-        a.append_attribute("lastIdx") = 0;
-        a.append_attribute("clrIdx") = static_cast<long long>(autores.select_nodes("*").size() - 1) % 8;
-    }
-    auto idx = a.attribute("lastIdx").as_llong() + 1;
-    xml::PonerAtributo(a, "lastIdx", idx);
+    auto a = diapo::CommentAuthors(*p_).Add(autor, iniciales);
+    const auto idx = a.NuevoIndice();
 
     auto lista = Lista();
     if (!lista) {
@@ -131,7 +160,7 @@ Comment Comments::Add(double izquierda, double arriba, std::string_view autor, s
         lista = Lista();
     }
     auto cm = lista.append_child("p:cm");
-    cm.append_attribute("authorId") = a.attribute("id").as_llong();
+    cm.append_attribute("authorId") = a.Id();
     cm.append_attribute("dt") = TextoDeFecha(Now()).c_str();
     cm.append_attribute("idx") = idx;
     auto pos = cm.append_child("p:pos");

@@ -30,6 +30,39 @@ private:
     pugi::xml_node cm_;
 };
 
+// An entry of the presentation's comment authors: its id ties its
+// comments to it, and lastIdx is the last index its comments were given
+// (indexes are never given twice, a deleted comment's included).
+class CommentAuthor {
+public:
+    CommentAuthor(Presentation& p, pugi::xml_node autor) : p_(&p), autor_(autor) {}
+    std::string Name() const { return autor_.attribute("name").as_string(); }
+    std::string Initials() const { return autor_.attribute("initials").as_string(); }
+    long long Id() const { return autor_.attribute("id").as_llong(); }
+    long long UltimoIndice() const { return autor_.attribute("lastIdx").as_llong(); }
+    // The index of a new comment of this author: past lastIdx and past
+    // every index its comments carry; lastIdx follows it.
+    long long NuevoIndice();
+
+private:
+    Presentation* p_;
+    pugi::xml_node autor_;
+};
+
+class CommentAuthors {
+public:
+    explicit CommentAuthors(Presentation& p) : p_(&p) {}
+    long Count() const;
+    CommentAuthor Item(long indice) const;
+    CommentAuthor operator()(long indice) const { return Item(indice); }
+    // The author of that name and initials, added (with the next free id)
+    // when the presentation has none; the authors part is made when missing.
+    CommentAuthor Add(std::string_view nombre, std::string_view iniciales);
+
+private:
+    Presentation* p_;
+};
+
 class Comments {
 public:
     Comments(Presentation& p, std::string diapositiva) : p_(&p), diapositiva_(std::move(diapositiva)) {}

@@ -56,6 +56,8 @@ public:
     long AdvanceOnTime() const;
     void AdvanceOnTime(long v);
     long AdvanceOnClick() const;
+    // 0 writes advClick="0" on every form of the transition; -1 the schema's default.
+    void AdvanceOnClick(long v);
     double AdvanceTime() const;  // seconds
     void AdvanceTime(double segundos);
     long Speed() const;
@@ -88,7 +90,15 @@ public:
     // Replaces the shape's entrance effects by one of that number.
     void EntryEffect(long efecto);
     long AnimationOrder() const;  // 0 when not animated
+    // Moves the shape's click groups before those of the shape now at
+    // `orden` (after the last one past the end).
+    void AnimationOrder(long orden);
     long TextLevelEffect() const;
+    // By first level: one effect per paragraph, a click for each first-level
+    // paragraph (deeper ones with their parent), the build list by
+    // paragraph; none: one effect for the whole shape. A shape without
+    // effects gets an appear effect first.
+    void TextLevelEffect(long nivel);
 
 private:
     Shape forma_;

@@ -169,7 +169,7 @@ void Shape::PonerMedida(const char* elemento, const char* eje, double puntos) {
         xml::PonerAtributo(ext, "cx", cx);
         xml::PonerAtributo(ext, "cy", cy);
     }
-    xml::PonerAtributo(HijoL(t, elemento), eje, EmuDePuntos(puntos));
+    xml::PonerAtributo(HijoL(t, elemento), eje, DentroDeGrupos(nodo_, eje, EmuDePuntos(puntos)));
 }
 
 void Shape::Left(double v) { PonerMedida("off", "x", v); }

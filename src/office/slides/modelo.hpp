@@ -36,6 +36,7 @@ struct FuenteResuelta;
 class SlideShowTransition;
 class AnimationSettings;
 class Comments;
+class CommentAuthors;
 class ActionSetting;
 class Table;
 class GroupShapes;
@@ -520,6 +521,7 @@ public:
     OtherMaster NotesMaster();
     OtherMaster HandoutMaster();
     diapo::SlideShowSettings SlideShowSettings();
+    diapo::CommentAuthors CommentAuthors();
     // showComments of the view properties when the file has them, else
     // the window's state (ComentariosVisibles, set by the host).
     long DisplayComments();

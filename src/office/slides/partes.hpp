@@ -43,6 +43,8 @@ pugi::xml_node MarcadorDe(pugi::xml_node forma);
 // A length of a shape's transform (`eje` "x", "y", "cx" or "cy") taken out
 // of the child coordinates of the groups that hold it, to the slide's.
 long long FueraDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor);
+// The inverse: a length in the slide's coordinates taken into the shape's own.
+long long DentroDeGrupos(pugi::xml_node forma, std::string_view eje, long long valor);
 // The brush of a shape that holds ink (a content part): its width in
 // points and its colour; none for other shapes.
 struct Pincel {

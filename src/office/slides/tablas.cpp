@@ -3,7 +3,9 @@
 
 #include "office/slides/falla.hpp"
 #include "office/slides/tablas.hpp"
+#include "office/opc/paquete.hpp"
 #include "office/xml/elementos.hpp"
+#include "office/xml/relaciones.hpp"
 
 namespace tervoxa::diapo {
 
@@ -105,15 +107,41 @@ bool MismoId(std::string_view a, std::string_view b) {
     return true;
 }
 
+const EstiloDeTabla* EstiloIntegrado(std::string_view id) {
+    for (auto& e : kEstilos)
+        if (MismoId(id, e.id)) return &e;
+    return nullptr;
+}
+
+std::string Nombre(const EstiloDeTabla& e) {
+    std::string n = e.familia;
+    if (*e.enfasis) n.append(" - Énfasis ").append(e.enfasis);
+    return n;
+}
+
+constexpr std::string_view kCtEstilos = "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+constexpr std::string_view kNsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
+// The office application's default table style, named by the styles part.
+constexpr std::string_view kEstiloPorOmision = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}";
+
+// The presentation's <a:tblStyleLst>, made (with its relationship) when missing.
+pugi::xml_node ListaDeEstilos(Presentation& p) {
+    if (auto parte = p.Relacionada(p.PartePrincipal(), "tableStyles")) return p.RaizDe(*parte);
+    auto& paq = p.Paquete();
+    const std::string parte = paq.Existe("/ppt/tableStyles.xml") ? xml::ParteLibre(paq, "/ppt/tableStyles", ".xml")
+                                                                 : "/ppt/tableStyles.xml";
+    auto raiz = paq.NuevaXml(parte, kCtEstilos).append_child("a:tblStyleLst");
+    raiz.append_attribute("xmlns:a") = std::string(kNsA).c_str();
+    raiz.append_attribute("def") = std::string(kEstiloPorOmision).c_str();
+    xml::Relacionar(paq, p.PartePrincipal(), std::string(xml::kRel) + "tableStyles", parte);
+    p.Cambio();
+    return p.RaizDe(parte);
+}
+
 }  // namespace
 
 std::optional<std::string> NombreDeEstiloDeTabla(std::string_view id) {
-    for (auto& e : kEstilos) {
-        if (!MismoId(id, e.id)) continue;
-        std::string n = e.familia;
-        if (*e.enfasis) n.append(" - Énfasis ").append(e.enfasis);
-        return n;
-    }
+    if (auto e = EstiloIntegrado(id)) return Nombre(*e);
     return std::nullopt;
 }
 
@@ -165,7 +193,26 @@ void Table::ApplyStyle(std::string_view id) {
                                                       "effectLst", "effectDag", "tableStyleId", "extLst"},
                                   xml::PrefijoDe(tbl));
     e.text().set(std::string(id).c_str());
-    marco_.Parent().CambioDeTexto();
+    auto& p = marco_.Parent();
+    if (auto integrado = EstiloIntegrado(id)) {
+        auto lista = ListaDeEstilos(p);
+        bool definido = false;
+        for (auto t : HijosL(lista, "tblStyle")) definido = definido || MismoId(t.attribute("styleId").as_string(), id);
+        if (!definido) {
+            pugi::xml_document d;
+            // Under the identifier as the table holds it: an editor may match it letter for letter.
+            const auto xml = DefinicionDeEstiloDeTabla(integrado->familia, integrado->enfasis, id, Nombre(*integrado));
+            // The definition's prefix is the list's.
+            const auto prefijo = xml::PrefijoDe(lista);
+            std::string conPrefijo = "<a:x xmlns:a=\"" + std::string(kNsA) + "\">" + xml + "</a:x>";
+            opc::ParsearXmlSeguro(d, conPrefijo, "estilo de tabla");
+            auto copia = lista.append_copy(d.document_element().first_child());
+            if (prefijo != "a:")
+                for (auto n : copia.select_nodes("descendant-or-self::*"))
+                    n.node().set_name((prefijo + std::string(Local(n.node()))).c_str());
+        }
+    }
+    p.CambioDeTexto();
 }
 
 }  // namespace tervoxa::diapo

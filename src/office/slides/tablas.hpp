@@ -13,6 +13,11 @@ namespace tervoxa::diapo {
 
 // The Spanish name of a built-in table style by its identifier ("{...}").
 std::optional<std::string> NombreDeEstiloDeTabla(std::string_view id);
+// The <a:tblStyle> of a built-in style of that family ("Estilo medio 1" ...)
+// and accent ("3"; "1/Énfasis 2" for a pair; "" none), under that
+// identifier and name (estilos_de_tabla.cpp).
+std::string DefinicionDeEstiloDeTabla(std::string_view familia, std::string_view enfasis, std::string_view id,
+                                      std::string_view nombre);
 
 class TableStyle {
 public:
@@ -43,6 +48,9 @@ public:
     // The built-in style's Spanish name, else the name of the file's own
     // style of that identifier, else "".
     TableStyle Style() const;
+    // Writes the identifier; for a built-in style, also its definition into
+    // the presentation's table styles part (made when missing) unless the
+    // part already defines that identifier.
     void ApplyStyle(std::string_view id);
 
 private:

@@ -232,6 +232,16 @@ long SlideShowTransition::AdvanceOnClick() const {
     return (v == "0" || v == "false") ? msoFalse : msoTrue;
 }
 
+void SlideShowTransition::AdvanceOnClick(long v) {
+    if (v == msoFalse) {
+        Creada();
+        for (auto t : Todas()) xml::PonerAtributo(t, "advClick", "0");
+    } else {
+        for (auto t : Todas()) t.remove_attribute("advClick");
+    }
+    p_->CambioDeTexto();
+}
+
 double SlideShowTransition::AdvanceTime() const {
     return Leida().attribute("advTm").as_llong(0) / 1000.0;
 }

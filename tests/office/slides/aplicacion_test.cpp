@@ -98,3 +98,27 @@ TEST(Application, DisplayCommentsFromTheFileElseTheWindow) {
     Presentation q("a.pptx", con.Paquete().AMemoria());
     EXPECT_EQ(q.DisplayComments(), msoTrue);
 }
+
+// A new presentation is the program's own: one master with its theme and
+// the five layouts a new one offers, no slides; slides can be added to it.
+TEST(Application, NewPresentationsWithoutBytes) {
+    Application app;
+    auto& p = app.Presentations().Add();
+    auto& q = app.Presentations().Add();
+    EXPECT_EQ(p.Name(), "Presentación1.pptx");
+    EXPECT_EQ(q.Name(), "Presentación2.pptx");
+    EXPECT_EQ(&app.ActivePresentation(), &q);
+    EXPECT_EQ(p.Slides().Count(), 0);
+    ASSERT_EQ(p.Designs().Count(), 1);
+    EXPECT_EQ(p.Designs().Item(1).Name(), "Oficina");
+    const char* nombres[] = {"Diapositiva de título", "Título y objetos", "Dos objetos", "Sólo el título", "En blanco"};
+    auto disenos = p.SlideMaster().CustomLayouts();
+    ASSERT_EQ(disenos.Count(), 5);
+    for (long i = 1; i <= 5; ++i) EXPECT_EQ(disenos.Item(i).Name(), nombres[i - 1]) << i;
+    EXPECT_EQ(p.PageSetup().SlideSize(), ppSlideSizeOnScreen);
+    auto s = p.Slides().Add(1, ppLayoutTitle);
+    EXPECT_EQ(s.Shapes().PlaceholdersCount(), 2);
+    Presentation releida("x.pptx", p.Paquete().AMemoria());
+    EXPECT_EQ(releida.Slides().Count(), 1);
+    EXPECT_EQ(releida.Slides().Item(1).CustomLayout().Name(), "Diapositiva de título");
+}

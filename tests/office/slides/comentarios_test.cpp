@@ -178,3 +178,63 @@ TEST(ActionSettings, WrittenLinksSurviveTheRoundTrip) {
     EXPECT_LT(xml.find("hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=lastslide\""),
               xml.find("hlinkHover r:id=\"\" action=\"ppaction://hlinkshowjump?jump=nextslide\""));
 }
+
+TEST(CommentAuthors, AuthorsAndTheIndexesOfTheirComments) {
+    // Luis's lastIdx (1) lags behind the index his comment carries (5).
+    const std::string cms = "<p:cm authorId=\"0\" dt=\"2006-08-28T17:26:44.129\" idx=\"2\"><p:pos x=\"10\" y=\"10\"/>"
+                            "<p:text>Revisar</p:text></p:cm><p:cm authorId=\"1\" dt=\"2006-08-28T17:26:44.129\" idx=\"5\">"
+                            "<p:pos x=\"0\" y=\"0\"/><p:text>Ver</p:text></p:cm>";
+    Presentation p("x.pptx", ConComentarios(cms));
+    auto autores = p.CommentAuthors();
+    ASSERT_EQ(autores.Count(), 2);
+    EXPECT_EQ(autores.Item(1).Name(), "Ana Ruiz");
+    EXPECT_EQ(autores.Item(2).Initials(), "L");
+    EXPECT_EQ(NumeroDeError([&] { autores.Item(3); }), errp::NoEncontrado);
+    EXPECT_EQ(autores.Add("Luis", "L").Id(), 1);  // an author already there
+    EXPECT_EQ(autores.Add("Eva Sol", "ES").Id(), 2);
+    EXPECT_EQ(autores.Count(), 3);
+
+    auto cs = p.Slides().Item(1).Comments();
+    struct Caso {
+        const char *autor, *iniciales;
+        long long id, indice;
+    };
+    const Caso casos[] = {
+        {"Ana Ruiz", "AR", 0, 3},
+        {"Luis", "L", 1, 6},     // past the index his comment carries
+        {"Ana Ruiz", "AR", 0, 4},
+        {"Eva Sol", "ES", 2, 1},
+        {"Nuevo", "N", 3, 1},    // a new author with the next id
+    };
+    for (auto& c : casos) cs.Add(5, 5, c.autor, c.iniciales, c.autor);
+    cs.Item(cs.Count()).Delete();
+    cs.Add(5, 5, "Nuevo", "N", "Otra vez");  // a deleted comment's index is not given again
+
+    Presentation q("x.pptx", p.Paquete().AMemoria());
+    pugi::xml_document doc;
+    doc.load_string(q.Paquete().Bytes("/ppt/comments/comment1.xml").c_str());
+    auto cms2 = doc.document_element().select_nodes("p:cm");
+    ASSERT_EQ(cms2.size(), 2 + std::size(casos));
+    for (std::size_t i = 0; i + 1 < std::size(casos); ++i) {
+        auto cm = cms2[2 + i].node();
+        EXPECT_EQ(cm.attribute("authorId").as_llong(), casos[i].id) << casos[i].autor;
+        EXPECT_EQ(cm.attribute("idx").as_llong(), casos[i].indice) << casos[i].autor;
+    }
+    EXPECT_EQ(cms2[cms2.size() - 1].node().attribute("idx").as_llong(), 2);
+    auto a = q.CommentAuthors();
+    ASSERT_EQ(a.Count(), 4);
+    const long long ultimos[] = {4, 6, 1, 2};
+    for (long i = 1; i <= 4; ++i) EXPECT_EQ(a.Item(i).UltimoIndice(), ultimos[i - 1]) << i;
+    EXPECT_EQ(q.Slides().Item(1).Comments().Item(3).Author(), "Ana Ruiz");
+}
+
+TEST(CommentAuthors, APresentationWithoutAuthorsGetsItsPart) {
+    Presentation p("x.pptx", prueba::UnaDiapositiva(""));
+    EXPECT_EQ(p.CommentAuthors().Count(), 0);
+    EXPECT_EQ(NumeroDeError([&] { p.CommentAuthors().Item(1); }), errp::NoEncontrado);
+    p.CommentAuthors().Add("Ana Ruiz", "AR");
+    Presentation q("x.pptx", p.Paquete().AMemoria());
+    ASSERT_EQ(q.CommentAuthors().Count(), 1);
+    EXPECT_EQ(q.CommentAuthors().Item(1).Name(), "Ana Ruiz");
+    EXPECT_EQ(q.CommentAuthors().Item(1).Id(), 0);
+}

@@ -1,6 +1,8 @@
 // Transitions and entrance animations: effect elements (plain and in
 // alternate content) to the program's entry-effect numbers, timing, sound,
 // and the timing tree's effects of a shape and its paragraphs.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "office/slides/falla.hpp"
@@ -223,4 +225,161 @@ TEST(AnimationSettings, AddingAnEffectByItsNumber) {
         EXPECT_NE(xml.find("nodeType=\"mainSeq\""), std::string::npos);
         EXPECT_LT(xml.find("<p:clrMapOvr"), xml.find("<p:timing"));
     }
+}
+
+TEST(SlideShowTransition, AdvanceOnClickWrittenOnEveryForm) {
+    struct Caso {
+        std::string extra;
+        long antes;
+    };
+    const Caso casos[] = {
+        {"", -1},                                                          // no transition yet
+        {"<p:transition advClick=\"0\"><p:plus/></p:transition>", 0},
+        {Alterna("<p14:prism/>", "<p:fade/>"), -1},                        // both forms get it
+    };
+    for (auto& c : casos) {
+        Presentation p("x.pptx", ConExtra("", c.extra));
+        auto t = p.Slides().Item(1).SlideShowTransition();
+        EXPECT_EQ(t.AdvanceOnClick(), c.antes) << c.extra;
+        const long efecto = t.EntryEffect();
+        t.AdvanceOnClick(msoFalse);
+        Presentation q("x.pptx", Releida(p));
+        auto u = q.Slides().Item(1).SlideShowTransition();
+        EXPECT_EQ(u.AdvanceOnClick(), msoFalse) << c.extra;
+        EXPECT_EQ(u.EntryEffect(), efecto) << c.extra;  // the effect is left alone
+        auto xml = q.Paquete().Bytes("/ppt/slides/slide1.xml");
+        const auto formas = xml.find("AlternateContent") == std::string::npos ? 1 : 2;
+        std::size_t n = 0;
+        for (auto i = xml.find("advClick=\"0\""); i != std::string::npos; i = xml.find("advClick=\"0\"", i + 1)) ++n;
+        EXPECT_EQ(n, static_cast<std::size_t>(formas)) << c.extra;
+        u.AdvanceOnClick(msoTrue);
+        EXPECT_EQ(u.AdvanceOnClick(), msoTrue) << c.extra;
+        EXPECT_EQ(q.Paquete().Bytes("/ppt/slides/slide1.xml").find("advClick"), std::string::npos) << c.extra;
+    }
+}
+
+namespace {
+
+// The effects of a slide's main sequence as (shape id, paragraph or -1,
+// click group), in order; and whether every time node's id is unique.
+struct Paso {
+    int spid, parrafo, clic;
+    bool operator==(const Paso&) const = default;
+};
+std::vector<Paso> Pasos(Presentation& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Paquete().Bytes("/ppt/slides/slide1.xml").c_str());
+    std::vector<Paso> r;
+    auto sec = doc.select_node("//*[@nodeType='mainSeq']").node();
+    int clic = 0;
+    for (auto g : sec.child("p:childTnLst").children("p:par")) {
+        ++clic;
+        for (auto x : g.select_nodes(".//*[@presetClass]")) {
+            auto tgt = x.node().select_node(".//p:spTgt").node();
+            auto rango = tgt.child("p:txEl").child("p:pRg");
+            r.push_back({tgt.attribute("spid").as_int(), rango ? rango.attribute("st").as_int() : -1, clic});
+        }
+    }
+    return r;
+}
+bool IdsUnicos(Presentation& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Paquete().Bytes("/ppt/slides/slide1.xml").c_str());
+    std::set<int> vistos;
+    for (auto x : doc.select_nodes("//p:cTn[@id]"))
+        if (!vistos.insert(x.node().attribute("id").as_int()).second) return false;
+    return true;
+}
+
+// Title (2), text by paragraph (3) and rectangle (4) entering in that
+// order; with `juntos` the rectangle enters with the title.
+std::string TresAnimadas(bool juntos) {
+    auto titulo = Efecto(12, 16, 42, 2);
+    auto rect = Efecto(14, 10, 0, 4);
+    return ConExtra(Formas(), Timing(Clic(10, juntos ? titulo + rect : titulo) + Clic(20, Efecto(22, 2, 2, 3, "entr", 0)) +
+                                         Clic(30, Efecto(32, 2, 2, 3, "entr", 1)) + (juntos ? "" : Clic(40, rect)),
+                                     "<p:bldP spid=\"2\" grpId=\"0\"/><p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/>"));
+}
+
+}  // namespace
+
+TEST(AnimationSettings, AnimationOrderMovesTheShapesClickGroups) {
+    struct Caso {
+        bool juntos;
+        long forma, orden;
+        std::vector<long> ordenes;  // of the title, the text and the rectangle after
+        std::vector<Paso> pasos;
+    };
+    const Caso casos[] = {
+        {false, 3, 1, {2, 3, 1}, {{4, -1, 1}, {2, -1, 2}, {3, 0, 3}, {3, 1, 4}}},
+        {false, 2, 1, {2, 1, 3}, {{3, 0, 1}, {3, 1, 2}, {2, -1, 3}, {4, -1, 4}}},  // both of its clicks
+        {false, 1, 2, {2, 1, 3}, {{3, 0, 1}, {3, 1, 2}, {2, -1, 3}, {4, -1, 4}}},
+        {false, 1, 9, {3, 1, 2}, {{3, 0, 1}, {3, 1, 2}, {4, -1, 3}, {2, -1, 4}}},  // past the end: last
+        {false, 1, 1, {1, 2, 3}, {{2, -1, 1}, {3, 0, 2}, {3, 1, 3}, {4, -1, 4}}},
+        // Entering with the title: the rectangle leaves that click for one of its own.
+        {true, 3, 1, {2, 3, 1}, {{4, -1, 1}, {2, -1, 2}, {3, 0, 3}, {3, 1, 4}}},
+        {true, 3, 3, {1, 2, 3}, {{2, -1, 1}, {3, 0, 2}, {3, 1, 3}, {4, -1, 4}}},
+    };
+    for (auto& c : casos) {
+        Presentation p("x.pptx", TresAnimadas(c.juntos));
+        p.Slides().Item(1).Shapes().Item(c.forma).AnimationSettings().AnimationOrder(c.orden);
+        Presentation q("x.pptx", Releida(p));
+        auto shapes = q.Slides().Item(1).Shapes();
+        for (long f = 1; f <= 3; ++f)
+            EXPECT_EQ(shapes.Item(f).AnimationSettings().AnimationOrder(), c.ordenes[f - 1])
+                << c.juntos << " " << c.forma << " -> " << c.orden << ": " << f;
+        EXPECT_EQ(Pasos(q), c.pasos) << c.juntos << " " << c.forma << " -> " << c.orden;
+        EXPECT_TRUE(IdsUnicos(q)) << c.juntos << " " << c.forma << " -> " << c.orden;
+        EXPECT_EQ(shapes.Item(2).AnimationSettings().TextLevelEffect(), ppAnimateByFirstLevel);
+    }
+    Presentation p("x.pptx", ConExtra(Formas(), ""));
+    auto titulo = p.Slides().Item(1).Shapes().Item(1).AnimationSettings();
+    EXPECT_EQ(NumeroDeError([&] { titulo.AnimationOrder(1); }), err::LlamadaNoValida);  // not animated
+    titulo.EntryEffect(3331);
+    EXPECT_EQ(NumeroDeError([&] { titulo.AnimationOrder(0); }), err::LlamadaNoValida);
+}
+
+TEST(AnimationSettings, TextLevelEffectSplitsAndJoinsTheParagraphs) {
+    const std::string niveles =
+        prueba::Marcador(2, "Título 1", "type=\"title\"", {}, "<a:p><a:r><a:t>Resumen</a:t></a:r></a:p>") +
+        prueba::Marcador(3, "Texto 2", "idx=\"1\"", {},
+                         "<a:p><a:r><a:t>Uno</a:t></a:r></a:p><a:p><a:pPr lvl=\"1\"/><a:r><a:t>Uno.a</a:t></a:r></a:p>"
+                         "<a:p/><a:p><a:r><a:t>Dos</a:t></a:r></a:p>") +
+        prueba::Forma(4, "Rectángulo 3", "<a:prstGeom prst=\"rect\"/>");
+    struct Caso {
+        std::string fixture;
+        long forma, nivel;
+        long leido, efecto;  // the shape's text level and entry effect after
+        std::vector<Paso> pasos;
+        const char* construccion;  // the shape's build entry after
+    };
+    const Caso casos[] = {
+        // Joined: one effect for the whole text, in the place of the first.
+        {Resumen(), 2, 0, 0, 3331, {{2, -1, 1}, {3, -1, 2}, {4, -1, 3}}, "<p:bldP spid=\"3\" grpId=\"0\"/>"},
+        {Resumen(), 2, 1, 1, 3331, {{2, -1, 1}, {3, 0, 2}, {3, 1, 3}, {4, -1, 4}},
+         "<p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/>"},
+        {Resumen(), 1, 1, 1, 3585, {{2, 0, 1}, {3, 0, 2}, {3, 1, 3}, {4, -1, 4}},
+         "<p:bldP spid=\"2\" grpId=\"0\" build=\"p\"/>"},
+        // A deeper paragraph enters with its parent; an empty one not at all.
+        {ConExtra(niveles, Timing(Clic(10, Efecto(12, 16, 42, 3)), "")), 2, 1, 1, 3585, {{3, 0, 1}, {3, 1, 1}, {3, 3, 2}},
+         "<p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/>"},
+        // Not animated: it appears first; a shape without text stays whole.
+        {ConExtra(niveles, ""), 1, 1, 1, 3844, {{2, 0, 1}}, "<p:bldP spid=\"2\" grpId=\"0\" build=\"p\"/>"},
+        {Resumen(), 3, 1, 0, 3844, {{2, -1, 1}, {3, 0, 2}, {3, 1, 3}, {4, -1, 4}}, "<p:bldP spid=\"4\" grpId=\"0\"/>"},
+    };
+    for (auto& c : casos) {
+        Presentation p("x.pptx", c.fixture);
+        p.Slides().Item(1).Shapes().Item(c.forma).AnimationSettings().TextLevelEffect(c.nivel);
+        Presentation q("x.pptx", Releida(p));
+        auto a = q.Slides().Item(1).Shapes().Item(c.forma).AnimationSettings();
+        EXPECT_EQ(a.TextLevelEffect(), c.leido) << c.forma << " " << c.nivel;
+        EXPECT_EQ(a.EntryEffect(), c.efecto) << c.forma << " " << c.nivel;
+        EXPECT_EQ(Pasos(q), c.pasos) << c.forma << " " << c.nivel;
+        EXPECT_TRUE(IdsUnicos(q)) << c.forma << " " << c.nivel;
+        auto xml = q.Paquete().Bytes("/ppt/slides/slide1.xml");
+        EXPECT_NE(xml.find(c.construccion), std::string::npos) << c.forma << " " << c.nivel;
+    }
+    Presentation p("x.pptx", Resumen());
+    EXPECT_EQ(NumeroDeError([&] { p.Slides().Item(1).Shapes().Item(2).AnimationSettings().TextLevelEffect(3); }),
+              err::LlamadaNoValida);
 }

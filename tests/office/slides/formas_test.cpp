@@ -190,3 +190,56 @@ TEST(Shapes, AddShapeLooksAsTheProgramMakesIt) {
 }
 
 }  // namespace
+
+// A shape inside two groups: the outer one doubles widths and moves its
+// children (child offset 10, 0 pt) to 100, 200 pt; the inner one halves
+// heights and moves its own (child offset 0, 40 pt) to 20, 0. The shape
+// reads 140, 210 (child 10, 60) and 40 × 20 (child 20 × 40).
+TEST(Shape, GeometryOfAGroupedShapeWrittenInTheSlidesCoordinates) {
+    const std::string grupo = [] {
+        auto xfrm = [](const char* off, const char* ext, const char* chOff, const char* chExt) {
+            return std::string("<a:xfrm><a:off ") + off + "/><a:ext " + ext + "/><a:chOff " + chOff + "/><a:chExt " + chExt +
+                   "/></a:xfrm>";
+        };
+        return "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"Grupo 4\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>" +
+               xfrm("x=\"1270000\" y=\"2540000\"", "cx=\"5080000\" cy=\"2540000\"", "x=\"127000\" y=\"0\"",
+                    "cx=\"2540000\" cy=\"2540000\"") +
+               "</p:grpSpPr><p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"6\" name=\"Grupo 5\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+               "<p:grpSpPr>" +
+               xfrm("x=\"254000\" y=\"0\"", "cx=\"1270000\" cy=\"635000\"", "x=\"0\" y=\"508000\"",
+                    "cx=\"1270000\" cy=\"1270000\"") +
+               "</p:grpSpPr>" + prueba::Forma(7, "Elipse 6", Xfrm("127000", "762000", "254000", "508000") +
+                                                                 "<a:prstGeom prst=\"ellipse\"/>") +
+               "</p:grpSp></p:grpSp>";
+    }();
+    struct Caso {
+        const char* medida;
+        double puntos;
+        const char* atributo;  // as the child coordinates hold it
+    };
+    const Caso casos[] = {
+        {"Left", 150, "x=\"190500\""},  // 100 + (20 + x - 10) × 2 = 150: x = 15 pt
+        {"Top", 215, "y=\"889000\""},   // 200 + (y - 40) × ½ = 215: y = 70 pt
+        {"Width", 60, "cx=\"381000\""},  // × 2
+        {"Height", 30, "cy=\"762000\""}, // × ½
+    };
+    for (auto& c : casos) {
+        Presentation p("x.pptx", prueba::UnaDiapositiva(grupo));
+        auto elipse = p.Slides().Item(1).Shapes().Item(1).GroupItems().Item(1).GroupItems().Item(1);
+        const std::string m = c.medida;
+        auto pon = [&](Shape& f, double v) {
+            if (m == "Left") f.Left(v);
+            else if (m == "Top") f.Top(v);
+            else if (m == "Width") f.Width(v);
+            else f.Height(v);
+        };
+        auto lee = [&](const Shape& f) {
+            return m == "Left" ? f.Left() : m == "Top" ? f.Top() : m == "Width" ? f.Width() : f.Height();
+        };
+        pon(elipse, c.puntos);
+        Presentation q("x.pptx", p.Paquete().AMemoria());
+        auto releida = q.Slides().Item(1).Shapes().Item(1).GroupItems().Item(1).GroupItems().Item(1);
+        EXPECT_DOUBLE_EQ(lee(releida), c.puntos) << m;
+        EXPECT_NE(q.Paquete().Bytes("/ppt/slides/slide1.xml").find(c.atributo), std::string::npos) << m;
+    }
+}

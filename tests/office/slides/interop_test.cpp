@@ -6,8 +6,10 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -15,6 +17,7 @@
 #include "office/slides/diagramas.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
+#include "scenarios/presentaciones/escenarios.hpp"
 #include "support/archivos.hpp"
 #include "support/sistema.hpp"
 
@@ -201,6 +204,22 @@ std::string EntradaDeZip(const std::filesystem::path& zip, const char* nombre) {
     return r;
 }
 
+// The first of the shapes that is what `es` asks for.
+std::optional<Shape> LaQue(const Shapes& formas, const std::function<bool(const Shape&)>& es) {
+    for (long i = 1; i <= formas.Count(); ++i)
+        if (es(formas.Item(i))) return formas.Item(i);
+    return std::nullopt;
+}
+
+// The table of Efectos() given its style through the model.
+std::string EstiloAplicado() {
+    Presentation p("x.pptx", Efectos());
+    LaQue(p.Slides().Item(6).Shapes(), [](const Shape& f) { return f.HasTable(); })
+        ->Table()
+        .ApplyStyle("{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}");
+    return p.Paquete().AMemoria();
+}
+
 class GuardadoPorLibreOffice : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -213,6 +232,7 @@ protected:
             {"vertical.pptx", ConTamano("cx=\"6858000\" cy=\"9144000\"")},
             {"vacia.pptx", SinDiapositivas()},
             {"efectos.pptx", Efectos()},
+            {"estilo_aplicado.pptx", EstiloAplicado()},
         };
         std::string archivos;
         for (auto& [nombre, bytes] : originales) archivos += " '" + carpeta_->Escribe(nombre, bytes).string() + "'";
@@ -437,6 +457,37 @@ TEST_F(GuardadoPorLibreOffice, TablesLoseTheirStyleIdentifier) {
     EXPECT_EQ(tabla->Table().Style().Name(), "");
 }
 
+// With the style's definition in the table styles part (written by
+// ApplyStyle) the editor draws the style, and writes its look as the
+// cells' own: the header row in the accent (accent 3, 9BBB59), the first
+// band tinted. A table with the identifier alone comes back unfilled.
+TEST_F(GuardadoPorLibreOffice, AnAppliedBuiltInStyleIsDrawnFromItsDefinition) {
+    auto rellenos = [](Presentation& p) {
+        pugi::xml_document doc;
+        doc.load_string(p.Paquete().Bytes(p.Slides().Item(6).Parte()).c_str());
+        std::vector<std::string> r;
+        for (auto tr : doc.select_nodes("//a:tr")) {
+            auto tcPr = tr.node().child("a:tc").child("a:tcPr");
+            std::string relleno;
+            if (auto f = tcPr.child("a:solidFill")) {
+                auto c = f.first_child();
+                relleno = c.attribute("val").as_string();
+                for (auto& ch : relleno) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            } else if (tcPr.child("a:noFill")) {
+                relleno = "ninguno";
+            }
+            r.push_back(relleno);
+        }
+        return r;
+    };
+    auto conEstilo = rellenos(Guardada("estilo_aplicado.pptx"));
+    ASSERT_EQ(conEstilo.size(), 2u);
+    EXPECT_TRUE(conEstilo[0] == "accent3" || conEstilo[0] == "9bbb59") << conEstilo[0];
+    EXPECT_NE(conEstilo[1], "ninguno");
+    EXPECT_NE(conEstilo[1], "");
+    EXPECT_EQ(rellenos(Guardada("efectos.pptx")), (std::vector<std::string>{"ninguno", "ninguno"}));
+}
+
 TEST_F(GuardadoPorLibreOffice, CustomShowsPointToTheSameSlidesAndNoNotesMasterIsWritten) {
     auto& p = Guardada("efectos.pptx");
     auto shows = p.SlideShowSettings().NamedSlideShows();
@@ -489,4 +540,171 @@ TEST_F(GuardadoPorLibreOffice, SmartArtIsImportedAsAGroupAndItsPartsWrittenBack)
         for (auto& n : NodosDeDiagrama(*grafico)) textos.push_back(n.texto);
         EXPECT_EQ(textos, esperados[static_cast<std::size_t>(i - 1)]);
     }
+}
+
+// ---------------------------------------------------------------- changes made in the editor
+
+namespace {
+
+// Three titled slides whose ids do not start at 256 (300, 410, 520), the
+// first with a transition; the saved copies of the changes a candidate
+// makes in the editor (tests/slides/items/impress_candidato.py plays them,
+// one editor for all).
+std::string TresDiapositivas() {
+    const char* r = "<a:rPr lang=\"es-ES\" dirty=\"0\"/>";
+    auto titulo = [&](const char* texto) {
+        return prueba::Marcador(2, "Título 1", "type=\"title\"", {}, std::string("<a:p><a:r>") + r + "<a:t>" + texto + "</a:t></a:r></a:p>");
+    };
+    const std::string mapa = "<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>";
+    prueba::PresentacionAMano d;
+    d.diapositivas = {{titulo("Uno"), 2, mapa + "<p:transition><p:plus/></p:transition>"}, {titulo("Dos"), 2, {}},
+                      {titulo("Tres"), 2, {}}};
+    auto paq = opc::Paquete::DesdeMemoria(prueba::PresentacionBytes(d));
+    // Their layout has date and footer placeholders: the editor takes a
+    // layout's placeholders as its master's, and a slide's footer needs one.
+    pugi::xml_document marcadores;
+    opc::ParsearXmlSeguro(marcadores,
+                          prueba::Xml("p:spTree", prueba::Marcador(4, "Fecha 3", "type=\"dt\" sz=\"half\" idx=\"10\"",
+                                                                   "457200 6356350 2133600 365125") +
+                                                      prueba::Marcador(5, "Pie de página 4", "type=\"ftr\" sz=\"quarter\" idx=\"11\"",
+                                                                       "3124200 6356350 2895600 365125")),
+                          "marcadores");
+    auto arbol = paq.Xml("/ppt/slideLayouts/slideLayout2.xml").document_element().child("p:cSld").child("p:spTree");
+    for (auto m : marcadores.document_element().children()) arbol.append_copy(m);
+    long id = 300;
+    for (auto e : paq.Xml("/ppt/presentation.xml").document_element().child("p:sldIdLst").children("p:sldId")) {
+        e.attribute("id") = id;
+        id += 110;
+    }
+    return paq.AMemoria();
+}
+
+class TrabajadoEnElEditor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!soporte::HaySoffice()) return;
+        carpeta_.emplace("slides_editor_interop");
+        const auto base = carpeta_->Escribe("tres.pptx", TresDiapositivas());
+        const auto organigrama = carpeta_->Escribe(
+            "organigrama.pptx", escenarios_diapo::Construye(*escenarios_diapo::Busca("ESCENARIOS", 1008)));
+        {
+            Presentation p(organigrama);
+            if (auto d = LaQue(p.Slides().Item(1).Shapes(), [](const Shape& f) { return f.HasSmartArt(); }))
+                original9_ = d->GroupItems().Count();
+        }
+        const auto desde = [](const std::filesystem::path& origen, const std::string& pasos) {
+            return "{\"origen\": \"" + origen.string() + "\", \"pasos\": " + pasos + "}";
+        };
+        const std::string salidas =
+            "{\"sonido\": " + desde(base, R"([{"sonido": 1, "archivo": "explos.wav"}])") +
+            ", \"comentario\": " + desde(base, R"([{"comenta": 2, "texto": "Revisar"}])") +
+            ", \"comentario_api\": " + desde(base, R"([{"comenta_api": 2, "autor": "Ana Ruiz", "texto": "Sin fecha"}])") +
+            ", \"pie\": " + desde(base, R"([{"pie": 2, "texto": "Pie de la diapositiva", "fecha": true}])") +
+            ", \"hoja\": " + desde(base, R"([{"hoja_incrustada": 3}])") +
+            ", \"personalizada\": " + desde(base, R"([{"personalizada": "Corto", "diapositivas": [3, 1]}])") +
+            ", \"organigrama\": " + desde(organigrama, R"([{"borra_en_grupo": 1, "forma": 2, "hijo": 5}])") + "}";
+        salida_ = carpeta_->Ruta() / "salida";
+        std::filesystem::create_directories(salida_);
+        const auto guion = std::filesystem::path(TERVOXA_SOURCE_DIR) / "tests/slides/items/impress_candidato.py";
+        int estado = -1;
+        salidaDelGuion_ = soporte::Salida("timeout 240 /usr/bin/python3 " + soporte::Comillas(guion.string()) + " " +
+                                              soporte::Comillas(base.string()) + " " + soporte::Comillas(salida_.string()) +
+                                              " " + soporte::Comillas(soporte::PerfilDeEditor(carpeta_->Ruta() / "perfil").string()) +
+                                              " " + soporte::Comillas(salidas) + " 2>&1",
+                                          &estado);
+        if (estado != 0) salida_.clear();
+    }
+    static void TearDownTestSuite() {
+        abiertas_.clear();
+        carpeta_.reset();
+    }
+    void SetUp() override {
+        if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        ASSERT_FALSE(salida_.empty()) << "el editor no guardó las presentaciones: " << salidaDelGuion_;
+    }
+    static Presentation& Guardada(const std::string& nombre) {
+        auto& p = abiertas_[nombre];
+        if (!p) p = std::make_unique<Presentation>(salida_ / (nombre + ".pptx"));
+        return *p;
+    }
+    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
+    static inline std::filesystem::path salida_;
+    static inline std::string salidaDelGuion_;
+    static inline long original9_ = 0;
+    static inline std::map<std::string, std::unique_ptr<Presentation>> abiertas_;
+};
+
+}  // namespace
+
+TEST_F(TrabajadoEnElEditor, ASoundPickedFromTheEditorsListIsEmbeddedAsExplosWav) {
+    auto& p = Guardada("sonido");
+    auto sonido = p.Slides().Item(1).SlideShowTransition().SoundEffect();
+    EXPECT_EQ(sonido.Type(), ppSoundFile);
+    EXPECT_EQ(sonido.Name(), "explos.wav");
+    EXPECT_EQ(p.Paquete().Bytes("/ppt/media/explos.wav").substr(0, 4), "RIFF");
+    EXPECT_EQ(p.Slides().Item(1).SlideShowTransition().EntryEffect(), ppEffectPlusOut);  // the effect is kept
+}
+
+TEST_F(TrabajadoEnElEditor, ACommentTheCandidateAddsIsPlacedAtTheOrigin) {
+    auto cs = Guardada("comentario").Slides().Item(2).Comments();
+    ASSERT_EQ(cs.Count(), 1);
+    EXPECT_EQ(cs.Item(1).Text(), "Revisar");
+    EXPECT_DOUBLE_EQ(cs.Item(1).Left(), 0);
+    EXPECT_DOUBLE_EQ(cs.Item(1).Top(), 0);
+    EXPECT_TRUE(cs.Item(1).DateTime().has_value());
+}
+
+TEST_F(TrabajadoEnElEditor, ACommentMadeThroughTheInterfaceWithoutADateReadsAsNoDate) {
+    auto& p = Guardada("comentario_api");
+    auto cs = p.Slides().Item(2).Comments();
+    ASSERT_EQ(cs.Count(), 1);
+    EXPECT_EQ(cs.Item(1).Author(), "Ana Ruiz");
+    EXPECT_EQ(cs.Item(1).Text(), "Sin fecha");
+    EXPECT_FALSE(cs.Item(1).DateTime().has_value());
+    auto parte = p.Relacionada(p.Slides().Item(2).Parte(), "comments");
+    ASSERT_TRUE(parte);
+    EXPECT_NE(p.Paquete().Bytes(*parte).find("dt=\"00-00-00T00:00:00.000000000\""), std::string::npos);
+}
+
+TEST_F(TrabajadoEnElEditor, ADeletedSmartArtBoxIsBackAndTheDiagramLeavesItsPlaceholder) {
+    auto diagrama = LaQue(Guardada("organigrama").Slides().Item(1).Shapes(), [](const Shape& f) { return f.HasSmartArt(); });
+    ASSERT_TRUE(diagrama);
+    EXPECT_EQ(diagrama->GroupItems().Count(), original9_);
+    EXPECT_EQ(original9_, 9);
+    EXPECT_EQ(diagrama->Type(), msoSmartArt);  // 14 in the scenario
+    EXPECT_FALSE(diagrama->EsMarcador());
+}
+
+TEST_F(TrabajadoEnElEditor, ASpreadsheetEmbeddedInTheEditorIsAnExcelSheet12) {
+    auto objeto = LaQue(Guardada("hoja").Slides().Item(3).Shapes(),
+                        [](const Shape& f) { return f.Type() == msoEmbeddedOLEObject; });
+    ASSERT_TRUE(objeto);
+    EXPECT_EQ(objeto->OLEFormat().ProgId(), "Excel.Sheet.12");
+    EXPECT_EQ(objeto->OLEFormat().ShowAsIcon(), msoFalse);
+}
+
+TEST_F(TrabajadoEnElEditor, AFooterAndADateSetOnASlideBecomeSlidePlaceholders) {
+    auto& p = Guardada("pie");
+    auto s = p.Slides().Item(2);
+    EXPECT_EQ(s.HeadersFooters().Footer().Visible(), msoTrue);
+    EXPECT_EQ(s.HeadersFooters().Footer().Text(), "Pie de la diapositiva");
+    EXPECT_EQ(s.HeadersFooters().DateAndTime().Visible(), msoTrue);
+    auto xml = p.Paquete().Bytes(s.Parte());
+    EXPECT_NE(xml.find("type=\"ftr\""), std::string::npos);
+    EXPECT_NE(xml.find("type=\"dt\""), std::string::npos);
+    EXPECT_NE(xml.find("<a:fld"), std::string::npos);  // the date as a field
+    EXPECT_EQ(p.Slides().Item(1).HeadersFooters().Footer().Visible(), msoFalse);  // only that slide
+}
+
+TEST_F(TrabajadoEnElEditor, CustomShowSlideIdsAreRenumberedFrom256AndStillPointToTheirSlides) {
+    auto& p = Guardada("personalizada");
+    ASSERT_EQ(p.Slides().Count(), 3);
+    for (long i = 1; i <= 3; ++i) EXPECT_EQ(p.Slides().Item(i).SlideID(), 255 + i) << i;
+    auto shows = p.SlideShowSettings().NamedSlideShows();
+    ASSERT_EQ(shows.Count(), 1);
+    auto ids = shows.Item("Corto").SlideIDs();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], p.Slides().Item(3).SlideID());
+    EXPECT_EQ(ids[1], p.Slides().Item(1).SlideID());
+    EXPECT_EQ(p.Slides().Item(3).Shapes().Item(1).TextFrame().TextRange().Text(), "Tres");
 }

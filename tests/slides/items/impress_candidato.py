@@ -109,13 +109,15 @@ def comentario(doc, paso):
     notas.nextElement().TextRange.setString(paso["texto"])
 
 
-def hijos(nodo):
-    if not hasattr(nodo, "createEnumeration"):
-        return []
-    lista, e = [], nodo.createEnumeration()
-    while e.hasMoreElements():
-        lista.append(e.nextElement())
+def elementos(enumeracion):
+    lista = []
+    while enumeracion.hasMoreElements():
+        lista.append(enumeracion.nextElement())
     return lista
+
+
+def hijos(nodo):
+    return elementos(nodo.createEnumeration()) if hasattr(nodo, "createEnumeration") else []
 
 
 def apunta_a(nodo, forma):
@@ -272,6 +274,82 @@ def degrada(doc, paso):
 
 
 PASOS.update({"al_inicio": al_inicio, "numera": numera, "degrada": degrada})
+
+
+# Steps on sounds, comments, groups, objects, footers and shows:
+#   {"sonido": 1, "archivo": "explos.wav"}  slide 1's transition sound picked
+#                                        from the editor's list (its gallery)
+#   {"comenta": 1, "texto": "..."}       a comment added to slide 1 by the
+#                                        editor's command (Insertar comentario)
+#   {"comenta_api": 1, "autor": "...", "texto": "..."}
+#                                        a comment made through the programming
+#                                        interface, its date left unset
+#   {"borra_en_grupo": 1, "forma": 2, "hijo": 5}
+#                                        item 5 of group 2 of slide 1 deleted
+#   {"hoja_incrustada": 1}               a new spreadsheet embedded in slide 1
+#                                        (Insertar objeto OLE: hoja de cálculo)
+#   {"pie": 2, "texto": "...", "fecha": true}
+#                                        slide 2 shows that footer (and a
+#                                        variable date) (Cabecera y pie)
+#   {"personalizada": "Corto", "diapositivas": [3, 1]}
+#                                        a custom show of those slides
+def sonido(doc, paso):
+    ctx = resuelve_en_calc.CONTEXTO
+    rutas = ctx.ServiceManager.createInstanceWithContext("com.sun.star.util.PathSubstitution", ctx)
+    url = rutas.substituteVariables("$(inst)/share/gallery/sounds/" + paso["archivo"], True)
+    diapositiva(doc, paso["sonido"]).Sound = url
+
+
+def comenta(doc, paso):
+    pagina = diapositiva(doc, paso["comenta"])
+    antes = len(elementos(pagina.createAnnotationEnumeration()))
+    despacha(doc, ".uno:InsertAnnotation")
+    notas = elementos(pagina.createAnnotationEnumeration())
+    if len(notas) == antes:
+        raise ValueError("el editor no añadió el comentario")
+    notas[-1].TextRange.setString(paso["texto"])
+
+
+def comenta_api(doc, paso):
+    nota = diapositiva(doc, paso["comenta_api"]).createAndInsertAnnotation()
+    nota.Author = paso["autor"]
+    nota.TextRange.setString(paso["texto"])
+
+
+def borra_en_grupo(doc, paso):
+    grupo = forma(doc, paso["borra_en_grupo"], paso["forma"])
+    grupo.remove(grupo.getByIndex(paso["hijo"] - 1))
+
+
+def hoja_incrustada(doc, paso):
+    from com.sun.star.awt import Point, Size
+    pagina = diapositiva(doc, paso["hoja_incrustada"])
+    objeto = doc.createInstance("com.sun.star.drawing.OLE2Shape")
+    pagina.add(objeto)
+    objeto.CLSID = "47BBB4CB-CE4C-4E80-A591-42D9AE74950F"
+    objeto.setPosition(Point(2000, 5000))
+    objeto.setSize(Size(8000, 4000))
+
+
+def pie(doc, paso):
+    pagina = diapositiva(doc, paso["pie"])
+    pagina.IsFooterVisible = True
+    pagina.FooterText = paso["texto"]
+    if paso.get("fecha"):
+        pagina.IsDateTimeVisible = True
+        pagina.IsDateTimeFixed = False
+
+
+def personalizada(doc, paso):
+    shows = doc.CustomPresentations
+    show = shows.createInstance()
+    for i, n in enumerate(paso["diapositivas"]):
+        show.insertByIndex(i, doc.DrawPages.getByIndex(n - 1))
+    shows.insertByName(paso["personalizada"], show)
+
+
+PASOS.update({"sonido": sonido, "comenta": comenta, "comenta_api": comenta_api, "borra_en_grupo": borra_en_grupo,
+              "hoja_incrustada": hoja_incrustada, "pie": pie, "personalizada": personalizada})
 
 
 def main():
