@@ -1,12 +1,15 @@
 // Theme shading after LibreOffice saved the document: a table style's
 // themed banding comes back written onto the cells, its theme colour kept,
-// and reads the same codes as the original. Skipped when soffice is not
-// installed.
+// and reads the same codes as the original; a cell given a colour in
+// Writer loses its theme colour and reads its value. Skipped when soffice
+// (or its Python bridge, for the edit) is not installed.
 #include <gtest/gtest.h>
 
 #include "documento_de_prueba.hpp"
 #include "libreoffice_de_prueba.hpp"
 #include "office/text/modelo.hpp"
+#include "support/archivos.hpp"
+#include "support/sistema.hpp"
 
 using namespace tervoxa;
 using namespace tervoxa::texto;
@@ -63,6 +66,37 @@ TEST_F(SombreadoDeTemaGuardadoPorLibreOffice, ReadsTheCodesOfTheOriginal) {
         EXPECT_EQ(original.Tables().Item(c.tabla).Rows().Item(c.fila).Shading().BackgroundPatternColor(), c.codigo);
         EXPECT_EQ(doc_->Tables().Item(c.tabla).Rows().Item(c.fila).Shading().BackgroundPatternColor(), c.codigo);
     }
+}
+
+// The first table's heading cell A1 (themed by the style) given yellow
+// through the cell's background, as the table properties give it.
+class SombreadoElegidoEnWriter : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!soporte::HaySoffice()) return;
+        carpeta_.emplace("text_interop_sombreado");
+        const auto origen = carpeta_->Escribe("original.docx", Sombreados::Bytes());
+        estado_ = prueba::EditadoEnWriter(origen, carpeta_->Ruta(), soporte::PerfilDeEditor(carpeta_->Ruta() / "perfil"),
+                                          "{\"amarillo\": {\"fondo_celda\": [\"A1\", \"FFFF00\"]}}");
+    }
+    static void TearDownTestSuite() { carpeta_.reset(); }
+    void SetUp() override {
+        if (!soporte::HaySoffice()) GTEST_SKIP() << "soffice o python3-uno no están instalados";
+        ASSERT_EQ(estado_, 0) << "LibreOffice no guardó el documento";
+    }
+    Application app_;
+    static inline std::optional<soporte::CarpetaTemporal> carpeta_;
+    static inline int estado_ = -1;
+};
+
+TEST_F(SombreadoElegidoEnWriter, TheCellChosenReadsItsValueTheOthersTheirCodes) {
+    auto& d = app_.Documents().Open(carpeta_->Ruta() / "amarillo.docx");
+    const Table t = d.Tables().Item(1);
+    EXPECT_EQ(t.Cell(1, 1).Shading().BackgroundPatternColor(), 65535);
+    EXPECT_EQ(t.Cell(1, 2).Shading().BackgroundPatternColor(), -721371137);
+    EXPECT_EQ(t.Rows().Item(1).Shading().BackgroundPatternColor(), wdUndefined);
+    EXPECT_EQ(t.Rows().Item(2).Shading().BackgroundPatternColor(), -738132161);
+    EXPECT_EQ(d.Tables().Item(2).Rows().Item(1).Shading().BackgroundPatternColor(), -603923969);
 }
 
 }  // namespace
