@@ -410,8 +410,10 @@ void Application::ChangeFileOpenDirectory(const std::filesystem::path& carpeta) 
     carpeta_ = std::filesystem::absolute(carpeta);
 }
 
-// The newest document goes first, and becomes the active one.
+// The newest document goes first, and becomes the active one; its window
+// shows its main text.
 Document& Application::Agregar(std::unique_ptr<Document> d) {
+    ventana_.View.SeekView = wdSeekMainDocument;
     documentos_.insert(documentos_.begin(), std::move(d));
     activo_ = documentos_.front().get();
     return *activo_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "office/text/colores_de_tema.hpp"
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"
 #include "office/xml/colores.hpp"
@@ -178,14 +179,16 @@ ColorFormat ColorDrawing(Document& doc, pugi::xml_node relleno) {
         auto base = doc.Tema().Color(tema).value_or(0);
         c.RGB = c.TintAndShade == 0 ? base : xml::AplicarTinte(base, c.TintAndShade);
     } else if (auto sys = HijoL(relleno, "sysClr")) {
-        c.RGB = xml::ColorDeArgb(AtributoL(sys, "lastClr")).value_or(0);
+        c.RGB = CodigoDeColorDeSistema(AtributoL(sys, "val"))
+                    .value_or(xml::ColorDeArgb(AtributoL(sys, "lastClr")).value_or(0));
     } else if (auto p = HijoL(relleno, "prstClr")) {
         c.RGB = AtributoL(p, "val") == "white" ? 0xFFFFFF : 0;
     }
     return c;
 }
 
-// A VML colour ("#FFC000", "red", "fill darken(118)"): its value.
+// A VML colour ("#FFC000", "red", "fill darken(118)"): its value; a
+// system colour ("background") its code.
 long ColorVml(const std::string& v, long siNo) {
     if (v.empty()) return siNo;
     auto hex = v.front() == '#' ? v.substr(1, 6) : v;
@@ -194,6 +197,7 @@ long ColorVml(const std::string& v, long siNo) {
         {"black", 0}, {"white", 0xFFFFFF}, {"red", 0x0000FF}, {"green", 0x008000}, {"blue", 0xFF0000},
         {"yellow", 0x00FFFF}, {"gray", 0x808080}, {"silver", 0xC0C0C0}, {"navy", 0x800000}};
     auto nombre = v.substr(0, v.find(' '));
+    if (auto c = CodigoDeColorDeSistema(nombre)) return *c;
     for (auto [n, c] : kNombres) {
         if (n == nombre) return c;
     }

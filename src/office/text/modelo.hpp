@@ -238,6 +238,15 @@ public:
     long RevisionsCount();  // Revisions.Count
     // Where the document's selection stands (seleccion.hpp reads and moves it).
     std::pair<long, long>& Seleccion() { return seleccion_; }
+    // The selection in the header or footer a view opened (seleccion.cpp):
+    // the view that opened it (wdSeekMainDocument while the selection is in
+    // the main story), the story's element, and where it stands there.
+    struct SeleccionEnOtraHistoria {
+        long vista = 0;
+        pugi::xml_node historia;
+        std::pair<long, long> rango{0, 0};
+    };
+    SeleccionEnOtraHistoria& SeleccionEnEncabezado() { return enEncabezado_; }
     // The drawings Shape::Select gave the selection, and where the selection
     // stood then: once it moves, it holds no shapes (formas.hpp).
     struct FormasElegidas {
@@ -319,6 +328,7 @@ private:
     };
     std::map<const void*, OtraHistoria> otras_;  // historias.cpp
     std::pair<long, long> seleccion_{0, 0};
+    SeleccionEnOtraHistoria enEncabezado_;
     std::shared_ptr<texto::Maqueta> maqueta_;
     FormasElegidas formas_;
     std::map<std::string, std::unique_ptr<Document>> subdocs_;

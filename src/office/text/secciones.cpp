@@ -118,25 +118,26 @@ PageSetup Range::PageSetup() const { return Sections().PageSetup(); }
 class Sections Selection::Sections() const { return texto::Sections(*doc_, Start(), End()); }
 PageSetup Selection::PageSetup() const { return Sections().PageSetup(); }
 
-// The header or footer the view shows: the section at the selection's
-// start, the kind the view names. "The current page" is the first page of
-// a section with a different first page when the selection stands at the
-// section's start, else its primary one.
+// The header or footer the view shows: the section where the selection
+// stood in the main text, the kind the view names. "The current page" is
+// the first page of a section with a different first page when the
+// selection stands at the section's start, else its primary one.
 HeaderFooter Selection::HeaderFooter() const {
     long vista = doc_->Parent().ActiveWindow().View.SeekView;
     if (vista == wdSeekMainDocument || vista == wdSeekFootnotes || vista == wdSeekEndnotes) {
         Falla(kNoDisponible, "Este método o propiedad no está disponible porque el objeto no hace referencia a un "
                              "encabezado o a un pie de página.");
     }
+    const long inicio = std::min(doc_->Seleccion().first, doc_->Principal().Largo());
     auto todas = SeccionesDe(*doc_);
     std::size_t i = 0;
-    while (i + 1 < todas.size() && Start() >= todas[i].fin) ++i;
+    while (i + 1 < todas.size() && inicio >= todas[i].fin) ++i;
     bool encabezado = vista <= wdSeekEvenPagesHeader || vista == wdSeekCurrentPageHeader;
     long tipo = wdHeaderFooterPrimary;
     if (vista == wdSeekFirstPageHeader || vista == wdSeekFirstPageFooter) tipo = wdHeaderFooterFirstPage;
     else if (vista == wdSeekEvenPagesHeader || vista == wdSeekEvenPagesFooter) tipo = wdHeaderFooterEvenPages;
     else if ((vista == wdSeekCurrentPageHeader || vista == wdSeekCurrentPageFooter) &&
-             Activo(todas[i].sectPr, "titlePg") && Start() == todas[i].inicio) {
+             Activo(todas[i].sectPr, "titlePg") && inicio == todas[i].inicio) {
         tipo = wdHeaderFooterFirstPage;
     }
     return texto::HeaderFooter(*doc_, std::move(todas), i, tipo, encabezado);

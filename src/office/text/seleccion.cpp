@@ -4,6 +4,7 @@
 
 #include "office/text/falla.hpp"
 #include "office/text/palabras.hpp"
+#include "office/text/secciones.hpp"
 #include "office/xml/elementos.hpp"
 #include "runtime/cadenas.hpp"
 
@@ -16,30 +17,64 @@ Selection Application::Selection() { return texto::Selection(ActiveDocument()); 
 void Range::Select() const { doc_->Seleccion() = {inicio_, fin_}; }
 
 // ---------------------------------------------------------------- Selection
-long Selection::Largo() const { return doc_->Principal().Largo(); }
-long Selection::Start() const { return std::min(doc_->Seleccion().first, Largo()); }
-long Selection::End() const { return std::min(doc_->Seleccion().second, Largo()); }
+namespace {
+bool VistaDeEncabezadoOPie(long vista) {
+    return (vista >= wdSeekPrimaryHeader && vista <= wdSeekEvenPagesFooter) || vista == wdSeekCurrentPageHeader ||
+           vista == wdSeekCurrentPageFooter;
+}
+}  // namespace
+
+// While the view shows a header or footer the selection stands in its
+// story, from its start when the view opened it; back in the main text it
+// stands where it stood before.
+std::pair<long, long>& Selection::Donde() const {
+    auto& fuera = doc_->SeleccionEnEncabezado();
+    const long vista = doc_->Parent().ActiveWindow().View.SeekView;
+    if (!VistaDeEncabezadoOPie(vista)) {
+        fuera.vista = wdSeekMainDocument;
+        return doc_->Seleccion();
+    }
+    if (fuera.vista != vista) {
+        fuera.historia = HeaderFooter().Range().StoryXml();
+        fuera.rango = {0, 0};
+        fuera.vista = vista;
+    }
+    return fuera.rango;
+}
+
+pugi::xml_node Selection::StoryXml() const {
+    Donde();
+    return doc_->SeleccionEnEncabezado().vista == wdSeekMainDocument ? pugi::xml_node() : doc_->SeleccionEnEncabezado().historia;
+}
+
+const Historia& Selection::Story() const { return doc_->HistoriaDe(StoryXml()); }
+
+texto::Range Selection::Tramo(long inicio, long fin) const { return texto::Range(*doc_, inicio, fin, StoryXml()); }
+
+long Selection::Largo() const { return Story().Largo(); }
+long Selection::Start() const { return std::min(Donde().first, Largo()); }
+long Selection::End() const { return std::min(Donde().second, Largo()); }
 
 void Selection::SetRange(long inicio, long fin) {
     inicio = std::clamp(inicio, 0L, Largo());
-    doc_->Seleccion() = {inicio, std::clamp(fin, inicio, Largo())};
+    Donde() = {inicio, std::clamp(fin, inicio, Largo())};
 }
 
-Range Selection::Range() const { return texto::Range(*doc_, Start(), End()); }
+Range Selection::Range() const { return Tramo(Start(), End()); }
 
 // A collapsed selection reads as the character at its place.
 std::string Selection::Text() const {
-    if (Start() == End()) return texto::Range(*doc_, Start(), Start() + 1).Text();
+    if (Start() == End()) return Tramo(Start(), Start() + 1).Text();
     return Range().Text();
 }
 
 Characters Selection::Characters() const {
-    if (Start() == End()) return texto::Range(*doc_, Start(), std::min(Start() + 1, Largo())).Characters();
+    if (Start() == End()) return Tramo(Start(), std::min(Start() + 1, Largo())).Characters();
     return Range().Characters();
 }
 
 Words Selection::Words() const {
-    if (Start() == End()) return texto::Range(*doc_, Start(), std::min(Start() + 1, Largo())).Words();
+    if (Start() == End()) return Tramo(Start(), std::min(Start() + 1, Largo())).Words();
     return Range().Words();
 }
 
@@ -145,7 +180,7 @@ long PalabraAnterior(const std::u32string& t, long pos) {
 }  // namespace
 
 long Selection::MoveRight(long unidad, long cuantos, long extender) {
-    const auto& t = doc_->Principal().Texto();
+    const auto& t = Story().Texto();
     long inicio = Start(), fin = End();
     long pos = fin;
     long n = cuantos;
@@ -157,7 +192,7 @@ long Selection::MoveRight(long unidad, long cuantos, long extender) {
 }
 
 long Selection::MoveLeft(long unidad, long cuantos, long extender) {
-    const auto& t = doc_->Principal().Texto();
+    const auto& t = Story().Texto();
     long inicio = Start(), fin = End();
     long pos = extender == wdExtend ? fin : inicio;
     long n = cuantos;

@@ -4,9 +4,12 @@
 // its place (Text, Characters). Moves by character and by word, with and
 // without extending; the ends of the story; a bookmark or the next field.
 // Lines and pages are the editor's (the document's Maqueta): moves by line,
-// the ends of a line, going to a line or a page.
+// the ends of a line, going to a line or a page. While the view shows a
+// header or footer (SeekView) the selection stands in that story: its
+// text, moves by character and word, the ends of the story, its formatting.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "office/text/modelo.hpp"
 
@@ -71,6 +74,9 @@ public:
     class Rows Rows() const;
     class Columns Columns() const;
     class Cells Cells() const;
+    // The borders of the table the selection holds whole, as the table
+    // reports them (seleccion_bordes.cpp); 438 for any other selection.
+    class TableBorders Borders() const;
     // The sections the selection meets and their page set-up; in a header
     // or footer view, the header or footer of the section at its start
     // (secciones.hpp).
@@ -106,6 +112,12 @@ public:
     texto::Find Find() const { return texto::Find(*doc_); }
 
 private:
+    // Where the selection stands: in the header or footer the window's view
+    // shows (SeekView), else in the main story.
+    std::pair<long, long>& Donde() const;
+    pugi::xml_node StoryXml() const;  // null for the main story
+    const Historia& Story() const;
+    texto::Range Tramo(long inicio, long fin) const;
     long Largo() const;
     long MueveLineas(long cuantos, long extender);
     void Extiende(long ancla, long pos, long extender);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "office/text/colores_de_tema.hpp"
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"
 #include "office/xml/colores.hpp"
@@ -364,32 +365,27 @@ struct Formatos {
     }
 };
 
-// The colour a shading element fills with; nullopt for no fill.
-std::optional<long> Relleno(pugi::xml_node shd, const Tema& tema) {
+// The colour a shading element fills with; nullopt for no fill. A theme
+// fill reads as the code of its theme colour, as the word processor
+// reports it, whatever the theme's value.
+std::optional<long> Relleno(pugi::xml_node shd) {
     if (!shd) return std::nullopt;
     auto patron = AtributoL(shd, "val");
     if (patron == "nil") return kSinSombreado;
-    auto temaRelleno = AtributoL(shd, "themeFill");
-    if (!temaRelleno.empty()) {
-        if (auto c = tema.Color(temaRelleno)) {
-            auto tinte = AtributoL(shd, "themeFillTint"), sombra = AtributoL(shd, "themeFillShade");
-            if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.c_str(), nullptr, 16) / 255.0);
-            if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.c_str(), nullptr, 16) / 255.0 - 1.0);
-            return *c;
-        }
-    }
+    if (auto c = CodigoDeColorDeTema(AtributoL(shd, "themeFill"), AtributoL(shd, "themeFillTint"),
+                                     AtributoL(shd, "themeFillShade")))
+        return *c;
     auto relleno = AtributoL(shd, "fill");
     if (patron == "solid") relleno = AtributoL(shd, "color");
     if (relleno.empty() || relleno == "auto") return std::nullopt;
     return xml::ColorDeArgb(relleno);
 }
 
-long SombreadoDeCelda(Document& doc, const Formatos& f, const ModeloDeTabla& m, const CeldaDeTabla& c) {
-    const auto& tema = doc.Tema();
-    if (auto v = Relleno(HijoL(HijoL(c.tc, "tcPr"), "shd"), tema)) return *v;
-    if (auto v = Relleno(f.DeEstilo(f.Condiciones(m, c), "tcPr", "shd"), tema)) return *v;
-    if (auto v = Relleno(HijoL(f.tblPr, "shd"), tema)) return *v;
-    if (auto v = Relleno(f.DeEstilo({}, "tblPr", "shd"), tema)) return *v;
+long SombreadoDeCelda(const Formatos& f, const ModeloDeTabla& m, const CeldaDeTabla& c) {
+    if (auto v = Relleno(HijoL(HijoL(c.tc, "tcPr"), "shd"))) return *v;
+    if (auto v = Relleno(f.DeEstilo(f.Condiciones(m, c), "tcPr", "shd"))) return *v;
+    if (auto v = Relleno(HijoL(f.tblPr, "shd"))) return *v;
+    if (auto v = Relleno(f.DeEstilo({}, "tblPr", "shd"))) return *v;
     return kSinSombreado;
 }
 
@@ -623,12 +619,12 @@ Shading Table::Shading() const {
     Formatos f(*doc_, m_->tbl);
     ValorComun<long> c;
     for (const auto& fila : m_->filas) {
-        for (const auto& celda : fila.celdas) c.Ver(SombreadoDeCelda(*doc_, f, *m_, celda));
+        for (const auto& celda : fila.celdas) c.Ver(SombreadoDeCelda(f, *m_, celda));
     }
     if (c.mixto) {
-        if (auto v = Relleno(HijoL(f.tblPr, "shd"), doc_->Tema())) return texto::Shading(*v);
+        if (auto v = Relleno(HijoL(f.tblPr, "shd"))) return texto::Shading(*v);
     }
-    return texto::Shading(c.O(wdUndefined, Relleno(HijoL(f.tblPr, "shd"), doc_->Tema()).value_or(kSinSombreado)));
+    return texto::Shading(c.O(wdUndefined, Relleno(HijoL(f.tblPr, "shd")).value_or(kSinSombreado)));
 }
 
 // Each border reads the value its edges share; where they differ in any
@@ -895,7 +891,7 @@ long Row::Alignment() const {
 Shading Row::Shading() const {
     Formatos f(*doc_, m_->tbl);
     ValorComun<long> c;
-    for (const auto& celda : m_->filas[fila_].celdas) c.Ver(SombreadoDeCelda(*doc_, f, *m_, celda));
+    for (const auto& celda : m_->filas[fila_].celdas) c.Ver(SombreadoDeCelda(f, *m_, celda));
     return texto::Shading(c.O(wdUndefined, kSinSombreado));
 }
 
@@ -967,7 +963,7 @@ long Cell::VerticalAlignment() const {
 
 Shading Cell::Shading() const {
     Formatos f(*doc_, m_->tbl);
-    return texto::Shading(SombreadoDeCelda(*doc_, f, *m_, C()));
+    return texto::Shading(SombreadoDeCelda(f, *m_, C()));
 }
 
 Tables Cell::Tables() const { return texto::Tables(*doc_, TablasEn(C().tc)); }

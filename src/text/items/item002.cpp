@@ -1,9 +1,7 @@
 // Item 2: the AutoCorrect entry ANDA for "ASOCIACIÓN NACIONAL DE ARTISTAS"
 // (sub-item 1), and that text centred in the footer (sub-item 2).
-#include <algorithm>
-
 #include "office/text/formato.hpp"
-#include "office/text/secciones.hpp"
+#include "office/text/seleccion.hpp"
 #include "runtime/cadenas.hpp"
 #include "runtime/conversion.hpp"
 #include "text/calificador.hpp"
@@ -33,8 +31,8 @@ void Reactivo002(Corrida& c) {
     texto::Window& ventana = app.ActiveWindow();
     ventana.View.Type = texto::wdPrintView;
     ventana.View.SeekView = texto::wdSeekCurrentPageFooter;
-    const texto::Range pie = app.Selection().HeaderFooter().Range();
-    const texto::Range elegido(pie.Parent(), pie.Start(), std::min(pie.End(), pie.Start() + 31), pie.StoryXml());
+    texto::Selection elegido = app.Selection();
+    elegido.MoveRight(texto::wdCharacter, 31, texto::wdExtend);
     // An empty footer holds its paragraph mark alone (a collapsed selection
     // counts one character).
     if (elegido.Characters().Count() <= 1) {

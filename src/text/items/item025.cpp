@@ -14,11 +14,12 @@ void Reactivo025(Corrida& c) {
     texto::Window& w = app.ActiveWindow();
     w.View.Type = texto::wdPrintView;
     w.View.SeekView = texto::wdSeekCurrentPageFooter;
-    const texto::Range pie = app.Selection().HeaderFooter().Range();
-    texto::Range sel(c.ActiveDocument(), pie.Start(), pie.Start() + 1, pie.StoryXml());
+    texto::Selection s = app.Selection();
+    s.MoveRight(texto::wdCharacter, 1, texto::wdExtend);
+    texto::Range sel = s.Range();
     // What the selection shows: a field's result, its code hidden.
     std::string mostrado = sel.Text();
-    if (texto::Fields campos = sel.Fields(); campos.Count() > 0 && campos.Item(1).Range().Start() == pie.Start()) {
+    if (texto::Fields campos = sel.Fields(); campos.Count() > 0 && campos.Item(1).Range().Start() == sel.Start()) {
         sel = campos.Item(1).Range();
         mostrado = campos.Item(1).Result().Text();
     }

@@ -26,6 +26,9 @@ The object maps an output name to what is done before saving it:
                                              the first table's outside and inside vertical
                                              lines (widths in points), its inside horizontal
                                              lines left as they are
+    {"fondo_celda": ["A1", "FFFF00"]}        a cell of the first table given a background
+                                             colour, as the table properties' background
+                                             page gives it to the selected cell
 Each output starts again from the input document.
 """
 import hashlib
@@ -118,6 +121,9 @@ def edita(doc, pasos):
         bordes.IsVerticalLineValid = True
         bordes.IsHorizontalLineValid = False
         tabla.TableBorder2 = bordes
+    if "fondo_celda" in pasos:
+        celda, color = pasos["fondo_celda"]
+        doc.TextTables.getByIndex(0).getCellByName(celda).BackColor = int(color, 16)
 
 
 def guarda(doc, destino, pasos):

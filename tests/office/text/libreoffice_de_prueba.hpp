@@ -36,6 +36,23 @@ inline std::optional<std::filesystem::path> GuardadoPorLibreOffice(const soporte
     return guardado;
 }
 
+// Has guarda_en_writer.py open `origen` in Writer, edit it as each output
+// of `salidas` (its JSON object) says and save each in `carpeta`, with the
+// profile `perfil`: the script's exit status (0 when every output was saved).
+inline int EditadoEnWriter(const std::filesystem::path& origen, const std::filesystem::path& carpeta,
+                           const std::filesystem::path& perfil, const std::string& salidas) {
+    // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
+    std::string cmd = "timeout 180 /usr/bin/python3 ";
+    std::string script = TERVOXA_SOURCE_DIR;
+    script.append("/tests/office/text/guarda_en_writer.py");
+    cmd.append(soporte::Comillas(script));
+    for (const auto& a : {origen.string(), carpeta.string(), perfil.string(), salidas}) {
+        cmd.append(" ").append(soporte::Comillas(a));
+    }
+    cmd.append(" >/dev/null 2>&1");
+    return std::system(cmd.c_str());
+}
+
 // A suite over one document that LibreOffice opened and saved again, read
 // once for the suite: `Fuente::Bytes()` gives the original and
 // `Fuente::kCarpeta` names the scratch folder. Each case opens the saved

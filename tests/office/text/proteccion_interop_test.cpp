@@ -12,6 +12,7 @@
 #include <string>
 
 #include "documento_de_prueba.hpp"
+#include "libreoffice_de_prueba.hpp"
 #include "office/text/falla.hpp"
 #include "office/text/modelo.hpp"
 #include "support/archivos.hpp"
@@ -47,17 +48,8 @@ protected:
         auto claro = carpeta_->Escribe("claro.docx", prueba::DocumentoAMano(prueba::P("Texto")));
         auto protegido = carpeta_->Escribe("protegido.docx", ConProteccionDeSoloLectura());
         auto perfil = soporte::PerfilDeEditor(carpeta_->Ruta() / "perfil");
-        // Built by appending (chains of + on temporaries upset GCC's bounds warnings).
         auto guardar = [&](const std::filesystem::path& origen, const char* salidas) {
-            std::string cmd = "timeout 180 /usr/bin/python3 ";
-            std::string script = TERVOXA_SOURCE_DIR;
-            script.append("/tests/office/text/guarda_en_writer.py");
-            cmd.append(soporte::Comillas(script));
-            for (const auto& a : {origen.string(), carpeta_->Ruta().string(), perfil.string(), std::string(salidas)}) {
-                cmd.append(" ").append(soporte::Comillas(a));
-            }
-            cmd.append(" >/dev/null 2>&1");
-            return std::system(cmd.c_str());
+            return prueba::EditadoEnWriter(origen, carpeta_->Ruta(), perfil, salidas);
         };
         estado_ = guardar(claro, "{\"abrir\": {\"contrasena\": \"abc\"}, \"cambios\": {\"protege_cambios\": \"846\"}, "
                                  "\"seccion\": {\"seccion_protegida\": \"clave\"}}");
