@@ -281,4 +281,19 @@ std::string StrReverse(std::string_view s) {
     return DesdeUtf32(t);
 }
 
+std::string EscapaXml(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '"': r += "&quot;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
 }  // namespace tervoxa

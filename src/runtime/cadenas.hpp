@@ -72,4 +72,8 @@ std::string Join(const std::vector<std::string>& partes, std::string_view delimi
 
 std::string StrReverse(std::string_view s);
 
+// Text made safe for XML written by hand, in element content or in a quoted
+// attribute: & < > " become their entities.
+std::string EscapaXml(std::string_view s);
+
 }  // namespace tervoxa

@@ -114,4 +114,5 @@ TEST(Cadenas, CompararYPartir) {
     EXPECT_EQ(Join({"0611", "2013", "1015", "3001"}, "-"), "0611-2013-1015-3001");
     EXPECT_EQ(Join({}, "-"), "");
     EXPECT_EQ(StrReverse("añb"), "bña");
+    EXPECT_EQ(EscapaXml("<Ana & \"Luis\"> ñ"), "&lt;Ana &amp; &quot;Luis&quot;&gt; ñ");
 }

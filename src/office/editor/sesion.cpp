@@ -19,6 +19,7 @@
 
 #include "office/editor/json.hpp"
 #include "platform/processes/lanzar.hpp"
+#include "runtime/cadenas.hpp"
 #include "runtime/error.hpp"
 #include "runtime/regional.hpp"
 
@@ -336,13 +337,7 @@ void EscribePerfilEn(const fs::path& perfil, const std::string& regional, const 
         if (ec) fs::remove_all(perfil / "user" / "extensions", ec);
     }
     auto item = [](const char* ruta, const char* prop, const std::string& valor) {
-        std::string v;
-        for (char c : valor) {
-            if (c == '&') v += "&amp;";
-            else if (c == '<') v += "&lt;";
-            else if (c == '>') v += "&gt;";
-            else v += c;
-        }
+        const std::string v = EscapaXml(valor);
         return std::string("<item oor:path=\"") + ruta + "\"><prop oor:name=\"" + prop +
                "\" oor:op=\"fuse\"><value>" + v + "</value></prop></item>\n";
     };

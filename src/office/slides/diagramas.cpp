@@ -12,6 +12,7 @@
 
 #include "office/slides/falla.hpp"
 #include "office/slides/grupos.hpp"
+#include "runtime/cadenas.hpp"
 #include "office/slides/partes.hpp"
 #include "office/xml/elementos.hpp"
 #include "office/xml/relaciones.hpp"
@@ -34,20 +35,7 @@ constexpr std::string_view kEstiloRapido = "quickstyle/simple1";
 constexpr std::string_view kColores = "colors/accent1_2";
 constexpr std::string_view kRellenoPorDefecto = "4F81BD";
 
-std::string Texto(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
+std::string Texto(std::string_view s) { return EscapaXml(s); }
 
 std::string Emu(double puntos) { return std::to_string(EmuDePuntos(puntos)); }
 
