@@ -6,6 +6,7 @@
 // automation names; lengths are points, collections 1-based, tri-states
 // -1/0 (-2 when a range differs); failures are ErrorDeEjecucion
 // (falla.hpp).
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -590,8 +591,7 @@ public:
     void Cambio() {
         cache_.clear();
         raices_.clear();
-        recordados_.clear();
-        ++version_;
+        CambioDeTexto();
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
     // pieces, 1: its inheritance chain, 2: a tree's shapes, 3: the placeholders a
@@ -600,9 +600,20 @@ public:
     // through the model (a view that writes text calls CambioDeTexto; one
     // that changes the structure, Cambio). After changing the XML directly,
     // call Cambio.
-    std::shared_ptr<const void>& Recordado(const void* nodo, int clase) { return recordados_[{nodo, clase}]; }
+    std::shared_ptr<const void>& Recordado(const void* nodo, int clase) {
+        // Views ask for one node many times in a row (the runs of a shape,
+        // the shapes of a slide): the last node of each class answers
+        // without the table.
+        if (clase < 0 || clase >= static_cast<int>(ultimos_.size())) return recordados_[{nodo, clase}];
+        auto& u = ultimos_[static_cast<std::size_t>(clase)];
+        if (u.valor && u.nodo == nodo) return *u.valor;
+        auto& v = recordados_[{nodo, clase}];  // the table's elements keep their place when it grows
+        u = {nodo, &v};
+        return v;
+    }
     void CambioDeTexto() {
         recordados_.clear();
+        ultimos_.fill({});
         ++version_;
     }
     // Moves on with every change made through the model (Cambio,
@@ -633,6 +644,11 @@ private:
         }
     };
     std::unordered_map<std::pair<const void*, int>, std::shared_ptr<const void>, HashDeRecordado> recordados_;
+    struct Ultimo {
+        const void* nodo = nullptr;
+        std::shared_ptr<const void>* valor = nullptr;
+    };
+    std::array<Ultimo, 8> ultimos_{};
     std::unordered_set<std::string> nombres_;  // elements keep their place when it grows
     Seleccion seleccion_;
     unsigned long long version_ = 1;  // a view's 0 is "not resolved"
