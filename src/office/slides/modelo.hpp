@@ -28,6 +28,7 @@
 namespace tervoxa::diapo {
 
 class Presentation;
+class ColorFormat;
 class Shape;
 class Slide;
 class SlideMaster;
@@ -65,25 +66,6 @@ inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDe
 // and a length set in points is written as points × 12700.
 double PuntosDeEmu(long long emu);
 long long EmuDePuntos(double puntos);
-
-// ---------------------------------------------------------------- colours
-// A colour as a view shows it: the value resolved through the theme, and
-// where to write a new one. `destino` answers (creating them) the elements
-// that hold the colour choice (an <a:solidFill> per run, a gradient stop).
-class ColorFormat {
-public:
-    ColorFormat(long rgb, long temaNumero, std::function<std::vector<pugi::xml_node>()> destino)
-        : rgb_(rgb), tema_(temaNumero), destino_(std::move(destino)) {}
-    long RGB() const { return rgb_; }
-    long ObjectThemeColor() const { return tema_; }  // 0 for a colour given as RGB
-    void RGB(long color);
-    void ObjectThemeColor(long numero);
-
-private:
-    long rgb_;
-    long tema_;
-    std::function<std::vector<pugi::xml_node>()> destino_;
-};
 
 // ---------------------------------------------------------------- shapes
 class PlaceholderFormat {
@@ -242,6 +224,30 @@ private:
     mutable const PiezasDeTexto* piezas_ = nullptr;
     mutable const CadenaDeTexto* cadena_ = nullptr;
     mutable unsigned long long version_ = 0;
+};
+
+// ---------------------------------------------------------------- colours
+// A colour as a view shows it: the value resolved through the theme, and
+// where to write a new one. `destino` answers (creating them) the elements
+// that hold the colour choice (an <a:solidFill> per run, a gradient stop).
+class ColorFormat {
+public:
+    ColorFormat(long rgb, long temaNumero, std::function<std::vector<pugi::xml_node>()> destino)
+        : rgb_(rgb), tema_(temaNumero), destino_(std::move(destino)) {}
+    // The colour of a range's runs, written into their run properties.
+    ColorFormat(long rgb, long temaNumero, const TextRange& tramos) : rgb_(rgb), tema_(temaNumero), tramos_(tramos) {}
+    long RGB() const { return rgb_; }
+    long ObjectThemeColor() const { return tema_; }  // 0 for a colour given as RGB
+    void RGB(long color);
+    void ObjectThemeColor(long numero);
+
+private:
+    std::vector<pugi::xml_node> Destino() const;
+
+    long rgb_;
+    long tema_;
+    std::function<std::vector<pugi::xml_node>()> destino_;
+    std::optional<TextRange> tramos_;  // instead of `destino_`
 };
 
 // A run a font reads: its properties and its paragraph's level.

@@ -92,6 +92,9 @@ void EscribirColorDeTema(pugi::xml_node relleno, long numero);
 
 // The writable <a:rPr> of a run, created in its place.
 pugi::xml_node RPrCreado(pugi::xml_node tramo);
+// The <a:solidFill> of each run of a range (split at its borders), created
+// in place of any other fill: where a run colour is written.
+std::vector<pugi::xml_node> RellenosDeTramos(const TextRange& r);
 
 // --- text inheritance ------------------------------------------------------------------------
 struct CadenaDeTexto {

@@ -817,21 +817,23 @@ double Font::BaselineOffset() const {
 ColorFormat Font::Color() const {
     auto f = Resuelta();
     auto color = ColorDeTramo(f.cadena, f.tramos.front());
-    return ColorFormat(color.rgb, color.tema, [rango = rango_]() {
-        rango.PartirEnBordes();
-        std::vector<pugi::xml_node> r;
-        for (auto n : rango.Tramos()) {
-            auto rPr = RPrCreado(n);
-            auto s = HijoL(rPr, "solidFill");
-            if (!s) {
-                QuitarRellenos(rPr);
-                s = xml::HijoEnOrden(rPr, "solidFill", OrdenDeRPr(), xml::PrefijoDe(rPr));
-            }
-            r.push_back(s);
+    return ColorFormat(color.rgb, color.tema, rango_);
+}
+
+std::vector<pugi::xml_node> RellenosDeTramos(const TextRange& rango) {
+    rango.PartirEnBordes();
+    std::vector<pugi::xml_node> r;
+    for (auto n : rango.Tramos()) {
+        auto rPr = RPrCreado(n);
+        auto s = HijoL(rPr, "solidFill");
+        if (!s) {
+            QuitarRellenos(rPr);
+            s = xml::HijoEnOrden(rPr, "solidFill", OrdenDeRPr(), xml::PrefijoDe(rPr));
         }
-        rango.Forma().Parent().CambioDeTexto();
-        return r;
-    });
+        r.push_back(s);
+    }
+    rango.Forma().Parent().CambioDeTexto();
+    return r;
 }
 
 // ---------------------------------------------------------------- paragraphs and bullets
