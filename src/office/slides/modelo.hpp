@@ -597,6 +597,7 @@ public:
     void Cambio() {
         cache_.clear();
         raices_.clear();
+        ultimaRaiz_ = {};
         CambioDeTexto();
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
@@ -644,6 +645,8 @@ private:
     // By part name: hashed, as names share long prefixes ("/ppt/slides/slide").
     std::unordered_map<std::string, std::optional<std::string>> cache_;
     std::unordered_map<std::string, pugi::xml_node> raices_;
+    // The part asked for last, as the views ask for one part many times in a row.
+    std::pair<std::string, pugi::xml_node> ultimaRaiz_;
     struct HashDeRecordado {
         std::size_t operator()(const std::pair<const void*, int>& k) const noexcept {
             return std::hash<const void*>()(k.first) * 8 + static_cast<std::size_t>(k.second);
