@@ -33,6 +33,8 @@ struct PiezaDeTexto {
     std::string texto;  // UTF-8
     ClaseDePieza clase;
     long largo;         // in characters
+    pugi::xml_node rPr;  // of a run or field
+    int nivel = 0;       // of its paragraph
     long Fin() const { return inicio + largo; }
 };
 
@@ -103,6 +105,8 @@ long Caracteres(std::string_view s) {
     return n;
 }
 
+int NivelDe(pugi::xml_node parrafo) { return std::clamp(HijoL(parrafo, "pPr").attribute("lvl").as_int(), 0, 8); }
+
 // The pieces of a shape's text, kept by the presentation until text changes.
 std::shared_ptr<const PiezasDeTexto> Mapa(const Shape& s) {
     auto& recordado = s.Parent().Recordado(s.Xml().internal_object(), 0);
@@ -114,21 +118,22 @@ std::shared_ptr<const PiezasDeTexto> Mapa(const Shape& s) {
     r.reserve(parrafos.size() * 4);  // a few runs and the mark of each paragraph, as a rule
     for (std::size_t i = 0; i < parrafos.size(); ++i) {
         auto p = parrafos[i];
+        int nivel = NivelDe(p);
         for (auto h : p.children()) {
             auto l = Local(h);
             if (l == "r" || l == "fld") {
                 auto t = l == "fld" ? TextoDeCampo(s, h) : std::string(HijoL(h, "t").text().get());
                 long n = Caracteres(t);
-                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n});
+                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n, HijoL(h, "rPr"), nivel});
             } else if (l == "br") {
-                r.push_back({h, p, i, pos, "\v", Clase::Salto, 1});
+                r.push_back({h, p, i, pos, "\v", Clase::Salto, 1, {}, nivel});
             } else {
                 continue;
             }
             pos = r.back().Fin();
         }
         if (i + 1 < parrafos.size()) {
-            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1});
+            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1, {}, nivel});
             pos = r.back().Fin();
         }
     }
@@ -170,7 +175,6 @@ std::vector<std::pair<long, long>> TramosDeParrafos(const Shape& s, const std::v
     return r;
 }
 
-int NivelDe(pugi::xml_node parrafo) { return std::clamp(HijoL(parrafo, "pPr").attribute("lvl").as_int(), 0, 8); }
 
 
 pugi::xml_node PPrCreado(pugi::xml_node parrafo) {
@@ -253,16 +257,7 @@ void TramosDe(const TextRange& r, Tramo& uno, std::vector<Tramo>& varios) {
         else varios.push_back(t);
         ++n;
     };
-    pugi::xml_node parrafo;
-    int nivel = 0;
-    EnTramos(r.Piezas(), r.Start() - 1, r.Length(), [&](const Pieza& p) {
-        // The runs of one paragraph share its level.
-        if (p.parrafo != parrafo) {
-            parrafo = p.parrafo;
-            nivel = NivelDe(parrafo);
-        }
-        agregar({HijoL(p.nodo, "rPr"), nivel});
-    });
+    EnTramos(r.Piezas(), r.Start() - 1, r.Length(), [&](const Pieza& p) { agregar({p.rPr, p.nivel}); });
     if (n == 0) {
         auto ps = r.Parrafos();
         if (!ps.empty()) agregar({HijoL(ps.front(), "endParaRPr"), NivelDe(ps.front())});
