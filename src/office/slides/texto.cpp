@@ -650,7 +650,7 @@ struct BaseDeNivel {
 
 const BaseDeNivel& Base(const CadenaDeTexto& c, int nivel) {
     auto& b = (*c.bases)[static_cast<std::size_t>(nivel)];
-    if (b) return *std::static_pointer_cast<const BaseDeNivel>(b);
+    if (b) return *static_cast<const BaseDeNivel*>(b.get());  // kept by the chain's bases
     auto base = std::make_shared<BaseDeNivel>();
     for (std::size_t i = 0; i < base->atributos.size(); ++i) {
         const char* nombre = kAtributosDeTramo[i];
