@@ -361,10 +361,13 @@ std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::st
 
 }  // namespace
 
-std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
+namespace {
+
+// The chain as the presentation's memo keeps it, resolved on first use.
+const std::shared_ptr<const void>& CadenaEnMemo(const Shape& s) {
     auto& p = s.Parent();
     auto& recordada = p.Recordado(s.Xml().internal_object(), 1);
-    if (recordada) return std::static_pointer_cast<const CadenaDeTexto>(recordada);
+    if (recordada) return recordada;
     auto nueva = std::make_shared<CadenaDeTexto>();
     auto& c = *nueva;
     auto cadena = s.Cadena();
@@ -398,9 +401,17 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     c.colores = contexto->colores;
     c.fuenteMayor = contexto->fuenteMayor;
     c.fuenteMenor = contexto->fuenteMenor;
-    recordada = nueva;
-    return nueva;
+    recordada = std::move(nueva);
+    return recordada;
 }
+
+}  // namespace
+
+std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
+    return std::static_pointer_cast<const CadenaDeTexto>(CadenaEnMemo(s));
+}
+
+const CadenaDeTexto& CadenaRecordada(const Shape& s) { return *static_cast<const CadenaDeTexto*>(CadenaEnMemo(s).get()); }
 
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto) {
     std::string nombre = "lvl" + std::to_string(nivel + 1) + "pPr";

@@ -115,6 +115,8 @@ struct CadenaDeTexto {
 };
 // Kept by the presentation until the next change (Presentation::Recordado).
 std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s);
+// The same, without a share of it: valid until the presentation's Version moves.
+const CadenaDeTexto& CadenaRecordada(const Shape& s);
 // The level nodes (<a:lvlNpPr>) for paragraph level `nivel` (0-8): those of
 // `listas`, then the default one, nearest first.
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto = true);

@@ -315,7 +315,7 @@ const PiezasDeTexto& TextRange::Piezas() const {
 
 const CadenaDeTexto& TextRange::Cadena() const {
     AlDia();
-    if (!cadena_) cadena_ = CadenaDe(forma_).get();
+    if (!cadena_) cadena_ = &CadenaRecordada(forma_);
     return *cadena_;
 }
 
