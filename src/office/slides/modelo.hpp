@@ -223,6 +223,7 @@ private:
     // that moves its Version.
     mutable const PiezasDeTexto* piezas_ = nullptr;
     mutable const CadenaDeTexto* cadena_ = nullptr;
+    mutable long cuantosTramos_ = -1;  // RunsCount, asked for at every turn of a loop over the runs
     mutable unsigned long long version_ = 0;
 };
 

@@ -297,6 +297,7 @@ TextRange::TextRange(const Shape& forma, long inicio, long largo) : forma_(forma
 TextRange::TextRange(const TextRange& de, long inicio, long largo) : TextRange(de) {
     inicio_ = inicio;
     largo_ = largo;
+    cuantosTramos_ = -1;
 }
 
 void TextRange::AlDia() const {
@@ -304,6 +305,7 @@ void TextRange::AlDia() const {
     if (v == version_) return;
     piezas_ = nullptr;
     cadena_ = nullptr;
+    cuantosTramos_ = -1;
     version_ = v;
 }
 
@@ -378,8 +380,11 @@ TextRange TextRange::Characters(long inicio, long largo) const {
 }
 
 long TextRange::RunsCount() const {
+    const auto& piezas = Piezas();  // first: a change forgets the count
+    if (cuantosTramos_ >= 0) return cuantosTramos_;
     long n = 0;
-    EnTramos(Piezas(), inicio_, largo_, [&n](const Pieza&) { ++n; });
+    EnTramos(piezas, inicio_, largo_, [&n](const Pieza&) { ++n; });
+    cuantosTramos_ = n;
     return n;
 }
 
