@@ -137,7 +137,6 @@ private:
     pugi::xml_node nodo_;
 };
 
-// The shapes of a slide, layout or master, in drawing order.
 // ---------------------------------------------------------------- fill and line
 class FillFormat {
 public:
@@ -374,6 +373,7 @@ private:
     Shape forma_;
 };
 
+// The shapes of a slide, layout or master, in drawing order.
 class Shapes {
 public:
     Shapes(Presentation& p, std::string parte) : p_(&p), parte_(std::move(parte)) {}
