@@ -59,7 +59,7 @@ ActionSetting TextRange::ActionSettings(long indice) const {
         }
         return d;
     };
-    return ActionSetting(forma_->Parent(), forma_->Parte(), duenos, indice == ppMouseClick ? "hlinkClick" : "hlinkMouseOver",
+    return ActionSetting(forma_.Parent(), forma_.Parte(), duenos, indice == ppMouseClick ? "hlinkClick" : "hlinkMouseOver",
                          OrdenDeRPr());
 }
 

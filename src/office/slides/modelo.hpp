@@ -6,6 +6,7 @@
 // automation names; lengths are points, collections 1-based, tri-states
 // -1/0 (-2 when a range differs); failures are ErrorDeEjecucion
 // (falla.hpp).
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -27,11 +28,21 @@
 namespace tervoxa::diapo {
 
 class Presentation;
+class ColorFormat;
 class Shape;
 class Slide;
 class SlideMaster;
 class CustomLayout;
 class TextRange;
+class Font;
+class ParagraphFormat;
+class TextFrame;
+class TextFrame2;
+class TextEffectFormat;
+class FillFormat;
+class LineFormat;
+struct CadenaDeTexto;
+struct PiezasDeTexto;
 struct FuenteResuelta;
 class SlideShowTransition;
 class AnimationSettings;
@@ -57,206 +68,6 @@ inline constexpr long ppSaveAsPresentation = 1, ppSaveAsTemplate = 5, ppSaveAsDe
 // and a length set in points is written as points × 12700.
 double PuntosDeEmu(long long emu);
 long long EmuDePuntos(double puntos);
-
-// ---------------------------------------------------------------- colours
-// A colour as a view shows it: the value resolved through the theme, and
-// where to write a new one. `destino` answers (creating them) the elements
-// that hold the colour choice (an <a:solidFill> per run, a gradient stop).
-class ColorFormat {
-public:
-    ColorFormat(long rgb, long temaNumero, std::function<std::vector<pugi::xml_node>()> destino)
-        : rgb_(rgb), tema_(temaNumero), destino_(std::move(destino)) {}
-    long RGB() const { return rgb_; }
-    long ObjectThemeColor() const { return tema_; }  // 0 for a colour given as RGB
-    void RGB(long color);
-    void ObjectThemeColor(long numero);
-
-private:
-    long rgb_;
-    long tema_;
-    std::function<std::vector<pugi::xml_node>()> destino_;
-};
-
-// ---------------------------------------------------------------- fill and line
-class FillFormat {
-public:
-    explicit FillFormat(const Shape& s);
-    long Type() const;
-    long Visible() const;
-    void Visible(long v);
-    ColorFormat ForeColor() const;
-    ColorFormat BackColor() const;  // a gradient's last stop
-    void Solid();
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
-
-class LineFormat {
-public:
-    explicit LineFormat(const Shape& s);
-    long Visible() const;
-    void Visible(long v);
-    double Weight() const;
-    void Weight(double puntos);
-    ColorFormat ForeColor() const;
-    long DashStyle() const;
-    long InsetPen() const;
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
-
-// ---------------------------------------------------------------- text
-class Font {
-public:
-    explicit Font(const TextRange& r);
-    std::string Name() const;
-    void Name(std::string_view nombre);
-    double Size() const;
-    void Size(double puntos);
-    long Bold() const;
-    void Bold(long v);
-    long Italic() const;
-    void Italic(long v);
-    long Underline() const;
-    void Underline(long v);
-    long Shadow() const;
-    long Emboss() const { return msoFalse; }  // DrawingML has no relief
-    double BaselineOffset() const;            // -1 .. 1
-    ColorFormat Color() const;
-
-private:
-    // The chain and the runs, resolved once per view (until it writes).
-    const FuenteResuelta& Resuelta() const;
-    std::shared_ptr<const TextRange> rango_;
-    mutable std::shared_ptr<const FuenteResuelta> resuelta_;
-};
-
-class BulletFormat {
-public:
-    explicit BulletFormat(const TextRange& r);
-    long Type() const;
-    void Type(long tipo);
-    long Visible() const;
-    void Visible(long v);
-    long Style() const;  // the numbered style; -2 when it differs
-    void Style(long estilo);
-    long Character() const;
-    void Character(long codigo);
-    std::string FontName() const;  // Bullet.Font.Name
-    void FontName(std::string_view nombre);
-
-private:
-    std::shared_ptr<const TextRange> rango_;
-};
-
-class ParagraphFormat {
-public:
-    explicit ParagraphFormat(const TextRange& r);
-    long Alignment() const;
-    void Alignment(long a);
-    BulletFormat Bullet() const;
-
-private:
-    std::shared_ptr<const TextRange> rango_;
-};
-
-// Characters [inicio, inicio + largo) of a shape's text, counted in
-// characters with 13 between paragraphs and 11 for a line break.
-class TextRange {
-public:
-    TextRange(const Shape& forma, long inicio, long largo);
-    const Shape& Forma() const { return *forma_; }
-    long Start() const { return inicio_ + 1; }
-    long Length() const { return largo_; }
-    std::string Text() const;
-    // Replaces the text, keeping the format of the range's first run; a
-    // 13 starts a new paragraph like the one it is in, an 11 a line break.
-    void Text(std::string_view texto);
-    std::string TrimText() const;
-    TextRange Paragraphs(long inicio = -1, long cuantos = 1) const;
-    long ParagraphsCount() const;
-    TextRange Characters(long inicio, long largo = 1) const;
-    TextRange Runs(long indice) const;
-    long RunsCount() const;
-    // A line is a paragraph, or the part of one between line breaks.
-    TextRange Lines(long inicio, long cuantos = 1) const;
-    long LinesCount() const;
-    long IndentLevel() const;  // level + 1 of the first paragraph
-    void IndentLevel(long nivel);
-    diapo::Font Font() const { return diapo::Font(*this); }
-    diapo::ParagraphFormat ParagraphFormat() const { return diapo::ParagraphFormat(*this); }
-    // 1 mouse click, 2 mouse over: the links of the range's runs.
-    ActionSetting ActionSettings(long indice) const;
-
-    // The runs and paragraphs the range meets (for the format views).
-    std::vector<pugi::xml_node> Tramos() const;
-    std::vector<pugi::xml_node> Parrafos() const;
-    // Splits runs so that the range starts and ends at run boundaries.
-    void PartirEnBordes() const;
-
-private:
-    std::shared_ptr<const Shape> forma_;
-    long inicio_;
-    long largo_;
-};
-
-class TextFrame {
-public:
-    explicit TextFrame(const Shape& s);
-    long HasText() const;
-    diapo::TextRange TextRange() const;
-    long VerticalAnchor() const;
-    void VerticalAnchor(long a);
-    long Orientation() const;
-    void Orientation(long o);
-    double MarginLeft() const;
-    double MarginRight() const;
-    double MarginTop() const;
-    double MarginBottom() const;
-    long WordWrap() const;
-    long AutoSize() const;
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
-
-class TextColumn2 {
-public:
-    explicit TextColumn2(const Shape& s);
-    long Number() const;
-    void Number(long n);
-    double Spacing() const;
-    void Spacing(double puntos);
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
-
-class TextFrame2 {
-public:
-    explicit TextFrame2(const Shape& s);
-    TextColumn2 Column() const { return TextColumn2(*forma_); }
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
-
-class TextEffectFormat {
-public:
-    explicit TextEffectFormat(const Shape& s);
-    long NormalizedHeight() const;
-    long Alignment() const;
-    std::string FontName() const;
-    double FontSize() const;
-    long FontBold() const;
-    long FontItalic() const;
-    std::string Text() const;
-
-private:
-    std::shared_ptr<const Shape> forma_;
-};
 
 // ---------------------------------------------------------------- shapes
 class PlaceholderFormat {
@@ -298,7 +109,7 @@ public:
     TextEffectFormat TextEffect() const;
     // A SmartArt graphic's fill is that of its first node.
     FillFormat Fill() const;
-    LineFormat Line() const { return LineFormat(*this); }
+    LineFormat Line() const;
     diapo::AnimationSettings AnimationSettings() const;
     long HasSmartArt() const;
     // The items of a group, or the drawn shapes of a SmartArt graphic in
@@ -326,6 +137,242 @@ private:
     Presentation* p_;
     const std::string* parte_;  // kept by the presentation (Nombre)
     pugi::xml_node nodo_;
+};
+
+// ---------------------------------------------------------------- fill and line
+class FillFormat {
+public:
+    explicit FillFormat(const Shape& s);
+    long Type() const;
+    long Visible() const;
+    void Visible(long v);
+    ColorFormat ForeColor() const;
+    ColorFormat BackColor() const;  // a gradient's last stop
+    void Solid();
+
+private:
+    std::shared_ptr<const Shape> forma_;
+};
+
+class LineFormat {
+public:
+    explicit LineFormat(const Shape& s);
+    long Visible() const;
+    void Visible(long v);
+    double Weight() const;
+    void Weight(double puntos);
+    ColorFormat ForeColor() const;
+    long DashStyle() const;
+    long InsetPen() const;
+
+private:
+    std::shared_ptr<const Shape> forma_;
+};
+
+inline LineFormat Shape::Line() const { return LineFormat(*this); }
+
+// ---------------------------------------------------------------- text
+// Characters [inicio, inicio + largo) of a shape's text, counted in
+// characters with 13 between paragraphs and 11 for a line break.
+class TextRange {
+public:
+    TextRange(const Shape& forma, long inicio, long largo);
+    const Shape& Forma() const { return forma_; }
+    long Start() const { return inicio_ + 1; }
+    long Length() const { return largo_; }
+    std::string Text() const;
+    // Replaces the text, keeping the format of the range's first run; a
+    // 13 starts a new paragraph like the one it is in, an 11 a line break.
+    void Text(std::string_view texto);
+    std::string TrimText() const;
+    TextRange Paragraphs(long inicio = -1, long cuantos = 1) const;
+    long ParagraphsCount() const;
+    TextRange Characters(long inicio, long largo = 1) const;
+    TextRange Runs(long indice) const;
+    long RunsCount() const;
+    // A line is a paragraph, or the part of one between line breaks.
+    TextRange Lines(long inicio, long cuantos = 1) const;
+    long LinesCount() const;
+    long IndentLevel() const;  // level + 1 of the first paragraph
+    void IndentLevel(long nivel);
+    diapo::Font Font() const;
+    diapo::ParagraphFormat ParagraphFormat() const;
+    // 1 mouse click, 2 mouse over: the links of the range's runs.
+    ActionSetting ActionSettings(long indice) const;
+
+    // The runs and paragraphs the range meets (for the format views).
+    std::vector<pugi::xml_node> Tramos() const;
+    std::vector<pugi::xml_node> Parrafos() const;
+    // Splits runs so that the range starts and ends at run boundaries.
+    void PartirEnBordes() const;
+    // The shape's text in pieces and its inheritance chain as the
+    // presentation remembers them, kept by the range (and by the ranges
+    // and fonts made from it) while the presentation's Version stays.
+    const PiezasDeTexto& Piezas() const;
+    const CadenaDeTexto& Cadena() const;
+
+private:
+    friend class TextFrame;
+    // Part of `de`, keeping what it resolved.
+    TextRange(const TextRange& de, long inicio, long largo);
+    void AlDia() const;
+
+    Shape forma_;
+    long inicio_;
+    long largo_;
+    // Owned by the presentation's memo, which keeps them until the change
+    // that moves its Version.
+    mutable const PiezasDeTexto* piezas_ = nullptr;
+    mutable const CadenaDeTexto* cadena_ = nullptr;
+    mutable long cuantosTramos_ = -1;  // RunsCount, asked for at every turn of a loop over the runs
+    mutable unsigned long long version_ = 0;
+};
+
+// ---------------------------------------------------------------- colours
+// A colour as a view shows it: the value resolved through the theme, and
+// where to write a new one. `destino` answers (creating them) the elements
+// that hold the colour choice (an <a:solidFill> per run, a gradient stop).
+class ColorFormat {
+public:
+    ColorFormat(long rgb, long temaNumero, std::function<std::vector<pugi::xml_node>()> destino)
+        : rgb_(rgb), tema_(temaNumero), destino_(std::move(destino)) {}
+    // The colour of a range's runs, written into their run properties.
+    ColorFormat(long rgb, long temaNumero, const TextRange& tramos) : rgb_(rgb), tema_(temaNumero), tramos_(tramos) {}
+    long RGB() const { return rgb_; }
+    long ObjectThemeColor() const { return tema_; }  // 0 for a colour given as RGB
+    void RGB(long color);
+    void ObjectThemeColor(long numero);
+
+private:
+    std::vector<pugi::xml_node> Destino() const;
+
+    long rgb_;
+    long tema_;
+    std::function<std::vector<pugi::xml_node>()> destino_;
+    std::optional<TextRange> tramos_;  // instead of `destino_`
+};
+
+// A run a font reads: its properties and its paragraph's level.
+struct TramoDeTexto {
+    pugi::xml_node rPr;
+    int nivel = 0;
+};
+
+class Font {
+public:
+    explicit Font(const TextRange& r);
+    std::string Name() const;
+    void Name(std::string_view nombre);
+    double Size() const;
+    void Size(double puntos);
+    long Bold() const;
+    void Bold(long v);
+    long Italic() const;
+    void Italic(long v);
+    long Underline() const;
+    void Underline(long v);
+    long Shadow() const;
+    long Emboss() const { return msoFalse; }  // DrawingML has no relief
+    double BaselineOffset() const;            // -1 .. 1
+    ColorFormat Color() const;
+
+private:
+    // The chain and the runs, resolved while the presentation's Version stays.
+    FuenteResuelta Resuelta() const;
+    TextRange rango_;
+    // The runs: one kept in place (most ranges a font is asked for hold
+    // one), several in `varios_`.
+    mutable TramoDeTexto uno_;
+    mutable std::vector<TramoDeTexto> varios_;
+    mutable unsigned long long version_ = 0;
+};
+
+class BulletFormat {
+public:
+    explicit BulletFormat(const TextRange& r);
+    long Type() const;
+    void Type(long tipo);
+    long Visible() const;
+    void Visible(long v);
+    long Style() const;  // the numbered style; -2 when it differs
+    void Style(long estilo);
+    long Character() const;
+    void Character(long codigo);
+    std::string FontName() const;  // Bullet.Font.Name
+    void FontName(std::string_view nombre);
+
+private:
+    TextRange rango_;
+};
+
+class ParagraphFormat {
+public:
+    explicit ParagraphFormat(const TextRange& r);
+    long Alignment() const;
+    void Alignment(long a);
+    BulletFormat Bullet() const;
+
+private:
+    TextRange rango_;
+};
+
+inline diapo::Font TextRange::Font() const { return diapo::Font(*this); }
+inline diapo::ParagraphFormat TextRange::ParagraphFormat() const { return diapo::ParagraphFormat(*this); }
+
+class TextFrame {
+public:
+    explicit TextFrame(const Shape& s);
+    long HasText() const;
+    diapo::TextRange TextRange() const;
+    long VerticalAnchor() const;
+    void VerticalAnchor(long a);
+    long Orientation() const;
+    void Orientation(long o);
+    double MarginLeft() const;
+    double MarginRight() const;
+    double MarginTop() const;
+    double MarginBottom() const;
+    long WordWrap() const;
+    long AutoSize() const;
+
+private:
+    Shape forma_;
+};
+
+class TextColumn2 {
+public:
+    explicit TextColumn2(const Shape& s);
+    long Number() const;
+    void Number(long n);
+    double Spacing() const;
+    void Spacing(double puntos);
+
+private:
+    Shape forma_;
+};
+
+class TextFrame2 {
+public:
+    explicit TextFrame2(const Shape& s);
+    TextColumn2 Column() const { return TextColumn2(forma_); }
+
+private:
+    Shape forma_;
+};
+
+class TextEffectFormat {
+public:
+    explicit TextEffectFormat(const Shape& s);
+    long NormalizedHeight() const;
+    long Alignment() const;
+    std::string FontName() const;
+    double FontSize() const;
+    long FontBold() const;
+    long FontItalic() const;
+    std::string Text() const;
+
+private:
+    Shape forma_;
 };
 
 // The shapes of a slide, layout or master, in drawing order.
@@ -558,7 +605,8 @@ public:
     void Cambio() {
         cache_.clear();
         raices_.clear();
-        recordados_.clear();
+        ultimaRaiz_ = {};
+        CambioDeTexto();
     }
     // What the views resolved for a node (`clase` 0: a shape's text in
     // pieces, 1: its inheritance chain, 2: a tree's shapes, 3: the placeholders a
@@ -567,8 +615,25 @@ public:
     // through the model (a view that writes text calls CambioDeTexto; one
     // that changes the structure, Cambio). After changing the XML directly,
     // call Cambio.
-    std::shared_ptr<const void>& Recordado(const void* nodo, int clase) { return recordados_[{nodo, clase}]; }
-    void CambioDeTexto() { recordados_.clear(); }
+    std::shared_ptr<const void>& Recordado(const void* nodo, int clase) {
+        // Views ask for one node many times in a row (the runs of a shape,
+        // the shapes of a slide): the last node of each class answers
+        // without the table.
+        if (clase < 0 || clase >= static_cast<int>(ultimos_.size())) return recordados_[{nodo, clase}];
+        auto& u = ultimos_[static_cast<std::size_t>(clase)];
+        if (u.valor && u.nodo == nodo) return *u.valor;
+        auto& v = recordados_[{nodo, clase}];  // the table's elements keep their place when it grows
+        u = {nodo, &v};
+        return v;
+    }
+    void CambioDeTexto() {
+        recordados_.clear();
+        ultimos_.fill({});
+        ++version_;
+    }
+    // Moves on with every change made through the model (Cambio,
+    // CambioDeTexto): a view keeps what it resolved while this stays.
+    unsigned long long Version() const { return version_; }
     // One lasting copy of a part's name, for views that are copied often.
     const std::string& Nombre(const std::string& parte) { return *nombres_.insert(parte).first; }
     std::vector<std::string> PartesDeDiapositivas();
@@ -588,14 +653,22 @@ private:
     // By part name: hashed, as names share long prefixes ("/ppt/slides/slide").
     std::unordered_map<std::string, std::optional<std::string>> cache_;
     std::unordered_map<std::string, pugi::xml_node> raices_;
+    // The part asked for last, as the views ask for one part many times in a row.
+    std::pair<std::string, pugi::xml_node> ultimaRaiz_;
     struct HashDeRecordado {
         std::size_t operator()(const std::pair<const void*, int>& k) const noexcept {
             return std::hash<const void*>()(k.first) * 8 + static_cast<std::size_t>(k.second);
         }
     };
     std::unordered_map<std::pair<const void*, int>, std::shared_ptr<const void>, HashDeRecordado> recordados_;
+    struct Ultimo {
+        const void* nodo = nullptr;
+        std::shared_ptr<const void>* valor = nullptr;
+    };
+    std::array<Ultimo, 8> ultimos_{};
     std::unordered_set<std::string> nombres_;  // elements keep their place when it grows
     Seleccion seleccion_;
+    unsigned long long version_ = 1;  // a view's 0 is "not resolved"
 };
 
 }  // namespace tervoxa::diapo

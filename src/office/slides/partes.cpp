@@ -1,5 +1,8 @@
 #include "office/slides/partes.hpp"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -321,33 +324,24 @@ struct ContextoDeParte {
     pugi::xml_node porDefecto;
     Colores colores;
     std::string fuenteMayor, fuenteMenor;
-    // The run bases of shapes without list styles, by their font reference.
-    mutable std::map<std::string, std::shared_ptr<std::array<std::shared_ptr<const void>, 9>>> bases;
+    // The run bases of shapes without list styles, with the font reference
+    // (or none) of the first shape that took each: a part holds few kinds.
+    mutable std::vector<std::pair<pugi::xml_node, std::shared_ptr<std::array<std::shared_ptr<const void>, 9>>>> bases;
 };
 
-// A key for the markup of `n` and what it holds, equal for equal markup
-// and apart for any other: each name, value and text ends in a NUL (which
-// none of them holds), after a mark of what it is.
-void ClaveDeMarcado(pugi::xml_node n, std::string& clave) {
-    if (!n) return;
-    if (n.type() != pugi::node_element) {
-        clave += static_cast<char>('0' + static_cast<int>(n.type()));
-        clave += n.value();
-        clave += '\0';
-        return;
-    }
-    clave += '<';
-    clave += n.name();
-    clave += '\0';
-    for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
-        clave += '=';
-        clave += a.name();
-        clave += '\0';
-        clave += a.value();
-        clave += '\0';
-    }
-    for (auto h = n.first_child(); h; h = h.next_sibling()) ClaveDeMarcado(h, clave);
-    clave += '>';
+// Whether two pieces of markup are the same: names, attributes in their
+// order, texts and children alike (two missing nodes are the same).
+bool MismoMarcado(pugi::xml_node a, pugi::xml_node b) {
+    if (!a || !b) return !a && !b;
+    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0) return false;
+    auto x = a.first_attribute(), y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    if (x || y) return false;
+    auto h = a.first_child(), k = b.first_child();
+    for (; h && k; h = h.next_sibling(), k = k.next_sibling())
+        if (!MismoMarcado(h, k)) return false;
+    return !h && !k;
 }
 
 std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::string& parte) {
@@ -367,10 +361,13 @@ std::shared_ptr<const ContextoDeParte> ContextoDe(Presentation& p, const std::st
 
 }  // namespace
 
-std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
+namespace {
+
+// The chain as the presentation's memo keeps it, resolved on first use.
+const std::shared_ptr<const void>& CadenaEnMemo(const Shape& s) {
     auto& p = s.Parent();
     auto& recordada = p.Recordado(s.Xml().internal_object(), 1);
-    if (recordada) return std::static_pointer_cast<const CadenaDeTexto>(recordada);
+    if (recordada) return recordada;
     auto nueva = std::make_shared<CadenaDeTexto>();
     auto& c = *nueva;
     auto cadena = s.Cadena();
@@ -384,11 +381,13 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     auto ph = MarcadorDe(s.Xml());
     c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
     if (!ph && c.listas.empty()) {
-        std::string referencia;
-        ClaveDeMarcado(c.referenciaDeFuente, referencia);
-        auto& compartidas = contexto->bases[referencia];
-        if (!compartidas) compartidas = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
-        c.bases = compartidas;
+        auto& todas = contexto->bases;
+        auto it = std::find_if(todas.begin(), todas.end(), [&](const auto& b) { return MismoMarcado(b.first, c.referenciaDeFuente); });
+        if (it == todas.end()) {
+            todas.emplace_back(c.referenciaDeFuente, std::make_shared<std::array<std::shared_ptr<const void>, 9>>());
+            it = std::prev(todas.end());
+        }
+        c.bases = it->second;
     } else {
         c.bases = std::make_shared<std::array<std::shared_ptr<const void>, 9>>();
     }
@@ -402,9 +401,17 @@ std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
     c.colores = contexto->colores;
     c.fuenteMayor = contexto->fuenteMayor;
     c.fuenteMenor = contexto->fuenteMenor;
-    recordada = nueva;
-    return nueva;
+    recordada = std::move(nueva);
+    return recordada;
 }
+
+}  // namespace
+
+std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s) {
+    return std::static_pointer_cast<const CadenaDeTexto>(CadenaEnMemo(s));
+}
+
+const CadenaDeTexto& CadenaRecordada(const Shape& s) { return *static_cast<const CadenaDeTexto*>(CadenaEnMemo(s).get()); }
 
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto) {
     std::string nombre = "lvl" + std::to_string(nivel + 1) + "pPr";

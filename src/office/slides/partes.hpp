@@ -94,6 +94,9 @@ void EscribirColorDeTema(pugi::xml_node relleno, long numero);
 
 // The writable <a:rPr> of a run, created in its place.
 pugi::xml_node RPrCreado(pugi::xml_node tramo);
+// The <a:solidFill> of each run of a range (split at its borders), created
+// in place of any other fill: where a run colour is written.
+std::vector<pugi::xml_node> RellenosDeTramos(const TextRange& r);
 
 // --- text inheritance ------------------------------------------------------------------------
 struct CadenaDeTexto {
@@ -114,6 +117,8 @@ struct CadenaDeTexto {
 };
 // Kept by the presentation until the next change (Presentation::Recordado).
 std::shared_ptr<const CadenaDeTexto> CadenaDe(const Shape& s);
+// The same, without a share of it: valid until the presentation's Version moves.
+const CadenaDeTexto& CadenaRecordada(const Shape& s);
 // The level nodes (<a:lvlNpPr>) for paragraph level `nivel` (0-8): those of
 // `listas`, then the default one, nearest first.
 std::vector<pugi::xml_node> Niveles(const CadenaDeTexto& c, int nivel, bool conPorDefecto = true);

@@ -159,9 +159,16 @@ opc::Paquete& Presentation::Paquete() {
 pugi::xml_node Presentation::Raiz() { return RaizDe(principal_); }
 
 pugi::xml_node Presentation::RaizDe(const std::string& parte) {
-    if (auto it = raices_.find(parte); it != raices_.end() && paquete_) return it->second;
-    auto raiz = Paquete().Xml(parte).document_element();
-    raices_.emplace(parte, raiz);
+    if (ultimaRaiz_.second && paquete_ && ultimaRaiz_.first == parte) return ultimaRaiz_.second;
+    pugi::xml_node raiz;
+    if (auto it = raices_.find(parte); it != raices_.end() && paquete_) {
+        raiz = it->second;
+    } else {
+        raiz = Paquete().Xml(parte).document_element();
+        raices_.emplace(parte, raiz);
+    }
+    ultimaRaiz_.first = parte;  // keeps its buffer: no allocation once it holds a name
+    ultimaRaiz_.second = raiz;
     return raiz;
 }
 

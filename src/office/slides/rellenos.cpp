@@ -11,14 +11,16 @@ namespace tervoxa::diapo {
 using xml::HijoL;
 using xml::Local;
 
+std::vector<pugi::xml_node> ColorFormat::Destino() const { return tramos_ ? RellenosDeTramos(*tramos_) : destino_(); }
+
 void ColorFormat::RGB(long color) {
-    for (auto n : destino_()) EscribirColor(n, color);
+    for (auto n : Destino()) EscribirColor(n, color);
     rgb_ = color;
     tema_ = 0;
 }
 
 void ColorFormat::ObjectThemeColor(long numero) {
-    for (auto n : destino_()) EscribirColorDeTema(n, numero);
+    for (auto n : Destino()) EscribirColorDeTema(n, numero);
     tema_ = numero;
 }
 

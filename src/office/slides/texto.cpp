@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include "office/slides/falla.hpp"
 #include "office/slides/modelo.hpp"
@@ -19,6 +20,25 @@ namespace tervoxa::diapo {
 using xml::AtributoL;
 using xml::HijoL;
 using xml::Local;
+
+enum class ClaseDePieza { Tramo, Salto, FinDeParrafo };
+
+// One piece of a shape's text: a run or field, a line break, or the end of
+// a paragraph that another follows.
+struct PiezaDeTexto {
+    pugi::xml_node nodo;     // <a:r>, <a:fld>, <a:br>, or the paragraph for its end
+    pugi::xml_node parrafo;  // <a:p>
+    std::size_t indiceDeParrafo;
+    long inicio;
+    std::string texto;  // UTF-8
+    ClaseDePieza clase;
+    long largo;         // in characters
+    pugi::xml_node rPr;  // of a run or field
+    int nivel = 0;       // of its paragraph
+    long Fin() const { return inicio + largo; }
+};
+
+struct PiezasDeTexto : std::vector<PiezaDeTexto> {};
 
 namespace {
 
@@ -60,20 +80,8 @@ std::string A8(std::u32string_view s) {
     return r;
 }
 
-enum class Clase { Tramo, Salto, FinDeParrafo };
-
-// One piece of a shape's text: a run or field, a line break, or the end of
-// a paragraph that another follows.
-struct Pieza {
-    pugi::xml_node nodo;     // <a:r>, <a:fld>, <a:br>, or the paragraph for its end
-    pugi::xml_node parrafo;  // <a:p>
-    std::size_t indiceDeParrafo;
-    long inicio;
-    std::string texto;  // UTF-8
-    Clase clase;
-    long largo;         // in characters
-    long Fin() const { return inicio + largo; }
-};
+using Clase = ClaseDePieza;
+using Pieza = PiezaDeTexto;
 
 pugi::xml_node Cuerpo(const Shape& s) { return HijoL(s.Xml(), "txBody"); }
 
@@ -97,32 +105,35 @@ long Caracteres(std::string_view s) {
     return n;
 }
 
+int NivelDe(pugi::xml_node parrafo) { return std::clamp(HijoL(parrafo, "pPr").attribute("lvl").as_int(), 0, 8); }
+
 // The pieces of a shape's text, kept by the presentation until text changes.
-std::shared_ptr<const std::vector<Pieza>> Mapa(const Shape& s) {
+std::shared_ptr<const PiezasDeTexto> Mapa(const Shape& s) {
     auto& recordado = s.Parent().Recordado(s.Xml().internal_object(), 0);
-    if (recordado) return std::static_pointer_cast<const std::vector<Pieza>>(recordado);
-    auto mapa = std::make_shared<std::vector<Pieza>>();
+    if (recordado) return std::static_pointer_cast<const PiezasDeTexto>(recordado);
+    auto mapa = std::make_shared<PiezasDeTexto>();
     auto& r = *mapa;
     long pos = 0;
     auto parrafos = ParrafosDe(Cuerpo(s));
     r.reserve(parrafos.size() * 4);  // a few runs and the mark of each paragraph, as a rule
     for (std::size_t i = 0; i < parrafos.size(); ++i) {
         auto p = parrafos[i];
+        int nivel = NivelDe(p);
         for (auto h : p.children()) {
             auto l = Local(h);
             if (l == "r" || l == "fld") {
                 auto t = l == "fld" ? TextoDeCampo(s, h) : std::string(HijoL(h, "t").text().get());
                 long n = Caracteres(t);
-                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n});
+                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n, HijoL(h, "rPr"), nivel});
             } else if (l == "br") {
-                r.push_back({h, p, i, pos, "\v", Clase::Salto, 1});
+                r.push_back({h, p, i, pos, "\v", Clase::Salto, 1, {}, nivel});
             } else {
                 continue;
             }
             pos = r.back().Fin();
         }
         if (i + 1 < parrafos.size()) {
-            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1});
+            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1, {}, nivel});
             pos = r.back().Fin();
         }
     }
@@ -164,7 +175,6 @@ std::vector<std::pair<long, long>> TramosDeParrafos(const Shape& s, const std::v
     return r;
 }
 
-int NivelDe(pugi::xml_node parrafo) { return std::clamp(HijoL(parrafo, "pPr").attribute("lvl").as_int(), 0, 8); }
 
 
 pugi::xml_node PPrCreado(pugi::xml_node parrafo) {
@@ -223,46 +233,41 @@ std::optional<T> BuscarAtributo(const CadenaDeTexto& c, pugi::xml_node rPr, int 
 
 }  // namespace
 
-struct Tramo {
-    pugi::xml_node rPr;
-    int nivel;
-};
-
+// What a font reads: the chain and its runs (one or more).
 struct FuenteResuelta {
-    std::shared_ptr<const CadenaDeTexto> cadenaRecordada;
-    std::vector<Tramo> tramos;
     const CadenaDeTexto& cadena;
-    FuenteResuelta(std::shared_ptr<const CadenaDeTexto> c, std::vector<Tramo> t)
-        : cadenaRecordada(std::move(c)), tramos(std::move(t)), cadena(*cadenaRecordada) {}
+    std::span<const TramoDeTexto> tramos;
 };
 
 namespace {
 
+using Tramo = TramoDeTexto;
+
 // The runs of a range (or, for a range without runs, the end-of-paragraph
-// properties of its paragraph), each with its paragraph's level.
-std::vector<Tramo> TramosDe(const TextRange& r) {
-    std::vector<Tramo> t;
-    auto mapa = Mapa(r.Forma());
-    pugi::xml_node parrafo;
-    int nivel = 0;
-    EnTramos(*mapa, r.Start() - 1, r.Length(), [&](const Pieza& p) {
-        // The runs of one paragraph share its level.
-        if (p.parrafo != parrafo) {
-            parrafo = p.parrafo;
-            nivel = NivelDe(parrafo);
+// properties of its paragraph), each with its paragraph's level: the
+// first in `uno`, all of them in `varios` when there are more.
+void TramosDe(const TextRange& r, Tramo& uno, std::vector<Tramo>& varios) {
+    std::size_t n = 0;
+    auto agregar = [&](Tramo t) {
+        if (n == 1) {
+            varios.clear();
+            varios.push_back(uno);
         }
-        t.push_back({HijoL(p.nodo, "rPr"), nivel});
-    });
-    if (t.empty()) {
+        if (n == 0) uno = t;
+        else varios.push_back(t);
+        ++n;
+    };
+    EnTramos(r.Piezas(), r.Start() - 1, r.Length(), [&](const Pieza& p) { agregar({p.rPr, p.nivel}); });
+    if (n == 0) {
         auto ps = r.Parrafos();
-        if (!ps.empty()) t.push_back({HijoL(ps.front(), "endParaRPr"), NivelDe(ps.front())});
-        else t.push_back({pugi::xml_node(), 0});
+        if (!ps.empty()) agregar({HijoL(ps.front(), "endParaRPr"), NivelDe(ps.front())});
+        else agregar({pugi::xml_node(), 0});
     }
-    return t;
+    if (n == 1) varios.clear();
 }
 
 template <class T, class F>
-T Uniforme(const std::vector<Tramo>& t, F f, T mixto) {
+T Uniforme(std::span<const Tramo> t, F f, T mixto) {
     T primero = f(t.front());
     if (primero != primero) return mixto;  // a value unequal to itself (NaN) is never uniform
     for (std::size_t i = 1; i < t.size(); ++i)
@@ -287,11 +292,37 @@ std::optional<pugi::xml_attribute> Attr(pugi::xml_node n, const char* nombre) {
 }  // namespace
 
 // ---------------------------------------------------------------- TextRange
-TextRange::TextRange(const Shape& forma, long inicio, long largo)
-    : forma_(std::make_shared<const Shape>(forma)), inicio_(inicio), largo_(largo) {}
+TextRange::TextRange(const Shape& forma, long inicio, long largo) : forma_(forma), inicio_(inicio), largo_(largo) {}
+
+TextRange::TextRange(const TextRange& de, long inicio, long largo) : TextRange(de) {
+    inicio_ = inicio;
+    largo_ = largo;
+    cuantosTramos_ = -1;
+}
+
+void TextRange::AlDia() const {
+    auto v = forma_.Parent().Version();
+    if (v == version_) return;
+    piezas_ = nullptr;
+    cadena_ = nullptr;
+    cuantosTramos_ = -1;
+    version_ = v;
+}
+
+const PiezasDeTexto& TextRange::Piezas() const {
+    AlDia();
+    if (!piezas_) piezas_ = Mapa(forma_).get();  // the memo keeps it until the Version moves
+    return *piezas_;
+}
+
+const CadenaDeTexto& TextRange::Cadena() const {
+    AlDia();
+    if (!cadena_) cadena_ = &CadenaRecordada(forma_);
+    return *cadena_;
+}
 
 std::string TextRange::Text() const {
-    auto t = TextoDe(*Mapa(*forma_));
+    auto t = TextoDe(Piezas());
     auto i = static_cast<std::size_t>(std::clamp<long>(inicio_, 0, static_cast<long>(t.size())));
     return A8(std::u32string_view(t).substr(i, static_cast<std::size_t>(std::max(0L, largo_))));
 }
@@ -305,16 +336,14 @@ std::string TextRange::TrimText() const {
 
 std::vector<pugi::xml_node> TextRange::Tramos() const {
     std::vector<pugi::xml_node> r;
-    auto mapa = Mapa(*forma_);
-    EnTramos(*mapa, inicio_, largo_, [&r](const Pieza& p) { r.push_back(p.nodo); });
+    EnTramos(Piezas(), inicio_, largo_, [&r](const Pieza& p) { r.push_back(p.nodo); });
     return r;
 }
 
 std::vector<pugi::xml_node> TextRange::Parrafos() const {
-    auto mapa = Mapa(*forma_);
-    const auto& m = *mapa;
-    auto ps = ParrafosDe(Cuerpo(*forma_));
-    auto tramos = TramosDeParrafos(*forma_, m);
+    const auto& m = Piezas();
+    auto ps = ParrafosDe(Cuerpo(forma_));
+    auto tramos = TramosDeParrafos(forma_, m);
     std::vector<pugi::xml_node> r;
     long fin = std::max(inicio_ + largo_, inicio_ + 1);
     for (std::size_t i = 0; i < ps.size(); ++i) {
@@ -328,10 +357,9 @@ std::vector<pugi::xml_node> TextRange::Parrafos() const {
 long TextRange::ParagraphsCount() const { return static_cast<long>(Parrafos().size()); }
 
 TextRange TextRange::Paragraphs(long inicio, long cuantos) const {
-    auto mapa = Mapa(*forma_);
-    const auto& m = *mapa;
-    auto todos = TramosDeParrafos(*forma_, m);
-    auto ps = ParrafosDe(Cuerpo(*forma_));
+    const auto& m = Piezas();
+    auto todos = TramosDeParrafos(forma_, m);
+    auto ps = ParrafosDe(Cuerpo(forma_));
     auto mios = Parrafos();
     if (inicio == -1) return *this;
     long n = static_cast<long>(mios.size());
@@ -342,30 +370,32 @@ TextRange TextRange::Paragraphs(long inicio, long cuantos) const {
     auto pos = [&](pugi::xml_node p) { return static_cast<std::size_t>(std::find(ps.begin(), ps.end(), p) - ps.begin()); };
     auto primero = pos(mios[static_cast<std::size_t>(inicio - 1)]);
     auto ultimo = pos(mios[static_cast<std::size_t>(std::min(n, inicio + std::max(1L, cuantos) - 1) - 1)]);
-    return diapo::TextRange(*forma_, todos[primero].first, todos[ultimo].second - todos[primero].first);
+    return diapo::TextRange(*this, todos[primero].first, todos[ultimo].second - todos[primero].first);
 }
 
 TextRange TextRange::Characters(long inicio, long largo) const {
     long a = std::clamp(inicio - 1, 0L, largo_);
     long l = std::clamp(largo, 0L, largo_ - a);
-    return diapo::TextRange(*forma_, inicio_ + a, l);
+    return diapo::TextRange(*this, inicio_ + a, l);
 }
 
 long TextRange::RunsCount() const {
+    const auto& piezas = Piezas();  // first: a change forgets the count
+    if (cuantosTramos_ >= 0) return cuantosTramos_;
     long n = 0;
-    EnTramos(*Mapa(*forma_), inicio_, largo_, [&n](const Pieza&) { ++n; });
+    EnTramos(piezas, inicio_, largo_, [&n](const Pieza&) { ++n; });
+    cuantosTramos_ = n;
     return n;
 }
 
 TextRange TextRange::Runs(long indice) const {
     long fin = inicio_ + largo_;
     long n = 0;
-    auto mapa = Mapa(*forma_);
-    for (auto& p : *mapa) {
+    for (auto& p : Piezas()) {
         if (p.clase != Clase::Tramo || p.texto.empty() || p.Fin() <= inicio_ || p.inicio >= fin) continue;
         if (++n == indice) {
             long a = std::max(p.inicio, inicio_), b = std::min(p.Fin(), fin);
-            return diapo::TextRange(*forma_, a, b - a);
+            return diapo::TextRange(*this, a, b - a);
         }
     }
     Falla(errp::NoEncontrado, "Runs: el número " + std::to_string(indice) + " está fuera del intervalo 1 a " +
@@ -393,11 +423,11 @@ std::vector<std::pair<long, long>> LineasDe(const std::u32string& t, long desde,
 }  // namespace
 
 long TextRange::LinesCount() const {
-    return static_cast<long>(LineasDe(TextoDe(*Mapa(*forma_)), inicio_, inicio_ + largo_).size());
+    return static_cast<long>(LineasDe(TextoDe(Piezas()), inicio_, inicio_ + largo_).size());
 }
 
 TextRange TextRange::Lines(long inicio, long cuantos) const {
-    auto l = LineasDe(TextoDe(*Mapa(*forma_)), inicio_, inicio_ + largo_);
+    auto l = LineasDe(TextoDe(Piezas()), inicio_, inicio_ + largo_);
     long n = static_cast<long>(l.size());
     if (inicio < 1 || inicio > n) {
         Falla(errp::NoEncontrado, "Lines: el número " + std::to_string(inicio) + " está fuera del intervalo 1 a " +
@@ -405,7 +435,7 @@ TextRange TextRange::Lines(long inicio, long cuantos) const {
     }
     auto& a = l[static_cast<std::size_t>(inicio - 1)];
     auto& b = l[static_cast<std::size_t>(std::min(n, inicio + std::max(1L, cuantos) - 1) - 1)];
-    return diapo::TextRange(*forma_, a.first, b.second - a.first);
+    return diapo::TextRange(*this, a.first, b.second - a.first);
 }
 
 long TextRange::IndentLevel() const {
@@ -420,14 +450,15 @@ void TextRange::IndentLevel(long nivel) {
         if (nivel == 1) pPr.remove_attribute("lvl");
         else xml::PonerAtributo(pPr, "lvl", nivel - 1);
     }
+    forma_.Parent().CambioDeTexto();  // fonts keep their runs' levels
 }
 
 void TextRange::PartirEnBordes() const {
     for (long borde : {inicio_, inicio_ + largo_}) {
-        auto mapa = Mapa(*forma_);
+        auto mapa = Mapa(forma_);
         for (auto& p : *mapa) {
             if (p.clase != Clase::Tramo || Local(p.nodo) != "r" || borde <= p.inicio || borde >= p.Fin()) continue;
-            forma_->Parent().CambioDeTexto();
+            forma_.Parent().CambioDeTexto();
             auto corte = static_cast<std::size_t>(borde - p.inicio);
             auto parrafo = p.parrafo;
             auto segundo = parrafo.insert_copy_after(p.nodo, p.nodo);
@@ -441,9 +472,9 @@ void TextRange::PartirEnBordes() const {
 
 void TextRange::Text(std::string_view texto) {
     auto nuevo = A32(texto);
-    auto cuerpo = CuerpoCreado(*forma_);
+    auto cuerpo = CuerpoCreado(forma_);
     auto a = xml::PrefijoDeclarado(cuerpo, xml::kNsA, "a:");
-    auto mapa = Mapa(*forma_);
+    auto mapa = Mapa(forma_);
     const auto& m = *mapa;
     long total = Total(m);
     // The format the new text takes: the range's first run, else the run
@@ -494,7 +525,7 @@ void TextRange::Text(std::string_view texto) {
             if (j == std::u32string::npos) break;
             i = j + 1;
         }
-        forma_->Parent().CambioDeTexto();
+        forma_.Parent().CambioDeTexto();
         return;
     }
     // Within one paragraph: the runs in the range give way to the new text.
@@ -506,9 +537,9 @@ void TextRange::Text(std::string_view texto) {
         Falla(errp::AccionNoAdmitida, "El modelo solo reemplaza el texto entero o el de un párrafo.");
     }
     PartirEnBordes();
-    forma_->Parent().CambioDeTexto();
+    forma_.Parent().CambioDeTexto();
     pugi::xml_node despues;
-    auto piezas = Mapa(*forma_);
+    auto piezas = Mapa(forma_);
     for (auto& p : *piezas) {
         if (p.clase == Clase::FinDeParrafo) continue;
         if (p.inicio >= inicio_ && p.Fin() <= inicio_ + largo_ && (largo_ > 0 && !(p.texto.empty() && p.inicio == inicio_ + largo_))) {
@@ -520,17 +551,19 @@ void TextRange::Text(std::string_view texto) {
     }
     if (!despues) despues = HijoL(ps.front(), "endParaRPr");
     agregarTramos(ps.front(), despues, nuevo);
-    forma_->Parent().CambioDeTexto();
+    forma_.Parent().CambioDeTexto();
 }
 
 // ---------------------------------------------------------------- TextFrame
-TextFrame::TextFrame(const Shape& s) : forma_(std::make_shared<const Shape>(s)) {}
+TextFrame::TextFrame(const Shape& s) : forma_(s) {}
 
 diapo::TextRange TextFrame::TextRange() const {
-    return diapo::TextRange(*forma_, 0, Total(*Mapa(*forma_)));
+    diapo::TextRange r(forma_, 0, 0);
+    r.largo_ = Total(r.Piezas());
+    return r;
 }
 
-long TextFrame::HasText() const { return Tri(Total(*Mapa(*forma_)) > 0); }
+long TextFrame::HasText() const { return Tri(Total(*Mapa(forma_)) > 0); }
 
 namespace {
 
@@ -547,42 +580,42 @@ double Margen(const Shape& s, const char* nombre, long long porDefecto) {
 
 }  // namespace
 
-long TextFrame::VerticalAnchor() const { return NumeroDeAnclaje(AtributoDeCuerpo(*forma_, "anchor")); }
-void TextFrame::VerticalAnchor(long a) { xml::PonerAtributo(BodyPrCreado(*forma_), "anchor", AnclajeDeNumero(a)); }
-long TextFrame::Orientation() const { return NumeroDeOrientacion(AtributoDeCuerpo(*forma_, "vert")); }
-void TextFrame::Orientation(long o) { xml::PonerAtributo(BodyPrCreado(*forma_), "vert", OrientacionDeNumero(o)); }
-double TextFrame::MarginLeft() const { return Margen(*forma_, "lIns", 91440); }
-double TextFrame::MarginRight() const { return Margen(*forma_, "rIns", 91440); }
-double TextFrame::MarginTop() const { return Margen(*forma_, "tIns", 45720); }
-double TextFrame::MarginBottom() const { return Margen(*forma_, "bIns", 45720); }
-long TextFrame::WordWrap() const { return Tri(AtributoDeCuerpo(*forma_, "wrap") != "none"); }
+long TextFrame::VerticalAnchor() const { return NumeroDeAnclaje(AtributoDeCuerpo(forma_, "anchor")); }
+void TextFrame::VerticalAnchor(long a) { xml::PonerAtributo(BodyPrCreado(forma_), "anchor", AnclajeDeNumero(a)); }
+long TextFrame::Orientation() const { return NumeroDeOrientacion(AtributoDeCuerpo(forma_, "vert")); }
+void TextFrame::Orientation(long o) { xml::PonerAtributo(BodyPrCreado(forma_), "vert", OrientacionDeNumero(o)); }
+double TextFrame::MarginLeft() const { return Margen(forma_, "lIns", 91440); }
+double TextFrame::MarginRight() const { return Margen(forma_, "rIns", 91440); }
+double TextFrame::MarginTop() const { return Margen(forma_, "tIns", 45720); }
+double TextFrame::MarginBottom() const { return Margen(forma_, "bIns", 45720); }
+long TextFrame::WordWrap() const { return Tri(AtributoDeCuerpo(forma_, "wrap") != "none"); }
 
 long TextFrame::AutoSize() const {
-    for (auto b : CadenaDe(*forma_)->cuerpos) {
+    for (auto b : CadenaDe(forma_)->cuerpos) {
         if (HijoL(b, "spAutoFit")) return 1;
         if (HijoL(b, "noAutofit") || HijoL(b, "normAutofit")) return 0;
     }
     return 0;
 }
 
-TextFrame2::TextFrame2(const Shape& s) : forma_(std::make_shared<const Shape>(s)) {}
-TextColumn2::TextColumn2(const Shape& s) : forma_(std::make_shared<const Shape>(s)) {}
+TextFrame2::TextFrame2(const Shape& s) : forma_(s) {}
+TextColumn2::TextColumn2(const Shape& s) : forma_(s) {}
 
 long TextColumn2::Number() const {
-    auto v = AtributoDeCuerpo(*forma_, "numCol");
+    auto v = AtributoDeCuerpo(forma_, "numCol");
     return v.empty() ? 1 : std::strtol(v.c_str(), nullptr, 10);
 }
 
 void TextColumn2::Number(long n) {
     if (n < 1 || n > 16) Falla(err::LlamadaNoValida, "Column.Number debe estar entre 1 y 16.");
-    xml::PonerAtributo(BodyPrCreado(*forma_), "numCol", n);
+    xml::PonerAtributo(BodyPrCreado(forma_), "numCol", n);
 }
 
-double TextColumn2::Spacing() const { return Margen(*forma_, "spcCol", 0); }
-void TextColumn2::Spacing(double puntos) { xml::PonerAtributo(BodyPrCreado(*forma_), "spcCol", EmuDePuntos(puntos)); }
+double TextColumn2::Spacing() const { return Margen(forma_, "spcCol", 0); }
+void TextColumn2::Spacing(double puntos) { xml::PonerAtributo(BodyPrCreado(forma_), "spcCol", EmuDePuntos(puntos)); }
 
 // ---------------------------------------------------------------- Font
-Font::Font(const TextRange& r) : rango_(std::make_shared<const TextRange>(r)) {}
+Font::Font(const TextRange& r) : rango_(r) {}
 
 namespace {
 
@@ -622,7 +655,7 @@ struct BaseDeNivel {
 
 const BaseDeNivel& Base(const CadenaDeTexto& c, int nivel) {
     auto& b = (*c.bases)[static_cast<std::size_t>(nivel)];
-    if (b) return *std::static_pointer_cast<const BaseDeNivel>(b);
+    if (b) return *static_cast<const BaseDeNivel*>(b.get());  // kept by the chain's bases
     auto base = std::make_shared<BaseDeNivel>();
     for (std::size_t i = 0; i < base->atributos.size(); ++i) {
         const char* nombre = kAtributosDeTramo[i];
@@ -676,20 +709,25 @@ ColorResuelto ColorDeTramo(const CadenaDeTexto& c, const Tramo& t) {
 
 }  // namespace
 
-const FuenteResuelta& Font::Resuelta() const {
-    if (!resuelta_) resuelta_ = std::make_shared<const FuenteResuelta>(CadenaDe(rango_->Forma()), TramosDe(*rango_));
-    return *resuelta_;
+FuenteResuelta Font::Resuelta() const {
+    const auto& c = rango_.Cadena();
+    if (auto v = rango_.Forma().Parent().Version(); v != version_) {
+        TramosDe(rango_, uno_, varios_);
+        version_ = v;
+    }
+    return {c, varios_.empty() ? std::span<const Tramo>(&uno_, 1) : std::span<const Tramo>(varios_)};
 }
 
 std::string Font::Name() const {
-    const auto& c = Resuelta().cadena;
-    return Uniforme(Resuelta().tramos, [&](const Tramo& t) { return NombreDeFuente(c, t); }, std::string());
+    auto f = Resuelta();
+    return Uniforme(f.tramos, [&](const Tramo& t) { return NombreDeFuente(f.cadena, t); }, std::string());
 }
 
 double Font::Size() const {
-    const auto& c = Resuelta().cadena;
+    auto f = Resuelta();
+    const auto& c = f.cadena;
     return Uniforme(
-        Resuelta().tramos,
+        f.tramos,
         [&](const Tramo& t) {
             auto a = AtributoDeTramo(c, t, "sz");
             return a ? Numero(*a) / 100.0 : 18.0;
@@ -716,6 +754,7 @@ long TriDeAtributo(const FuenteResuelta& f, const char* nombre) {
 void PonerEnTramos(const TextRange& r, const char* nombre, std::string_view valor) {
     r.PartirEnBordes();
     for (auto n : r.Tramos()) xml::PonerAtributo(RPrCreado(n), nombre, valor);
+    r.Forma().Parent().CambioDeTexto();  // a run may have a properties element of its own now
 }
 
 }  // namespace
@@ -725,40 +764,37 @@ long Font::Italic() const { return TriDeAtributo(Resuelta(), "i"); }
 long Font::Underline() const { return TriDeAtributo(Resuelta(), "u"); }
 
 void Font::Bold(long v) {
-    resuelta_.reset();
-    PonerEnTramos(*rango_, "b", v ? "1" : "0");
+    PonerEnTramos(rango_, "b", v ? "1" : "0");
 }
 
 void Font::Italic(long v) {
-    resuelta_.reset();
-    PonerEnTramos(*rango_, "i", v ? "1" : "0");
+    PonerEnTramos(rango_, "i", v ? "1" : "0");
 }
 
 void Font::Underline(long v) {
-    resuelta_.reset();
-    PonerEnTramos(*rango_, "u", v ? "sng" : "none");
+    PonerEnTramos(rango_, "u", v ? "sng" : "none");
 }
 
 void Font::Size(double puntos) {
     if (puntos < 1 || puntos > 4000) Falla(err::LlamadaNoValida, "Font.Size fuera de intervalo.");
-    resuelta_.reset();
-    PonerEnTramos(*rango_, "sz", std::to_string(std::lround(puntos * 100)));
+    PonerEnTramos(rango_, "sz", std::to_string(std::lround(puntos * 100)));
 }
 
 void Font::Name(std::string_view nombre) {
-    resuelta_.reset();
-    rango_->PartirEnBordes();
-    for (auto n : rango_->Tramos()) {
+    rango_.PartirEnBordes();
+    for (auto n : rango_.Tramos()) {
         auto rPr = RPrCreado(n);
         auto l = xml::HijoEnOrden(rPr, "latin", OrdenDeRPr(), xml::PrefijoDe(rPr));
         xml::PonerAtributo(l, "typeface", nombre);
     }
+    rango_.Forma().Parent().CambioDeTexto();
 }
 
 long Font::Shadow() const {
-    const auto& c = Resuelta().cadena;
+    auto f = Resuelta();
+    const auto& c = f.cadena;
     return Uniforme(
-        Resuelta().tramos,
+        f.tramos,
         [&](const Tramo& t) {
             if (auto e = HijoL(t.rPr, "effectLst")) return Tri(HijoL(e, "outerShdw"));
             return Tri(Base(c, t.nivel).sombra);
@@ -767,9 +803,10 @@ long Font::Shadow() const {
 }
 
 double Font::BaselineOffset() const {
-    const auto& c = Resuelta().cadena;
+    auto f = Resuelta();
+    const auto& c = f.cadena;
     return Uniforme(
-        Resuelta().tramos,
+        f.tramos,
         [&](const Tramo& t) {
             auto a = AtributoDeTramo(c, t, "baseline");
             return a ? Numero(*a) / 100000.0 : 0.0;
@@ -778,27 +815,29 @@ double Font::BaselineOffset() const {
 }
 
 ColorFormat Font::Color() const {
-    auto color = ColorDeTramo(Resuelta().cadena, Resuelta().tramos.front());
-    auto rango = rango_;
-    resuelta_.reset();  // the colour may be written through what this returns
-    return ColorFormat(color.rgb, color.tema, [rango]() {
-        rango->PartirEnBordes();
-        std::vector<pugi::xml_node> r;
-        for (auto n : rango->Tramos()) {
-            auto rPr = RPrCreado(n);
-            auto s = HijoL(rPr, "solidFill");
-            if (!s) {
-                QuitarRellenos(rPr);
-                s = xml::HijoEnOrden(rPr, "solidFill", OrdenDeRPr(), xml::PrefijoDe(rPr));
-            }
-            r.push_back(s);
+    auto f = Resuelta();
+    auto color = ColorDeTramo(f.cadena, f.tramos.front());
+    return ColorFormat(color.rgb, color.tema, rango_);
+}
+
+std::vector<pugi::xml_node> RellenosDeTramos(const TextRange& rango) {
+    rango.PartirEnBordes();
+    std::vector<pugi::xml_node> r;
+    for (auto n : rango.Tramos()) {
+        auto rPr = RPrCreado(n);
+        auto s = HijoL(rPr, "solidFill");
+        if (!s) {
+            QuitarRellenos(rPr);
+            s = xml::HijoEnOrden(rPr, "solidFill", OrdenDeRPr(), xml::PrefijoDe(rPr));
         }
-        return r;
-    });
+        r.push_back(s);
+    }
+    rango.Forma().Parent().CambioDeTexto();
+    return r;
 }
 
 // ---------------------------------------------------------------- paragraphs and bullets
-ParagraphFormat::ParagraphFormat(const TextRange& r) : rango_(std::make_shared<const TextRange>(r)) {}
+ParagraphFormat::ParagraphFormat(const TextRange& r) : rango_(r) {}
 
 namespace {
 
@@ -842,9 +881,8 @@ std::vector<pugi::xml_node> PonerVineta(const TextRange& r, const char* elemento
 }  // namespace
 
 long ParagraphFormat::Alignment() const {
-    auto cadena = CadenaDe(rango_->Forma());
-    const auto& c = *cadena;
-    auto ps = rango_->Parrafos();
+    const auto& c = rango_.Cadena();
+    auto ps = rango_.Parrafos();
     long primero = -1;
     for (auto p : ps) {
         auto a = BuscarEnParrafo<pugi::xml_attribute>(c, p, [](pugi::xml_node n) { return Attr(n, "algn"); });
@@ -856,19 +894,18 @@ long ParagraphFormat::Alignment() const {
 }
 
 void ParagraphFormat::Alignment(long a) {
-    for (auto p : rango_->Parrafos()) xml::PonerAtributo(PPrCreado(p), "algn", AlineacionDeNumero(a));
+    for (auto p : rango_.Parrafos()) xml::PonerAtributo(PPrCreado(p), "algn", AlineacionDeNumero(a));
 }
 
-BulletFormat ParagraphFormat::Bullet() const { return BulletFormat(*rango_); }
+BulletFormat ParagraphFormat::Bullet() const { return BulletFormat(rango_); }
 
-BulletFormat::BulletFormat(const TextRange& r) : rango_(std::make_shared<const TextRange>(r)) {}
+BulletFormat::BulletFormat(const TextRange& r) : rango_(r) {}
 
 namespace {
 
 template <class T, class F>
 T PorParrafo(const TextRange& r, F f, T mixto, T vacio) {
-    auto cadena = CadenaDe(r.Forma());
-    const auto& c = *cadena;
+    const auto& c = r.Cadena();
     auto ps = r.Parrafos();
     if (ps.empty()) return vacio;
     T primero = f(c, ps.front());
@@ -885,7 +922,7 @@ pugi::xml_node VinetaHeredada(const CadenaDeTexto& c, pugi::xml_node p) {
 
 long BulletFormat::Type() const {
     return PorParrafo<long>(
-        *rango_, [](const CadenaDeTexto& c, pugi::xml_node p) { return TipoDeVineta(VinetaHeredada(c, p)); },
+        rango_, [](const CadenaDeTexto& c, pugi::xml_node p) { return TipoDeVineta(VinetaHeredada(c, p)); },
         ppBulletMixed, ppBulletNone);
 }
 
@@ -901,12 +938,12 @@ void BulletFormat::Visible(long v) {
 
 void BulletFormat::Type(long tipo) {
     switch (tipo) {
-    case ppBulletNone: PonerVineta(*rango_, "buNone"); break;
+    case ppBulletNone: PonerVineta(rango_, "buNone"); break;
     case ppBulletUnnumbered:
-        for (auto n : PonerVineta(*rango_, "buChar")) xml::PonerAtributo(n, "char", "•");
+        for (auto n : PonerVineta(rango_, "buChar")) xml::PonerAtributo(n, "char", "•");
         break;
     case ppBulletNumbered:
-        for (auto n : PonerVineta(*rango_, "buAutoNum")) xml::PonerAtributo(n, "type", "arabicPeriod");
+        for (auto n : PonerVineta(rango_, "buAutoNum")) xml::PonerAtributo(n, "type", "arabicPeriod");
         break;
     default: Falla(err::LlamadaNoValida, "Bullet.Type " + std::to_string(tipo) + " no se puede poner.");
     }
@@ -914,7 +951,7 @@ void BulletFormat::Type(long tipo) {
 
 long BulletFormat::Style() const {
     return PorParrafo<long>(
-        *rango_,
+        rango_,
         [](const CadenaDeTexto& c, pugi::xml_node p) {
             auto v = VinetaHeredada(c, p);
             return Local(v) == "buAutoNum" ? NumeroDeEstiloDeVineta(v.attribute("type").as_string()) : -1L;
@@ -925,12 +962,12 @@ long BulletFormat::Style() const {
 void BulletFormat::Style(long estilo) {
     auto t = TipoDeEstiloDeVineta(estilo);
     if (!t) Falla(err::LlamadaNoValida, "Bullet.Style " + std::to_string(estilo) + " no existe.");
-    for (auto n : PonerVineta(*rango_, "buAutoNum")) xml::PonerAtributo(n, "type", *t);
+    for (auto n : PonerVineta(rango_, "buAutoNum")) xml::PonerAtributo(n, "type", *t);
 }
 
 long BulletFormat::Character() const {
     return PorParrafo<long>(
-        *rango_,
+        rango_,
         [](const CadenaDeTexto& c, pugi::xml_node p) -> long {
             auto v = VinetaHeredada(c, p);
             if (Local(v) != "buChar") return 0;
@@ -947,12 +984,12 @@ long BulletFormat::Character() const {
 
 void BulletFormat::Character(long codigo) {
     if (codigo <= 0 || codigo > 0x10FFFF) Falla(err::LlamadaNoValida, "Bullet.Character fuera de intervalo.");
-    for (auto n : PonerVineta(*rango_, "buChar")) xml::PonerAtributo(n, "char", A8(std::u32string(1, static_cast<char32_t>(codigo))));
+    for (auto n : PonerVineta(rango_, "buChar")) xml::PonerAtributo(n, "char", A8(std::u32string(1, static_cast<char32_t>(codigo))));
 }
 
 std::string BulletFormat::FontName() const {
     return PorParrafo<std::string>(
-        *rango_,
+        rango_,
         [](const CadenaDeTexto& c, pugi::xml_node p) {
             auto f = BuscarEnParrafo<pugi::xml_node>(c, p, [](pugi::xml_node n) -> std::optional<pugi::xml_node> {
                 if (auto b = HijoL(n, "buFont")) return b;
@@ -968,7 +1005,7 @@ std::string BulletFormat::FontName() const {
 }
 
 void BulletFormat::FontName(std::string_view nombre) {
-    for (auto p : rango_->Parrafos()) {
+    for (auto p : rango_.Parrafos()) {
         auto pPr = PPrCreado(p);
         if (auto tx = HijoL(pPr, "buFontTx")) pPr.remove_child(tx);
         xml::PonerAtributo(xml::HijoEnOrden(pPr, "buFont", OrdenDePPr(), xml::PrefijoDe(pPr)), "typeface", nombre);
@@ -976,31 +1013,31 @@ void BulletFormat::FontName(std::string_view nombre) {
 }
 
 // ---------------------------------------------------------------- TextEffect
-TextEffectFormat::TextEffectFormat(const Shape& s) : forma_(std::make_shared<const Shape>(s)) {}
+TextEffectFormat::TextEffectFormat(const Shape& s) : forma_(s) {}
 
 namespace {
 
 TextRange PrimerTramo(const Shape& s) {
-    auto r = TextRange(s, 0, Total(*Mapa(s)));
+    auto r = TextFrame(s).TextRange();
     return r.RunsCount() > 0 ? r.Runs(1) : r;
 }
 
 }  // namespace
 
 long TextEffectFormat::NormalizedHeight() const {
-    auto r = PrimerTramo(*forma_);
-    auto cadena = CadenaDe(*forma_);
-    const auto& c = *cadena;
-    auto t = TramosDe(r).front();
-    auto a = AtributoDeTramo(c, t, "normalizeH");
+    auto r = PrimerTramo(forma_);
+    Tramo t;
+    std::vector<Tramo> varios;
+    TramosDe(r, t, varios);
+    auto a = AtributoDeTramo(r.Cadena(), t, "normalizeH");
     return Tri(a && Verdadero(*a));
 }
 
-long TextEffectFormat::Alignment() const { return ParagraphFormat(PrimerTramo(*forma_)).Alignment(); }
-std::string TextEffectFormat::FontName() const { return PrimerTramo(*forma_).Font().Name(); }
-double TextEffectFormat::FontSize() const { return PrimerTramo(*forma_).Font().Size(); }
-long TextEffectFormat::FontBold() const { return PrimerTramo(*forma_).Font().Bold(); }
-long TextEffectFormat::FontItalic() const { return PrimerTramo(*forma_).Font().Italic(); }
-std::string TextEffectFormat::Text() const { return TextRange(*forma_, 0, Total(*Mapa(*forma_))).Text(); }
+long TextEffectFormat::Alignment() const { return ParagraphFormat(PrimerTramo(forma_)).Alignment(); }
+std::string TextEffectFormat::FontName() const { return PrimerTramo(forma_).Font().Name(); }
+double TextEffectFormat::FontSize() const { return PrimerTramo(forma_).Font().Size(); }
+long TextEffectFormat::FontBold() const { return PrimerTramo(forma_).Font().Bold(); }
+long TextEffectFormat::FontItalic() const { return PrimerTramo(forma_).Font().Italic(); }
+std::string TextEffectFormat::Text() const { return TextFrame(forma_).TextRange().Text(); }
 
 }  // namespace tervoxa::diapo

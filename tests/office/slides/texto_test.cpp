@@ -3,6 +3,9 @@
 // modifiers, bullets per level, anchor and orientation); writing text.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "office/slides/falla.hpp"
 #include "office/slides/modelo.hpp"
 #include "presentacion_de_prueba.hpp"
@@ -336,6 +339,85 @@ TEST(TextEffect, FirstRunAndFirstParagraph) {
     EXPECT_EQ(e.Text(), "Arte y más");
     Presentation q("x.pptx", prueba::UnaDiapositiva(Caja("<a:bodyPr/><a:p><a:r><a:t>x</a:t></a:r></a:p>")));
     EXPECT_EQ(Primera(q).TextEffect().NormalizedHeight(), msoFalse);
+}
+
+// A view keeps what it resolved only until the next change made through
+// the model: read, written through another view, read again through the
+// first one.
+TEST(Views, ReadTheWriteMadeThroughAnotherView) {
+    using Lectura = std::function<std::string()>;
+    struct Caso {
+        const char* que;
+        std::string bytes;
+        std::function<Lectura(Presentation&)> vista;  // the view, made once and kept
+        std::function<void(Presentation&)> escribir;
+        std::string antes, despues;
+    };
+    const auto texto = [](Presentation& p) { return Primera(p).TextFrame().TextRange(); };
+    const auto fuente = [texto](long (Font::*leer)() const) {
+        return [texto, leer](Presentation& p) -> Lectura {
+            auto f = texto(p).Font();
+            return [f, leer] { return std::to_string((f.*leer)()); };
+        };
+    };
+    const auto caja = prueba::UnaDiapositiva(Caja("<a:bodyPr/><a:p><a:r><a:t>Uno y</a:t></a:r></a:p>"), 5);
+    const auto cuerpo = prueba::UnaDiapositiva(prueba::Marcador(2, "T", "idx=\"1\"", {}, "<a:p><a:r><a:t>x</a:t></a:r></a:p>"), 2);
+    const auto titulo = prueba::Marcador(2, "T", "type=\"title\"", {}, "<a:p><a:r><a:t>x</a:t></a:r></a:p>");
+    const auto dosPatrones = prueba::ConOtroPatron(prueba::UnaDiapositiva(titulo, 2), "Segundo", {2});
+    const Caso casos[] = {
+        {"a run's bold written", caja, fuente(&Font::Bold),
+         [texto](Presentation& p) { texto(p).Font().Bold(msoTrue); }, "0", "-1"},
+        {"part of the run made bold", caja, fuente(&Font::Bold),
+         [texto](Presentation& p) { texto(p).Characters(2, 2).Font().Bold(msoTrue); }, "0", "-2"},
+        {"a run's colour written", caja,
+         [texto](Presentation& p) -> Lectura {
+             auto f = texto(p).Font();
+             return [f] { return std::to_string(f.Color().RGB()); };
+         },
+         [texto](Presentation& p) { texto(p).Font().Color().RGB(0x00FF00); }, "0", std::to_string(0x00FF00)},
+        {"a paragraph demoted", cuerpo,
+         [texto](Presentation& p) -> Lectura {
+             auto f = texto(p).Font();
+             return [f] { return std::to_string(f.Size()); };
+         },
+         [texto](Presentation& p) { texto(p).IndentLevel(2); }, std::to_string(32.0), std::to_string(28.0)},
+        {"the slide moved onto a master with another title style", dosPatrones,
+         [texto](Presentation& p) -> Lectura {
+             p.RaizDe("/ppt/slideMasters/slideMaster2.xml")
+                 .child("p:txStyles").child("p:titleStyle").child("a:lvl1pPr").child("a:defRPr").attribute("sz") = "3600";
+             p.Cambio();
+             auto f = texto(p).Font();
+             return [f] { return std::to_string(f.Size()); };
+         },
+         [](Presentation& p) { p.Slides().Item(1).Design(p.Designs().Item(2)); }, std::to_string(44.0),
+         std::to_string(36.0)},
+        {"the text rewritten", caja,
+         [texto](Presentation& p) -> Lectura {
+             auto t = texto(p);
+             return [t] { return t.Text() + "|" + std::to_string(t.RunsCount()); };
+         },
+         [texto](Presentation& p) { texto(p).Text("Otro\vtexto"); }, "Uno y|1", "Otro\v|1"},
+        {"a shape added", caja,
+         [](Presentation& p) -> Lectura {
+             auto s = p.Slides().Item(1).Shapes();
+             return [s] { return std::to_string(s.Count()) + " " + s.Item(s.Count()).Name(); };
+         },
+         [](Presentation& p) { p.Slides().Item(1).Shapes().AddShape(1, 10, 10, 50, 50).Name("Nueva"); }, "1 Caja", "2 Nueva"},
+        {"a shape deleted", prueba::UnaDiapositiva(Caja("<a:bodyPr/><a:p/>") + Caja("<a:bodyPr/><a:p/>", "Otra", 3), 5),
+         [](Presentation& p) -> Lectura {
+             auto s = p.Slides().Item(1).Shapes();
+             return [s] { return std::to_string(s.Count()) + " " + s.Item(1).Name(); };
+         },
+         [](Presentation& p) { p.Slides().Item(1).Shapes().Item(1).Delete(); }, "2 Caja", "1 Otra"},
+    };
+    for (auto& c : casos) {
+        Presentation p("x.pptx", c.bytes);
+        auto leer = c.vista(p);
+        EXPECT_EQ(leer(), c.antes) << c.que;
+        EXPECT_EQ(leer(), c.antes) << c.que << " (read again)";
+        c.escribir(p);
+        EXPECT_EQ(leer(), c.despues) << c.que;
+    }
 }
 
 }  // namespace
