@@ -16,8 +16,9 @@ using xml::HijoL;
 using xml::Local;
 
 namespace {
-double Numero(const std::optional<std::string>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
-long Entero(const std::optional<std::string>& s, long siNo = 0) { return s ? std::atol(s->c_str()) : siNo; }
+// Attribute values lie in the document's tree, each ending in a NUL.
+double Numero(const std::optional<std::string_view>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
+long Entero(const std::optional<std::string_view>& s, long siNo = 0) { return s ? std::atol(s->data()) : siNo; }
 Variant Logico(bool v) { return Variant(v ? -1L : 0L); }
 
 bool Mismo(const Variant& a, const Variant& b) {
@@ -50,17 +51,17 @@ pugi::xml_node ParrafoDe(pugi::xml_node n) {
 // shade when it names one, else its hex value; "auto" or none is automatic.
 long ColorDe(pugi::xml_node e, const Tema* tema) {
     if (!e) return wdColorAutomatic;
-    auto nombreTema = AtributoL(e, "themeColor");
+    auto nombreTema = AtributoDe(e, "themeColor").value_or("");
     if (!nombreTema.empty() && tema) {
         if (auto c = tema->Color(nombreTema)) {
-            auto tinte = AtributoL(e, "themeTint"), sombra = AtributoL(e, "themeShade");
-            if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.c_str(), nullptr, 16) / 255.0);
-            if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.c_str(), nullptr, 16) / 255.0 - 1.0);
+            // The values end in the tree's NUL.
+            auto tinte = AtributoDe(e, "themeTint").value_or(""), sombra = AtributoDe(e, "themeShade").value_or("");
+            if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.data(), nullptr, 16) / 255.0);
+            if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.data(), nullptr, 16) / 255.0 - 1.0);
             return *c;
         }
     }
-    auto val = AtributoL(e, "color");
-    if (Local(e) == "color") val = AtributoL(e, "val");
+    auto val = AtributoDe(e, xml::EsLocal(e, "color") ? "val" : "color").value_or("");
     if (val.empty() || val == "auto") return wdColorAutomatic;
     return xml::ColorDeArgb(val).value_or(wdColorAutomatic);
 }
@@ -131,8 +132,7 @@ Variant Font::Name() const {
     const auto& tema = doc_->Tema();
     // The highest layer that names a font decides; in it, a theme font wins
     // over the name written beside it.
-    auto decide = [&](pugi::xml_node capa) -> std::optional<std::string> {
-        auto f = HijoL(capa, "rFonts");
+    auto decide = [&](pugi::xml_node f) -> std::optional<std::string> {
         if (!f) return std::nullopt;
         if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return tema.Fuente(t);
         if (auto n = AtributoL(f, "ascii"); !n.empty()) return n;
@@ -141,7 +141,7 @@ Variant Font::Name() const {
     return Comun(tramos_, 
         [&](const Capas& c) -> Variant {
             for (std::size_t i = c.Propias(); i-- > 0;) {
-                if (auto v = decide(c.Propia(i))) return Variant(*v);
+                if (auto v = decide(c.HijoPropio(i, "rFonts"))) return Variant(*v);
             }
             if (const auto* plano = c.Compartido()) {
                 // What the styles' layers decide, read once per set of styles.
@@ -150,7 +150,7 @@ Variant Font::Name() const {
                 if (!leido.has_value()) {
                     std::optional<std::string> v;
                     const auto& capas = plano->Capas();
-                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(*it);
+                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(HijoL(*it, "rFonts"));
                     leido = std::move(v);
                 }
                 if (const auto& v = std::any_cast<const std::optional<std::string>&>(leido)) return Variant(*v);
@@ -228,7 +228,7 @@ Variant Font::Kerning() const {
 
 Variant Font::Animation() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kEfectos = {{"none", 0},        {"lights", 1},   {"blinkBackground", 2},
+        static const std::map<std::string_view, long> kEfectos = {{"none", 0},        {"lights", 1},   {"blinkBackground", 2},
                                                              {"sparkle", 3},     {"antsBlack", 4}, {"antsRed", 5},
                                                              {"shimmer", 6}};
         auto v = AtributoEfectivo(c, "effect", "val");
@@ -241,7 +241,7 @@ Variant Font::Animation() const {
 namespace {
 // An indent attribute in its two spellings (w:left or w:start ...), in points.
 double Sangria(const Capas& c, const char* nombre, const char* otro) {
-    if (auto v = AtributoEfectivo(c, "ind", nombre)) return std::atof(v->c_str()) / 20.0;
+    if (auto v = AtributoEfectivo(c, "ind", nombre)) return std::atof(v->data()) / 20.0;
     return Numero(AtributoEfectivo(c, "ind", otro)) / 20.0;
 }
 
@@ -325,7 +325,7 @@ Variant ParagraphFormat::LineUnitAfter() const {
 
 Variant ParagraphFormat::Alignment() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kAlineaciones = {
+        static const std::map<std::string_view, long> kAlineaciones = {
             {"left", 0}, {"start", 0}, {"center", 1}, {"right", 2}, {"end", 2}, {"both", 3}, {"distribute", 4},
             {"mediumKashida", 5}, {"highKashida", 7}, {"lowKashida", 8}, {"thaiDistribute", 9}};
         auto v = AtributoEfectivo(c, "jc", "val");
@@ -360,7 +360,7 @@ Variant ParagraphFormat::OutlineLevel() const {
 
 Variant ParagraphFormat::TextboxTightWrap() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kModos = {
+        static const std::map<std::string_view, long> kModos = {
             {"none", 0}, {"allLines", 1}, {"firstAndLastLine", 2}, {"firstLineOnly", 3}, {"lastLineOnly", 4}};
         auto v = AtributoEfectivo(c, "textboxTightWrap", "val");
         auto it = v ? kModos.find(*v) : kModos.end();
