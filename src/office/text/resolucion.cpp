@@ -273,11 +273,17 @@ pugi::xml_node Plano::Efectivo(std::string_view local) const {
 }
 
 std::optional<std::string_view> Plano::Atributo(std::string_view local, std::string_view atributo) const {
+    // Every run of the same styles asks the same few: each is looked for once.
+    for (const auto& a : atributos_) {
+        if (a.local == local && a.atributo == atributo) return a.valor;
+    }
+    std::optional<std::string_view> valor;
     for (const auto& e : indice_) {
         if (e.local != local) continue;
-        if (auto v = AtributoDe(e.nodo, atributo)) return v;
+        if ((valor = AtributoDe(e.nodo, atributo))) break;
     }
-    return std::nullopt;
+    atributos_.push_back({std::string(local), std::string(atributo), valor});
+    return valor;
 }
 
 std::any& Plano::Leido(const void* clave) const {

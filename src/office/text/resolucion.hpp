@@ -55,6 +55,12 @@ private:
     std::vector<pugi::xml_node> capas_;  // lowest priority first
     // Each layer's first element of each name, highest layer first.
     std::vector<Elemento> indice_;
+    // Attributes already looked for, with what was found.
+    struct AtributoLeido {
+        std::string local, atributo;
+        std::optional<std::string_view> valor;
+    };
+    mutable std::vector<AtributoLeido> atributos_;
     mutable std::vector<std::pair<const void*, std::any>> leidos_;
 };
 
