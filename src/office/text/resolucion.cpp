@@ -312,20 +312,21 @@ void Capas::push_back(pugi::xml_node capa) {
         if (h.type() != pugi::node_element) continue;
         auto local = Local(h.name());
         bool repetido = false;  // only the first element of a name in a layer counts, as HijoL finds it
-        for (std::size_t k = desde; k < nIndice_ && !repetido; ++k) repetido = indice_[k].local == local;
+        for (std::size_t k = desde; k < nIndice_ && !repetido; ++k) repetido = indice_[k].Local() == local;
         if (repetido) continue;
         if (nIndice_ == kIndice) {
             desbordado_ = true;
             return;
         }
-        indice_[nIndice_++] = {local, h, i};
+        indice_[nIndice_++] = {local.data(), static_cast<std::uint32_t>(local.size()), static_cast<std::uint32_t>(i),
+                               h.internal_object()};
     }
 }
 
 pugi::xml_node Capas::HijoPropio(std::size_t i, std::string_view local) const {
     if (desbordado_) return HijoL(propias_[i], local);
     for (std::size_t k = 0; k < nIndice_; ++k) {
-        if (indice_[k].capa == i && indice_[k].local == local) return indice_[k].nodo;
+        if (indice_[k].capa == i && indice_[k].Local() == local) return pugi::xml_node(indice_[k].nodo);
     }
     return {};
 }
@@ -338,7 +339,7 @@ pugi::xml_node Capas::Propio(std::string_view local) const {
         return {};
     }
     for (std::size_t k = nIndice_; k-- > 0;) {  // the higher layer's elements come last
-        if (indice_[k].local == local) return indice_[k].nodo;
+        if (indice_[k].Local() == local) return pugi::xml_node(indice_[k].nodo);
     }
     return {};
 }
@@ -351,8 +352,8 @@ std::optional<std::string_view> Capas::AtributoPropio(std::string_view local, st
         return std::nullopt;
     }
     for (std::size_t k = nIndice_; k-- > 0;) {
-        if (indice_[k].local != local) continue;
-        if (auto v = AtributoDe(indice_[k].nodo, atributo)) return v;
+        if (indice_[k].Local() != local) continue;
+        if (auto v = AtributoDe(pugi::xml_node(indice_[k].nodo), atributo)) return v;
     }
     return std::nullopt;
 }

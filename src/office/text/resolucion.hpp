@@ -10,6 +10,7 @@
 #include <any>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -105,13 +106,17 @@ private:
     std::size_t n_ = 0;
     // Each own layer's first element of each name, in layer order; a layer
     // with more elements than fit is searched child by child instead.
+    // Plain data, left unset until filled: a run's layers are made by the
+    // thousand, and only the entries below nIndice_ are ever read.
     struct Elemento {
-        std::string_view local;
-        pugi::xml_node nodo;
-        std::size_t capa;
+        const char* local;
+        std::uint32_t largo;
+        std::uint32_t capa;
+        pugi::xml_node_struct* nodo;
+        std::string_view Local() const { return {local, largo}; }
     };
     static constexpr std::size_t kIndice = 12;
-    std::array<Elemento, kIndice> indice_{};
+    std::array<Elemento, kIndice> indice_;
     std::size_t nIndice_ = 0;
     bool desbordado_ = false;
 };
