@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 #include "office/text/falla.hpp"
 #include "office/xml/colores.hpp"
@@ -19,7 +21,7 @@ namespace {
 // Attribute values lie in the document's tree, each ending in a NUL.
 double Numero(const std::optional<std::string_view>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
 long Entero(const std::optional<std::string_view>& s, long siNo = 0) { return s ? std::atol(s->data()) : siNo; }
-Variant Logico(bool v) { return Variant(v ? -1L : 0L); }
+long Logico(bool v) { return v ? -1L : 0L; }
 
 bool Mismo(const Variant& a, const Variant& b) {
     if (a.Tipo() != b.Tipo()) return false;
@@ -28,16 +30,20 @@ bool Mismo(const Variant& a, const Variant& b) {
     return a.Entero() == b.Entero();
 }
 
-// The value every part of the range shares, else `mixto`.
+// The value every part of the range shares, else `mixto`. A reader that
+// answers a plain number is compared as one, without a Variant a part.
 template <class F>
 Variant Comun(const Tramos& tramos, F valor, Variant mixto = Variant(wdUndefined)) {
-    std::optional<Variant> comun;
+    using R = decltype(valor(std::declval<const Capas&>()));
+    std::optional<R> comun;
     for (const auto& capas : tramos) {
-        Variant v = valor(capas);
-        if (!comun) comun = v;
-        else if (!Mismo(*comun, v)) return mixto;
+        R v = valor(capas);
+        if (!comun) comun = std::move(v);
+        else if constexpr (std::is_same_v<R, Variant>) {
+            if (!Mismo(*comun, v)) return mixto;
+        } else if (*comun != v) return mixto;
     }
-    return comun.value_or(mixto);
+    return comun ? Variant(*comun) : mixto;
 }
 
 pugi::xml_node ParrafoDe(pugi::xml_node n) {
@@ -161,7 +167,7 @@ Variant Font::Name() const {
 }
 
 Variant Font::Size() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "sz", "val"), 20) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "sz", "val"), 20) / 2.0; });
 }
 
 #define TERVOXA_INTERRUPTOR(Miembro, elemento) \
@@ -184,7 +190,7 @@ TERVOXA_INTERRUPTOR(Engrave, "imprint")
 Variant Font::Underline() const {
     return Comun(tramos_, [](const Capas& c) {
         auto v = AtributoEfectivo(c, "u", "val");
-        return Variant(v ? CodigoDeSubrayado(*v) : wdUnderlineNone);
+        return v ? CodigoDeSubrayado(*v) : wdUnderlineNone;
     });
 }
 
@@ -192,14 +198,14 @@ Variant Font::UnderlineColor() const {
     const auto* tema = &doc_->Tema();
     return Comun(tramos_, [tema](const Capas& c) {
         auto u = Efectivo(c, "u");
-        if (!u || (AtributoL(u, "color").empty() && AtributoL(u, "themeColor").empty())) return Variant(wdColorAutomatic);
-        return Variant(ColorDe(u, tema));
+        if (!u || (AtributoL(u, "color").empty() && AtributoL(u, "themeColor").empty())) return wdColorAutomatic;
+        return ColorDe(u, tema);
     });
 }
 
 Variant Font::Color() const {
     const auto* tema = &doc_->Tema();
-    return Comun(tramos_, [tema](const Capas& c) { return Variant(ColorDe(Efectivo(c, "color"), tema)); });
+    return Comun(tramos_, [tema](const Capas& c) { return ColorDe(Efectivo(c, "color"), tema); });
 }
 
 Variant Font::Superscript() const {
@@ -211,19 +217,19 @@ Variant Font::Subscript() const {
 }
 
 Variant Font::Spacing() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "val")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "val")) / 20.0; });
 }
 
 Variant Font::Scaling() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Entero(AtributoEfectivo(c, "w", "val"), 100)); });
+    return Comun(tramos_, [](const Capas& c) { return Entero(AtributoEfectivo(c, "w", "val"), 100); });
 }
 
 Variant Font::Position() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "position", "val")) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "position", "val")) / 2.0; });
 }
 
 Variant Font::Kerning() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "kern", "val")) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "kern", "val")) / 2.0; });
 }
 
 Variant Font::Animation() const {
@@ -233,7 +239,7 @@ Variant Font::Animation() const {
                                                              {"shimmer", 6}};
         auto v = AtributoEfectivo(c, "effect", "val");
         auto it = v ? kEfectos.find(*v) : kEfectos.end();
-        return Variant(it == kEfectos.end() ? 0L : it->second);
+        return it == kEfectos.end() ? 0L : it->second;
     });
 }
 
@@ -259,28 +265,28 @@ double PrimeraLinea(const Capas& c, const char* linea, const char* colgante, dou
 }  // namespace
 
 Variant ParagraphFormat::LeftIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Sangria(c, "left", "start")); });
+    return Comun(tramos_, [](const Capas& c) { return Sangria(c, "left", "start"); });
 }
 Variant ParagraphFormat::RightIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Sangria(c, "right", "end")); });
+    return Comun(tramos_, [](const Capas& c) { return Sangria(c, "right", "end"); });
 }
 Variant ParagraphFormat::FirstLineIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(PrimeraLinea(c, "firstLine", "hanging", 20.0)); });
+    return Comun(tramos_, [](const Capas& c) { return PrimeraLinea(c, "firstLine", "hanging", 20.0); });
 }
 Variant ParagraphFormat::CharacterUnitLeftIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "ind", "leftChars")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "ind", "leftChars")) / 100.0; });
 }
 Variant ParagraphFormat::CharacterUnitRightIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "ind", "rightChars")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "ind", "rightChars")) / 100.0; });
 }
 Variant ParagraphFormat::CharacterUnitFirstLineIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(PrimeraLinea(c, "firstLineChars", "hangingChars", 100.0)); });
+    return Comun(tramos_, [](const Capas& c) { return PrimeraLinea(c, "firstLineChars", "hangingChars", 100.0); });
 }
 Variant ParagraphFormat::SpaceBefore() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "before")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "before")) / 20.0; });
 }
 Variant ParagraphFormat::SpaceAfter() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "after")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "after")) / 20.0; });
 }
 
 namespace {
@@ -300,27 +306,27 @@ Variant ParagraphFormat::SpaceAfterAuto() const {
 Variant ParagraphFormat::LineSpacingRule() const {
     return Comun(tramos_, [](const Capas& c) {
         auto regla = AtributoEfectivo(c, "spacing", "lineRule").value_or("auto");
-        if (regla == "exact") return Variant(wdLineSpaceExactly);
-        if (regla == "atLeast") return Variant(wdLineSpaceAtLeast);
+        if (regla == "exact") return wdLineSpaceExactly;
+        if (regla == "atLeast") return wdLineSpaceAtLeast;
         long linea = Entero(AtributoEfectivo(c, "spacing", "line"), 240);
-        return Variant(linea == 240 ? wdLineSpaceSingle
-                       : linea == 360 ? wdLineSpace1pt5
-                       : linea == 480 ? wdLineSpaceDouble
-                                      : wdLineSpaceMultiple);
+        return linea == 240   ? wdLineSpaceSingle
+               : linea == 360 ? wdLineSpace1pt5
+               : linea == 480 ? wdLineSpaceDouble
+                              : wdLineSpaceMultiple;
     });
 }
 
 Variant ParagraphFormat::LineSpacing() const {
     // Twentieths of a point for exact and at-least spacing; for multiples,
     // 240ths of a line, which is 12 points the line.
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "line"), 240) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "line"), 240) / 20.0; });
 }
 
 Variant ParagraphFormat::LineUnitBefore() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "beforeLines")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "beforeLines")) / 100.0; });
 }
 Variant ParagraphFormat::LineUnitAfter() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "afterLines")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "afterLines")) / 100.0; });
 }
 
 Variant ParagraphFormat::Alignment() const {
@@ -330,7 +336,7 @@ Variant ParagraphFormat::Alignment() const {
             {"mediumKashida", 5}, {"highKashida", 7}, {"lowKashida", 8}, {"thaiDistribute", 9}};
         auto v = AtributoEfectivo(c, "jc", "val");
         auto it = v ? kAlineaciones.find(*v) : kAlineaciones.end();
-        return Variant(it == kAlineaciones.end() ? wdAlignParagraphLeft : it->second);
+        return it == kAlineaciones.end() ? wdAlignParagraphLeft : it->second;
     });
 }
 
@@ -354,7 +360,7 @@ Variant ParagraphFormat::Hyphenation() const {
 Variant ParagraphFormat::OutlineLevel() const {
     return Comun(tramos_, [](const Capas& c) {
         long v = Entero(AtributoEfectivo(c, "outlineLvl", "val"), 9);
-        return Variant(v >= 0 && v <= 8 ? v + 1 : wdOutlineLevelBodyText);
+        return v >= 0 && v <= 8 ? v + 1 : wdOutlineLevelBodyText;
     });
 }
 
@@ -364,7 +370,7 @@ Variant ParagraphFormat::TextboxTightWrap() const {
             {"none", 0}, {"allLines", 1}, {"firstAndLastLine", 2}, {"firstLineOnly", 3}, {"lastLineOnly", 4}};
         auto v = AtributoEfectivo(c, "textboxTightWrap", "val");
         auto it = v ? kModos.find(*v) : kModos.end();
-        return Variant(it == kModos.end() ? 0L : it->second);
+        return it == kModos.end() ? 0L : it->second;
     });
 }
 
