@@ -122,11 +122,14 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
     auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(p.internal_object()) / sizeof(void*)) % kContextos];
     if (hueco.first == p.internal_object() && hueco.first) return hueco.second;
     Contexto c;
-    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
+    c.pPr = HijoL(p, "pPr");
+    auto ps = HijoL(c.pPr, "pStyle");
     if (ps) c.estilo = estilos_->PorId(AtributoDe(ps, "val").value_or(""));
     if (!c.estilo) c.estilo = parrafoPredeterminado_;
     for (auto a = p.parent(); a; a = a.parent()) {
-        if (xml::EsLocal(a, "tbl")) {
+        const char* nombre = a.name();
+        if (xml::EsLocal(nombre, "body")) break;  // the top of the main story
+        if (xml::EsLocal(nombre, "tbl")) {
             auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
             c.estiloDeTabla = ts ? estilos_->PorId(AtributoDe(ts, "val").value_or("")) : tablaPredeterminada_;
             break;
@@ -190,7 +193,7 @@ bool Resolucion::ActivadoEnPropiedades(pugi::xml_node directo, pugi::xml_node p,
     return v;
 }
 
-pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const { return NivelDeLista(p, HijoL(p, "pPr")); }
+pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const { return NivelDeLista(p, ContextoDe(p).pPr); }
 
 pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p, pugi::xml_node pPr) const {
     // The list and the level each come from the highest layer that gives
@@ -205,8 +208,9 @@ pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p, pugi::xml_node pPr) co
 }
 
 Capas Resolucion::Parrafo(pugi::xml_node p) const {
-    auto directo = HijoL(p, "pPr");
-    Capas capas(ContextoDe(p).base->parrafo);
+    const auto c = ContextoDe(p);
+    auto directo = c.pPr;
+    Capas capas(c.base->parrafo);
     if (auto lvl = NivelDeLista(p, directo)) {
         if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
     }
@@ -215,8 +219,9 @@ Capas Resolucion::Parrafo(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
-    const auto& base = *ContextoDe(p).base;
-    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
+    const auto c = ContextoDe(p);
+    const auto& base = *c.base;
+    auto directo = r ? HijoL(r, "rPr") : HijoL(c.pPr, "rPr");
     Capas capas;
     if (directo) capas.push_back(directo);
     auto rs = capas.Propio("rStyle");

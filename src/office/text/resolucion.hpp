@@ -194,6 +194,7 @@ private:
     };
     // A paragraph's style and the style of the table it stands in, found once.
     struct Contexto {
+        pugi::xml_node pPr;  // the paragraph's own properties
         pugi::xml_node estilo;
         pugi::xml_node estiloDeTabla;
         const Base* base = nullptr;
