@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <type_traits>
 #include <utility>
 
 #include "office/text/falla.hpp"
@@ -23,25 +22,17 @@ double Numero(const std::optional<std::string_view>& s, double siNo = 0) { retur
 long Entero(const std::optional<std::string_view>& s, long siNo = 0) { return s ? std::atol(s->data()) : siNo; }
 long Logico(bool v) { return v ? -1L : 0L; }
 
-bool Mismo(const Variant& a, const Variant& b) {
-    if (a.Tipo() != b.Tipo()) return false;
-    if (a.EsTexto()) return a.Texto() == b.Texto();
-    if (a.Tipo() == TipoVariant::Double) return a.Real() == b.Real();
-    return a.Entero() == b.Entero();
-}
-
-// The value every part of the range shares, else `mixto`. A reader that
-// answers a plain number is compared as one, without a Variant a part.
+// The value every part of the range shares, else `mixto`. The readers
+// answer plain values (numbers, a name), compared as such and made a
+// Variant once.
 template <class F>
 Variant Comun(const Tramos& tramos, F valor, Variant mixto = Variant(wdUndefined)) {
     using R = decltype(valor(std::declval<const Capas&>()));
     std::optional<R> comun;
     for (const auto& capas : tramos) {
         R v = valor(capas);
-        if (!comun) comun = std::move(v);
-        else if constexpr (std::is_same_v<R, Variant>) {
-            if (!Mismo(*comun, v)) return mixto;
-        } else if (*comun != v) return mixto;
+        if (!comun) comun = v;
+        else if (*comun != v) return mixto;
     }
     return comun ? Variant(*comun) : mixto;
 }
@@ -137,17 +128,19 @@ ParagraphFormat Paragraph::Format() const { return texto::ParagraphFormat(*doc_,
 Variant Font::Name() const {
     const auto& tema = doc_->Tema();
     // The highest layer that names a font decides; in it, a theme font wins
-    // over the name written beside it.
-    auto decide = [&](pugi::xml_node f) -> std::optional<std::string> {
+    // over the name written beside it. Each name is read where it stays (the
+    // tree, the theme, the plane's reading) and copied once, into the answer.
+    auto decide = [&](pugi::xml_node f) -> std::optional<std::string_view> {
         if (!f) return std::nullopt;
-        if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return tema.Fuente(t);
-        if (auto n = AtributoL(f, "ascii"); !n.empty()) return n;
+        if (auto t = AtributoDe(f, "asciiTheme").value_or(""); !t.empty()) return tema.Fuente(t);
+        if (auto n = AtributoDe(f, "ascii").value_or(""); !n.empty()) return n;
         return std::nullopt;
     };
-    return Comun(tramos_, 
-        [&](const Capas& c) -> Variant {
+    return Comun(
+        tramos_,
+        [&](const Capas& c) -> std::string_view {
             for (std::size_t i = c.Propias(); i-- > 0;) {
-                if (auto v = decide(c.HijoPropio(i, "rFonts"))) return Variant(*v);
+                if (auto v = decide(c.HijoPropio(i, "rFonts"))) return *v;
             }
             if (const auto* plano = c.Compartido()) {
                 // What the styles' layers decide, read once per set of styles.
@@ -156,12 +149,14 @@ Variant Font::Name() const {
                 if (!leido.has_value()) {
                     std::optional<std::string> v;
                     const auto& capas = plano->Capas();
-                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(HijoL(*it, "rFonts"));
+                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) {
+                        if (auto d = decide(HijoL(*it, "rFonts"))) v = std::string(*d);
+                    }
                     leido = std::move(v);
                 }
-                if (const auto& v = std::any_cast<const std::optional<std::string>&>(leido)) return Variant(*v);
+                if (const auto* v = std::any_cast<std::optional<std::string>>(&leido); v && *v) return **v;
             }
-            return Variant("Times New Roman");
+            return "Times New Roman";
         },
         Variant(""));
 }

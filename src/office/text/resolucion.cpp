@@ -49,7 +49,7 @@ pugi::xml_node Numeracion::Buscar(long numId, long ilvl) const {
 // ---------------------------------------------------------------- theme
 Tema::Tema(pugi::xml_node raiz) : raiz_(raiz) {}
 
-std::string Tema::Fuente(std::string_view tema) const {
+const std::string& Tema::Fuente(std::string_view tema) const {
     bool mayor = tema.substr(0, 5) == "major";
     auto& guardada = mayor ? mayor_ : menor_;
     if (!guardada) guardada = FuenteDeEsquema(mayor);

@@ -143,7 +143,8 @@ public:
     Tema() = default;
     explicit Tema(pugi::xml_node raiz);  // <a:theme>, or null for the default theme
     // Font of an w:asciiTheme / w:hAnsiTheme value ("minorHAnsi", "majorAscii" ...).
-    std::string Fuente(std::string_view tema) const;
+    // Read once; the text stays while the theme does.
+    const std::string& Fuente(std::string_view tema) const;
     // Colour of a w:themeColor value ("accent1", "text1", "background2" ...).
     std::optional<long> Color(std::string_view tema) const;
 
