@@ -52,7 +52,14 @@ TablaDeEstilos::TablaDeEstilos(pugi::xml_node raiz) {
 }
 
 bool TablaDeEstilos::EnAlgunRunDeEstilo(std::string_view local) const {
-    return std::find(enRunDeEstilo_.begin(), enRunDeEstilo_.end(), local) != enRunDeEstilo_.end();
+    // Asked for every run: the names are short, compared in place.
+    for (auto n : enRunDeEstilo_) {
+        if (n.size() != local.size()) continue;
+        std::size_t i = 0;
+        while (i < n.size() && n[i] == local[i]) ++i;
+        if (i == n.size()) return true;
+    }
+    return false;
 }
 
 pugi::xml_node TablaDeEstilos::PorId(std::string_view id) const {

@@ -163,16 +163,18 @@ bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_v
 }
 
 bool Resolucion::ActivadoEnPropiedades(pugi::xml_node directo, pugi::xml_node p, std::string_view local) const {
+    // When no style sets the property, only the run's own properties can:
+    // the styles (and the run's character style) need not be looked at.
+    const bool enEstilos = estilos_->EnAlgunRunDeEstilo(local);
     // The property and the character style in one pass over the run's own properties.
     pugi::xml_node propio, rs;
     for (auto h = directo.first_child(); h && !propio; h = h.next_sibling()) {
         const char* nombre = h.name();
         if (xml::EsLocal(nombre, local)) propio = h;
-        else if (!rs && xml::EsLocal(nombre, "rStyle")) rs = h;
+        else if (enEstilos && !rs && xml::EsLocal(nombre, "rStyle")) rs = h;
     }
     if (propio) return *Activado(propio);
-    // No style sets it: the paragraph's styles need not be looked at.
-    if (!estilos_->EnAlgunRunDeEstilo(local)) return false;
+    if (!enEstilos) return false;
     auto buscar = [&](const std::vector<pugi::xml_node>& capas) -> std::optional<bool> {
         for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
             if (auto v = Activado(*it, local)) return v;
