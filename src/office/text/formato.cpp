@@ -90,8 +90,15 @@ Tramos TramosDeRun(const Range& r) {
     // The runs first; the marks are resolved only when there are none.
     Tramos tramos;
     tramos.reserve(static_cast<std::size_t>(hasta - it));
+    pugi::xml_node padre, parrafo;  // a paragraph's runs mostly share their parent
     for (auto i = it; i != hasta; ++i) {
-        if (xml::EsLocal(i->nodo, "r")) tramos.push_back(res.Run(i->nodo, ParrafoDe(i->nodo)));
+        if (!xml::EsLocal(i->nodo, "r")) continue;
+        auto pa = i->nodo.parent();
+        if (pa != padre) {
+            padre = pa;
+            parrafo = ParrafoDe(pa);
+        }
+        tramos.push_back(res.Run(i->nodo, parrafo));
     }
     if (!tramos.empty()) return tramos;
     for (auto i = it; i != hasta; ++i) {

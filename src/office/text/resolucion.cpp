@@ -119,8 +119,9 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
     // A paragraph's runs are asked about one after another, and a range's
     // paragraphs again and again: a table of the paragraphs asked last, one
     // slot per address, keeps that cheap without growing with the document.
-    auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(p.internal_object()) / sizeof(void*)) % kContextos];
-    if (hueco.first == p.internal_object() && hueco.first) return hueco.second;
+    auto* const clave = p.internal_object();
+    auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(clave) / sizeof(void*)) % kContextos];
+    if (hueco.first == clave && clave) return hueco.second;
     Contexto c;
     c.pPr = HijoL(p, "pPr");
     auto ps = HijoL(c.pPr, "pStyle");
@@ -136,7 +137,7 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
         }
     }
     c.base = &BaseDe(c.estilo, c.estiloDeTabla);
-    hueco = {p.internal_object(), c};
+    hueco = {clave, c};
     return hueco.second;
 }
 
