@@ -48,19 +48,29 @@ pugi::xml_node ParrafoDe(pugi::xml_node n) {
 // shade when it names one, else its hex value; "auto" or none is automatic.
 long ColorDe(pugi::xml_node e, const Tema* tema) {
     if (!e) return wdColorAutomatic;
-    auto nombreTema = AtributoDe(e, "themeColor").value_or("");
+    // The attributes in one pass, the first of each name counting; their
+    // values end in the tree's NUL (an absent one stays a null view).
+    const bool esColor = xml::EsLocal(e, "color");
+    std::string_view valor, nombreTema, tinte, sombra;
+    auto tomar = [](std::string_view& v, const char* texto) {
+        if (!v.data()) v = texto;
+    };
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        if (xml::EsLocal(n, esColor ? "val" : "color")) tomar(valor, a.value());
+        else if (xml::EsLocal(n, "themeColor")) tomar(nombreTema, a.value());
+        else if (xml::EsLocal(n, "themeTint")) tomar(tinte, a.value());
+        else if (xml::EsLocal(n, "themeShade")) tomar(sombra, a.value());
+    }
     if (!nombreTema.empty() && tema) {
         if (auto c = tema->Color(nombreTema)) {
-            // The values end in the tree's NUL.
-            auto tinte = AtributoDe(e, "themeTint").value_or(""), sombra = AtributoDe(e, "themeShade").value_or("");
             if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.data(), nullptr, 16) / 255.0);
             if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.data(), nullptr, 16) / 255.0 - 1.0);
             return *c;
         }
     }
-    auto val = AtributoDe(e, xml::EsLocal(e, "color") ? "val" : "color").value_or("");
-    if (val.empty() || val == "auto") return wdColorAutomatic;
-    return xml::ColorDeArgb(val).value_or(wdColorAutomatic);
+    if (valor.empty() || valor == "auto") return wdColorAutomatic;
+    return xml::ColorDeArgb(valor).value_or(wdColorAutomatic);
 }
 
 long CodigoDeSubrayado(std::string_view v) {
