@@ -217,7 +217,7 @@ std::string Style::Description() const {
     if (HijoL(pPr, "spacing")) {
         if (auto linea = AtributoEfectivo(propiasP, "spacing", "line")) {
             auto regla = AtributoEfectivo(propiasP, "spacing", "lineRule").value_or("auto");
-            double v = std::atof(linea->c_str());
+            double v = std::atof(linea->data());  // the value ends in the tree's NUL
             std::string texto;
             if (regla == "exact") texto = "Exacto " + Cifra(v / 20.0) + " pto";
             else if (regla == "atLeast") texto = "Mínimo " + Cifra(v / 20.0) + " pto";
@@ -228,11 +228,11 @@ std::string Style::Description() const {
             partes.push_back("Interlineado:  " + texto);
         }
         if (auto antes = AtributoEfectivo(propiasP, "spacing", "before")) {
-            partes.push_back("Espacio Antes:  " + Cifra(std::atof(antes->c_str()) / 20.0) + " pto");
+            partes.push_back("Espacio Antes:  " + Cifra(std::atof(antes->data()) / 20.0) + " pto");
         }
         if (auto despues = AtributoEfectivo(propiasP, "spacing", "after")) {
             partes.push_back(std::string(AtributoEfectivo(propiasP, "spacing", "before") ? "" : "Espacio ") +
-                             "Después:  " + Cifra(std::atof(despues->c_str()) / 20.0) + " pto");
+                             "Después:  " + Cifra(std::atof(despues->data()) / 20.0) + " pto");
         }
     }
     if (Activado(pPr, "keepNext").value_or(false)) partes.push_back("Conservar con el siguiente");

@@ -2,6 +2,8 @@
 // The document's style definitions (word/styles.xml) as the formatting
 // resolution walks them: styles by identifier, their base chains, the
 // default style of each kind and the document defaults.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +36,21 @@ public:
     // w:docDefaults/w:rPrDefault/w:rPr and w:pPrDefault/w:pPr (null when absent).
     pugi::xml_node RPrPredeterminado() const { return rPrDef_; }
     pugi::xml_node PPrPredeterminado() const { return pPrDef_; }
+    // Whether the document defaults or any style's run properties hold an
+    // element `local` (w:vanish ...): when none does, only a run's own
+    // formatting can set that property.
+    bool EnAlgunRunDeEstilo(std::string_view local) const;
 
 private:
-    std::unordered_map<std::string, pugi::xml_node> porId_;
-    std::unordered_map<std::string, pugi::xml_node> predeterminados_;
+    // Looked up by any string_view, without building a string.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using PorNombre = std::unordered_map<std::string, pugi::xml_node, Hash, std::equal_to<>>;
+    PorNombre porId_;
+    PorNombre predeterminados_;
+    std::vector<std::string_view> enRunDeEstilo_;  // local names, into the tree
     pugi::xml_node rPrDef_;
     pugi::xml_node pPrDef_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "office/text/falla.hpp"
 #include "office/xml/colores.hpp"
@@ -16,27 +17,24 @@ using xml::HijoL;
 using xml::Local;
 
 namespace {
-double Numero(const std::optional<std::string>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
-long Entero(const std::optional<std::string>& s, long siNo = 0) { return s ? std::atol(s->c_str()) : siNo; }
-Variant Logico(bool v) { return Variant(v ? -1L : 0L); }
+// Attribute values lie in the document's tree, each ending in a NUL.
+double Numero(const std::optional<std::string_view>& s, double siNo = 0) { return s ? xml::Numero(*s) : siNo; }
+long Entero(const std::optional<std::string_view>& s, long siNo = 0) { return s ? std::atol(s->data()) : siNo; }
+long Logico(bool v) { return v ? -1L : 0L; }
 
-bool Mismo(const Variant& a, const Variant& b) {
-    if (a.Tipo() != b.Tipo()) return false;
-    if (a.EsTexto()) return a.Texto() == b.Texto();
-    if (a.Tipo() == TipoVariant::Double) return a.Real() == b.Real();
-    return a.Entero() == b.Entero();
-}
-
-// The value every part of the range shares, else `mixto`.
+// The value every part of the range shares, else `mixto`. The readers
+// answer plain values (numbers, a name), compared as such and made a
+// Variant once.
 template <class F>
 Variant Comun(const Tramos& tramos, F valor, Variant mixto = Variant(wdUndefined)) {
-    std::optional<Variant> comun;
+    using R = decltype(valor(std::declval<const Capas&>()));
+    std::optional<R> comun;
     for (const auto& capas : tramos) {
-        Variant v = valor(capas);
+        R v = valor(capas);
         if (!comun) comun = v;
-        else if (!Mismo(*comun, v)) return mixto;
+        else if (*comun != v) return mixto;
     }
-    return comun.value_or(mixto);
+    return comun ? Variant(*comun) : mixto;
 }
 
 pugi::xml_node ParrafoDe(pugi::xml_node n) {
@@ -50,19 +48,29 @@ pugi::xml_node ParrafoDe(pugi::xml_node n) {
 // shade when it names one, else its hex value; "auto" or none is automatic.
 long ColorDe(pugi::xml_node e, const Tema* tema) {
     if (!e) return wdColorAutomatic;
-    auto nombreTema = AtributoL(e, "themeColor");
+    // The attributes in one pass, the first of each name counting; their
+    // values end in the tree's NUL (an absent one stays a null view).
+    const bool esColor = xml::EsLocal(e, "color");
+    std::string_view valor, nombreTema, tinte, sombra;
+    auto tomar = [](std::string_view& v, const char* texto) {
+        if (!v.data()) v = texto;
+    };
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        if (xml::EsLocal(n, esColor ? "val" : "color")) tomar(valor, a.value());
+        else if (xml::EsLocal(n, "themeColor")) tomar(nombreTema, a.value());
+        else if (xml::EsLocal(n, "themeTint")) tomar(tinte, a.value());
+        else if (xml::EsLocal(n, "themeShade")) tomar(sombra, a.value());
+    }
     if (!nombreTema.empty() && tema) {
         if (auto c = tema->Color(nombreTema)) {
-            auto tinte = AtributoL(e, "themeTint"), sombra = AtributoL(e, "themeShade");
-            if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.c_str(), nullptr, 16) / 255.0);
-            if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.c_str(), nullptr, 16) / 255.0 - 1.0);
+            if (!tinte.empty()) return xml::AplicarTinte(*c, 1.0 - std::strtol(tinte.data(), nullptr, 16) / 255.0);
+            if (!sombra.empty()) return xml::AplicarTinte(*c, std::strtol(sombra.data(), nullptr, 16) / 255.0 - 1.0);
             return *c;
         }
     }
-    auto val = AtributoL(e, "color");
-    if (Local(e) == "color") val = AtributoL(e, "val");
-    if (val.empty() || val == "auto") return wdColorAutomatic;
-    return xml::ColorDeArgb(val).value_or(wdColorAutomatic);
+    if (valor.empty() || valor == "auto") return wdColorAutomatic;
+    return xml::ColorDeArgb(valor).value_or(wdColorAutomatic);
 }
 
 long CodigoDeSubrayado(std::string_view v) {
@@ -92,8 +100,15 @@ Tramos TramosDeRun(const Range& r) {
     // The runs first; the marks are resolved only when there are none.
     Tramos tramos;
     tramos.reserve(static_cast<std::size_t>(hasta - it));
+    pugi::xml_node padre, parrafo;  // a paragraph's runs mostly share their parent
     for (auto i = it; i != hasta; ++i) {
-        if (xml::EsLocal(i->nodo, "r")) tramos.push_back(res.Run(i->nodo, ParrafoDe(i->nodo)));
+        if (!xml::EsLocal(i->nodo, "r")) continue;
+        auto pa = i->nodo.parent();
+        if (pa != padre) {
+            padre = pa;
+            parrafo = ParrafoDe(pa);
+        }
+        tramos.push_back(res.Run(i->nodo, parrafo));
     }
     if (!tramos.empty()) return tramos;
     for (auto i = it; i != hasta; ++i) {
@@ -130,18 +145,19 @@ ParagraphFormat Paragraph::Format() const { return texto::ParagraphFormat(*doc_,
 Variant Font::Name() const {
     const auto& tema = doc_->Tema();
     // The highest layer that names a font decides; in it, a theme font wins
-    // over the name written beside it.
-    auto decide = [&](pugi::xml_node capa) -> std::optional<std::string> {
-        auto f = HijoL(capa, "rFonts");
+    // over the name written beside it. Each name is read where it stays (the
+    // tree, the theme, the plane's reading) and copied once, into the answer.
+    auto decide = [&](pugi::xml_node f) -> std::optional<std::string_view> {
         if (!f) return std::nullopt;
-        if (auto t = AtributoL(f, "asciiTheme"); !t.empty()) return tema.Fuente(t);
-        if (auto n = AtributoL(f, "ascii"); !n.empty()) return n;
+        if (auto t = AtributoDe(f, "asciiTheme").value_or(""); !t.empty()) return tema.Fuente(t);
+        if (auto n = AtributoDe(f, "ascii").value_or(""); !n.empty()) return n;
         return std::nullopt;
     };
-    return Comun(tramos_, 
-        [&](const Capas& c) -> Variant {
+    return Comun(
+        tramos_,
+        [&](const Capas& c) -> std::string_view {
             for (std::size_t i = c.Propias(); i-- > 0;) {
-                if (auto v = decide(c.Propia(i))) return Variant(*v);
+                if (auto v = decide(c.HijoPropio(i, "rFonts"))) return *v;
             }
             if (const auto* plano = c.Compartido()) {
                 // What the styles' layers decide, read once per set of styles.
@@ -150,18 +166,20 @@ Variant Font::Name() const {
                 if (!leido.has_value()) {
                     std::optional<std::string> v;
                     const auto& capas = plano->Capas();
-                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) v = decide(*it);
+                    for (auto it = capas.rbegin(); it != capas.rend() && !v; ++it) {
+                        if (auto d = decide(HijoL(*it, "rFonts"))) v = std::string(*d);
+                    }
                     leido = std::move(v);
                 }
-                if (const auto& v = std::any_cast<const std::optional<std::string>&>(leido)) return Variant(*v);
+                if (const auto* v = std::any_cast<std::optional<std::string>>(&leido); v && *v) return **v;
             }
-            return Variant("Times New Roman");
+            return "Times New Roman";
         },
         Variant(""));
 }
 
 Variant Font::Size() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "sz", "val"), 20) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "sz", "val"), 20) / 2.0; });
 }
 
 #define TERVOXA_INTERRUPTOR(Miembro, elemento) \
@@ -184,7 +202,7 @@ TERVOXA_INTERRUPTOR(Engrave, "imprint")
 Variant Font::Underline() const {
     return Comun(tramos_, [](const Capas& c) {
         auto v = AtributoEfectivo(c, "u", "val");
-        return Variant(v ? CodigoDeSubrayado(*v) : wdUnderlineNone);
+        return v ? CodigoDeSubrayado(*v) : wdUnderlineNone;
     });
 }
 
@@ -192,14 +210,14 @@ Variant Font::UnderlineColor() const {
     const auto* tema = &doc_->Tema();
     return Comun(tramos_, [tema](const Capas& c) {
         auto u = Efectivo(c, "u");
-        if (!u || (AtributoL(u, "color").empty() && AtributoL(u, "themeColor").empty())) return Variant(wdColorAutomatic);
-        return Variant(ColorDe(u, tema));
+        if (!u || (AtributoL(u, "color").empty() && AtributoL(u, "themeColor").empty())) return wdColorAutomatic;
+        return ColorDe(u, tema);
     });
 }
 
 Variant Font::Color() const {
     const auto* tema = &doc_->Tema();
-    return Comun(tramos_, [tema](const Capas& c) { return Variant(ColorDe(Efectivo(c, "color"), tema)); });
+    return Comun(tramos_, [tema](const Capas& c) { return ColorDe(Efectivo(c, "color"), tema); });
 }
 
 Variant Font::Superscript() const {
@@ -211,29 +229,29 @@ Variant Font::Subscript() const {
 }
 
 Variant Font::Spacing() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "val")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "val")) / 20.0; });
 }
 
 Variant Font::Scaling() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Entero(AtributoEfectivo(c, "w", "val"), 100)); });
+    return Comun(tramos_, [](const Capas& c) { return Entero(AtributoEfectivo(c, "w", "val"), 100); });
 }
 
 Variant Font::Position() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "position", "val")) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "position", "val")) / 2.0; });
 }
 
 Variant Font::Kerning() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "kern", "val")) / 2.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "kern", "val")) / 2.0; });
 }
 
 Variant Font::Animation() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kEfectos = {{"none", 0},        {"lights", 1},   {"blinkBackground", 2},
+        static const std::map<std::string_view, long> kEfectos = {{"none", 0},        {"lights", 1},   {"blinkBackground", 2},
                                                              {"sparkle", 3},     {"antsBlack", 4}, {"antsRed", 5},
                                                              {"shimmer", 6}};
         auto v = AtributoEfectivo(c, "effect", "val");
         auto it = v ? kEfectos.find(*v) : kEfectos.end();
-        return Variant(it == kEfectos.end() ? 0L : it->second);
+        return it == kEfectos.end() ? 0L : it->second;
     });
 }
 
@@ -241,7 +259,7 @@ Variant Font::Animation() const {
 namespace {
 // An indent attribute in its two spellings (w:left or w:start ...), in points.
 double Sangria(const Capas& c, const char* nombre, const char* otro) {
-    if (auto v = AtributoEfectivo(c, "ind", nombre)) return std::atof(v->c_str()) / 20.0;
+    if (auto v = AtributoEfectivo(c, "ind", nombre)) return std::atof(v->data()) / 20.0;
     return Numero(AtributoEfectivo(c, "ind", otro)) / 20.0;
 }
 
@@ -259,28 +277,28 @@ double PrimeraLinea(const Capas& c, const char* linea, const char* colgante, dou
 }  // namespace
 
 Variant ParagraphFormat::LeftIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Sangria(c, "left", "start")); });
+    return Comun(tramos_, [](const Capas& c) { return Sangria(c, "left", "start"); });
 }
 Variant ParagraphFormat::RightIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Sangria(c, "right", "end")); });
+    return Comun(tramos_, [](const Capas& c) { return Sangria(c, "right", "end"); });
 }
 Variant ParagraphFormat::FirstLineIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(PrimeraLinea(c, "firstLine", "hanging", 20.0)); });
+    return Comun(tramos_, [](const Capas& c) { return PrimeraLinea(c, "firstLine", "hanging", 20.0); });
 }
 Variant ParagraphFormat::CharacterUnitLeftIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "ind", "leftChars")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "ind", "leftChars")) / 100.0; });
 }
 Variant ParagraphFormat::CharacterUnitRightIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "ind", "rightChars")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "ind", "rightChars")) / 100.0; });
 }
 Variant ParagraphFormat::CharacterUnitFirstLineIndent() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(PrimeraLinea(c, "firstLineChars", "hangingChars", 100.0)); });
+    return Comun(tramos_, [](const Capas& c) { return PrimeraLinea(c, "firstLineChars", "hangingChars", 100.0); });
 }
 Variant ParagraphFormat::SpaceBefore() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "before")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "before")) / 20.0; });
 }
 Variant ParagraphFormat::SpaceAfter() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "after")) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "after")) / 20.0; });
 }
 
 namespace {
@@ -300,37 +318,37 @@ Variant ParagraphFormat::SpaceAfterAuto() const {
 Variant ParagraphFormat::LineSpacingRule() const {
     return Comun(tramos_, [](const Capas& c) {
         auto regla = AtributoEfectivo(c, "spacing", "lineRule").value_or("auto");
-        if (regla == "exact") return Variant(wdLineSpaceExactly);
-        if (regla == "atLeast") return Variant(wdLineSpaceAtLeast);
+        if (regla == "exact") return wdLineSpaceExactly;
+        if (regla == "atLeast") return wdLineSpaceAtLeast;
         long linea = Entero(AtributoEfectivo(c, "spacing", "line"), 240);
-        return Variant(linea == 240 ? wdLineSpaceSingle
-                       : linea == 360 ? wdLineSpace1pt5
-                       : linea == 480 ? wdLineSpaceDouble
-                                      : wdLineSpaceMultiple);
+        return linea == 240   ? wdLineSpaceSingle
+               : linea == 360 ? wdLineSpace1pt5
+               : linea == 480 ? wdLineSpaceDouble
+                              : wdLineSpaceMultiple;
     });
 }
 
 Variant ParagraphFormat::LineSpacing() const {
     // Twentieths of a point for exact and at-least spacing; for multiples,
     // 240ths of a line, which is 12 points the line.
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "line"), 240) / 20.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "line"), 240) / 20.0; });
 }
 
 Variant ParagraphFormat::LineUnitBefore() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "beforeLines")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "beforeLines")) / 100.0; });
 }
 Variant ParagraphFormat::LineUnitAfter() const {
-    return Comun(tramos_, [](const Capas& c) { return Variant(Numero(AtributoEfectivo(c, "spacing", "afterLines")) / 100.0); });
+    return Comun(tramos_, [](const Capas& c) { return Numero(AtributoEfectivo(c, "spacing", "afterLines")) / 100.0; });
 }
 
 Variant ParagraphFormat::Alignment() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kAlineaciones = {
+        static const std::map<std::string_view, long> kAlineaciones = {
             {"left", 0}, {"start", 0}, {"center", 1}, {"right", 2}, {"end", 2}, {"both", 3}, {"distribute", 4},
             {"mediumKashida", 5}, {"highKashida", 7}, {"lowKashida", 8}, {"thaiDistribute", 9}};
         auto v = AtributoEfectivo(c, "jc", "val");
         auto it = v ? kAlineaciones.find(*v) : kAlineaciones.end();
-        return Variant(it == kAlineaciones.end() ? wdAlignParagraphLeft : it->second);
+        return it == kAlineaciones.end() ? wdAlignParagraphLeft : it->second;
     });
 }
 
@@ -354,17 +372,17 @@ Variant ParagraphFormat::Hyphenation() const {
 Variant ParagraphFormat::OutlineLevel() const {
     return Comun(tramos_, [](const Capas& c) {
         long v = Entero(AtributoEfectivo(c, "outlineLvl", "val"), 9);
-        return Variant(v >= 0 && v <= 8 ? v + 1 : wdOutlineLevelBodyText);
+        return v >= 0 && v <= 8 ? v + 1 : wdOutlineLevelBodyText;
     });
 }
 
 Variant ParagraphFormat::TextboxTightWrap() const {
     return Comun(tramos_, [](const Capas& c) {
-        static const std::map<std::string, long> kModos = {
+        static const std::map<std::string_view, long> kModos = {
             {"none", 0}, {"allLines", 1}, {"firstAndLastLine", 2}, {"firstLineOnly", 3}, {"lastLineOnly", 4}};
         auto v = AtributoEfectivo(c, "textboxTightWrap", "val");
         auto it = v ? kModos.find(*v) : kModos.end();
-        return Variant(it == kModos.end() ? 0L : it->second);
+        return it == kModos.end() ? 0L : it->second;
     });
 }
 

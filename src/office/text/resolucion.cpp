@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "office/xml/colores.hpp"
@@ -48,7 +49,7 @@ pugi::xml_node Numeracion::Buscar(long numId, long ilvl) const {
 // ---------------------------------------------------------------- theme
 Tema::Tema(pugi::xml_node raiz) : raiz_(raiz) {}
 
-std::string Tema::Fuente(std::string_view tema) const {
+const std::string& Tema::Fuente(std::string_view tema) const {
     bool mayor = tema.substr(0, 5) == "major";
     auto& guardada = mayor ? mayor_ : menor_;
     if (!guardada) guardada = FuenteDeEsquema(mayor);
@@ -114,28 +115,30 @@ void LeerLista(pugi::xml_node pPr, std::optional<long>& numId, std::optional<lon
 }
 }  // namespace
 
-const Resolucion::Contexto& Resolucion::ContextoDe(pugi::xml_node p) const {
-    // The runs of a paragraph are asked about one after another.
-    if (ultimo_ && ultimo_->first == p.internal_object()) return ultimo_->second;
-    auto it = contextos_.find(p.internal_object());
-    if (it != contextos_.end()) {
-        ultimo_ = &*it;
-        return it->second;
-    }
+Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
+    // A paragraph's runs are asked about one after another, and a range's
+    // paragraphs again and again: a table of the paragraphs asked last, one
+    // slot per address, keeps that cheap without growing with the document.
+    auto* const clave = p.internal_object();
+    auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(clave) / sizeof(void*)) % kContextos];
+    if (hueco.first == clave && clave) return hueco.second;
     Contexto c;
-    auto ps = HijoL(HijoL(p, "pPr"), "pStyle");
-    if (ps) c.estilo = estilos_->PorId(AtributoL(ps, "val"));
-    if (!c.estilo) c.estilo = estilos_->Predeterminado("paragraph");
+    c.pPr = HijoL(p, "pPr");
+    auto ps = HijoL(c.pPr, "pStyle");
+    if (ps) c.estilo = estilos_->PorId(AtributoDe(ps, "val").value_or(""));
+    if (!c.estilo) c.estilo = parrafoPredeterminado_;
     for (auto a = p.parent(); a; a = a.parent()) {
-        if (xml::EsLocal(a, "tbl")) {
+        const char* nombre = a.name();
+        if (xml::EsLocal(nombre, "body")) break;  // the top of the main story
+        if (xml::EsLocal(nombre, "tbl")) {
             auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
-            c.estiloDeTabla = ts ? estilos_->PorId(AtributoL(ts, "val")) : estilos_->Predeterminado("table");
+            c.estiloDeTabla = ts ? estilos_->PorId(AtributoDe(ts, "val").value_or("")) : tablaPredeterminada_;
             break;
         }
     }
     c.base = &BaseDe(c.estilo, c.estiloDeTabla);
-    ultimo_ = &*contextos_.emplace(p.internal_object(), c).first;
-    return ultimo_->second;
+    hueco = {clave, c};
+    return hueco.second;
 }
 
 const Resolucion::Base& Resolucion::BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const {
@@ -161,14 +164,18 @@ bool Resolucion::ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_v
 }
 
 bool Resolucion::ActivadoEnPropiedades(pugi::xml_node directo, pugi::xml_node p, std::string_view local) const {
+    // When no style sets the property, only the run's own properties can:
+    // the styles (and the run's character style) need not be looked at.
+    const bool enEstilos = estilos_->EnAlgunRunDeEstilo(local);
     // The property and the character style in one pass over the run's own properties.
     pugi::xml_node propio, rs;
     for (auto h = directo.first_child(); h && !propio; h = h.next_sibling()) {
         const char* nombre = h.name();
         if (xml::EsLocal(nombre, local)) propio = h;
-        else if (!rs && xml::EsLocal(nombre, "rStyle")) rs = h;
+        else if (enEstilos && !rs && xml::EsLocal(nombre, "rStyle")) rs = h;
     }
     if (propio) return *Activado(propio);
+    if (!enEstilos) return false;
     auto buscar = [&](const std::vector<pugi::xml_node>& capas) -> std::optional<bool> {
         for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
             if (auto v = Activado(*it, local)) return v;
@@ -189,11 +196,13 @@ bool Resolucion::ActivadoEnPropiedades(pugi::xml_node directo, pugi::xml_node p,
     return v;
 }
 
-pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
+pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const { return NivelDeLista(p, ContextoDe(p).pPr); }
+
+pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p, pugi::xml_node pPr) const {
     // The list and the level each come from the highest layer that gives
     // them: direct formatting, then the paragraph style chain.
     std::optional<long> numId, ilvl;
-    LeerLista(HijoL(p, "pPr"), numId, ilvl);
+    LeerLista(pPr, numId, ilvl);
     const auto& base = *ContextoDe(p).base;
     if (!numId) numId = base.numId;
     if (!ilvl) ilvl = base.ilvl;
@@ -202,31 +211,36 @@ pugi::xml_node Resolucion::NivelDeLista(pugi::xml_node p) const {
 }
 
 Capas Resolucion::Parrafo(pugi::xml_node p) const {
-    Capas capas(ContextoDe(p).base->parrafo);
-    if (auto lvl = NivelDeLista(p)) {
+    const auto c = ContextoDe(p);
+    auto directo = c.pPr;
+    Capas capas(c.base->parrafo);
+    if (auto lvl = NivelDeLista(p, directo)) {
         if (auto pr = HijoL(lvl, "pPr")) capas.push_back(pr);
     }
-    if (auto directo = HijoL(p, "pPr")) capas.push_back(directo);
+    if (directo) capas.push_back(directo);
     return capas;
 }
 
 Capas Resolucion::Run(pugi::xml_node r, pugi::xml_node p) const {
-    const auto& base = *ContextoDe(p).base;
-    auto directo = r ? HijoL(r, "rPr") : HijoL(HijoL(p, "pPr"), "rPr");
-    auto rs = HijoL(directo, "rStyle");
-    auto estilo = rs ? estilos_->PorId(AtributoL(rs, "val")) : pugi::xml_node();
-    Capas capas(base.run);
-    if (estilo) {
-        // The paragraph's layers with the character style's on top, shared by the runs of that style.
-        auto [it, nuevo] = base.conCaracter.try_emplace(estilo.internal_object());
-        if (nuevo) {
-            auto todas = base.run->Capas();
-            Cadena(todas, estilo, "rPr");
-            it->second = std::make_shared<const Plano>(std::move(todas));
-        }
-        capas = Capas(it->second);
-    }
+    const auto c = ContextoDe(p);
+    const auto& base = *c.base;
+    auto directo = r ? HijoL(r, "rPr") : HijoL(c.pPr, "rPr");
+    Capas capas;
     if (directo) capas.push_back(directo);
+    auto rs = capas.Propio("rStyle");
+    auto estilo = rs ? estilos_->PorId(AtributoDe(rs, "val").value_or("")) : pugi::xml_node();
+    if (!estilo) {
+        capas.Basar(base.run);
+        return capas;
+    }
+    // The paragraph's layers with the character style's on top, shared by the runs of that style.
+    auto [it, nuevo] = base.conCaracter.try_emplace(estilo.internal_object());
+    if (nuevo) {
+        auto todas = base.run->Capas();
+        Cadena(todas, estilo, "rPr");
+        it->second = std::make_shared<const Plano>(std::move(todas));
+    }
+    capas.Basar(it->second);
     return capas;
 }
 
@@ -245,33 +259,39 @@ Capas Resolucion::RunDeEstilo(pugi::xml_node estilo) const {
 }
 
 // ---------------------------------------------------------------- planes
-pugi::xml_node Plano::Efectivo(std::string_view local) const {
-    for (const auto& [nombre, e] : elementos_) {
-        if (nombre == local) return e;
-    }
-    pugi::xml_node e;
-    for (auto it = capas_.rbegin(); it != capas_.rend() && !e; ++it) e = HijoL(*it, local);
-    elementos_.emplace_back(std::string(local), e);
-    return e;
-}
-
-const std::optional<std::string>& Plano::Atributo(std::string_view local, std::string_view atributo) const {
-    for (const auto& a : atributos_) {
-        if (a->local == local && a->atributo == atributo) return a->valor;
-    }
-    auto leido = std::make_unique<AtributoLeido>(AtributoLeido{std::string(local), std::string(atributo), std::nullopt});
-    for (auto it = capas_.rbegin(); it != capas_.rend() && !leido->valor; ++it) {
-        auto e = HijoL(*it, local);
-        if (!e) continue;
-        for (auto a : e.attributes()) {
-            if (xml::EsLocal(a.name(), atributo)) {
-                leido->valor = std::string(a.value());
-                break;
-            }
+Plano::Plano(std::vector<pugi::xml_node> capas) : capas_(std::move(capas)) {
+    for (auto c = capas_.rbegin(); c != capas_.rend(); ++c) {
+        const auto desde = indice_.size();
+        for (auto h = c->first_child(); h; h = h.next_sibling()) {
+            if (h.type() != pugi::node_element) continue;
+            auto local = Local(h.name());
+            // Only the first element of a name in a layer counts, as HijoL finds it.
+            bool repetido = std::any_of(indice_.begin() + static_cast<std::ptrdiff_t>(desde), indice_.end(),
+                                        [&](const Elemento& e) { return e.local == local; });
+            if (!repetido) indice_.push_back({local, h});
         }
     }
-    atributos_.push_back(std::move(leido));
-    return atributos_.back()->valor;
+}
+
+pugi::xml_node Plano::Efectivo(std::string_view local) const {
+    for (const auto& e : indice_) {
+        if (e.local == local) return e.nodo;
+    }
+    return {};
+}
+
+std::optional<std::string_view> Plano::Atributo(std::string_view local, std::string_view atributo) const {
+    // Every run of the same styles asks the same few: each is looked for once.
+    for (const auto& a : atributos_) {
+        if (a.local == local && a.atributo == atributo) return a.valor;
+    }
+    std::optional<std::string_view> valor;
+    for (const auto& e : indice_) {
+        if (e.local != local) continue;
+        if ((valor = AtributoDe(e.nodo, atributo))) break;
+    }
+    atributos_.push_back({std::string(local), std::string(atributo), valor});
+    return valor;
 }
 
 std::any& Plano::Leido(const void* clave) const {
@@ -282,33 +302,84 @@ std::any& Plano::Leido(const void* clave) const {
 }
 
 void Capas::push_back(pugi::xml_node capa) {
-    if (n_ < propias_.size()) {
-        propias_[n_++] = capa;
+    if (n_ == propias_.size()) {
+        std::vector<pugi::xml_node> todas;
+        todas.reserve(size() + 1);
+        for (std::size_t i = 0; i < size(); ++i) todas.push_back((*this)[i]);
+        todas.push_back(capa);
+        base_ = std::make_shared<const Plano>(std::move(todas));
+        n_ = 0;
+        nIndice_ = 0;
+        desbordado_ = false;
         return;
     }
-    std::vector<pugi::xml_node> todas;
-    todas.reserve(size() + 1);
-    for (std::size_t i = 0; i < size(); ++i) todas.push_back((*this)[i]);
-    todas.push_back(capa);
-    base_ = std::make_shared<const Plano>(std::move(todas));
-    n_ = 0;
+    const std::size_t i = n_, desde = nIndice_;
+    propias_[n_++] = capa;
+    if (desbordado_) return;
+    for (auto h = capa.first_child(); h; h = h.next_sibling()) {
+        if (h.type() != pugi::node_element) continue;
+        auto local = Local(h.name());
+        bool repetido = false;  // only the first element of a name in a layer counts, as HijoL finds it
+        for (std::size_t k = desde; k < nIndice_ && !repetido; ++k) repetido = indice_[k].Local() == local;
+        if (repetido) continue;
+        if (nIndice_ == kIndice) {
+            desbordado_ = true;
+            return;
+        }
+        indice_[nIndice_++] = {local.data(), static_cast<std::uint32_t>(local.size()), static_cast<std::uint32_t>(i),
+                               h.internal_object()};
+    }
+}
+
+pugi::xml_node Capas::HijoPropio(std::size_t i, std::string_view local) const {
+    if (desbordado_) return HijoL(propias_[i], local);
+    for (std::size_t k = 0; k < nIndice_; ++k) {
+        if (indice_[k].capa == i && indice_[k].Local() == local) return pugi::xml_node(indice_[k].nodo);
+    }
+    return {};
+}
+
+pugi::xml_node Capas::Propio(std::string_view local) const {
+    if (desbordado_) {
+        for (std::size_t i = n_; i-- > 0;) {
+            if (auto e = HijoL(propias_[i], local)) return e;
+        }
+        return {};
+    }
+    for (std::size_t k = nIndice_; k-- > 0;) {  // the higher layer's elements come last
+        if (indice_[k].Local() == local) return pugi::xml_node(indice_[k].nodo);
+    }
+    return {};
+}
+
+std::optional<std::string_view> Capas::AtributoPropio(std::string_view local, std::string_view atributo) const {
+    if (desbordado_) {
+        for (std::size_t i = n_; i-- > 0;) {
+            if (auto v = AtributoDe(HijoL(propias_[i], local), atributo)) return v;
+        }
+        return std::nullopt;
+    }
+    for (std::size_t k = nIndice_; k-- > 0;) {
+        if (indice_[k].Local() != local) continue;
+        if (auto v = AtributoDe(pugi::xml_node(indice_[k].nodo), atributo)) return v;
+    }
+    return std::nullopt;
 }
 
 pugi::xml_node Efectivo(const Capas& capas, std::string_view local) {
-    for (std::size_t i = capas.Propias(); i-- > 0;) {
-        if (auto e = HijoL(capas.Propia(i), local)) return e;
-    }
+    if (auto e = capas.Propio(local)) return e;
     return capas.Compartido() ? capas.Compartido()->Efectivo(local) : pugi::xml_node();
 }
 
-std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo) {
-    for (std::size_t i = capas.Propias(); i-- > 0;) {
-        auto e = HijoL(capas.Propia(i), local);
-        if (!e) continue;
-        for (auto a : e.attributes()) {
-            if (xml::EsLocal(a.name(), atributo)) return std::string(a.value());
-        }
+std::optional<std::string_view> AtributoDe(pugi::xml_node e, std::string_view atributo) {
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        if (xml::EsLocal(a.name(), atributo)) return std::string_view(a.value());
     }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo) {
+    if (auto v = capas.AtributoPropio(local, atributo)) return v;
     if (capas.Compartido()) return capas.Compartido()->Atributo(local, atributo);
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <any>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -31,34 +32,44 @@ class Paquete;
 namespace tervoxa::texto {
 
 // The layers a paragraph's or run's styles give, shared by every paragraph
-// and run with the same styles, with what was already read through them:
-// each element and attribute is looked for in the layers once.
+// and run with the same styles. Their property elements are indexed once by
+// local name, highest layer first, so a look-up neither walks the layers'
+// children again nor copies a value.
 class Plano {
 public:
-    explicit Plano(std::vector<pugi::xml_node> capas) : capas_(std::move(capas)) {}
+    explicit Plano(std::vector<pugi::xml_node> capas);
     const std::vector<pugi::xml_node>& Capas() const { return capas_; }
     // The property element `local` of the last layer that has one.
     pugi::xml_node Efectivo(std::string_view local) const;
-    // Attribute `atributo` of element `local` from the last layer whose element carries it.
-    const std::optional<std::string>& Atributo(std::string_view local, std::string_view atributo) const;
+    // Attribute `atributo` of element `local` from the last layer whose
+    // element carries it; the text stays in the document's tree.
+    std::optional<std::string_view> Atributo(std::string_view local, std::string_view atributo) const;
     // A value a reader works out from these layers once, kept under the
     // reader's key (the address of something of its own); empty until set.
     std::any& Leido(const void* clave) const;
 
 private:
-    mutable std::vector<std::pair<const void*, std::any>> leidos_;
+    struct Elemento {
+        std::string_view local;
+        pugi::xml_node nodo;
+    };
     std::vector<pugi::xml_node> capas_;  // lowest priority first
-    mutable std::vector<std::pair<std::string, pugi::xml_node>> elementos_;
+    // Each layer's first element of each name, highest layer first.
+    std::vector<Elemento> indice_;
+    // Attributes already looked for, with what was found.
     struct AtributoLeido {
         std::string local, atributo;
-        std::optional<std::string> valor;
+        std::optional<std::string_view> valor;
     };
-    mutable std::vector<std::unique_ptr<AtributoLeido>> atributos_;  // their values stay where they are
+    mutable std::vector<AtributoLeido> atributos_;
+    mutable std::vector<std::pair<const void*, std::any>> leidos_;
 };
 
 // The property layers of one paragraph or run, lowest priority first: the
 // shared layers of its styles, then at most two of its own (a list level's
-// and its direct formatting).
+// and its direct formatting). The elements of its own layers are indexed
+// by local name as they are added, so that reading several properties
+// walks each layer's children once.
 class Capas {
 public:
     Capas() = default;
@@ -68,6 +79,8 @@ public:
     explicit Capas(std::shared_ptr<const Plano> base) : base_(std::move(base)) {}
     // Appends a layer on top; past the second, the layers are copied into a plane of their own.
     void push_back(pugi::xml_node capa);
+    // Puts the shared layers under the own ones.
+    void Basar(std::shared_ptr<const Plano> base) { base_ = std::move(base); }
     std::size_t size() const { return Base().size() + n_; }
     pugi::xml_node operator[](std::size_t i) const {
         const auto& b = Base();
@@ -76,6 +89,12 @@ public:
     const Plano* Compartido() const { return base_.get(); }
     std::size_t Propias() const { return n_; }
     pugi::xml_node Propia(std::size_t i) const { return propias_[i]; }
+    // The first element `local` of own layer `i`, null for none.
+    pugi::xml_node HijoPropio(std::size_t i, std::string_view local) const;
+    // The element `local` of the highest own layer that has one.
+    pugi::xml_node Propio(std::string_view local) const;
+    // Attribute `atributo` of element `local` from the highest own layer whose element carries it.
+    std::optional<std::string_view> AtributoPropio(std::string_view local, std::string_view atributo) const;
 
 private:
     const std::vector<pugi::xml_node>& Base() const {
@@ -85,6 +104,21 @@ private:
     std::shared_ptr<const Plano> base_;
     std::array<pugi::xml_node, 2> propias_{};
     std::size_t n_ = 0;
+    // Each own layer's first element of each name, in layer order; a layer
+    // with more elements than fit is searched child by child instead.
+    // Plain data, left unset until filled: a run's layers are made by the
+    // thousand, and only the entries below nIndice_ are ever read.
+    struct Elemento {
+        const char* local;
+        std::uint32_t largo;
+        std::uint32_t capa;
+        pugi::xml_node_struct* nodo;
+        std::string_view Local() const { return {local, largo}; }
+    };
+    static constexpr std::size_t kIndice = 12;
+    std::array<Elemento, kIndice> indice_;
+    std::size_t nIndice_ = 0;
+    bool desbordado_ = false;
 };
 
 // The numbering definitions (word/numbering.xml).
@@ -109,7 +143,8 @@ public:
     Tema() = default;
     explicit Tema(pugi::xml_node raiz);  // <a:theme>, or null for the default theme
     // Font of an w:asciiTheme / w:hAnsiTheme value ("minorHAnsi", "majorAscii" ...).
-    std::string Fuente(std::string_view tema) const;
+    // Read once; the text stays while the theme does.
+    const std::string& Fuente(std::string_view tema) const;
     // Colour of a w:themeColor value ("accent1", "text1", "background2" ...).
     std::optional<long> Color(std::string_view tema) const;
 
@@ -121,7 +156,11 @@ private:
 
 class Resolucion {
 public:
-    Resolucion(const TablaDeEstilos& estilos, const Numeracion& numeracion) : estilos_(&estilos), numeracion_(&numeracion) {}
+    Resolucion(const TablaDeEstilos& estilos, const Numeracion& numeracion)
+        : estilos_(&estilos),
+          numeracion_(&numeracion),
+          parrafoPredeterminado_(estilos.Predeterminado("paragraph")),
+          tablaPredeterminada_(estilos.Predeterminado("table")) {}
     // Its caches point into themselves: not to be copied.
     Resolucion(const Resolucion&) = delete;
     Resolucion& operator=(const Resolucion&) = delete;
@@ -156,22 +195,26 @@ private:
     };
     // A paragraph's style and the style of the table it stands in, found once.
     struct Contexto {
+        pugi::xml_node pPr;  // the paragraph's own properties
         pugi::xml_node estilo;
         pugi::xml_node estiloDeTabla;
         const Base* base = nullptr;
     };
-    const Contexto& ContextoDe(pugi::xml_node p) const;
+    Contexto ContextoDe(pugi::xml_node p) const;
     const Base& BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const;
+    pugi::xml_node NivelDeLista(pugi::xml_node p, pugi::xml_node pPr) const;  // pPr: p's own, or null
     const std::vector<pugi::xml_node>& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
     pugi::xml_node EstiloDeParrafo(pugi::xml_node p) const;
     void Cadena(std::vector<pugi::xml_node>& capas, pugi::xml_node estilo, std::string_view propiedades) const;
 
     const TablaDeEstilos* estilos_;
     const Numeracion* numeracion_;
+    pugi::xml_node parrafoPredeterminado_, tablaPredeterminada_;
     // The layers of each style chain, built once per style and kind.
     mutable std::unordered_map<pugi::xml_node_struct*, std::vector<pugi::xml_node>> cadenasR_, cadenasP_;
-    mutable std::unordered_map<pugi::xml_node_struct*, Contexto> contextos_;
-    mutable const std::pair<pugi::xml_node_struct* const, Contexto>* ultimo_ = nullptr;  // the last one asked for
+    static constexpr std::size_t kContextos = 512;
+    using Contextos = std::array<std::pair<pugi::xml_node_struct*, Contexto>, kContextos>;
+    std::unique_ptr<Contextos> contextos_ = std::make_unique<Contextos>();
     // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
     mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
 };
@@ -181,7 +224,9 @@ private:
 pugi::xml_node Efectivo(const Capas& capas, std::string_view local);
 // Attribute `atributo` of element `local` from the last layer whose element
 // carries it; nullopt when none does.
-std::optional<std::string> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo);
+std::optional<std::string_view> AtributoEfectivo(const Capas& capas, std::string_view local, std::string_view atributo);
+// Attribute `atributo` (by local name) of element `e`; nullopt when absent.
+std::optional<std::string_view> AtributoDe(pugi::xml_node e, std::string_view atributo);
 // An on/off property through the layers (false when no layer sets it).
 bool ActivadoEfectivo(const Capas& capas, std::string_view local);
 

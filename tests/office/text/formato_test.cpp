@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "documento_de_prueba.hpp"
@@ -122,6 +123,9 @@ const Caso kCasosDeFuente[] = {
       {"DoubleStrikeThrough", -1L}, {"Outline", -1L}, {"Emboss", -1L}, {"Shadow", -1L}, {"Engrave", -1L},
       {"Hidden", -1L}, {"Superscript", -1L}, {"Subscript", 0L}, {"Spacing", 2.0}, {"Scaling", 150L}, {"Position", 3.0},
       {"Kerning", 14.0}, {"Animation", 3L}, {"Underline", wdUnderlineDouble}, {"UnderlineColor", Rgb(0, 255, 0)}}},
+    {"a property written twice in one layer: the first counts",
+     Parrafo("<w:pStyle w:val=\"Ttulo1\"/>", ConRun("<w:sz w:val=\"30\"/><w:b w:val=\"0\"/><w:sz w:val=\"40\"/>", "T")),
+     {{"Size", 15.0}, {"Bold", 0L}}},
     {"on/off in every spelling",
      "<w:p>" + ConRun("<w:b w:val=\"on\"/><w:i w:val=\"true\"/><w:caps w:val=\"1\"/><w:strike w:val=\"off\"/>"
                    "<w:vertAlign w:val=\"subscript\"/>", "x") + "</w:p>",
@@ -330,6 +334,81 @@ TEST(Listas, ListTypeComesFromTheLevelInUse) {
         auto& d = app.Documents().Open("L.docx", prueba::DocumentoAMano(Parrafo(c.pPr, ConRun("", "x")), kEstilos,
             "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", kNumeracion));
         EXPECT_EQ(d.Content().ListFormat().ListType(), c.tipo) << c.pPr;
+    }
+}
+
+// What was read before the document changed is not answered again after
+// it: a style edited, added or deleted, a run's own formatting written.
+// Each case reads first (so that every cache is filled), then changes the
+// document and reads the paragraph anew.
+TEST(Fuente, ReadsAfterAChangeSeeTheChange) {
+    const std::string estilos =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Grande\"><w:name w:val=\"Grande\"/>"
+        "<w:pPr><w:spacing w:after=\"120\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"40\"/></w:rPr></w:style>";
+    const std::string cuerpo = Parrafo("<w:pStyle w:val=\"Grande\"/>", ConRun("", "uno")) +
+                               Parrafo("<w:pStyle w:val=\"Nuevo\"/>", ConRun("<w:i/>", "dos"));
+    auto estilo = [](Document& d, const char* nombre) { return d.Styles().Item(nombre).Xml(); };
+    struct Cambio {
+        const char* que;
+        std::function<void(Document&)> cambiar;
+        long parrafo;  // read after the change, by its place in the view
+        double tamano;
+        long negrita;
+        double despues;  // SpaceAfter
+        bool seVeUno;  // whether the view shows the first paragraph's text
+    };
+    const Cambio casos[] = {
+        {"the style's size and spacing edited",
+         [&](Document& d) {
+             auto s = estilo(d, "Grande");
+             s.child("w:rPr").child("w:sz").attribute("w:val").set_value("16");
+             s.child("w:pPr").child("w:spacing").attribute("w:after").set_value("60");
+             d.MarcarCambiado();
+         },
+         1, 8.0, -1, 3.0, true},
+        {"the style deleted: the paragraph falls back to Normal",
+         [&](Document& d) { d.Styles().Item("Grande").Delete(); }, 1, 10.0, 0, 0.0, true},
+        // Its paragraph, mark and all, leaves the view: the first one shown is "dos".
+        {"the style given hidden text",
+         [&](Document& d) {
+             estilo(d, "Grande").child("w:rPr").append_child("w:vanish");
+             d.MarcarCambiado();
+         },
+         1, 10.0, 0, 0.0, false},
+        {"a run's own formatting written",
+         [&](Document& d) {
+             auto rPr = d.Paragraphs().Item(1).Xml().child("w:r").child("w:rPr");
+             rPr.append_child("w:sz").append_attribute("w:val") = "24";
+             rPr.append_child("w:b").append_attribute("w:val") = "0";
+             d.MarcarCambiado();
+         },
+         1, 12.0, 0, 6.0, true},
+        {"the missing style the paragraph names added",
+         [&](Document& d) {
+             auto nuevo = estilo(d, "Grande").parent().append_copy(estilo(d, "Grande"));
+             nuevo.attribute("w:styleId").set_value("Nuevo");
+             nuevo.child("w:name").attribute("w:val").set_value("Nuevo");
+             d.MarcarCambiado();
+         },
+         2, 20.0, -1, 6.0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Application app;
+        auto& d = app.Documents().Open("C.docx", prueba::DocumentoAMano(cuerpo, estilos));
+        for (long i : {1L, 2L}) {
+            auto p = d.Paragraphs().Item(i);
+            auto f = p.Range().Font();
+            (void)f.Size(), (void)f.Bold(), (void)f.Hidden(), (void)p.Format().SpaceAfter();
+            (void)p.Range().Text();
+        }
+        c.cambiar(d);
+        auto p = d.Paragraphs().Item(c.parrafo);
+        auto f = p.Range().Font();
+        EXPECT_DOUBLE_EQ(f.Size().Real(), c.tamano);
+        EXPECT_EQ(f.Bold().Entero(), c.negrita);
+        EXPECT_DOUBLE_EQ(p.Format().SpaceAfter().Real(), c.despues);
+        EXPECT_EQ(d.Content().Text().find("uno") != std::string::npos, c.seVeUno) << d.Content().Text();
     }
 }
 
