@@ -37,7 +37,7 @@ bool TieneEnLinea(pugi::xml_node n) {
 
 Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
                    std::function<std::string(std::string_view)> direccion)
-    : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)) {
+    : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)), contenedor_(contenedor) {
     Bloques(contenedor);
     CerrarCampos();
 }
@@ -80,8 +80,7 @@ void Historia::Poner(std::string_view texto, pugi::xml_node origen) {
     texto_.resize(static_cast<std::size_t>(d - texto_.data()));
 }
 
-bool Historia::Marca(pugi::xml_node n) {
-    auto l = Local(n);
+bool Historia::Marca(pugi::xml_node n, std::string_view l) {
     if (l != "bookmarkStart" && l != "bookmarkEnd" && l != "commentRangeStart" && l != "commentRangeEnd") return false;
     marcas_.push_back({n, Largo(), Largo()});
     return true;
@@ -99,19 +98,77 @@ struct Nivel {
 void Historia::Bloques(pugi::xml_node n) {
     Nivel nivel(profundidad_);
     if (profundidad_ > kProfundidadMaxima) return;
-    for (auto c : n.children()) {
+    for (auto c = n.first_child(); c; c = c.next_sibling()) {
         auto l = Local(c);
-        if (Marca(c)) continue;
         if (l == "p") Parrafo(c, false);
         else if (l == "tbl") Tabla(c);
-        else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+        else if (l == "sdt") Bloques(Contenido(c));
         else if (l == "customXml") {
             auto i = marcas_.size();
             marcas_.push_back({c, Largo(), Largo()});
             Bloques(c);
             marcas_[i].fin = Largo();
         } else if (l == "ins" || l == "moveTo") Bloques(c);
+        else {
+            Marca(c, l);
+            Fuera(c, l);
+        }
     }
+}
+
+// The content of a content control; its other children are passed over.
+pugi::xml_node Historia::Contenido(pugi::xml_node sdt) {
+    pugi::xml_node contenido;
+    for (auto c = sdt.first_child(); c; c = c.next_sibling()) {
+        auto l = Local(c);
+        if (!contenido && l == "sdtContent" && c.type() == pugi::node_element) contenido = c;
+        else Fuera(c, l);
+    }
+    return contenido;
+}
+
+// The drawings of an element whose content is not text of the story (text
+// in hidden runs, math, alternate content, elements the story does not
+// know): found as they are in the rest of the story, wherever they lie but
+// in a text box's content (a story of its own), in deleted text, and in
+// text and properties (which hold none). Nesting deeper than the story
+// follows is left out.
+void Historia::Fuera(pugi::xml_node c, std::string_view l) {
+    if (l == "t" || l.ends_with("Pr")) return;
+    if (l == "drawing" || l == "pict" || l == "object") {
+        AgregarDibujo(c);
+        return;
+    }
+    if (l == "txbxContent" || l == "del" || l == "moveFrom") return;
+    // Most that comes here has no children: marks, tabs, breaks, text.
+    if (!c.first_child() || c.type() != pugi::node_element) return;
+    int nivel = 1;  // the story's container's
+    for (auto a = c.parent(); a && a != contenedor_; a = a.parent()) {
+        if (!xml::EsLocal(a, "AlternateContent")) ++nivel;
+    }
+    RecorrerDibujos(l == "AlternateContent" ? HijoL(c, "Choice") : c, nivel + 1);
+}
+
+void Historia::RecorrerDibujos(pugi::xml_node n, int nivel) {
+    if (nivel > kProfundidadMaxima) return;
+    for (auto c = n.first_child(); c; c = c.next_sibling()) {
+        auto l = Local(c);
+        if (l == "t" || l.ends_with("Pr")) continue;
+        if (l == "drawing" || l == "pict" || l == "object") AgregarDibujo(c);
+        else if (l == "AlternateContent") RecorrerDibujos(HijoL(c, "Choice"), nivel + 1);
+        else if (l == "txbxContent" || l == "del" || l == "moveFrom") continue;
+        else if (c.type() == pugi::node_element) RecorrerDibujos(c, nivel + 1);
+    }
+}
+
+// A drawing, unless it lies deeper than the story follows (an alternate
+// content block adds no level of its own: its choice does).
+void Historia::AgregarDibujo(pugi::xml_node c) {
+    int nivel = 1;
+    for (auto a = c.parent(); a && a != contenedor_; a = a.parent()) {
+        if (!xml::EsLocal(a, "AlternateContent")) ++nivel;
+    }
+    if (nivel <= kProfundidadMaxima) dibujos_.push_back({c, parrafoActual_});
 }
 
 // A complex field goes on across paragraphs (a table of contents does)
@@ -135,16 +192,29 @@ void Historia::CerrarCampos() {
 void Historia::Tabla(pugi::xml_node tbl) {
     Nivel nivel(profundidad_);
     if (profundidad_ > kProfundidadMaxima) return;
-    for (auto tr : xml::HijosL(tbl, "tr")) {
-        for (auto tc : xml::HijosL(tr, "tc")) {
+    for (auto tr = tbl.first_child(); tr; tr = tr.next_sibling()) {
+        auto lf = Local(tr);
+        if (lf != "tr" || tr.type() != pugi::node_element) {
+            Fuera(tr, lf);
+            continue;
+        }
+        for (auto tc = tr.first_child(); tc; tc = tc.next_sibling()) {
+            auto lc = Local(tc);
+            if (lc != "tc" || tc.type() != pugi::node_element) {
+                Fuera(tc, lc);
+                continue;
+            }
             auto ultimo = UltimoParrafo(tc);
-            for (auto c : tc.children()) {
+            for (auto c = tc.first_child(); c; c = c.next_sibling()) {
                 auto l = Local(c);
                 if (l == "p") Parrafo(c, c == ultimo);
                 else if (l == "tbl") Tabla(c);
-                else if (l == "sdt") Bloques(HijoL(c, "sdtContent"));
+                else if (l == "sdt") Bloques(Contenido(c));
                 else if (l == "customXml") Bloques(c);
-                else Marca(c);
+                else {
+                    Marca(c, l);
+                    Fuera(c, l);
+                }
             }
         }
         Poner(kMarcaDeParrafo, tr);
@@ -156,6 +226,8 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     ParrafoDeHistoria par;
     par.inicio = Largo();
     par.nodo = p;
+    const long exterior = parrafoActual_;
+    parrafoActual_ = static_cast<long>(parrafos_.size());
     EnLinea(p, p);
     FinDeParrafo(Largo());
     if (finDeCelda) {
@@ -163,19 +235,20 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
         Poner(kFinDeCelda, p);
     } else {
         auto pPr = HijoL(p, "pPr");
-        if (mostrarTodo_ || !resolucion_->ActivadoEnPropiedades(HijoL(pPr, "rPr"), p, "vanish")) {
+        if (mostrarTodo_ || !OcultoSegun(HijoL(pPr, "rPr"), p)) {
             bool seccion = static_cast<bool>(HijoL(pPr, "sectPr"));
             Poner(seccion ? kSalto : kMarcaDeParrafo, p);
         }
     }
     par.fin = Largo();
     parrafos_.push_back(par);
+    parrafoActual_ = exterior;
 }
 
 void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
     Nivel nivel(profundidad_);
     if (profundidad_ > kProfundidadMaxima) return;
-    for (auto c : n.children()) {
+    for (auto c = n.first_child(); c; c = c.next_sibling()) {
         auto l = Local(c);
         if (l == "r") {
             Run(c, p);
@@ -200,9 +273,10 @@ void Historia::EnLinea(pugi::xml_node n, pugi::xml_node p) {
         } else if (l == "ins" || l == "moveTo" || l == "smartTag" || l == "dir" || l == "bdo") {
             EnLinea(c, p);
         } else if (l == "sdt") {
-            EnLinea(HijoL(c, "sdtContent"), p);
+            EnLinea(Contenido(c), p);
         } else {
-            Marca(c);
+            Marca(c, l);
+            Fuera(c, l);
         }
         // w:del and w:moveFrom hold deleted text: never part of the story.
     }
@@ -224,13 +298,20 @@ void Historia::CampoEnElemento(pugi::xml_node e, pugi::xml_node p, const std::st
 }
 
 void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
-    if (!mostrarTodo_ && Oculto(r, p)) return;
+    if (!mostrarTodo_ && Oculto(r, p)) {
+        // Hidden text is no text of the story; its drawings are still drawings.
+        for (auto c = r.first_child(); c; c = c.next_sibling()) Fuera(c, Local(c));
+        return;
+    }
     for (auto c = r.first_child(); c; c = c.next_sibling()) {
         auto l = Local(c);
         if (l == "rPr") continue;
         if (l == "t") {
             Poner(c.text().get(), r);
-        } else if (l == "instrText") {
+            continue;
+        }
+        Fuera(c, l);
+        if (l == "instrText") {
             if (!abiertos_.empty()) campos_[abiertos_.back()].codigo += c.text().get();
             Poner(c.text().get(), r);
         } else if (l == "tab" || l == "ptab") {
@@ -288,11 +369,28 @@ void Historia::Run(pugi::xml_node r, pugi::xml_node p) {
     }
 }
 
-bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) const {
+bool Historia::Oculto(pugi::xml_node r, pugi::xml_node p) {
     // A run's properties come first among its children.
     auto rPr = r.first_child();
     if (!xml::EsLocal(rPr, "rPr") || rPr.type() != pugi::node_element) rPr = HijoL(r, "rPr");
-    return resolucion_->ActivadoEnPropiedades(rPr, p, "vanish");
+    return OcultoSegun(rPr, p);
+}
+
+// Properties that neither hide nor show text themselves nor name a
+// character style leave the answer to the paragraph's styles and the
+// defaults: the same for all such runs of a paragraph, asked once.
+bool Historia::OcultoSegun(pugi::xml_node rPr, pugi::xml_node p) {
+    for (auto h = rPr.first_child(); h; h = h.next_sibling()) {
+        const char* nombre = h.name();
+        if (xml::EsLocal(nombre, "vanish") || xml::EsLocal(nombre, "rStyle")) {
+            return resolucion_->ActivadoEnPropiedades(rPr, p, "vanish");
+        }
+    }
+    if (parrafoOculto_ != p || ocultoPorEstilo_ < 0) {
+        parrafoOculto_ = p;
+        ocultoPorEstilo_ = resolucion_->ActivadoEnPropiedades(pugi::xml_node(), p, "vanish") ? 1 : 0;
+    }
+    return ocultoPorEstilo_ == 1;
 }
 
 }  // namespace tervoxa::texto

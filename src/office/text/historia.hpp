@@ -46,6 +46,15 @@ struct MarcaDeHistoria {
     long fin = 0;
 };
 
+// A drawing's element in the story (<w:drawing>, <w:pict> or <w:object>,
+// wherever it lies: hidden text, alternate content and elements the text
+// passes over included; text boxes' content and deleted text excluded), and
+// the index of the story paragraph that holds it (-1 for none).
+struct DibujoDeHistoria {
+    pugi::xml_node nodo;
+    long parrafo = -1;
+};
+
 // A stretch of the story that comes from one node: from `inicio` up to the
 // next stretch's start (or the story's end).
 struct TramoDeOrigen {
@@ -75,6 +84,8 @@ public:
     // The stretches of one origin each, in order (consecutive positions
     // from the same node form one stretch).
     const std::vector<TramoDeOrigen>& Origenes() const { return origen_; }
+    // Its drawings' elements in document order, found by the same walk.
+    const std::vector<DibujoDeHistoria>& Dibujos() const { return dibujos_; }
 
 private:
     void Bloques(pugi::xml_node n);
@@ -86,7 +97,12 @@ private:
     void Origen(pugi::xml_node origen);  // the characters put next come from `origen`
     void Poner(char32_t c, pugi::xml_node origen);
     void Poner(std::string_view utf8, pugi::xml_node origen);
-    bool Oculto(pugi::xml_node r, pugi::xml_node p) const;
+    bool Oculto(pugi::xml_node r, pugi::xml_node p);
+    bool OcultoSegun(pugi::xml_node rPr, pugi::xml_node p);
+    pugi::xml_node Contenido(pugi::xml_node sdt);
+    void Fuera(pugi::xml_node c, std::string_view l);
+    void RecorrerDibujos(pugi::xml_node n, int nivel);
+    void AgregarDibujo(pugi::xml_node c);
 
     const Resolucion* resolucion_ = nullptr;
     bool mostrarTodo_ = false;
@@ -97,7 +113,13 @@ private:
     std::vector<CampoDeHistoria> campos_;
     std::vector<std::size_t> abiertos_;  // complex fields not yet ended, as indices in campos_
     std::vector<MarcaDeHistoria> marcas_;
-    bool Marca(pugi::xml_node n);
+    bool Marca(pugi::xml_node n, std::string_view l);
+    pugi::xml_node contenedor_;
+    std::vector<DibujoDeHistoria> dibujos_;
+    long parrafoActual_ = -1;  // index of the paragraph being read, -1 outside one
+    // Whether the paragraph's styles hide its runs, asked once per paragraph (-1 not yet).
+    pugi::xml_node parrafoOculto_;
+    int ocultoPorEstilo_ = -1;
     // Nesting followed so far; deeper content (only a hostile file has it) is left out.
     int profundidad_ = 0;
     static constexpr int kProfundidadMaxima = 64;
