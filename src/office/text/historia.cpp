@@ -49,12 +49,27 @@ pugi::xml_node Historia::NodoEn(long pos) const {
     return std::prev(it)->nodo;
 }
 
+long Historia::IndiceDe(pugi::xml_node p) const {
+    if (indice_.size() != parrafos_.size()) {
+        indice_.clear();
+        indice_.reserve(parrafos_.size());
+        for (std::size_t i = 0; i < parrafos_.size(); ++i) indice_.emplace_back(parrafos_[i].nodo.internal_object(), i);
+        std::sort(indice_.begin(), indice_.end(), std::less<>());
+    }
+    const void* clave = p.internal_object();
+    auto it = std::lower_bound(indice_.begin(), indice_.end(), clave,
+                               [](const auto& e, const void* c) { return std::less<const void*>()(e.first, c); });
+    if (it == indice_.end() || it->first != clave || !p) return -1;
+    return static_cast<long>(it->second);
+}
+
 void Historia::Origen(pugi::xml_node origen) {
     if (origen_.empty() || origen_.back().nodo != origen) origen_.push_back({Largo(), origen});
 }
 
 void Historia::Poner(char32_t c, pugi::xml_node origen) {
     Origen(origen);
+    if (c == kMarcaNota) marcasDeNota_.push_back(Largo());
     texto_.push_back(c);
 }
 
@@ -68,7 +83,13 @@ void Historia::Poner(std::string_view texto, pugi::xml_node origen) {
     char32_t* d = texto_.data() + antes;
     for (std::size_t i = 0; i < texto.size();) {
         auto c = static_cast<unsigned char>(texto[i]);
-        if (c < 0x80) {
+        if (c - 0x20u < 0x60u) {  // printable ASCII, most of any text
+            *d++ = c;
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            if (c == kMarcaNota) marcasDeNota_.push_back(d - texto_.data());
             *d++ = c;
             ++i;
             continue;

@@ -73,6 +73,8 @@ public:
     const std::u32string& Texto() const { return texto_; }
     long Largo() const { return static_cast<long>(texto_.size()); }
     const std::vector<ParrafoDeHistoria>& Parrafos() const { return parrafos_; }
+    // The index in Parrafos() of paragraph `p`; -1 for one the story does not hold.
+    long IndiceDe(pugi::xml_node p) const;
     // Fields in the order their begin marks come (outer before inner).
     const std::vector<CampoDeHistoria>& Campos() const { return campos_; }
     // Bookmark and comment-range starts and ends, custom XML elements, and
@@ -86,6 +88,8 @@ public:
     const std::vector<TramoDeOrigen>& Origenes() const { return origen_; }
     // Its drawings' elements in document order, found by the same walk.
     const std::vector<DibujoDeHistoria>& Dibujos() const { return dibujos_; }
+    // The positions of its note marks (every character 2), in order.
+    const std::vector<long>& MarcasDeNota() const { return marcasDeNota_; }
 
 private:
     void Bloques(pugi::xml_node n);
@@ -116,6 +120,9 @@ private:
     bool Marca(pugi::xml_node n, std::string_view l);
     pugi::xml_node contenedor_;
     std::vector<DibujoDeHistoria> dibujos_;
+    std::vector<long> marcasDeNota_;
+    // Paragraphs' elements with their indices, sorted by element: built on the first IndiceDe.
+    mutable std::vector<std::pair<const void*, std::size_t>> indice_;
     long parrafoActual_ = -1;  // index of the paragraph being read, -1 outside one
     // Whether the paragraph's styles hide its runs, asked once per paragraph (-1 not yet).
     pugi::xml_node parrafoOculto_;
