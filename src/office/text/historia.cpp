@@ -247,6 +247,16 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     ParrafoDeHistoria par;
     par.inicio = Largo();
     par.nodo = p;
+    // Its properties come first among its children; their mark's
+    // properties and the section they end, in one pass.
+    auto pPr = p.first_child();
+    if (!xml::EsLocal(pPr, "pPr") || pPr.type() != pugi::node_element) pPr = HijoL(p, "pPr");
+    pugi::xml_node rPr;
+    for (auto h = pPr.first_child(); h; h = h.next_sibling()) {
+        const char* nombre = h.name();
+        if (!rPr && xml::EsLocal(nombre, "rPr") && h.type() == pugi::node_element) rPr = h;
+        else if (!par.seccion && xml::EsLocal(nombre, "sectPr") && h.type() == pugi::node_element) par.seccion = h;
+    }
     const long exterior = parrafoActual_;
     parrafoActual_ = static_cast<long>(parrafos_.size());
     EnLinea(p, p);
@@ -254,12 +264,8 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     if (finDeCelda) {
         Poner(kMarcaDeParrafo, p);
         Poner(kFinDeCelda, p);
-    } else {
-        auto pPr = HijoL(p, "pPr");
-        if (mostrarTodo_ || !OcultoSegun(HijoL(pPr, "rPr"), p)) {
-            bool seccion = static_cast<bool>(HijoL(pPr, "sectPr"));
-            Poner(seccion ? kSalto : kMarcaDeParrafo, p);
-        }
+    } else if (mostrarTodo_ || !OcultoSegun(rPr, p)) {
+        Poner(par.seccion ? kSalto : kMarcaDeParrafo, p);
     }
     par.fin = Largo();
     parrafos_.push_back(par);

@@ -23,6 +23,7 @@ struct ParrafoDeHistoria {
     long inicio = 0;  // first position
     long fin = 0;     // past its mark
     pugi::xml_node nodo;  // <w:p>
+    pugi::xml_node seccion;  // the <w:sectPr> of its properties: the section it ends; null for none
 };
 
 // A field as it lies in the story: its begin mark (19), separator (20,
