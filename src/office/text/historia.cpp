@@ -63,6 +63,18 @@ long Historia::IndiceDe(pugi::xml_node p) const {
     return static_cast<long>(it->second);
 }
 
+long Historia::PrimerParrafoDe(pugi::xml_node tbl) const {
+    if (!tablasOrdenadas_) {
+        std::sort(tablas_.begin(), tablas_.end(), std::less<>());
+        tablasOrdenadas_ = true;
+    }
+    const void* clave = tbl.internal_object();
+    auto it = std::lower_bound(tablas_.begin(), tablas_.end(), clave,
+                               [](const auto& e, const void* c) { return std::less<const void*>()(e.first, c); });
+    if (it == tablas_.end() || it->first != clave || !tbl) return -2;
+    return it->second;
+}
+
 void Historia::Origen(pugi::xml_node origen) {
     if (origen_.empty() || origen_.back().nodo != origen) origen_.push_back({Largo(), origen});
 }
@@ -213,6 +225,9 @@ void Historia::CerrarCampos() {
 void Historia::Tabla(pugi::xml_node tbl) {
     Nivel nivel(profundidad_);
     if (profundidad_ > kProfundidadMaxima) return;
+    const auto tabla = tablas_.size();
+    const auto primero = parrafos_.size();
+    tablas_.emplace_back(tbl.internal_object(), -1);
     for (auto tr = tbl.first_child(); tr; tr = tr.next_sibling()) {
         auto lf = Local(tr);
         if (lf != "tr" || tr.type() != pugi::node_element) {
@@ -241,6 +256,7 @@ void Historia::Tabla(pugi::xml_node tbl) {
         Poner(kMarcaDeParrafo, tr);
         Poner(kFinDeCelda, tr);
     }
+    if (parrafos_.size() > primero) tablas_[tabla].second = static_cast<long>(primero);
 }
 
 void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {

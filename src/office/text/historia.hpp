@@ -76,6 +76,9 @@ public:
     const std::vector<ParrafoDeHistoria>& Parrafos() const { return parrafos_; }
     // The index in Parrafos() of paragraph `p`; -1 for one the story does not hold.
     long IndiceDe(pugi::xml_node p) const;
+    // The index in Parrafos() of the first paragraph the story read in table
+    // `tbl`: -1 when it read none there, -2 when it did not read the table.
+    long PrimerParrafoDe(pugi::xml_node tbl) const;
     // Fields in the order their begin marks come (outer before inner).
     const std::vector<CampoDeHistoria>& Campos() const { return campos_; }
     // Bookmark and comment-range starts and ends, custom XML elements, and
@@ -124,6 +127,9 @@ private:
     std::vector<long> marcasDeNota_;
     // Paragraphs' elements with their indices, sorted by element: built on the first IndiceDe.
     mutable std::vector<std::pair<const void*, std::size_t>> indice_;
+    // Each table read, with the index of its first paragraph (-1 none); sorted by element on the first look-up.
+    mutable std::vector<std::pair<const void*, long>> tablas_;
+    mutable bool tablasOrdenadas_ = false;
     long parrafoActual_ = -1;  // index of the paragraph being read, -1 outside one
     // Whether the paragraph's styles hide its runs, asked once per paragraph (-1 not yet).
     pugi::xml_node parrafoOculto_;

@@ -110,6 +110,9 @@ public:
     explicit Posiciones(Document& doc) : h_(&doc.Principal()), ps_(&h_->Parrafos()) {}
     // Where paragraph `p` lies; null for one the main story does not hold
     // (a text box's).
+    const Historia& Story() const { return *h_; }
+    // Where the next look-up starts.
+    void Desde(std::size_t k) { k_ = k; }
     const ParrafoDeHistoria* Buscar(pugi::xml_node p) {
         if (k_ < ps_->size() && (*ps_)[k_].nodo == p) return &(*ps_)[k_++];
         auto i = h_->IndiceDe(p);
@@ -143,12 +146,29 @@ std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, Posiciones& p
 
     // The story position reached so far: where the table's first paragraph starts.
     long cursor = 0;
-    auto copia = posiciones;
-    ParrafosEn(tbl, [&](pugi::xml_node p) {
-        const auto* hallado = copia.Buscar(p);
-        if (hallado) cursor = hallado->inicio;
-        return hallado != nullptr;
-    });
+    // The story's walk knows it, unless it did not read the table or its
+    // first paragraph lies deeper than the look-up below would go.
+    const auto& historia = posiciones.Story();
+    const long primero = historia.PrimerParrafoDe(tbl);
+    bool sabido = primero == -1;
+    if (primero >= 0) {
+        const auto& par = historia.Parrafos()[static_cast<std::size_t>(primero)];
+        int nivel = 0;
+        for (auto a = par.nodo; a && a != tbl; a = a.parent()) ++nivel;
+        if (nivel <= kProfundidadMaxima + 1) {
+            cursor = par.inicio;
+            posiciones.Desde(static_cast<std::size_t>(primero));
+            sabido = true;
+        }
+    }
+    if (!sabido) {
+        auto copia = posiciones;
+        ParrafosEn(tbl, [&](pugi::xml_node p) {
+            const auto* hallado = copia.Buscar(p);
+            if (hallado) cursor = hallado->inicio;
+            return hallado != nullptr;
+        });
+    }
     long ancho = 0;    // the widest row, in grid columns
     auto filasXml = FilasEn(tbl);
     for (std::size_t f = 0; f < filasXml.size(); ++f) {
