@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 
 #include "office/text/falla.hpp"
 #include "office/text/mixto.hpp"

@@ -175,11 +175,18 @@ void Historia::Fuera(pugi::xml_node c, std::string_view l) {
     if (l == "txbxContent" || l == "del" || l == "moveFrom") return;
     // Most that comes here has no children: marks, tabs, breaks, text.
     if (!c.first_child() || c.type() != pugi::node_element) return;
-    int nivel = 1;  // the story's container's
-    for (auto a = c.parent(); a && a != contenedor_; a = a.parent()) {
+    RecorrerDibujos(l == "AlternateContent" ? HijoL(c, "Choice") : c, NivelDe(c.parent()) + 1);
+}
+
+// The nesting level of `n` as the drawings are looked for: 1 for the
+// story's container, one more for each element below it but an alternate
+// content block (its choice counts instead).
+int Historia::NivelDe(pugi::xml_node n) const {
+    int nivel = 1;
+    for (auto a = n; a && a != contenedor_; a = a.parent()) {
         if (!xml::EsLocal(a, "AlternateContent")) ++nivel;
     }
-    RecorrerDibujos(l == "AlternateContent" ? HijoL(c, "Choice") : c, nivel + 1);
+    return nivel;
 }
 
 void Historia::RecorrerDibujos(pugi::xml_node n, int nivel) {
@@ -194,14 +201,9 @@ void Historia::RecorrerDibujos(pugi::xml_node n, int nivel) {
     }
 }
 
-// A drawing, unless it lies deeper than the story follows (an alternate
-// content block adds no level of its own: its choice does).
+// A drawing, unless it lies deeper than the story follows.
 void Historia::AgregarDibujo(pugi::xml_node c) {
-    int nivel = 1;
-    for (auto a = c.parent(); a && a != contenedor_; a = a.parent()) {
-        if (!xml::EsLocal(a, "AlternateContent")) ++nivel;
-    }
-    if (nivel <= kProfundidadMaxima) dibujos_.push_back({c, parrafoActual_});
+    if (NivelDe(c.parent()) <= kProfundidadMaxima) dibujos_.push_back({c, parrafoActual_});
 }
 
 // A complex field goes on across paragraphs (a table of contents does)

@@ -111,6 +111,7 @@ private:
     void Fuera(pugi::xml_node c, std::string_view l);
     void RecorrerDibujos(pugi::xml_node n, int nivel);
     void AgregarDibujo(pugi::xml_node c);
+    int NivelDe(pugi::xml_node n) const;
 
     const Resolucion* resolucion_ = nullptr;
     bool mostrarTodo_ = false;

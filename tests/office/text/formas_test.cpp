@@ -341,6 +341,29 @@ TEST(Formas, DrawingsWhereverTheStoryPassesOverTheirText) {
     }
 }
 
+// Nesting deeper than the story follows (only a hostile file has it) is left
+// out: a drawing's run counts one level below the body, the paragraph and
+// each wrapper the story does not know.
+TEST(Formas, DrawingsNestedDeeperThanTheStoryFollowsAreLeftOut) {
+    struct Caso {
+        int envolturas;
+        long cuenta;
+    };
+    const Caso casos[] = {{0, 1}, {61, 1}, {62, 0}, {200, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.envolturas);
+        std::string cuerpo = "<w:p>";
+        for (int i = 0; i < c.envolturas; ++i) cuerpo += "<x:envoltura>";
+        cuerpo += "<w:r>" + EnLinea(kUriImagen, Imagen()) + "</w:r>";
+        for (int i = 0; i < c.envolturas; ++i) cuerpo += "</x:envoltura>";
+        Application app;
+        auto& d = Abrir(app, cuerpo + "</w:p>");
+        EXPECT_EQ(d.InlineShapes().Count(), c.cuenta);
+        // The wrappers' content is no text of the story.
+        EXPECT_EQ(d.Content().Text(), c.envolturas == 0 ? "\x01\r" : "\r");
+    }
+}
+
 TEST(Formas, SmartArtShapesFromItsDrawingPart) {
     Application app;
     std::string dsp = "<dsp:drawing xmlns:dsp=\"http://schemas.microsoft.com/office/drawing/2008/diagram\" "
