@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 
 #include "office/text/colores_de_tema.hpp"
 #include "office/text/falla.hpp"
@@ -73,71 +72,58 @@ std::optional<double> Longitud(const std::string& v) {
     return n * 0.75;
 }
 
-// --- finding the drawings -------------------------------------------------------------------------
+// --- the drawings' records ------------------------------------------------------------------------
+// The main story's drawings, from the elements its walk found.
 struct Recolector {
     Document& doc;
-    std::unordered_map<const void*, const ParrafoDeHistoria*> parrafos;  // the main story's, by element
+    const Historia& principal;
     std::vector<Dibujo> flotantes, enLinea;
 
-    // The first place of the run that holds `n`, looked for in its paragraph.
-    long Posicion(pugi::xml_node n) const {
+    // The first place in its paragraph of the run that holds `n`; the
+    // paragraph's start when the run has no place of its own (a floating
+    // drawing's, a hidden run), and 0 outside the story's paragraphs.
+    long Posicion(pugi::xml_node n, long parrafo) const {
+        if (parrafo < 0) return 0;
+        const auto& par = principal.Parrafos()[static_cast<std::size_t>(parrafo)];
         pugi::xml_node run;
-        for (; n; n = n.parent()) {
-            if (Local(n) == "r" && !run) run = n;
-            auto it = parrafos.find(n.internal_object());
-            if (it == parrafos.end()) continue;
-            // The first stretch of the paragraph that comes from the run.
-            long inicio = it->second->inicio, fin = it->second->fin;
-            const auto& origenes = doc.Principal().Origenes();
-            auto t = std::upper_bound(origenes.begin(), origenes.end(), inicio,
-                                      [](long p, const TramoDeOrigen& o) { return p < o.inicio; });
-            if (t != origenes.begin()) --t;
-            for (; t != origenes.end() && t->inicio < fin; ++t) {
-                if (t->nodo == run) return std::max(t->inicio, inicio);
-            }
-            return inicio;
+        for (; n && n != par.nodo; n = n.parent()) {
+            if (!run && xml::EsLocal(n, "r")) run = n;
         }
-        return 0;
+        long inicio = par.inicio, fin = par.fin;
+        const auto& origenes = principal.Origenes();
+        auto t = std::upper_bound(origenes.begin(), origenes.end(), inicio,
+                                  [](long p, const TramoDeOrigen& o) { return p < o.inicio; });
+        if (t != origenes.begin()) --t;
+        for (; t != origenes.end() && t->inicio < fin; ++t) {
+            if (t->nodo == run) return std::max(t->inicio, inicio);
+        }
+        return inicio;
     }
 
     void Agregar(Dibujo d) { (d.enLinea ? enLinea : flotantes).push_back(std::move(d)); }
 
-    int profundidad = 0;  // nesting deeper than the story follows is left out
-    void Recorrer(pugi::xml_node n) {
-        if (++profundidad > 64) {
-            --profundidad;
+    void Leer(const DibujoDeHistoria& h) {
+        auto c = h.nodo;
+        if (xml::EsLocal(c, "drawing")) {
+            for (auto k = c.first_child(); k; k = k.next_sibling()) {
+                auto lk = Local(k);
+                if (lk == "anchor" || lk == "inline") {
+                    Agregar({k, doc.ParteDocumento(), Posicion(c, h.parrafo), lk == "inline", false, {}});
+                }
+            }
             return;
         }
-        for (auto c = n.first_child(); c; c = c.next_sibling()) {
-            auto l = Local(c);
-            // Runs' text and properties are most of what is walked past.
-            if (l == "t" || l.ends_with("Pr")) continue;
-            if (l == "drawing") {
-                for (auto k : c.children()) {
-                    auto lk = Local(k);
-                    if (lk == "anchor" || lk == "inline") Agregar({k, doc.ParteDocumento(), Posicion(c), lk == "inline", false, {}});
-                }
-            } else if (l == "AlternateContent") {
-                Recorrer(HijoL(c, "Choice"));
-            } else if (l == "pict" || l == "object") {
-                pugi::xml_node forma;
-                for (auto k : c.children()) {
-                    if (EsFormaVml(k)) {
-                        forma = k;
-                        break;
-                    }
-                }
-                if (!forma) continue;
-                bool flota = Estilo(forma, "position") == "absolute";
-                Agregar({forma, doc.ParteDocumento(), Posicion(c), !flota, true, HijoL(c, "OLEObject")});
-            } else if (l == "txbxContent" || l == "del" || l == "moveFrom" || l == "t" || l.ends_with("Pr")) {
-                // The drawings of a text box belong to its story; deleted ones to none;
-                // text and properties hold none.
-            } else if (c.type() == pugi::node_element) {
-                Recorrer(c);
+        // <w:pict> or <w:object>: a VML shape.
+        pugi::xml_node forma;
+        for (auto k : c.children()) {
+            if (EsFormaVml(k)) {
+                forma = k;
+                break;
             }
         }
-        --profundidad;
+        if (!forma) return;
+        bool flota = Estilo(forma, "position") == "absolute";
+        Agregar({forma, doc.ParteDocumento(), Posicion(c, h.parrafo), !flota, true, HijoL(c, "OLEObject")});
     }
 };
 
@@ -218,10 +204,8 @@ long TipoDeSombra(double grados) {
 const DibujosDelDocumento& Document::Dibujos() {
     const auto& principal = Principal();
     if (!dibujos_) {
-        Recolector r{*this, {}, {}, {}};
-        r.parrafos.reserve(principal.Parrafos().size());
-        for (const auto& p : principal.Parrafos()) r.parrafos.emplace(p.nodo.internal_object(), &p);
-        r.Recorrer(Cuerpo());
+        Recolector r{*this, principal, {}, {}};
+        for (const auto& h : principal.Dibujos()) r.Leer(h);
         dibujos_ = std::make_shared<const DibujosDelDocumento>(DibujosDelDocumento{std::move(r.flotantes), std::move(r.enLinea)});
     }
     return *dibujos_;

@@ -35,9 +35,7 @@ std::vector<NotaDeHistoria> NotasDe(Document& doc, bool alFinal) {
     // A run may hold several marks: each mark of the run takes the next reference in it.
     pugi::xml_node run;
     std::size_t vistas = 0;
-    const auto& texto = h.Texto();
-    for (auto pos = texto.find(kMarcaNota); pos != std::u32string::npos; pos = texto.find(kMarcaNota, pos + 1)) {
-        auto i = static_cast<long>(pos);
+    for (long i : h.MarcasDeNota()) {
         auto r = h.NodoEn(i);
         if (r != run) {
             run = r;

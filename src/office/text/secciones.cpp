@@ -75,7 +75,7 @@ std::vector<SeccionDeHistoria> SeccionesDe(Document& doc) {
     std::vector<SeccionDeHistoria> t;
     long inicio = 0;
     for (const auto& p : h.Parrafos()) {
-        auto sectPr = HijoL(HijoL(p.nodo, "pPr"), "sectPr");
+        auto sectPr = p.seccion;
         if (!sectPr) continue;
         t.push_back({sectPr, inicio, p.fin});
         inicio = p.fin;

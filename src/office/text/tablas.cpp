@@ -1,6 +1,8 @@
 #include "office/text/tablas.hpp"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -32,12 +34,19 @@ double Twips(const std::string& v) { return std::atof(v.c_str()) / 20.0; }
 // Nesting deeper than the story follows (only a hostile file has it) is left out.
 constexpr int kProfundidadMaxima = 64;
 
-void ParrafosEn(pugi::xml_node n, std::vector<pugi::xml_node>& fuera, int profundidad = 0) {
-    if (profundidad > kProfundidadMaxima) return;
-    for (auto c : n.children()) {
-        if (Local(c) == "p") fuera.push_back(c);
-        else if (c.type() == pugi::node_element) ParrafosEn(c, fuera, profundidad + 1);
+// Each paragraph in `n` (not those inside paragraphs) to `f`, in document
+// order, until `f` answers true; whether it did.
+template <class F>
+bool ParrafosEn(pugi::xml_node n, F&& f, int profundidad = 0) {
+    if (profundidad > kProfundidadMaxima) return false;
+    for (auto c = n.first_child(); c; c = c.next_sibling()) {
+        if (xml::EsLocal(c, "p")) {
+            if (f(c)) return true;
+        } else if (c.type() == pugi::node_element && ParrafosEn(c, f, profundidad + 1)) {
+            return true;
+        }
     }
+    return false;
 }
 
 // The cells of a row, content controls and custom XML passed through.
@@ -99,21 +108,22 @@ namespace {
 // last one was found.
 class Posiciones {
 public:
-    explicit Posiciones(Document& doc) : ps_(&doc.Principal().Parrafos()) {}
+    explicit Posiciones(Document& doc) : h_(&doc.Principal()), ps_(&h_->Parrafos()) {}
     // Where paragraph `p` lies; null for one the main story does not hold
     // (a text box's).
+    const Historia& Story() const { return *h_; }
+    // Where the next look-up starts.
+    void Desde(std::size_t k) { k_ = k; }
     const ParrafoDeHistoria* Buscar(pugi::xml_node p) {
         if (k_ < ps_->size() && (*ps_)[k_].nodo == p) return &(*ps_)[k_++];
-        for (std::size_t i = 0; i < ps_->size(); ++i) {
-            if ((*ps_)[i].nodo == p) {
-                k_ = i + 1;
-                return &(*ps_)[i];
-            }
-        }
-        return nullptr;
+        auto i = h_->IndiceDe(p);
+        if (i < 0) return nullptr;
+        k_ = static_cast<std::size_t>(i) + 1;
+        return &(*ps_)[static_cast<std::size_t>(i)];
     }
 
 private:
+    const Historia* h_;
     const std::vector<ParrafoDeHistoria>* ps_;
     std::size_t k_ = 0;
 };
@@ -137,14 +147,28 @@ std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, Posiciones& p
 
     // The story position reached so far: where the table's first paragraph starts.
     long cursor = 0;
-    std::vector<pugi::xml_node> todos;
-    ParrafosEn(tbl, todos);
-    auto copia = posiciones;
-    for (auto p : todos) {
-        if (const auto* hallado = copia.Buscar(p)) {
-            cursor = hallado->inicio;
-            break;
+    // The story's walk knows it, unless it did not read the table or its
+    // first paragraph lies deeper than the look-up below would go.
+    const auto& historia = posiciones.Story();
+    const long primero = historia.PrimerParrafoDe(tbl);
+    bool sabido = primero == -1;
+    if (primero >= 0) {
+        const auto& par = historia.Parrafos()[static_cast<std::size_t>(primero)];
+        int nivel = 0;
+        for (auto a = par.nodo; a && a != tbl; a = a.parent()) ++nivel;
+        if (nivel <= kProfundidadMaxima + 1) {
+            cursor = par.inicio;
+            posiciones.Desde(static_cast<std::size_t>(primero));
+            sabido = true;
         }
+    }
+    if (!sabido) {
+        auto copia = posiciones;
+        ParrafosEn(tbl, [&](pugi::xml_node p) {
+            const auto* hallado = copia.Buscar(p);
+            if (hallado) cursor = hallado->inicio;
+            return hallado != nullptr;
+        });
     }
     long ancho = 0;    // the widest row, in grid columns
     auto filasXml = FilasEn(tbl);
@@ -163,17 +187,16 @@ std::shared_ptr<const ModeloDeTabla> LeerTabla(pugi::xml_node tbl, Posiciones& p
             c.columna = col;
             c.abarca = std::max(1L, Numero(HijoL(tcPr, "gridSpan"), "val", 1));
             col += c.abarca;
-            std::vector<pugi::xml_node> ps;
-            ParrafosEn(tc, ps);
             c.inicio = c.fin = cursor;
             bool primero = true;
-            for (auto p : ps) {
+            ParrafosEn(tc, [&](pugi::xml_node p) {
                 const auto* hallado = posiciones.Buscar(p);
-                if (!hallado) continue;
+                if (!hallado) return false;
                 if (primero) c.inicio = hallado->inicio;
                 primero = false;
                 c.fin = std::max(c.fin, hallado->fin);
-            }
+                return false;
+            });
             cursor = c.fin;
             auto hMerge = HijoL(tcPr, "hMerge");
             auto vMerge = HijoL(tcPr, "vMerge");
@@ -271,6 +294,10 @@ struct Formatos {
     // The conditional formats of the style chain with their types, in the
     // chain's order and then the file's.
     std::vector<std::pair<std::string, pugi::xml_node>> condicionales;
+    // What every cell of the table shares, read on the first cell that asks:
+    // the style chain's own cell shading, and the shading the table falls back to.
+    mutable std::optional<pugi::xml_node> sombreadoDeCeldaDelEstilo;
+    mutable std::optional<long> sombreadoDeTabla;
 
     Formatos(Document& doc, pugi::xml_node tbl) {
         tblPr = HijoL(tbl, "tblPr");
@@ -383,16 +410,27 @@ std::optional<long> Relleno(pugi::xml_node shd) {
 
 long SombreadoDeCelda(const Formatos& f, const ModeloDeTabla& m, const CeldaDeTabla& c) {
     if (auto v = Relleno(HijoL(HijoL(c.tc, "tcPr"), "shd"))) return *v;
-    if (auto v = Relleno(f.DeEstilo(f.Condiciones(m, c), "tcPr", "shd"))) return *v;
-    if (auto v = Relleno(HijoL(f.tblPr, "shd"))) return *v;
-    if (auto v = Relleno(f.DeEstilo({}, "tblPr", "shd"))) return *v;
-    return kSinSombreado;
+    // The style's conditional formats for this cell, then the style chain's own.
+    pugi::xml_node delEstilo;
+    if (!f.condicionales.empty()) delEstilo = f.Condicional(f.Condiciones(m, c), "tcPr", "shd");
+    if (!delEstilo) {
+        if (!f.sombreadoDeCeldaDelEstilo) f.sombreadoDeCeldaDelEstilo = f.DeEstilo({}, "tcPr", "shd");
+        delEstilo = *f.sombreadoDeCeldaDelEstilo;
+    }
+    if (auto v = Relleno(delEstilo)) return *v;
+    if (!f.sombreadoDeTabla) {
+        auto v = Relleno(HijoL(f.tblPr, "shd"));
+        if (!v) v = Relleno(f.DeEstilo({}, "tblPr", "shd"));
+        f.sombreadoDeTabla = v.value_or(kSinSombreado);
+    }
+    return *f.sombreadoDeTabla;
 }
 
 // ---------------------------------------------------------------- borders
 enum Lado { kArriba, kIzquierda, kAbajo, kDerecha };
 
 pugi::xml_node BordeDe(pugi::xml_node bordes, Lado lado) {
+    if (!bordes) return {};  // most cells set none of their own
     static const char* kNombres[] = {"top", "left", "bottom", "right"};
     static const char* kOtros[] = {"", "start", "", "end"};
     auto b = HijoL(bordes, kNombres[lado]);
@@ -432,7 +470,16 @@ struct ValorDeBorde {
 class Bordes {
 public:
     Bordes(Document& doc, const ModeloDeTabla& m)
-        : doc_(doc), m_(m), f_(doc, m.tbl), ocupa_(m), tblBorders_(HijoL(f_.tblPr, "tblBorders")) {}
+        : doc_(doc), m_(m), f_(doc, m.tbl), ocupa_(m), tblBorders_(HijoL(f_.tblPr, "tblBorders")) {
+        // The table's own borders by name, the first of each (as HijoL finds them).
+        for (auto b = tblBorders_.first_child(); b; b = b.next_sibling()) {
+            if (b.type() != pugi::node_element) continue;
+            auto l = Local(b);
+            for (std::size_t i = 0; i < std::size(kNombresDeTabla); ++i) {
+                if (l == kNombresDeTabla[i] && !deTabla_[i]) deTabla_[i] = b;
+            }
+        }
+    }
 
     // The border on side `lado` of cell `c`: the cell's own, the facing
     // side of the neighbour when that one sets it, the conditional and
@@ -458,10 +505,9 @@ public:
             std::string_view nombre = exterior ? std::string_view(lado == kArriba ? "top" : lado == kAbajo ? "bottom"
                                                                   : lado == kIzquierda ? "left" : "right")
                                                : std::string_view(lado == kArriba || lado == kAbajo ? "insideH" : "insideV");
-            auto tabla = tblBorders_;
-            propio = HijoL(tabla, nombre);
+            propio = DeTabla(nombre);
             if (!propio && exterior && (lado == kIzquierda || lado == kDerecha)) {
-                propio = HijoL(tabla, lado == kIzquierda ? "start" : "end");
+                propio = DeTabla(lado == kIzquierda ? "start" : "end");
             }
             if (!propio) {
                 auto [it, nuevo] = deEstilo_.try_emplace(nombre);
@@ -477,6 +523,14 @@ public:
     }
 
 private:
+    static constexpr std::string_view kNombresDeTabla[] = {"top", "left", "bottom", "right", "insideH", "insideV", "start", "end"};
+    pugi::xml_node DeTabla(std::string_view nombre) const {
+        for (std::size_t i = 0; i < std::size(kNombresDeTabla); ++i) {
+            if (kNombresDeTabla[i] == nombre) return deTabla_[i];
+        }
+        return {};
+    }
+
     // The cell's own <w:tcBorders>, looked up once: each cell is asked for
     // its four sides and its two diagonals, and as its neighbours' neighbour.
     pugi::xml_node DeCelda(const CeldaDeTabla& c) const {
@@ -524,6 +578,7 @@ private:
     mutable std::map<std::string_view, pugi::xml_node> deEstilo_;  // by border name
     mutable std::unordered_map<pugi::xml_node_struct*, ValorDeBorde> valores_;
     pugi::xml_node tblBorders_;
+    std::array<pugi::xml_node, std::size(kNombresDeTabla)> deTabla_{};
     struct BordesDeCelda {
         pugi::xml_node nodo;
         bool leido = false;

@@ -283,6 +283,87 @@ TEST(Formas, DrawingsFollowTheStoryAsItIsCountedAnew) {
     EXPECT_EQ(d.Range(8, 9).InlineShapes().Count(), 1);
 }
 
+// The drawings are found by the walk that counts the story, also where the
+// story passes over their text: a hidden run, the choice of an alternate
+// content block (not its fallback), a table cell, a math zone, a content
+// control around a cell (whose text the story leaves out), a hyperlink;
+// never in deleted text nor in a text box's content. Where the story holds
+// no character of theirs, they stand at their paragraph's start (0 outside
+// the story's paragraphs).
+TEST(Formas, DrawingsWhereverTheStoryPassesOverTheirText) {
+    auto enLinea = [](std::string_view nombre) {
+        std::string s = "<w:drawing><wp:inline><wp:extent cx=\"1270000\" cy=\"1270000\"/><wp:docPr id=\"2\" name=\"";
+        s.append(nombre).append("\"/><a:graphic><a:graphicData uri=\"").append(kUriImagen).append("\">").append(Imagen());
+        return s.append("</a:graphicData></a:graphic></wp:inline></w:drawing>");
+    };
+    auto flotante = [](std::string_view nombre, std::string_view resto = {}) {
+        return Ancla(nombre, Posiciones("<wp:posOffset>0</wp:posOffset>", "<wp:posOffset>0</wp:posOffset>"), kUriForma,
+                     Wsp("<a:prstGeom prst=\"rect\"/>", resto));
+    };
+    const std::string cuerpo =
+        "<w:p><w:r><w:t>ab</w:t></w:r><w:r><w:rPr><w:vanish/></w:rPr><w:t>cd</w:t>" + enLinea("oculta") + "</w:r></w:p>" +
+        "<w:p><w:r><mc:AlternateContent><mc:Choice Requires=\"wps\">" + flotante("elegida") +
+        "</mc:Choice><mc:Fallback><w:pict><v:rect style=\"position:absolute;width:9pt;height:9pt\"/></w:pict>"
+        "</mc:Fallback></mc:AlternateContent></w:r></w:p>" +
+        "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>x</w:t></w:r><w:r>" + enLinea("en celda") + "</w:r></w:p></w:tc></w:tr></w:tbl>" +
+        "<w:p><m:oMath><m:r>" + enLinea("en fórmula") + "</m:r></m:oMath></w:p>" +
+        "<w:p><w:del w:id=\"1\" w:author=\"A\"><w:r>" + enLinea("borrada") + "</w:r></w:del></w:p>" +
+        "<w:tbl><w:tr><w:sdt><w:sdtContent><w:tc><w:p><w:r>" + flotante("control de celda") +
+        "</w:r></w:p></w:tc></w:sdtContent></w:sdt></w:tr></w:tbl>" +
+        EnRun(flotante("caja", "<wps:txbx><w:txbxContent>" + EnRun(enLinea("dentro de la caja")) + "</w:txbxContent></wps:txbx>")) +
+        "<w:p><w:hyperlink r:id=\"rId9\"><w:r>" + enLinea("en vínculo") + "</w:r></w:hyperlink></w:p>";
+    struct Caso {
+        bool todo;  // the view shows all marks (hidden text is text)
+        std::vector<std::pair<std::string, long>> flotantes, enLinea;  // name and start, in document order
+    };
+    const Caso casos[] = {
+        {false, {{"elegida", 3}, {"control de celda", 0}, {"caja", 14}}, {{"oculta", 0}, {"en celda", 5}, {"en fórmula", 10}, {"en vínculo", 50}}},
+        {true, {{"elegida", 6}, {"control de celda", 0}, {"caja", 17}}, {{"oculta", 2}, {"en celda", 8}, {"en fórmula", 13}, {"en vínculo", 53}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.todo ? "todo a la vista" : "sin el texto oculto");
+        Application app;
+        auto& d = Abrir(app, cuerpo);
+        app.ActiveWindow().View.ShowAll = c.todo;
+        for (bool esEnLinea : {false, true}) {
+            auto formas = esEnLinea ? d.InlineShapes() : d.Shapes();
+            const auto& esperadas = esEnLinea ? c.enLinea : c.flotantes;
+            ASSERT_EQ(formas.Count(), static_cast<long>(esperadas.size()));
+            for (std::size_t i = 0; i < esperadas.size(); ++i) {
+                auto f = formas.Item(static_cast<long>(i + 1));
+                EXPECT_EQ(f.Name(), esperadas[i].first);
+                EXPECT_EQ(f.Range().Start(), esperadas[i].second) << esperadas[i].first;
+            }
+        }
+        // Those with a character of their own stand on it.
+        EXPECT_EQ(d.Range(c.todo ? 8 : 5, c.todo ? 9 : 6).Text(), "\x01");
+        EXPECT_EQ(d.Range(c.todo ? 53 : 50, c.todo ? 54 : 51).Text(), "\x01");
+    }
+}
+
+// Nesting deeper than the story follows (only a hostile file has it) is left
+// out: a drawing's run counts one level below the body, the paragraph and
+// each wrapper the story does not know.
+TEST(Formas, DrawingsNestedDeeperThanTheStoryFollowsAreLeftOut) {
+    struct Caso {
+        int envolturas;
+        long cuenta;
+    };
+    const Caso casos[] = {{0, 1}, {61, 1}, {62, 0}, {200, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.envolturas);
+        std::string cuerpo = "<w:p>";
+        for (int i = 0; i < c.envolturas; ++i) cuerpo += "<x:envoltura>";
+        cuerpo += "<w:r>" + EnLinea(kUriImagen, Imagen()) + "</w:r>";
+        for (int i = 0; i < c.envolturas; ++i) cuerpo += "</x:envoltura>";
+        Application app;
+        auto& d = Abrir(app, cuerpo + "</w:p>");
+        EXPECT_EQ(d.InlineShapes().Count(), c.cuenta);
+        // The wrappers' content is no text of the story.
+        EXPECT_EQ(d.Content().Text(), c.envolturas == 0 ? "\x01\r" : "\r");
+    }
+}
+
 TEST(Formas, SmartArtShapesFromItsDrawingPart) {
     Application app;
     std::string dsp = "<dsp:drawing xmlns:dsp=\"http://schemas.microsoft.com/office/drawing/2008/diagram\" "

@@ -144,6 +144,11 @@ TEST(Tablas, ShadingFromCellTableAndStyle) {
         "<w:tblPr><w:tblStyleRowBandSize w:val=\"1\"/></w:tblPr>"
         "<w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FF0000\"/></w:tcPr></w:tblStylePr>"
         "<w:tblStylePr w:type=\"band1Horz\"><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"00FF00\"/></w:tcPr></w:tblStylePr>"
+        "</w:style>"
+        // Its own cell shading under a heading row's.
+        "<w:style w:type=\"table\" w:styleId=\"Sombreada\"><w:name w:val=\"Sombreada\"/>"
+        "<w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"0000FF\"/></w:tcPr>"
+        "<w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FF0000\"/></w:tcPr></w:tblStylePr>"
         "</w:style>";
     const std::string amarillo = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFF00\"/>";
     struct Caso {
@@ -163,6 +168,9 @@ TEST(Tablas, ShadingFromCellTableAndStyle) {
          xml::ColorDeHex(0x00FF00), xml::ColorDeHex(0x00FF00)},
         {"estilo sin encabezado", Tabla22({}, "<w:tblStyle w:val=\"Bandas\"/><w:tblLook w:val=\"0000\"/>"),
          wdUndefined, xml::ColorDeHex(0x00FF00), -1, -1},
+        {"estilo con sombreado propio bajo el del encabezado",
+         Tabla22({}, "<w:tblStyle w:val=\"Sombreada\"/><w:tblLook w:firstRow=\"1\"/>"), wdUndefined, 255,
+         xml::ColorDeHex(0x0000FF), xml::ColorDeHex(0x0000FF)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -257,6 +265,29 @@ TEST(Tablas, BordersWhereOneEdgeDiffers) {
     EXPECT_EQ(b.Item(wdBorderBottom).LineStyle(), 1);
     EXPECT_EQ(b.OutsideLineWidth(), 8);
     EXPECT_EQ(b.Item(wdBorderDiagonalDown).Visible(), false);
+}
+
+// A table's own borders: left and right in either spelling (start, end),
+// and of an element written twice, the first.
+TEST(Tablas, TableBordersInEitherSpellingTheFirstOfEach) {
+    Application app;
+    auto& d = Abrir(app, Tabla22({}, "<w:tblBorders>" + Borde("top", "single", 4, "000000") + Borde("start", "double", 12, "000080") +
+                                         Borde("top", "dotted", 8, "000000") + Borde("end", "double", 12, "000080") +
+                                         Borde("bottom", "single", 4, "000000") + "</w:tblBorders>"));
+    auto b = d.Tables().Item(1).Borders();
+    struct Caso {
+        long indice, estilo, ancho, color;
+    };
+    const Caso casos[] = {
+        {wdBorderTop, 1, 4, 0}, {wdBorderLeft, 7, 12, 8388608}, {wdBorderRight, 7, 12, 8388608}, {wdBorderBottom, 1, 4, 0},
+        {wdBorderHorizontal, 0, 0, wdColorAutomatic},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        EXPECT_EQ(b.Item(c.indice).LineStyle(), c.estilo);
+        EXPECT_EQ(b.Item(c.indice).LineWidth(), c.ancho);
+        EXPECT_EQ(b.Item(c.indice).Color(), c.color);
+    }
 }
 
 TEST(Tablas, TheSelectionInATable) {

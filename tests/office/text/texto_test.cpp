@@ -19,7 +19,9 @@ namespace {
 const std::string kOcultoPorEstilo =
     "<w:style w:type=\"character\" w:styleId=\"Secreto\"><w:name w:val=\"Secreto\"/><w:basedOn w:val=\"Base\"/></w:style>"
     "<w:style w:type=\"character\" w:styleId=\"Base\"><w:name w:val=\"Base\"/><w:basedOn w:val=\"Secreto\"/>"
-    "<w:rPr><w:vanish w:val=\"true\"/></w:rPr></w:style>";
+    "<w:rPr><w:vanish w:val=\"true\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Escondido\"><w:name w:val=\"Escondido\"/>"
+    "<w:rPr><w:vanish/></w:rPr></w:style>";
 
 struct CasoDeTexto {
     const char* que;
@@ -54,6 +56,10 @@ const CasoDeTexto kCasos[] = {
      "<w:r><w:rPr><w:vanish w:val=\"0\"/></w:rPr><w:t>.</w:t></w:r></w:p>"
      "<w:p><w:pPr><w:rPr><w:vanish w:val=\"on\"/></w:rPr></w:pPr><w:r><w:t>Junto</w:t></w:r></w:p>" + P("Fin"),
      "Visible.\rJuntoFin\r", "Visocultoible!.\rJunto\rFin\r", 3},
+    {"hidden through the paragraph style, for its runs and its mark but not past its paragraph",
+     "<w:p><w:pPr><w:pStyle w:val=\"Escondido\"/></w:pPr><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>b</w:t></w:r>"
+     "<w:r><w:rPr><w:vanish w:val=\"0\"/></w:rPr><w:t>c</w:t></w:r></w:p>" + P("d"),
+     "cd\r", "abc\rd\r", 2},
     {"deleted text never, inserted text always",
      "<w:p><w:r><w:t xml:space=\"preserve\">Texto </w:t></w:r><w:del w:id=\"1\" w:author=\"A\"><w:r><w:delText>borrado</w:delText></w:r></w:del>"
      "<w:ins w:id=\"2\" w:author=\"A\"><w:r><w:t>nuevo</w:t></w:r></w:ins>"
