@@ -53,23 +53,28 @@ pugi::xml_node Timing(pugi::xml_node raiz) { return HijoL(raiz, "timing"); }
 
 pugi::xml_node SecuenciaPrincipal(pugi::xml_node timing) {
     if (!timing) return {};
-    for (auto n : timing.select_nodes(".//*[@nodeType='mainSeq']")) return n.node();
-    return {};
+    return timing.find_node(
+        [](pugi::xml_node n) { return std::string_view(n.attribute("nodeType").as_string()) == "mainSeq"; });
 }
 
-// The effects of the main sequence, in order.
+// The effects of the main sequence (its elements with a preset class), in
+// document order.
 std::vector<Efecto> Efectos(pugi::xml_node sec) {
-    std::vector<Efecto> r;
-    if (!sec) return r;
-    for (auto x : sec.select_nodes(".//*[@presetClass]")) {
-        Efecto e;
-        e.ctn = x.node();
-        auto tgt = BuscarL(e.ctn, "spTgt");
-        e.spid = tgt.attribute("spid").as_int();
-        e.parrafos = static_cast<bool>(HijoL(tgt, "txEl"));
-        r.push_back(e);
-    }
-    return r;
+    struct Recorrido : pugi::xml_tree_walker {
+        std::vector<Efecto> r;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() != pugi::node_element || !n.attribute("presetClass")) return true;
+            Efecto e;
+            e.ctn = n;
+            auto tgt = BuscarL(e.ctn, "spTgt");
+            e.spid = tgt.attribute("spid").as_int();
+            e.parrafos = static_cast<bool>(HijoL(tgt, "txEl"));
+            r.push_back(e);
+            return true;
+        }
+    } recorrido;
+    if (sec) sec.traverse(recorrido);
+    return std::move(recorrido.r);
 }
 
 // The effects of a slide's main sequence, found once per slide until the
@@ -155,20 +160,25 @@ std::optional<std::pair<long, long>> EntradaDeEfecto(long efecto) {
 
 diapo::AnimationSettings Shape::AnimationSettings() const { return diapo::AnimationSettings(*this); }
 
-long AnimationSettings::Animate() const {
-    auto efectos = EfectosDe(forma_.Parent(), forma_.Parte());
-    auto id = forma_.Id();
-    return std::any_of(efectos->begin(), efectos->end(), [&](auto& e) { return e.spid == id && EsEntrada(e); }) ? msoTrue
-                                                                                                              : msoFalse;
-}
-
-long AnimationSettings::EntryEffect() const {
+pugi::xml_node AnimationSettings::Entrada() const {
+    if (version_ == forma_.Parent().Version()) return entrada_;
+    entrada_ = {};
     auto id = forma_.Id();
     for (auto& e : *EfectosDe(forma_.Parent(), forma_.Parte()))
-        if (e.spid == id && EsEntrada(e))
-            return EfectoDeEntrada(e.ctn.attribute("presetID").as_int(), e.ctn.attribute("presetSubtype").as_int())
-                .value_or(ppEffectMixed);
-    return ppEffectNone;
+        if (e.spid == id && EsEntrada(e)) {
+            entrada_ = e.ctn;
+            break;
+        }
+    version_ = forma_.Parent().Version();
+    return entrada_;
+}
+
+long AnimationSettings::Animate() const { return Entrada() ? msoTrue : msoFalse; }
+
+long AnimationSettings::EntryEffect() const {
+    auto e = Entrada();
+    if (!e) return ppEffectNone;
+    return EfectoDeEntrada(e.attribute("presetID").as_int(), e.attribute("presetSubtype").as_int()).value_or(ppEffectMixed);
 }
 
 long AnimationSettings::AnimationOrder() const {

@@ -129,19 +129,28 @@ pugi::xml_node Comments::Lista() const {
     return parte ? p_->RaizDe(*parte) : pugi::xml_node{};
 }
 
+void Comments::AlDia() const {
+    if (version_ == p_->Version()) return;
+    lista_ = Lista();
+    cuenta_ = 0;
+    for (auto c : lista_.children())
+        if (xml::EsLocal(c, "cm")) ++cuenta_;
+    version_ = p_->Version();
+}
+
 long Comments::Count() const {
-    long n = 0;
-    for (auto c : Lista().children())
-        if (xml::EsLocal(c, "cm")) ++n;
-    return n;
+    AlDia();
+    return cuenta_;
 }
 
 Comment Comments::Item(long indice) const {
+    AlDia();
     long n = 0;
-    for (auto c : Lista().children())
-        if (xml::EsLocal(c, "cm") && ++n == indice) return Comment(*p_, c);
+    if (indice >= 1 && indice <= cuenta_)
+        for (auto c : lista_.children())
+            if (xml::EsLocal(c, "cm") && ++n == indice) return Comment(*p_, c);
     Falla(errp::NoEncontrado, "Comments.Item: el número " + std::to_string(indice) + " está fuera del intervalo 1 a " +
-                                  std::to_string(Count()) + ".");
+                                  std::to_string(cuenta_) + ".");
 }
 
 Comment Comments::Add(double izquierda, double arriba, std::string_view autor, std::string_view iniciales,

@@ -77,8 +77,14 @@ public:
 private:
     // The comments part's <p:cmLst>, null when the slide has none.
     pugi::xml_node Lista() const;
+    // Finds the list and counts its comments again once the presentation's
+    // Version has moved (a loop asks for Count at every turn).
+    void AlDia() const;
     Presentation* p_;
     std::string diapositiva_;
+    mutable pugi::xml_node lista_;
+    mutable long cuenta_ = 0;
+    mutable unsigned long long version_ = 0;
 };
 
 }  // namespace tervoxa::diapo

@@ -101,7 +101,12 @@ public:
     void TextLevelEffect(long nivel);
 
 private:
+    // The <p:cTn> of the shape's first entrance effect (null without one),
+    // found once while the presentation's Version stays.
+    pugi::xml_node Entrada() const;
     Shape forma_;
+    mutable pugi::xml_node entrada_;
+    mutable unsigned long long version_ = 0;
 };
 
 }  // namespace tervoxa::diapo

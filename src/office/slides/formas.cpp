@@ -127,18 +127,42 @@ std::vector<pugi::xml_node> Shape::Cadena() const {
     return r;
 }
 
-std::optional<long long> Shape::Medida(const char* elemento, const char* eje) const {
-    // The shape itself heads its chain, and most shapes carry their own
-    // transform: the placeholders above are looked for only without one.
-    auto medida = [&](pugi::xml_node f) -> std::optional<long long> {
-        if (auto e = HijoL(Transformacion(f), elemento); e && e.attribute(eje)) return e.attribute(eje).as_llong();
-        return std::nullopt;
+void Shape::LeerMedidas() const {
+    static constexpr const char* kEjes[2][2] = {{"x", "y"}, {"cx", "cy"}};
+    hayMedida_ = 0;
+    // Each value comes from the first of the chain whose transform has it:
+    // most shapes carry their own, and only without one are the
+    // placeholders above looked for.
+    auto lee = [&](pugi::xml_node f) {
+        auto t = Transformacion(f);
+        if (!t) return;
+        for (int k = 0; k < 2; ++k) {
+            auto e = HijoL(t, k ? "ext" : "off");
+            if (!e) continue;
+            for (int j = 0; j < 2; ++j) {
+                const int i = k * 2 + j;
+                if (hayMedida_ & (1u << i)) continue;
+                if (auto a = e.attribute(kEjes[k][j])) {
+                    medidas_[i] = a.as_llong();
+                    hayMedida_ |= static_cast<unsigned char>(1u << i);
+                }
+            }
+        }
     };
-    if (auto v = medida(nodo_)) return v;
-    auto cadena = Cadena();
-    for (std::size_t i = 1; i < cadena.size(); ++i) {
-        if (auto v = medida(cadena[i])) return v;
+    auto t = Transformacion(nodo_);
+    rotacion_ = t.attribute("rot").as_llong();
+    lee(nodo_);
+    if (hayMedida_ != 0xF) {
+        auto cadena = Cadena();
+        for (std::size_t i = 1; i < cadena.size() && hayMedida_ != 0xF; ++i) lee(cadena[i]);
     }
+    versionDeMedidas_ = p_->Version();
+}
+
+std::optional<long long> Shape::Medida(const char* elemento, const char* eje) const {
+    if (versionDeMedidas_ != p_->Version()) LeerMedidas();
+    const int i = (elemento[0] == 'e' ? 2 : 0) + (eje[std::string_view(eje).size() - 1] == 'y' ? 1 : 0);
+    if (hayMedida_ & (1u << i)) return medidas_[i];
     return std::nullopt;
 }
 
@@ -148,8 +172,8 @@ double Shape::Width() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cx", Medi
 double Shape::Height() const { return PuntosDeEmu(FueraDeGrupos(nodo_, "cy", Medida("ext", "cy").value_or(0))); }
 
 double Shape::Rotation() const {
-    auto t = Transformacion(nodo_);
-    return t.attribute("rot").as_llong() / 60000.0;
+    if (versionDeMedidas_ != p_->Version()) LeerMedidas();
+    return rotacion_ / 60000.0;
 }
 
 void Shape::PonerMedida(const char* elemento, const char* eje, double puntos) {
@@ -170,6 +194,7 @@ void Shape::PonerMedida(const char* elemento, const char* eje, double puntos) {
         xml::PonerAtributo(ext, "cy", cy);
     }
     xml::PonerAtributo(HijoL(t, elemento), eje, DentroDeGrupos(nodo_, eje, EmuDePuntos(puntos)));
+    p_->CambioDeTexto();  // every view's geometry (and that of the shapes inheriting it) is read again
 }
 
 void Shape::Left(double v) { PonerMedida("off", "x", v); }
@@ -182,6 +207,7 @@ void Shape::Rotation(double grados) {
     double r = std::fmod(grados, 360.0);
     if (r < 0) r += 360.0;
     xml::PonerAtributo(Transformacion(nodo_), "rot", std::llround(r * 60000.0));
+    p_->CambioDeTexto();
 }
 
 diapo::TextFrame Shape::TextFrame() const {

@@ -133,10 +133,18 @@ private:
     // The transform's value `eje` ("x", "y", "cx", "cy") through the chain.
     std::optional<long long> Medida(const char* elemento, const char* eje) const;
     void PonerMedida(const char* elemento, const char* eje, double puntos);
+    // Reads the four values of Medida and the rotation in one walk, kept
+    // while the presentation's Version stays (a caller asks for Left, Top,
+    // Width and Height in a row).
+    void LeerMedidas() const;
 
     Presentation* p_;
     const std::string* parte_;  // kept by the presentation (Nombre)
     pugi::xml_node nodo_;
+    mutable long long medidas_[4] = {};  // off x, off y, ext cx, ext cy
+    mutable long long rotacion_ = 0;
+    mutable unsigned char hayMedida_ = 0;  // one bit for each of medidas_
+    mutable unsigned long long versionDeMedidas_ = 0;
 };
 
 // ---------------------------------------------------------------- fill and line

@@ -332,7 +332,8 @@ struct ContextoDeParte {
 // Whether two pieces of markup are the same: names, attributes in their
 // order, texts and children alike (two missing nodes are the same).
 bool MismoMarcado(pugi::xml_node a, pugi::xml_node b) {
-    if (!a || !b) return !a && !b;
+    if (a == b) return true;
+    if (!a || !b) return false;
     if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0) return false;
     auto x = a.first_attribute(), y = b.first_attribute();
     for (; x && y; x = x.next_attribute(), y = y.next_attribute())
@@ -370,16 +371,35 @@ const std::shared_ptr<const void>& CadenaEnMemo(const Shape& s) {
     if (recordada) return recordada;
     auto nueva = std::make_shared<CadenaDeTexto>();
     auto& c = *nueva;
-    auto cadena = s.Cadena();
-    for (auto f : cadena) {
-        auto cuerpo = HijoL(f, "txBody");
-        c.cuerpos.push_back(HijoL(cuerpo, "bodyPr"));
+    const auto ph = MarcadorDe(s.Xml());
+    c.cuerpos.reserve(3);
+    // The text body and the style of a shape of the chain, in one pass over its children.
+    auto toma = [&c](pugi::xml_node f, pugi::xml_node* estilo) {
+        pugi::xml_node cuerpo;
+        for (auto h = f.first_child(); h && !(cuerpo && (!estilo || *estilo)); h = h.next_sibling()) {
+            const char* n = h.name();
+            if (!cuerpo && xml::EsLocal(n, "txBody") && h.type() == pugi::node_element) cuerpo = h;
+            else if (estilo && !*estilo && xml::EsLocal(n, "style") && h.type() == pugi::node_element) *estilo = h;
+        }
+        pugi::xml_node propiedades, lista;
+        for (auto h = cuerpo.first_child(); h && !(propiedades && lista); h = h.next_sibling()) {
+            const char* n = h.name();
+            if (!propiedades && xml::EsLocal(n, "bodyPr") && h.type() == pugi::node_element) propiedades = h;
+            else if (!lista && xml::EsLocal(n, "lstStyle") && h.type() == pugi::node_element) lista = h;
+        }
+        c.cuerpos.push_back(propiedades);
         // An empty list style adds nothing to the chain.
-        if (auto lista = HijoL(cuerpo, "lstStyle"); lista.first_child()) c.listas.push_back(lista);
+        if (lista.first_child()) c.listas.push_back(lista);
+    };
+    pugi::xml_node estilo;
+    toma(s.Xml(), &estilo);
+    if (ph) {
+        // Only a placeholder inherits: the shapes above it come from the memo.
+        auto cadena = s.Cadena();
+        for (std::size_t i = 1; i < cadena.size(); ++i) toma(cadena[i], nullptr);
     }
     auto contexto = ContextoDe(p, s.Parte());
-    auto ph = MarcadorDe(s.Xml());
-    c.referenciaDeFuente = HijoL(HijoL(s.Xml(), "style"), "fontRef");
+    c.referenciaDeFuente = HijoL(estilo, "fontRef");
     if (!ph && c.listas.empty()) {
         auto& todas = contexto->bases;
         auto it = std::find_if(todas.begin(), todas.end(), [&](const auto& b) { return MismoMarcado(b.first, c.referenciaDeFuente); });

@@ -113,29 +113,47 @@ std::shared_ptr<const PiezasDeTexto> Mapa(const Shape& s) {
     if (recordado) return std::static_pointer_cast<const PiezasDeTexto>(recordado);
     auto mapa = std::make_shared<PiezasDeTexto>();
     auto& r = *mapa;
+    r.reserve(8);  // a few runs and paragraph marks, as a rule
     long pos = 0;
-    auto parrafos = ParrafosDe(Cuerpo(s));
-    r.reserve(parrafos.size() * 4);  // a few runs and the mark of each paragraph, as a rule
-    for (std::size_t i = 0; i < parrafos.size(); ++i) {
-        auto p = parrafos[i];
+    // One walk over the body's paragraphs and one over each run's children
+    // (its text and properties). A paragraph's end mark goes in when the
+    // next paragraph starts: the last one has none.
+    std::size_t i = 0;
+    pugi::xml_node anterior;
+    int nivelAnterior = 0;
+    for (auto p = Cuerpo(s).first_child(); p; p = p.next_sibling()) {
+        if (!xml::EsLocal(p.name(), "p") || p.type() != pugi::node_element) continue;
+        if (anterior) {
+            r.push_back({anterior, anterior, i, pos, "\r", Clase::FinDeParrafo, 1, {}, nivelAnterior});
+            pos = r.back().Fin();
+            ++i;
+        }
         int nivel = NivelDe(p);
-        for (auto h : p.children()) {
-            auto l = Local(h);
-            if (l == "r" || l == "fld") {
-                auto t = l == "fld" ? TextoDeCampo(s, h) : std::string(HijoL(h, "t").text().get());
-                long n = Caracteres(t);
-                r.push_back({h, p, i, pos, std::move(t), Clase::Tramo, n, HijoL(h, "rPr"), nivel});
-            } else if (l == "br") {
+        for (auto h = p.first_child(); h; h = h.next_sibling()) {
+            const char* nombre = h.name();
+            if (xml::EsLocal(nombre, "r")) {
+                pugi::xml_node t, rPr;
+                for (auto k = h.first_child(); k && !(t && rPr); k = k.next_sibling()) {
+                    const char* n = k.name();
+                    if (!t && xml::EsLocal(n, "t") && k.type() == pugi::node_element) t = k;
+                    else if (!rPr && xml::EsLocal(n, "rPr") && k.type() == pugi::node_element) rPr = k;
+                }
+                std::string texto = t.text().get();
+                long n = Caracteres(texto);
+                r.push_back({h, p, i, pos, std::move(texto), Clase::Tramo, n, rPr, nivel});
+            } else if (xml::EsLocal(nombre, "fld")) {
+                auto texto = TextoDeCampo(s, h);
+                long n = Caracteres(texto);
+                r.push_back({h, p, i, pos, std::move(texto), Clase::Tramo, n, HijoL(h, "rPr"), nivel});
+            } else if (xml::EsLocal(nombre, "br")) {
                 r.push_back({h, p, i, pos, "\v", Clase::Salto, 1, {}, nivel});
             } else {
                 continue;
             }
             pos = r.back().Fin();
         }
-        if (i + 1 < parrafos.size()) {
-            r.push_back({p, p, i, pos, "\r", Clase::FinDeParrafo, 1, {}, nivel});
-            pos = r.back().Fin();
-        }
+        anterior = p;
+        nivelAnterior = nivel;
     }
     recordado = mapa;
     return mapa;

@@ -92,6 +92,28 @@ TEST(Comments, AddAndDeleteSurviveTheRoundTrip) {
     }
 }
 
+// A view that already counted its comments sees the ones added and
+// deleted afterwards, through itself or through another view of the slide.
+TEST(Comments, AViewThatCountedSeesLaterAddsAndDeletes) {
+    for (bool conParte : {false, true}) {
+        Presentation p("x.pptx", conParte ? ConComentarios(Cm(0, "2006-08-28T17:26:44", 10, 10, "Revisar"))
+                                          : prueba::UnaDiapositiva(""));
+        auto cs = p.Slides().Item(1).Comments();
+        const long antes = conParte ? 1 : 0;
+        ASSERT_EQ(cs.Count(), antes);
+        p.Slides().Item(1).Comments().Add(5, 5, "Luis", "L", "Desde otra vista");
+        ASSERT_EQ(cs.Count(), antes + 1) << conParte;
+        EXPECT_EQ(cs.Item(antes + 1).Text(), "Desde otra vista");
+        cs.Add(10, 20, "Marta", "M", "Desde esta");
+        ASSERT_EQ(cs.Count(), antes + 2) << conParte;
+        EXPECT_EQ(cs.Item(antes + 2).Author(), "Marta");
+        p.Slides().Item(1).Comments().Item(1).Delete();
+        ASSERT_EQ(cs.Count(), antes + 1) << conParte;
+        EXPECT_EQ(cs.Item(antes + 1).Text(), "Desde esta");
+        EXPECT_EQ(NumeroDeError([&] { cs.Item(antes + 2); }), errp::NoEncontrado);
+    }
+}
+
 namespace {
 
 // A shape whose second paragraph holds a link on "web" and whose click and

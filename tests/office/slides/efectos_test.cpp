@@ -227,6 +227,26 @@ TEST(AnimationSettings, AddingAnEffectByItsNumber) {
     }
 }
 
+// A view that already read its shape's effect sees the effects added,
+// replaced and removed afterwards through other views.
+TEST(AnimationSettings, AViewThatReadSeesLaterEffects) {
+    for (bool conTiming : {false, true}) {
+        Presentation p("x.pptx", conTiming ? Resumen() : ConExtra(Formas(), ""));
+        auto shapes = p.Slides().Item(1).Shapes();
+        auto a = shapes.Item(3).AnimationSettings();
+        ASSERT_EQ(a.Animate(), msoFalse) << conTiming;
+        ASSERT_EQ(a.EntryEffect(), 0) << conTiming;
+        shapes.Item(3).AnimationSettings().EntryEffect(3331);
+        EXPECT_EQ(a.Animate(), msoTrue) << conTiming;
+        EXPECT_EQ(a.EntryEffect(), 3331) << conTiming;
+        shapes.Item(3).AnimationSettings().EntryEffect(3585);
+        EXPECT_EQ(a.EntryEffect(), 3585) << conTiming;
+        shapes.Item(3).AnimationSettings().Animate(msoFalse);
+        EXPECT_EQ(a.Animate(), msoFalse) << conTiming;
+        EXPECT_EQ(a.EntryEffect(), 0) << conTiming;
+    }
+}
+
 TEST(SlideShowTransition, AdvanceOnClickWrittenOnEveryForm) {
     struct Caso {
         std::string extra;

@@ -154,6 +154,40 @@ TEST(Geometry, FromTheTransformOrTheLayoutThenTheMaster) {
     EXPECT_EQ(t.Xml().child("p:spPr").child("a:xfrm").child("a:ext").attribute("cx").as_llong(), 1276350);
 }
 
+// A view that already read its geometry sees every later move: one made
+// through another view of the shape, and one of the layout placeholder
+// the shape inherits from.
+TEST(Geometry, AViewThatReadSeesLaterMoves) {
+    std::string formas = prueba::Forma(2, "Flecha", Xfrm("12700", "25400", "38100", "50800")) +
+                         prueba::Marcador(4, "Contenido", "idx=\"2\"");
+    Presentation p("x.pptx", prueba::UnaDiapositiva(formas, 3));
+    auto flecha = p.Slides().Item(1).Shapes().Item("Flecha");
+    auto contenido = p.Slides().Item(1).Shapes().Item("Contenido");
+    ASSERT_EQ(flecha.Left(), 1);
+    ASSERT_EQ(flecha.Rotation(), 0);
+    ASSERT_EQ(contenido.Left(), 366);
+    ASSERT_EQ(contenido.Height(), 356.375);
+    auto otra = p.Slides().Item(1).Shapes().Item("Flecha");
+    otra.Left(50);
+    otra.Height(7.5);
+    otra.Rotation(90);
+    EXPECT_EQ(flecha.Left(), 50);
+    EXPECT_EQ(flecha.Top(), 2);
+    EXPECT_EQ(flecha.Height(), 7.5);
+    EXPECT_EQ(flecha.Rotation(), 90);
+    auto delDiseno = p.Slides().Item(1).CustomLayout().Shapes().Item("Contenido 3");
+    delDiseno.Left(20);
+    delDiseno.Height(40);
+    EXPECT_EQ(contenido.Left(), 20);
+    EXPECT_EQ(contenido.Height(), 40);
+    EXPECT_EQ(contenido.Width(), 318);
+    // Its own transform, once written, takes over from the layout's.
+    contenido.Top(3);
+    delDiseno.Left(99);
+    EXPECT_EQ(contenido.Left(), 20);
+    EXPECT_EQ(contenido.Top(), 3);
+}
+
 TEST(Shapes, AddShapeLooksAsTheProgramMakesIt) {
     Presentation p("x.pptx", prueba::UnaDiapositiva(prueba::Marcador(2, "Título 1", "type=\"title\"")));
     auto shapes = p.Slides().Item(1).Shapes();
