@@ -120,7 +120,7 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
     // paragraphs again and again: a table of the paragraphs asked last, one
     // slot per address, keeps that cheap without growing with the document.
     auto* const clave = p.internal_object();
-    auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(clave) / sizeof(void*)) % kContextos];
+    auto& hueco = Hueco(clave);
     if (hueco.first == clave && clave) return hueco.second;
     if (!conocidosOrdenados_) {
         // A story built again (the view shows all marks, or no longer) hands its paragraphs over again.
@@ -141,10 +141,18 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
     return hueco.second;
 }
 
+std::pair<pugi::xml_node_struct*, Resolucion::Contexto>& Resolucion::Hueco(pugi::xml_node_struct* p) const {
+    return (*contextos_)[(reinterpret_cast<std::uintptr_t>(p) / sizeof(void*)) % kContextos];
+}
+
 void Resolucion::Conocer(pugi::xml_node p, pugi::xml_node pPr, pugi::xml_node pStyle, pugi::xml_node tbl) const {
-    if (!p) return;
-    if (!conocidos_.empty() && conocidos_.back().first >= p.internal_object()) conocidosOrdenados_ = false;
-    conocidos_.emplace_back(p.internal_object(), Armar(pPr, pStyle, tbl));
+    auto* const clave = p.internal_object();
+    if (!clave) return;
+    if (!conocidos_.empty() && conocidos_.back().first >= clave) conocidosOrdenados_ = false;
+    conocidos_.emplace_back(clave, Armar(pPr, pStyle, tbl));
+    // The story may ask about this paragraph while it reads it (hidden
+    // text): that finds it in its slot, without sorting what came so far.
+    Hueco(clave) = conocidos_.back();
 }
 
 pugi::xml_node Resolucion::TablaDe(pugi::xml_node n) {

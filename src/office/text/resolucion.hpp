@@ -224,6 +224,7 @@ private:
     static constexpr std::size_t kContextos = 512;
     using Contextos = std::array<std::pair<pugi::xml_node_struct*, Contexto>, kContextos>;
     std::unique_ptr<Contextos> contextos_ = std::make_unique<Contextos>();
+    std::pair<pugi::xml_node_struct*, Contexto>& Hueco(pugi::xml_node_struct* p) const;  // p's slot in contextos_
     // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
     mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
     // The pair asked for last and its base: neighbouring paragraphs mostly share their styles.
