@@ -13,6 +13,7 @@
 #include "../descomprimir.hpp"
 #include "office/slides/diagramas.hpp"
 #include "office/slides/modelo.hpp"
+#include "platform/files/temporales.hpp"
 #include "presentacion_de_prueba.hpp"
 
 namespace {
@@ -89,7 +90,7 @@ std::filesystem::path Archivo() {
         for (long i = 1; i <= 5; ++i)
             for (long k = 2; k <= 21; ++k) p.Slides().Item(i).Shapes().Item(k).AnimationSettings().EntryEffect(k % 2 ? 3331 : 3585);
         for (long i = 1; i <= 50; ++i) p.Slides().Item(i).Comments().Add(10, 10, "Revisor", "R", "Comentario " + std::to_string(i));
-        auto destino = std::filesystem::temp_directory_path() / "tervoxa_slides_bench.pptx";
+        auto destino = archivos::CarpetaDelProceso() / "tervoxa_slides_bench.pptx";
         p.SaveAs(destino);
         return destino;
     }();
@@ -149,6 +150,5 @@ int main(int argc, char** argv) {
                             "efectos, comentarios, tablas y diagramas",
                             "modelo, geometría, animación y Font de cada tramo, transiciones, comentarios, tablas y diagramas",
                             [] { return bench::SoloDescomprimirYParsear(Archivo()); }, ResolverTodo, 5);
-    std::filesystem::remove(Archivo());
     return 0;
 }

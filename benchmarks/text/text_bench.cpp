@@ -14,6 +14,7 @@
 #include "../descomprimir.hpp"
 #include "../paquete_de_texto.hpp"
 #include "office/opc/paquete.hpp"
+#include "platform/files/temporales.hpp"
 #include "office/text/modelo.hpp"
 #include "office/xml/relaciones.hpp"
 
@@ -126,7 +127,7 @@ std::filesystem::path Archivo() {
                                   "gráfico");
             p.AgregarRelacion("/word/document.xml", std::string(xml::kRel) + "chart", "charts/chart" + std::to_string(i + 1) + ".xml");
         }
-        auto destino = std::filesystem::temp_directory_path() / "tervoxa_text_bench.docx";
+        auto destino = archivos::CarpetaDelProceso() / "tervoxa_text_bench.docx";
         p.Guardar(destino);
         return destino;
     }();
@@ -190,6 +191,5 @@ int main(int argc, char** argv) {
         argc, argv, "documento de 300 párrafos, 15 tablas, 30 comentarios, 20 campos, 20 formas, 5 gráficos, 20 notas, 4 secciones",
         "modelo, Font y ParagraphFormat de cada párrafo, tablas, formas, notas y secciones", [] { return bench::SoloDescomprimirYParsear(Archivo()); },
         ResolverTodo, 10);
-    std::filesystem::remove(Archivo());
     return 0;
 }

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <new>
 #include <span>
 #include <unistd.h>
+#include <utility>
 
 #include <libdeflate.h>
 #include <zip.h>
@@ -98,6 +100,15 @@ bool PrologoConDeclaraciones(std::string_view t) {
     return false;
 }
 
+// Whether a parsed part is one the package accepts: what ComprobarDocumento refuses, without the message.
+bool DocumentoAceptable(pugi::xml_document& doc, const pugi::xml_parse_result& res) {
+    if (!res) return false;
+    for (auto n : doc.children()) {
+        if (n.type() == pugi::node_doctype) return false;
+    }
+    return static_cast<bool>(doc.document_element());
+}
+
 void ComprobarDocumento(pugi::xml_document& doc, const pugi::xml_parse_result& res, std::string_view origen) {
     if (!res) {
         Falla("La parte " + std::string(origen) + " no es XML válido: " + res.description() + " (posición " +
@@ -124,6 +135,50 @@ void ParsearXmlSeguro(pugi::xml_document& doc, std::string_view texto, std::stri
 }
 
 namespace {
+// Bytes in a block from the XML parser's allocator, left unset when made:
+// an inflated part is written over whole, and the parser can be handed
+// the block to own and parse in place.
+class Bloque {
+public:
+    Bloque() = default;
+    explicit Bloque(std::size_t tam)
+        : datos_(static_cast<char*>(pugi::get_memory_allocation_function()(tam ? tam : 1))), tam_(tam) {
+        if (!datos_) throw std::bad_alloc();
+    }
+    Bloque(Bloque&& o) noexcept : datos_(std::exchange(o.datos_, nullptr)), tam_(std::exchange(o.tam_, 0)) {}
+    Bloque& operator=(Bloque&& o) noexcept {
+        std::swap(datos_, o.datos_);
+        std::swap(tam_, o.tam_);
+        return *this;
+    }
+    Bloque(const Bloque&) = delete;
+    Bloque& operator=(const Bloque&) = delete;
+    ~Bloque() {
+        if (datos_) pugi::get_memory_deallocation_function()(datos_);
+    }
+    char* data() { return datos_; }
+    std::size_t size() const { return tam_; }
+    std::string_view Vista() const { return {datos_, tam_}; }
+    // The first `tam` bytes stay (tam <= size()).
+    void Cortar(std::size_t tam) { tam_ = tam; }
+    // Room for `tam` bytes, the current ones kept.
+    void Agrandar(std::size_t tam) {
+        Bloque mayor(tam);
+        std::copy_n(datos_, tam_, mayor.datos_);
+        std::swap(datos_, mayor.datos_);
+        tam_ = tam;
+    }
+    // The block, for a new owner that frees it with the parser's allocator.
+    char* Soltar() {
+        tam_ = 0;
+        return std::exchange(datos_, nullptr);
+    }
+
+private:
+    char* datos_ = nullptr;
+    std::size_t tam_ = 0;
+};
+
 // The zip file a package was read from. Its entries are inflated one by one
 // on the first read of each part, so a part nothing reads costs nothing.
 class Contenedor {
@@ -135,8 +190,9 @@ public:
 
     zip_t* Zip() const { return za_; }
     // The bytes of entry `i` (part `nombre`), within the limits: of the
-    // part, and of everything inflated from this file so far.
-    std::string Inflar(zip_int64_t i, const std::string& nombre);
+    // part, and of everything inflated from this file so far (`contar`
+    // false: bytes inflated again, counted already).
+    Bloque Inflar(zip_int64_t i, const std::string& nombre, bool contar = true);
     std::uint64_t Inflados() const { return inflados_; }
 
 private:
@@ -162,7 +218,7 @@ struct Paquete::Datos {
     // The raw bytes of a part not parsed yet, inflated on first use.
     std::string& BytesDe(const Parte& p) const {
         if (p.entrada >= 0) {
-            p.bytes = contenedor->Inflar(p.entrada, p.nombre);
+            p.bytes = contenedor->Inflar(p.entrada, p.nombre).Vista();
             p.entrada = -1;
         }
         return p.bytes;
@@ -195,11 +251,33 @@ struct Paquete::Datos {
             // A part that does not parse keeps its bytes untouched; a parsed
             // part is saved from its DOM, so its raw bytes are let go.
             auto doc = std::make_unique<pugi::xml_document>();
-            ParsearXmlSeguro(*doc, BytesDe(p), p.nombre);
+            if (p.entrada >= 0 && ParsearInflada(*doc, p)) {
+                p.entrada = -1;
+            } else {
+                doc = std::make_unique<pugi::xml_document>();
+                ParsearXmlSeguro(*doc, BytesDe(p), p.nombre);
+            }
             p.xml = std::move(doc);
             std::string().swap(p.bytes);
         }
         return *p.xml;
+    }
+    // A part not inflated yet, parsed in the inflated block itself, which
+    // the document then owns (no copy). False when the part is refused:
+    // its entry stays, to be inflated again untouched for the refusal.
+    bool ParsearInflada(pugi::xml_document& doc, const Parte& p) const {
+        auto b = contenedor->Inflar(p.entrada, p.nombre);
+        if (PrologoConDeclaraciones(b.Vista())) {
+            p.bytes = b.Vista();
+            p.entrada = -1;
+            return false;
+        }
+        const auto tam = b.size();
+        if (DocumentoAceptable(doc, doc.load_buffer_inplace_own(b.Soltar(), tam, kOpcionesXml))) return true;
+        // The parser wrote into the block: the untouched bytes come from the entry again.
+        p.bytes = contenedor->Inflar(p.entrada, p.nombre, false).Vista();
+        p.entrada = -1;
+        return false;
     }
     pugi::xml_document& Tipos() {
         auto* p = Buscar(kTiposDeContenido);
@@ -274,8 +352,8 @@ namespace {
 // stream. nullopt when the entry is not of that kind (the caller streams
 // it); an empty inner value when it is damaged: the stream does not fill
 // exactly the declared size or the checksum differs.
-std::optional<std::optional<std::string>> InflarDeUnaVez(zip_t* za, zip_int64_t i, const zip_stat_t& st,
-                                                         libdeflate_decompressor* d, std::size_t tamArchivo) {
+std::optional<std::optional<Bloque>> InflarDeUnaVez(zip_t* za, zip_int64_t i, const zip_stat_t& st,
+                                                    libdeflate_decompressor* d, std::size_t tamArchivo) {
     constexpr auto kNecesario = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
                                 ZIP_STAT_ENCRYPTION_METHOD;
     if (!d || (st.valid & kNecesario) != kNecesario || st.comp_method != ZIP_CM_DEFLATE ||
@@ -283,21 +361,21 @@ std::optional<std::optional<std::string>> InflarDeUnaVez(zip_t* za, zip_int64_t 
         return std::nullopt;
     }
     // The compressed bytes lie inside the file: a larger declared size is a lie.
-    if (st.comp_size > tamArchivo) return std::optional<std::string>();
+    if (st.comp_size > tamArchivo) return std::optional<Bloque>();
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), ZIP_FL_COMPRESSED);
-    if (!f) return std::optional<std::string>();
-    std::string comprimido(static_cast<std::size_t>(st.comp_size), '\0');
+    if (!f) return std::optional<Bloque>();
+    Bloque comprimido(static_cast<std::size_t>(st.comp_size));
     zip_int64_t leidos = zip_fread(f, comprimido.data(), comprimido.size());
     zip_fclose(f);
-    if (leidos < 0 || static_cast<zip_uint64_t>(leidos) != st.comp_size) return std::optional<std::string>();
-    std::string datos(static_cast<std::size_t>(st.size), '\0');
+    if (leidos < 0 || static_cast<zip_uint64_t>(leidos) != st.comp_size) return std::optional<Bloque>();
+    Bloque datos(static_cast<std::size_t>(st.size));
     std::size_t salida = 0;
     auto r = libdeflate_deflate_decompress(d, comprimido.data(), comprimido.size(), datos.data(), datos.size(), &salida);
     if (r != LIBDEFLATE_SUCCESS || salida != datos.size() ||
         libdeflate_crc32(0, datos.data(), datos.size()) != st.crc) {
-        return std::optional<std::string>();
+        return std::optional<Bloque>();
     }
-    return std::optional<std::string>(std::move(datos));
+    return std::optional<Bloque>(std::move(datos));
 }
 }  // namespace
 
@@ -326,7 +404,7 @@ Contenedor::~Contenedor() {
     if (descompresor_) libdeflate_free_decompressor(descompresor_);
 }
 
-std::string Contenedor::Inflar(zip_int64_t i, const std::string& nombre) {
+Bloque Contenedor::Inflar(zip_int64_t i, const std::string& nombre, bool contar) {
     auto demasiado = [&] {
         Falla("El paquete ocupa más que el límite de " + std::to_string(limites_.maxBytesTotales) +
               " bytes al descomprimirse");
@@ -335,12 +413,14 @@ std::string Contenedor::Inflar(zip_int64_t i, const std::string& nombre) {
     zip_stat_init(&st);
     if (zip_stat_index(za_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
         Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
-    std::string datos;
+    // Bytes inflated again were let through once already: only the part's own limit applies.
+    const std::uint64_t previos = contar ? inflados_ : 0;
+    Bloque datos;
     if (auto inflado = InflarDeUnaVez(za_, i, st, descompresor_, bytes_.size())) {
         if (!inflado->has_value()) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
         datos = std::move(**inflado);
-        if (inflados_ + datos.size() > limites_.maxBytesTotales) demasiado();
-        inflados_ += datos.size();
+        if (previos + datos.size() > limites_.maxBytesTotales) demasiado();
+        if (contar) inflados_ += datos.size();
         return datos;
     }
     zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(i), 0);
@@ -349,9 +429,9 @@ std::string Contenedor::Inflar(zip_int64_t i, const std::string& nombre) {
     // Read straight into the part's buffer, sized by the declared size
     // (already bounded) and grown only if the entry holds more.
     std::size_t usado = 0;
-    datos.resize((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
+    datos = Bloque((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
     for (;;) {
-        if (usado == datos.size()) datos.resize(datos.size() * 2);
+        if (usado == datos.size()) datos.Agrandar(datos.size() * 2);
         zip_int64_t leidos = zip_fread(f, datos.data() + usado, datos.size() - usado);
         if (leidos < 0) {
             error = true;
@@ -364,15 +444,15 @@ std::string Contenedor::Inflar(zip_int64_t i, const std::string& nombre) {
             Falla("La parte " + nombre + " ocupa más que el límite de " + std::to_string(limites_.maxBytesPorParte) +
                   " bytes al descomprimirse");
         }
-        if (inflados_ + usado > limites_.maxBytesTotales) {
+        if (previos + usado > limites_.maxBytesTotales) {
             zip_fclose(f);
             demasiado();
         }
     }
-    datos.resize(usado);
+    datos.Cortar(usado);
     if (zip_fclose(f) != 0) error = true;
     if (error) Falla("El paquete está dañado o truncado: no se puede leer la parte " + nombre);
-    inflados_ += datos.size();
+    if (contar) inflados_ += datos.size();
     return datos;
 }
 

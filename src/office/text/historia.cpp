@@ -37,7 +37,11 @@ bool TieneEnLinea(pugi::xml_node n) {
 
 Historia::Historia(pugi::xml_node contenedor, const Resolucion& resolucion, bool mostrarTodo,
                    std::function<std::string(std::string_view)> direccion)
-    : resolucion_(&resolucion), mostrarTodo_(mostrarTodo), direccion_(std::move(direccion)), contenedor_(contenedor) {
+    : resolucion_(&resolucion),
+      mostrarTodo_(mostrarTodo),
+      direccion_(std::move(direccion)),
+      contenedor_(contenedor),
+      tablaActual_(Resolucion::TablaDe(contenedor)) {
     Bloques(contenedor);
     CerrarCampos();
 }
@@ -230,6 +234,8 @@ void Historia::Tabla(pugi::xml_node tbl) {
     const auto tabla = tablas_.size();
     const auto primero = parrafos_.size();
     tablas_.emplace_back(tbl.internal_object(), -1);
+    const auto exterior = tablaActual_;
+    tablaActual_ = tbl;
     for (auto tr = tbl.first_child(); tr; tr = tr.next_sibling()) {
         auto lf = Local(tr);
         if (lf != "tr" || tr.type() != pugi::node_element) {
@@ -258,6 +264,7 @@ void Historia::Tabla(pugi::xml_node tbl) {
         Poner(kMarcaDeParrafo, tr);
         Poner(kFinDeCelda, tr);
     }
+    tablaActual_ = exterior;
     if (parrafos_.size() > primero) tablas_[tabla].second = static_cast<long>(primero);
 }
 
@@ -266,15 +273,18 @@ void Historia::Parrafo(pugi::xml_node p, bool finDeCelda) {
     par.inicio = Largo();
     par.nodo = p;
     // Its properties come first among its children; their mark's
-    // properties and the section they end, in one pass.
+    // properties, the section they end and the style, in one pass, and
+    // handed to the resolution with the table around.
     auto pPr = p.first_child();
     if (!xml::EsLocal(pPr, "pPr") || pPr.type() != pugi::node_element) pPr = HijoL(p, "pPr");
-    pugi::xml_node rPr;
+    pugi::xml_node rPr, pStyle;
     for (auto h = pPr.first_child(); h; h = h.next_sibling()) {
         const char* nombre = h.name();
-        if (!rPr && xml::EsLocal(nombre, "rPr") && h.type() == pugi::node_element) rPr = h;
+        if (!pStyle && xml::EsLocal(nombre, "pStyle") && h.type() == pugi::node_element) pStyle = h;
+        else if (!rPr && xml::EsLocal(nombre, "rPr") && h.type() == pugi::node_element) rPr = h;
         else if (!par.seccion && xml::EsLocal(nombre, "sectPr") && h.type() == pugi::node_element) par.seccion = h;
     }
+    resolucion_->Conocer(p, pPr, pStyle, tablaActual_);
     const long exterior = parrafoActual_;
     parrafoActual_ = static_cast<long>(parrafos_.size());
     EnLinea(p, p);

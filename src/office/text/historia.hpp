@@ -124,6 +124,7 @@ private:
     std::vector<MarcaDeHistoria> marcas_;
     bool Marca(pugi::xml_node n, std::string_view l);
     pugi::xml_node contenedor_;
+    pugi::xml_node tablaActual_;  // the table whose cells are being read (or that holds the story), null for none
     std::vector<DibujoDeHistoria> dibujos_;
     std::vector<long> marcasDeNota_;
     // Paragraphs' elements with their indices, sorted by element: built on the first IndiceDe.

@@ -120,29 +120,75 @@ Resolucion::Contexto Resolucion::ContextoDe(pugi::xml_node p) const {
     // paragraphs again and again: a table of the paragraphs asked last, one
     // slot per address, keeps that cheap without growing with the document.
     auto* const clave = p.internal_object();
-    auto& hueco = (*contextos_)[(reinterpret_cast<std::uintptr_t>(clave) / sizeof(void*)) % kContextos];
+    auto& hueco = Hueco(clave);
     if (hueco.first == clave && clave) return hueco.second;
-    Contexto c;
-    c.pPr = HijoL(p, "pPr");
-    auto ps = HijoL(c.pPr, "pStyle");
-    if (ps) c.estilo = estilos_->PorId(AtributoDe(ps, "val").value_or(""));
-    if (!c.estilo) c.estilo = parrafoPredeterminado_;
-    for (auto a = p.parent(); a; a = a.parent()) {
-        const char* nombre = a.name();
-        if (xml::EsLocal(nombre, "body")) break;  // the top of the main story
-        if (xml::EsLocal(nombre, "tbl")) {
-            auto ts = HijoL(HijoL(a, "tblPr"), "tblStyle");
-            c.estiloDeTabla = ts ? estilos_->PorId(AtributoDe(ts, "val").value_or("")) : tablaPredeterminada_;
-            break;
-        }
+    if (!conocidosOrdenados_) {
+        // A story built again (the view shows all marks, or no longer) hands its paragraphs over again.
+        std::stable_sort(conocidos_.begin(), conocidos_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        conocidos_.erase(std::unique(conocidos_.begin(), conocidos_.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
+                         conocidos_.end());
+        conocidosOrdenados_ = true;
     }
-    c.base = &BaseDe(c.estilo, c.estiloDeTabla);
-    hueco = {clave, c};
+    auto it = std::lower_bound(conocidos_.begin(), conocidos_.end(), clave,
+                               [](const auto& e, pugi::xml_node_struct* k) { return e.first < k; });
+    if (clave && it != conocidos_.end() && it->first == clave) {
+        hueco = {clave, it->second};
+    } else {
+        auto pPr = HijoL(p, "pPr");
+        hueco = {clave, Armar(pPr, HijoL(pPr, "pStyle"), TablaDe(p))};
+    }
     return hueco.second;
 }
 
+std::pair<pugi::xml_node_struct*, Resolucion::Contexto>& Resolucion::Hueco(pugi::xml_node_struct* p) const {
+    return (*contextos_)[(reinterpret_cast<std::uintptr_t>(p) / sizeof(void*)) % kContextos];
+}
+
+void Resolucion::Conocer(pugi::xml_node p, pugi::xml_node pPr, pugi::xml_node pStyle, pugi::xml_node tbl) const {
+    auto* const clave = p.internal_object();
+    if (!clave) return;
+    if (!conocidos_.empty() && conocidos_.back().first >= clave) conocidosOrdenados_ = false;
+    conocidos_.emplace_back(clave, Armar(pPr, pStyle, tbl));
+    // The story may ask about this paragraph while it reads it (hidden
+    // text): that finds it in its slot, without sorting what came so far.
+    Hueco(clave) = conocidos_.back();
+}
+
+pugi::xml_node Resolucion::TablaDe(pugi::xml_node n) {
+    for (auto a = n.parent(); a; a = a.parent()) {
+        const char* nombre = a.name();
+        if (xml::EsLocal(nombre, "body")) break;  // the top of the main story
+        if (xml::EsLocal(nombre, "tbl")) return a;
+    }
+    return {};
+}
+
+pugi::xml_node Resolucion::EstiloDeTabla(pugi::xml_node tbl) const {
+    if (tbl != ultimaTabla_) {
+        auto ts = HijoL(HijoL(tbl, "tblPr"), "tblStyle");
+        ultimaTabla_ = tbl;
+        estiloDeUltimaTabla_ = ts ? estilos_->PorId(AtributoDe(ts, "val").value_or("")) : tablaPredeterminada_;
+    }
+    return estiloDeUltimaTabla_;
+}
+
+Resolucion::Contexto Resolucion::Armar(pugi::xml_node pPr, pugi::xml_node pStyle, pugi::xml_node tbl) const {
+    Contexto c;
+    c.pPr = pPr;
+    if (pStyle) c.estilo = estilos_->PorId(AtributoDe(pStyle, "val").value_or(""));
+    if (!c.estilo) c.estilo = parrafoPredeterminado_;
+    if (tbl) c.estiloDeTabla = EstiloDeTabla(tbl);
+    c.base = &BaseDe(c.estilo, c.estiloDeTabla);
+    return c;
+}
+
 const Resolucion::Base& Resolucion::BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const {
-    auto [b, nueva] = bases_.try_emplace({estilo.internal_object(), estiloDeTabla.internal_object()});
+    const std::pair clave{estilo.internal_object(), estiloDeTabla.internal_object()};
+    if (base_ && clave == ultimaBase_) return *base_;
+    auto [b, nueva] = bases_.try_emplace(clave);
+    ultimaBase_ = clave;
+    base_ = &b->second;
     if (nueva) {
         std::vector<pugi::xml_node> run, parrafo;
         if (auto d = estilos_->RPrPredeterminado()) run.push_back(d);

@@ -179,6 +179,13 @@ public:
     bool ActivadoEnRun(pugi::xml_node r, pugi::xml_node p, std::string_view local) const;
     // The same, given the run's (or the mark's) own properties, <w:rPr> or null.
     bool ActivadoEnPropiedades(pugi::xml_node rPr, pugi::xml_node p, std::string_view local) const;
+    // What a story's walk found of paragraph `p`: its own properties and
+    // their w:pStyle (each null for none), and the table it stands in (the
+    // nearest w:tbl above it short of w:body, as TablaDe gives; null for
+    // none). Its styles are then never searched for again.
+    void Conocer(pugi::xml_node p, pugi::xml_node pPr, pugi::xml_node pStyle, pugi::xml_node tbl) const;
+    // The nearest w:tbl above `n`, looking no higher than w:body; null for none.
+    static pugi::xml_node TablaDe(pugi::xml_node n);
 
 private:
     // The layers a paragraph's styles give (document defaults, table style
@@ -201,6 +208,8 @@ private:
         const Base* base = nullptr;
     };
     Contexto ContextoDe(pugi::xml_node p) const;
+    Contexto Armar(pugi::xml_node pPr, pugi::xml_node pStyle, pugi::xml_node tbl) const;
+    pugi::xml_node EstiloDeTabla(pugi::xml_node tbl) const;
     const Base& BaseDe(pugi::xml_node estilo, pugi::xml_node estiloDeTabla) const;
     pugi::xml_node NivelDeLista(pugi::xml_node p, pugi::xml_node pPr) const;  // pPr: p's own, or null
     const std::vector<pugi::xml_node>& CadenaCacheada(pugi::xml_node estilo, std::string_view propiedades) const;
@@ -215,8 +224,17 @@ private:
     static constexpr std::size_t kContextos = 512;
     using Contextos = std::array<std::pair<pugi::xml_node_struct*, Contexto>, kContextos>;
     std::unique_ptr<Contextos> contextos_ = std::make_unique<Contextos>();
+    std::pair<pugi::xml_node_struct*, Contexto>& Hueco(pugi::xml_node_struct* p) const;  // p's slot in contextos_
     // By (paragraph style, table style); a std::map keeps the addresses contexts hold.
     mutable std::map<std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*>, Base> bases_;
+    // The pair asked for last and its base: neighbouring paragraphs mostly share their styles.
+    mutable std::pair<pugi::xml_node_struct*, pugi::xml_node_struct*> ultimaBase_{};
+    mutable const Base* base_ = nullptr;
+    // The table whose style was looked up last, and that style.
+    mutable pugi::xml_node ultimaTabla_, estiloDeUltimaTabla_;
+    // The contexts the stories handed over, by paragraph; sorted on the first look-up after a change.
+    mutable std::vector<std::pair<pugi::xml_node_struct*, Contexto>> conocidos_;
+    mutable bool conocidosOrdenados_ = true;
 };
 
 // --- reading the layers --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -188,6 +189,41 @@ TEST(Paquete, RechazaPaquetesMalos) {
             &desc);
         EXPECT_EQ(n, 1004) << c.nombre;
         EXPECT_NE(desc.find(c.enDescripcion), std::string::npos) << c.nombre << ": " << desc;
+    }
+}
+
+// A part refused when its XML is read keeps its bytes as the file had
+// them (the parser must not have written into them), refuses again the
+// same way, and its bytes count once in what was inflated: stored or
+// deflated, broken or with a DOCTYPE or without a root.
+TEST(Paquete, UnaParteRechazadaConservaSusBytesIntactos) {
+    std::string relleno;
+    for (int i = 0; i < 200; ++i) relleno += "<y a=\"1\">texto &amp; m\u00e1s</y>";
+    const std::string textos[] = {
+        "<x>" + relleno + "</z>",
+        "<?xml version=\"1.0\"?><!DOCTYPE x SYSTEM \"file:///etc/passwd\"><x>" + relleno + "</x>",
+        "<?xml version=\"1.0\"?><!-- " + relleno + " -->",
+        "<x>" + relleno + "<y a=\"sin cerrar></x>",
+    };
+    for (const auto metodo : {ZIP_CM_STORE, ZIP_CM_DEFLATE}) {
+        for (const auto& texto : textos) {
+            SCOPED_TRACE(texto.substr(0, 40) + (metodo == ZIP_CM_STORE ? " (guardada)" : " (comprimida)"));
+            const auto zip = tervoxa::prueba::ZipCon([&](zip_t* za) {
+                zip_file_add(za, "[Content_Types].xml", zip_source_buffer(za, kTipos, std::strlen(kTipos), 0), 0);
+                const auto i = zip_file_add(za, "x.xml", zip_source_buffer(za, texto.data(), texto.size(), 0), 0);
+                zip_set_file_compression(za, static_cast<zip_uint64_t>(i), metodo, 0);
+            });
+            auto p = Paquete::DesdeMemoria(zip);
+            const auto antes = p.BytesInflados();
+            std::string primera, segunda;
+            EXPECT_EQ(NumeroDeError([&] { p.Xml("/x.xml"); }, &primera), 1004);
+            EXPECT_EQ(NumeroDeError([&] { p.Xml("/x.xml"); }, &segunda), 1004);
+            EXPECT_EQ(segunda, primera);
+            ASSERT_NE(p.TextoSinParsear("/x.xml"), nullptr);
+            EXPECT_EQ(*p.TextoSinParsear("/x.xml"), texto);
+            EXPECT_EQ(p.Bytes("/x.xml"), texto);
+            EXPECT_EQ(p.BytesInflados() - antes, texto.size());
+        }
     }
 }
 

@@ -111,6 +111,43 @@ TEST(Estilos, MembersReadTheDefinitionAndDeleteRemovesIt) {
     EXPECT_EQ(NumeroDeError([&] { d.Styles().Item("Suelto"); }), errt::MiembroInexistente);
 }
 
+// Deleting a style a paragraph (or the table around it) uses: after its
+// formatting was read once, the paragraph reads the defaults' again.
+TEST(Estilos, AParagraphReadsItsStylesAfreshAfterOneIsDeleted) {
+    const std::string cuerpo = prueba::P("a") + ConEstilo("Mio", "b") +
+                               "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabla\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/>"
+                               "</w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl>" +
+                               prueba::P("d");
+    const std::string estilos = Estilo("Mio", "Mio", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"30\"/></w:rPr>") +
+                                Estilo("Tabla", "Tabla", "<w:rPr><w:sz w:val=\"18\"/></w:rPr>", "table");
+    struct Caso {
+        const char* estilo;
+        long parrafo;
+        double tamano;  // while the style is there
+        long alineacion;
+    };
+    const Caso casos[] = {
+        {"Mio", 2, 15.0, wdAlignParagraphCenter},
+        {"Tabla", 3, 9.0, wdAlignParagraphLeft},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estilo);
+        Application app;
+        auto& d = app.Documents().Open("E.docx", prueba::DocumentoAMano(cuerpo, estilos));
+        auto ps = d.Paragraphs();
+        const double normal = ps.Item(1).Range().Font().Size().Real();
+        ASSERT_NE(normal, c.tamano);
+        for (long i = 1; i <= ps.Count(); ++i) ps.Item(i).Range().Font().Size();  // every paragraph's formatting read once
+        EXPECT_DOUBLE_EQ(ps.Item(c.parrafo).Range().Font().Size().Real(), c.tamano);
+        EXPECT_EQ(ps.Item(c.parrafo).Format().Alignment().Entero(), c.alineacion);
+        d.Styles().Item(c.estilo).Delete();
+        auto despues = d.Paragraphs();
+        EXPECT_DOUBLE_EQ(despues.Item(c.parrafo).Range().Font().Size().Real(), normal);
+        EXPECT_EQ(despues.Item(c.parrafo).Format().Alignment().Entero(), wdAlignParagraphLeft);
+        EXPECT_DOUBLE_EQ(despues.Item(4).Range().Font().Size().Real(), normal);
+    }
+}
+
 // The two descriptions the graders compare: the whole text of a linked
 // quick style with font, size, colour and effects; and the colour read
 // between "Color de fuente: " and ", Interlineado:".
