@@ -59,6 +59,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import uno  # noqa: E402
 import resuelve_en_calc  # noqa: E402
 from resuelve_en_calc import abre, aplica, pv, sesion  # noqa: E402
+from com.sun.star.lang import DisposedException  # noqa: E402
 
 FILTRO = "Impress MS PowerPoint 2007 XML"
 
@@ -209,14 +210,27 @@ PASOS = {"diseno": diseno, "centra": centra, "sin_linea": sin_linea, "degradado"
          "vertical": vertical, "ancho": ancho, "columnas": columnas, "nueva_tras": nueva_tras, "sube": sube}
 
 
+class EditorCaido(Exception):
+    """The editor went away after the output was stored."""
+
+
 def trabaja(escritorio, origen, destino, pasos):
     """The input opened in a window of its own, the steps applied, stored at `destino`."""
     doc = abre(escritorio, origen, oculto=False)
+    guardado = False
     try:
         aplica(doc, pasos, PASOS)
         doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(destino)), (pv("FilterName", FILTRO),))
+        guardado = True
     finally:
-        doc.close(True)
+        try:
+            doc.close(True)
+        except DisposedException:
+            # The editor sometimes dies closing a window on a loaded machine;
+            # what it stored before stands.
+            if guardado:
+                raise EditorCaido()
+            raise
 
 
 # Steps on lists:
@@ -354,19 +368,39 @@ PASOS.update({"sonido": sonido, "comenta": comenta, "comenta_api": comenta_api, 
 
 def main():
     origen, carpeta, perfil, salidas = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
-    with sesion(perfil, "tervoxa_impress") as escritorio:
-        if escritorio is None:
-            return 1
+    pendientes = []
+    for nombre, pasos in salidas.items():
+        entrada = origen
+        if isinstance(pasos, dict):
+            entrada, pasos = pasos["origen"], pasos["pasos"]
+        pendientes.append((os.path.join(carpeta, nombre + ".pptx"), entrada, pasos))
+    # When the editor dies, a new one goes on from the output it was making.
+    for _ in range(3):
+        with sesion(perfil, "tervoxa_impress") as escritorio:
+            if escritorio is None:
+                return 1
+            try:
+                while pendientes:
+                    destino, entrada, pasos = pendientes[0]
+                    try:
+                        trabaja(escritorio, entrada, destino, pasos)
+                    except EditorCaido:
+                        pendientes.pop(0)
+                        break
+                    except DisposedException:
+                        break
+                    pendientes.pop(0)
+            except ValueError as e:
+                print(e, file=sys.stderr)
+                return 2
+        if not pendientes:
+            return 0
         try:
-            for nombre, pasos in salidas.items():
-                entrada = origen
-                if isinstance(pasos, dict):
-                    entrada, pasos = pasos["origen"], pasos["pasos"]
-                trabaja(escritorio, entrada, os.path.join(carpeta, nombre + ".pptx"), pasos)
-        except ValueError as e:
-            print(e, file=sys.stderr)
-            return 2
-        return 0
+            os.remove(os.path.join(perfil, ".lock"))
+        except OSError:
+            pass
+    print("the editor went away three times", file=sys.stderr)
+    return 3
 
 
 if __name__ == "__main__":
